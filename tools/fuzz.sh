@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer (and the address and
-# undefined-behaviour sanitizers) into build-fuzz, then runs them.
+# undefined-behaviour sanitizers) into build-fuzz, then runs them. TW_JOBS
+# caps the parallel compile jobs, as in tools/build.sh (default: all cores).
 #   tools/fuzz.sh --smoke          every target for 20 s (CI)
 #   tools/fuzz.sh TARGET SECONDS   one target, longer
 #   tools/fuzz.sh --build          build only
@@ -15,7 +16,7 @@ if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-dev
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTW_FUZZ=ON >/dev/null
-cmake --build build-fuzz --parallel "$(nproc)"
+cmake --build build-fuzz --parallel "${TW_JOBS:-$(nproc)}"
 [ "${1:-}" = "--build" ] && exit 0
 
 targets=()
