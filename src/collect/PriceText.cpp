@@ -9,22 +9,18 @@
 
 namespace PriceText {
 
-namespace {
-
-bool IsOne(const RegVariant &mode)
+bool ModeOn(const RegVariant &mode)
 {
     bool ok = false;
     const double v = Vb::ParseNumber(mode.ToText(), &ok);
     return ok && v == 1;
 }
 
-} // namespace
-
-QByteArray Price(QByteArray text) { return IsOne(FractionsMode) ? Misc::FormatP(text, false) : text; }
+QByteArray Price(QByteArray text) { return ModeOn(FractionsMode) ? Misc::FormatP(text, false) : text; }
 
 QByteArray Volume(const QByteArray &text)
 {
-    if (!IsOne(VolumeMode))
+    if (!ModeOn(VolumeMode))
         return text;
     bool ok = false;
     const double v = Vb::ParseNumber(Text::FromCp1252(text), &ok);

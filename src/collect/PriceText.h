@@ -3,7 +3,13 @@
 // and "Volume" choices. Bytes in, bytes out: the screen converts.
 #include <QByteArray>
 
+class RegVariant;
+
 namespace PriceText {
+
+// Whether a stored "Fractions" or "Volume" value turns its form on: it reads
+// as 1. An absent value, as any other, shows the text as stored.
+bool ModeOn(const RegVariant &mode);
 
 // Two decimals (12 3/8 -> 12.38) when "Fractions" is 1, else the text as
 // stored.

@@ -69,12 +69,6 @@ bool ReadsAsDate(const QString &text)
     return false;
 }
 
-void SetIfOther(QLineEdit *box, const QString &text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-
 void PortfolioFull()
 {
     Dialogs::MsgBox(QStringLiteral("The portfolio holds 99 transactions, the most it can keep. "
@@ -136,10 +130,9 @@ frmPurchace::frmPurchace(QWidget *owner) : QDialog(owner)
     layout->addWidget(buy);
     layout->addLayout(buttons);
 
-    connect(txtDate, &QLineEdit::textChanged, this, [this] { txtDate_Change(); });
+    // A box keeps what is typed into it; OK reads and checks it. The shares
+    // box alone says at once whether OK may be pressed.
     connect(txtShares, &QLineEdit::textChanged, this, [this] { txtShares_Change(); });
-    connect(txtPrice, &QLineEdit::textChanged, this, [this] { txtPrice_Change(); });
-    connect(txtComm, &QLineEdit::textChanged, this, [this] { txtComm_Change(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
@@ -163,17 +156,10 @@ void frmPurchace::Form_Load()
         txtShares->setText(QString::number(LotShares));
 }
 
-void frmPurchace::txtDate_Change()
-{
-    if (txtDate->text().isEmpty())
-        txtDate->setText(TodayText());
-}
-
 void frmPurchace::txtShares_Change()
 {
     const std::optional<double> n = Number(txtShares->text());
     if (!n) {
-        SetIfOther(txtShares, QStringLiteral("0"));
         cmdOK->setEnabled(false);
         return;
     }
@@ -187,18 +173,6 @@ void frmPurchace::txtShares_Change()
     }
     // Whole shares that a transaction record can hold.
     cmdOK->setEnabled(*n >= 1 && *n <= MaxShares && *n == std::floor(*n));
-}
-
-void frmPurchace::txtPrice_Change()
-{
-    if (!Number(txtPrice->text()))
-        SetIfOther(txtPrice, Text::FromCp1252(CurrentPrice));
-}
-
-void frmPurchace::txtComm_Change()
-{
-    if (!Number(txtComm->text()))
-        SetIfOther(txtComm, QStringLiteral("0"));
 }
 
 void frmPurchace::cmdOK_Click()
@@ -312,11 +286,12 @@ bool frmPurchace::InRange(QLineEdit *box)
 
 bool frmPurchace::CheckBoxes(int16_t defaultShares)
 {
-    // An empty box means today; a stored date is kept in whatever form it
-    // was written; any other text must read as a date.
-    if (txtDate->text().trimmed().isEmpty())
+    // A stored date is kept in whatever form it was written; else an empty
+    // box means today and any other text must read as a date.
+    const bool typed = !Untouched(txtDate);
+    if (typed && txtDate->text().trimmed().isEmpty())
         txtDate->setText(TodayText());
-    else if (!Untouched(txtDate) && !ReadsAsDate(txtDate->text()))
+    else if (typed && !ReadsAsDate(txtDate->text()))
         return Refuse(txtDate,
                       QStringLiteral("Please type a date such as %1 in \"%2\".").arg(TodayText(), BoxName(txtDate)),
                       QStringLiteral("Not a date"));
@@ -329,6 +304,10 @@ bool frmPurchace::CheckBoxes(int16_t defaultShares)
             return false;
         }
     }
+    // An empty price box is the current price; only without one is the
+    // user asked.
+    if (txtPrice->text().isEmpty() && !CurrentPrice.isEmpty())
+        txtPrice->setText(Text::FromCp1252(CurrentPrice));
     if (txtPrice->text().isEmpty()) {
         txtPrice->setText(Dialogs::InputBox(QStringLiteral("What is purchase price?"),
                                             QStringLiteral("Enter shares price"), Text::FromCp1252(CurrentPrice)));

@@ -63,10 +63,9 @@ public:
 
 private:
     void Form_Load();
-    void txtDate_Change();
+    // Enables OK while the box holds a number of whole shares a transaction
+    // keeps; a sale beyond its lot is told and set back to the lot's shares.
     void txtShares_Change();
-    void txtPrice_Change();
-    void txtComm_Change();
     // The checks before a write; false when a box was left empty or holds
     // a date, number of shares, price or commission the transaction cannot
     // keep.

@@ -2,6 +2,7 @@
 #include "platform/ControlNames.h"
 #include "platform/Hourglass.h"
 
+#include "collect/PriceText.h"
 #include "core/Misc.h"
 #include "core/Settings.h"
 #include "core/ViewState.h"
@@ -51,6 +52,16 @@ const PageLabel kPages[Options::PageCount] = {
     {"Network Options", "Network Setting", nullptr},
     {"General Options", "General Options", nullptr},
 };
+
+// The display boxes and the values they set. Each box shows the mode the
+// grids are drawn in: "Display as fractions" is ticked while prices show as
+// stored, that is while "Fractions" is not 1 ("1" converts to decimals).
+struct DisplayBox {
+    int box;
+    const char *name;
+    bool tickedMeansOn;
+};
+const DisplayBox kDisplayBoxes[] = {{0, "Fractions", false}, {1, "Volume", true}};
 
 // Alt + letter opens a page. G is the network page; General is N.
 int PageOfKey(int keyCode)
@@ -483,8 +494,9 @@ void Options::Form_Load()
     for (int i = 0; i < UpdateItemCount; ++i)
         loadBox(chkUpdate[i], QStringLiteral("Update") + QString::number(i));
     loadBox(ChkUS, QStringLiteral("US"));
-    loadBox(ChkNumeric[0], QStringLiteral("Fractions"));
-    loadBox(ChkNumeric[1], QStringLiteral("Volume"));
+    for (const DisplayBox &d : kDisplayBoxes)
+        Vb::SetBoxValue(ChkNumeric[d.box],
+                        PriceText::ModeOn(Settings::Get(QLatin1String(d.name))) == d.tickedMeansOn ? 1 : 0);
     loadBox(chkShutDown, QStringLiteral("ShutDown"));
 
     // Filling an empty list selects its first entry; the lists start with no
@@ -709,8 +721,14 @@ void Options::cmd_OK_Click()
             return;
         for (int i = 0; i < UpdateItemCount; ++i)
             Settings::Set(QStringLiteral("Update") + QString::number(i), QString::number(Vb::BoxValue(chkUpdate[i])));
-        Settings::Set(QStringLiteral("Fractions"), Vb::BoxValue(ChkNumeric[0]) == 1 ? QStringLiteral("1") : QStringLiteral("0"));
-        Settings::Set(QStringLiteral("Volume"), Vb::BoxValue(ChkNumeric[1]) == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        // A display value is written only when its box changes the mode, so
+        // an absent one stays absent.
+        for (const DisplayBox &d : kDisplayBoxes) {
+            const QString name = QLatin1String(d.name);
+            const bool on = (Vb::BoxValue(ChkNumeric[d.box]) == 1) == d.tickedMeansOn;
+            if (PriceText::ModeOn(Settings::Get(name)) != on)
+                Settings::Set(name, on ? QStringLiteral("1") : QStringLiteral("0"));
+        }
         Settings::Set(QStringLiteral("FrmNav"), QString::number(PageIndex));
         FractionsMode = Settings::Get(QStringLiteral("Fractions"));
         VolumeMode = Settings::Get(QStringLiteral("Volume"));

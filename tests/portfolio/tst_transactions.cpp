@@ -2,13 +2,17 @@
 #include "collect/SheetCache.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
+#include "platform/Vb.h"
 #include "portfolio/Properties.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMap>
+#include <limits>
 
 using tw::test::Lot;
 using tw::test::PortfolioFixture;
@@ -518,6 +522,71 @@ private Q_SLOTS:
         QVERIFY2(Dialogs::Log()[0].text.contains(u'"' + refused + u'"'), qPrintable(Dialogs::Log()[0].text));
     }
 
+    // A box keeps what is typed into it key by key, after select-all and
+    // Backspace: OK refuses a number that does not read, naming the box, or
+    // stores what was typed; an empty price is the current price, an empty
+    // commission 0, an empty date today; no whole shares leave OK disabled.
+    void typedKeyByKey_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused"); // the box's name in the message
+        QTest::addColumn<QString>("stored");  // the field's text; both empty: OK stays disabled
+        const QString price = QStringLiteral("Purchase Price");
+        QTest::newRow("price with a decimal comma") << "txtPrice" << "1.234,5" << price << "";
+        QTest::newRow("price with a point, then a comma") << "txtPrice" << "2.5,0" << price << "";
+        QTest::newRow("empty price") << "txtPrice" << "" << "" << "12";
+        QTest::newRow("empty commission") << "txtComm" << "" << "" << "0";
+        QTest::newRow("quantity typed anew") << "txtShares" << "30" << "" << "30";
+        QTest::newRow("quantity cleared") << "txtShares" << "" << "" << "";
+        QTest::newRow("date typed anew") << "txtDate" << "12/30/2003" << "" << "12/30/2003";
+        QTest::newRow("empty date") << "txtDate" << "" << "" << "3/5/2024";
+    }
+    void typedKeyByKey()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        QFETCH(QString, stored);
+        const QByteArray before = TestEnv::ReadAll(Stock::PortfolioFile());
+        frmPurchace *d = BuyTen();
+        QVERIFY(d);
+        QLineEdit *edit = d->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        QApplication::setActiveWindow(d);
+        edit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        for (const QChar c : typed)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(edit->text(), typed);
+        const bool disabled = refused.isEmpty() && stored.isEmpty();
+        QCOMPARE(d->cmdOK->isEnabled(), !disabled);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        if (disabled) {
+            QVERIFY(d->isVisible());
+            QVERIFY(Dialogs::Log().isEmpty());
+            QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
+            return;
+        }
+        if (!refused.isEmpty()) {
+            Refused(d, edit, QStringLiteral("Number out of range"), before);
+            QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type a number from 0 to %1 in \"%2\".")
+                                                 .arg(Vb::SingleToString(std::numeric_limits<float>::max()), refused));
+            QCOMPARE(edit->text(), typed);
+            return;
+        }
+        QTRY_VERIFY(!d->isVisible());
+        QVERIFY(Dialogs::Log().isEmpty());
+        const TransactionRecord t = f.Saved()[1];
+        const QMap<QString, QString> fields{{"txtDate", QString::fromLatin1(t.Date)},
+                                            {"txtShares", QString::number(t.Shares)},
+                                            {"txtPrice", QString::number(t.Price)},
+                                            {"txtComm", QString::number(t.Commission)}};
+        QCOMPARE(fields[box], stored);
+    }
+
     // A double click on a holdings row corrects its lot; on a Total row nothing.
     void doubleClickEditsTheLot()
     {
@@ -540,7 +609,7 @@ private Q_SLOTS:
         QTest::newRow("too many") << "40000" << "40000" << false;
         QTest::newRow("largest") << "32767" << "32767" << true;
         QTest::newRow("fraction") << "1.5" << "1.5" << false;
-        QTest::newRow("letters") << "x" << "0" << false;
+        QTest::newRow("letters") << "x" << "x" << false;
     }
     void badShares()
     {

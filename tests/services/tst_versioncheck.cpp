@@ -298,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
         QVERIFY(!w->isModal());
         QVERIFY(!w->parentWidget());
-        QVERIFY(w->ChkNumeric[0]->isChecked());
+        QVERIFY(!w->ChkNumeric[0]->isChecked()); // decimals, where the first window showed fractions
         QVERIFY(Shell::Opened().isEmpty());
     }
 

@@ -1,11 +1,15 @@
 // The Options window: loading, pages, keys, OK, Cancel and the delay boxes.
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
+#include "core/Settings.h"
+#include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
 #include "platform/Help.h"
 #include "shell/Options.h"
+#include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +85,7 @@ private Q_SLOTS:
     void cleanup()
     {
         Options::Unload();
+        frmMain::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         env.reset();
     }
@@ -104,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(w->Text2->text(), QStringLiteral("12"));
         for (int i = 0; i < Options::UpdateItemCount; ++i)
             QVERIFY2(Vb::BoxValue(w->chkUpdate[i]) == 1, qPrintable(UpdateName(i)));
-        QVERIFY(w->ChkNumeric[0]->isChecked() && w->ChkNumeric[1]->isChecked());
+        // Prices as stored, volumes as stored: the modes of no stored value.
+        QVERIFY(w->ChkNumeric[0]->isChecked() && !w->ChkNumeric[1]->isChecked());
         QVERIFY(!w->chkShutDown->isChecked());
         QVERIFY(w->optMailServer[0]->isChecked());
         QVERIFY(!w->chkProxy->isChecked() && !w->txtProxy->isEnabled());
@@ -188,7 +194,7 @@ private Q_SLOTS:
         env->Set(QStringLiteral("SaverDelay"), QStringLiteral("0"));
         env->Set(UpdateName(5), QStringLiteral("0"));
         env->Set(UpdateName(98), QStringLiteral("0"));
-        env->Set(QStringLiteral("Fractions"), QStringLiteral("0"));
+        env->Set(QStringLiteral("Fractions"), QStringLiteral("1"));
         env->Set(QStringLiteral("ExternalMailServer"), QStringLiteral("True"));
         env->Set(QStringLiteral("ProxyE"), QStringLiteral("1"));
         env->Set(QStringLiteral("Proxy"), QStringLiteral("proxy.lan:3128"));
@@ -205,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(Vb::BoxValue(w->chkUpdate[98]), 0);
         QCOMPARE(Vb::BoxValue(w->chkUpdate[6]), 1);
         QVERIFY(!w->ChkNumeric[0]->isChecked());
-        QVERIFY(w->ChkNumeric[1]->isChecked());
+        QVERIFY(!w->ChkNumeric[1]->isChecked());
         QVERIFY(w->optMailServer[1]->isChecked());
         QVERIFY(!w->txtEmailServ->isEnabled());
         QVERIFY(w->chkProxy->isChecked() && w->txtProxy->isEnabled());
@@ -273,6 +279,80 @@ private Q_SLOTS:
         QCOMPARE(env->Get(QStringLiteral("FrmNav")), QStringLiteral("0"));
     }
 
+    // The two display boxes show the modes the grid is drawn in: "Display
+    // as fractions" ticked exactly when prices show as stored, "Volume in
+    // 100's" exactly when volumes show grouped. OK with nothing changed
+    // writes neither value; each click changes the grid as the box says.
+    void displayModesFollowTheGrid_data()
+    {
+        QTest::addColumn<QString>("fractions"); // stored before; "-" none
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QList<int>>("clicks"); // the box clicked at each visit; -1 none
+        QTest::addColumn<QStringList>("cells"); // Last Sale and Volume at the end
+        QTest::addColumn<QStringList>("stored"); // "Fractions" and "Volume" at the end
+        const QStringList asStored{"12 3/8", "1234567"};
+        QTest::newRow("fresh user, OK") << "-" << "-" << QList<int>{-1} << asStored << QStringList{"-", "-"};
+        QTest::newRow("decimals") << "-" << "-" << QList<int>{0} << QStringList{"12.38", "1234567"}
+                                  << QStringList{"1", "-"};
+        QTest::newRow("fractions again") << "-" << "-" << QList<int>{0, 0} << asStored << QStringList{"0", "-"};
+        QTest::newRow("grouped volume") << "-" << "-" << QList<int>{1} << QStringList{"12 3/8", "1,234,567"}
+                                        << QStringList{"-", "1"};
+        QTest::newRow("volume as stored again") << "-" << "-" << QList<int>{1, 1} << asStored
+                                                << QStringList{"-", "0"};
+        QTest::newRow("stored modes, OK") << "1" << "1" << QList<int>{-1} << QStringList{"12.38", "1,234,567"}
+                                          << QStringList{"1", "1"};
+        QTest::newRow("stored zeros, OK") << "0" << "0" << QList<int>{-1} << asStored << QStringList{"0", "0"};
+    }
+    void displayModesFollowTheGrid()
+    {
+        QFETCH(QString, fractions);
+        QFETCH(QString, volume);
+        QFETCH(QList<int>, clicks);
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, stored);
+        const QString names[2] = {QStringLiteral("Fractions"), QStringLiteral("Volume")};
+        const QString before[2] = {fractions, volume};
+        for (int i = 0; i < 2; ++i)
+            if (before[i] != QLatin1String("-"))
+                env->Set(names[i], before[i]);
+        // As start-up reads them.
+        FractionsMode = Settings::Get(names[0]);
+        VolumeMode = Settings::Get(names[1]);
+        Stocks[0].Symbol = "ZETA";
+        Stocks[0].Name = "Zeta Corp";
+        Stocks[0].LastSale = "12 3/8";
+        Stocks[0].Volume = "1234567";
+        StockCount = 1;
+        frmMain *main = frmMain::Instance();
+        auto shown = [main] {
+            main->FG_Current();
+            QStringList out;
+            for (const char *header : {"Last Sale", "Volume"})
+                for (int c = 0; c < main->FG->Cols(); ++c)
+                    if (main->FG->TextMatrix(0, c) == QLatin1String(header))
+                        out << main->FG->TextMatrix(2, c);
+            return out;
+        };
+        for (const int box : clicks) {
+            const QStringList grid = shown();
+            Options *w = ShownWindow();
+            QVERIFY(w);
+            QCOMPARE(w->ChkNumeric[0]->isChecked(), grid.value(0) == QLatin1String("12 3/8"));
+            QCOMPARE(w->ChkNumeric[1]->isChecked(), grid.value(1) == QLatin1String("1,234,567"));
+            if (box >= 0) {
+                QTest::mouseClick(w->lblNav[6], Qt::LeftButton);
+                QVERIFY(w->ChkNumeric[box]->isVisible());
+                QTest::mouseClick(w->ChkNumeric[box], Qt::LeftButton, {}, QPoint(6, w->ChkNumeric[box]->height() / 2));
+            }
+            QTest::mouseClick(w->cmd_OK, Qt::LeftButton);
+            QTRY_VERIFY(!Options::Loaded());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(shown(), cells);
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(env->Has(names[i]) ? env->Get(names[i]) : QStringLiteral("-"), stored[i]);
+    }
+
     void okWritesTheWindowAndCloses()
     {
         env->Set(QStringLiteral("NewsServer"), QStringLiteral("news.old"));
@@ -282,6 +362,7 @@ private Q_SLOTS:
         Vb::SetBoxValue(w->chkUpdate[0], 0);
         Vb::SetBoxValue(w->chkUpdate[97], 0);
         w->ChkNumeric[0]->setChecked(false);
+        w->ChkNumeric[1]->setChecked(true);
         w->txtNewsServ->clear();
         w->txtEmailServ->setText(QStringLiteral("smtp.lan"));
         w->txtEmailAddress->setText(QStringLiteral("me@lan"));
@@ -293,10 +374,10 @@ private Q_SLOTS:
         QCOMPARE(env->Get(QStringLiteral("SaverDelay")), QStringLiteral("60"));
         for (int i = 0; i < Options::UpdateItemCount; ++i)
             QCOMPARE(env->Get(UpdateName(i)), (i == 0 || i == 97) ? QStringLiteral("0") : QStringLiteral("1"));
-        QCOMPARE(env->Get(QStringLiteral("Fractions")), QStringLiteral("0"));
+        QCOMPARE(env->Get(QStringLiteral("Fractions")), QStringLiteral("1"));
         QCOMPARE(env->Get(QStringLiteral("Volume")), QStringLiteral("1"));
         QCOMPARE(env->Get(QStringLiteral("FrmNav")), QStringLiteral("4"));
-        QCOMPARE(FractionsMode.ToText(), QStringLiteral("0"));
+        QCOMPARE(FractionsMode.ToText(), QStringLiteral("1"));
         QCOMPARE(VolumeMode.ToText(), QStringLiteral("1"));
         QVERIFY(env->Has(QStringLiteral("NewsServer")));
         QCOMPARE(env->Get(QStringLiteral("NewsServer")), QString());
