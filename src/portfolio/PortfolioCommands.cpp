@@ -318,7 +318,6 @@ void RemoveStock(MainView &main, int16_t slot)
     }
     const Stock::StockTable before = Stocks;
     const int16_t count = StockCount;
-    const QByteArray removed = Stocks[size_t(slot)].Symbol;
     Stock::ClearStock(slot);
     Stock::CompactStocks();
     if (!Stock::SaveStocks()) {
@@ -331,10 +330,6 @@ void RemoveStock(MainView &main, int16_t slot)
     }
     Stock::ReadStocks();
     Stock::CompactStocks();
-    // A stock that has gone is no one's current stock: nothing may go on
-    // acting on it.
-    if (removed == CurrentSymbol)
-        CurrentSymbol.clear();
     main.ShowOpenSet();
 }
 
