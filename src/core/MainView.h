@@ -54,13 +54,16 @@ public:
     const QWidget *Widget() const;
 
     // The portfolio's commands (portfolio/): its dialogs open modal on the
-    // window; removing a stock shows the set again wherever its stocks are
-    // listed; the set editor reloads the set menu and opens the edited set.
+    // window; every change of the open set's stocks, by removing one or in
+    // the set editor, shows the set again wherever its stocks are listed;
+    // the set editor reloads the set menu and opens the edited set.
     virtual void ShowModal(QWidget *form) = 0;
     virtual void FG_Current() = 0;
-    // Every list of the open set's stocks on show (symbol bar, news ticker,
-    // tree, the "Current" grid) drawn again from Stocks, so a stock that has
-    // left the set leaves them all at once.
+    // The open set shown as Stocks holds it now, after any change and after
+    // opening a set: its name on the command bar, every list of its stocks
+    // (symbol bar, news ticker, tree, the "Current" grid) drawn again, so a
+    // stock that has left the set leaves them all at once and is current no
+    // more. The symbol bar keeps its place among the stocks that stay.
     virtual void ShowOpenSet() = 0;
     virtual void LoadSets() = 0;
     virtual void mnuSet_Click(int index) = 0;

@@ -51,6 +51,23 @@ std::optional<QString> NameInSet(const QByteArray &symbol)
     return std::nullopt;
 }
 
+// Removes the open set's stock of symbol after a Yes to question. No stock
+// named: nothing to ask about. A symbol the set does not hold is said to be
+// outside it, as a Yes could remove nothing.
+void RemoveIfAnswered(MainView &main, const QByteArray &symbol, const QString &question)
+{
+    if (Stock::IsFreeSlot(symbol))
+        return;
+    if (Stock::FindStock(symbol) == Stock::NotFound) {
+        Dialogs::MsgBox(Text::FromCp1252(symbol) + QStringLiteral(" is not in the open stock set."),
+                        Dialogs::vbInformation, QStringLiteral("Stock not found"));
+        return;
+    }
+    if (Dialogs::MsgBox(question, Dialogs::vbYesNo | Dialogs::vbQuestion, QStringLiteral("Delete share?"))
+        == Dialogs::vbYes)
+        PortfolioCommands::RemoveStock(main, Stock::FindStock(symbol));
+}
+
 void ShowName(frmPurchace *d, const QByteArray &symbol)
 {
     if (const std::optional<QString> name = NameInSet(symbol))
@@ -168,21 +185,9 @@ void SellCurrent(MainView &main)
 
 void DeleteCurrent(MainView &main)
 {
-    // No stock chosen: nothing to ask about, nothing to remove.
-    if (Stock::IsFreeSlot(CurrentSymbol))
-        return;
-    // A Yes could remove nothing: the set does not hold it.
-    if (Stock::FindStock(CurrentSymbol) == Stock::NotFound) {
-        Dialogs::MsgBox(Text::FromCp1252(CurrentSymbol) + QStringLiteral(" is not in the open stock set."),
-                        Dialogs::vbInformation, QStringLiteral("Stock not found"));
-        return;
-    }
-    const int answer = Dialogs::MsgBox(QStringLiteral("Do you want to remove ")
-                                           + Text::FromCp1252(Stock::CurrentStockName()) + QStringLiteral(" (")
-                                           + Text::FromCp1252(CurrentSymbol) + QStringLiteral(")?"),
-                                       Dialogs::vbYesNo | Dialogs::vbQuestion, QStringLiteral("Delete share?"));
-    if (answer == Dialogs::vbYes)
-        RemoveStock(main, Stock::FindStock(CurrentSymbol));
+    RemoveIfAnswered(main, CurrentSymbol,
+                     QStringLiteral("Do you want to remove ") + Text::FromCp1252(Stock::CurrentStockName())
+                         + QStringLiteral(" (") + Text::FromCp1252(CurrentSymbol) + QStringLiteral(")?"));
 }
 
 void EmptyStockCache()
@@ -295,13 +300,9 @@ void DeleteListedStock(MainView &main)
     // The row names its stock by the symbol it keeps, whatever the sort or
     // the names shown: two companies may share a name.
     const QByteArray symbol = Text::ToCp1252(main.FG->RowData(main.FG->Row()));
-    if (Stock::IsFreeSlot(symbol))
-        return;
-    const int answer = Dialogs::MsgBox(QStringLiteral("Are you sure you want to remove ") + QStringLiteral(" (")
-                                           + Text::FromCp1252(symbol) + QStringLiteral(")?"),
-                                       Dialogs::vbYesNo | Dialogs::vbQuestion, QStringLiteral("Delete share?"));
-    if (answer == Dialogs::vbYes)
-        RemoveStock(main, Stock::FindStock(symbol));
+    RemoveIfAnswered(main, symbol,
+                     QStringLiteral("Are you sure you want to remove ") + QStringLiteral(" (")
+                         + Text::FromCp1252(symbol) + QStringLiteral(")?"));
 }
 
 void RemoveStock(MainView &main, int16_t slot)
@@ -317,7 +318,6 @@ void RemoveStock(MainView &main, int16_t slot)
     }
     const Stock::StockTable before = Stocks;
     const int16_t count = StockCount;
-    const QByteArray removed = Stocks[size_t(slot)].Symbol;
     Stock::ClearStock(slot);
     Stock::CompactStocks();
     if (!Stock::SaveStocks()) {
@@ -330,10 +330,6 @@ void RemoveStock(MainView &main, int16_t slot)
     }
     Stock::ReadStocks();
     Stock::CompactStocks();
-    // A stock that has gone is no one's current stock: nothing may go on
-    // acting on it.
-    if (removed == CurrentSymbol)
-        CurrentSymbol.clear();
     main.ShowOpenSet();
 }
 

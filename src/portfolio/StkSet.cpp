@@ -455,8 +455,12 @@ bool StkSet::UpdateINI()
     typed_.clear();
     alerts_ = SetList::AlertsBySymbol(table);
     Relist(table);
-    if (set_ == CurrentSet)
+    // The open set changed: the main window lists it again at once.
+    if (set_ == CurrentSet) {
         Stock::ReadStocks();
+        if (MainView *main = MainView::Loaded())
+            main->ShowOpenSet();
+    }
     return true;
 }
 
@@ -490,10 +494,15 @@ void StkSet::cmdOK_Click()
     const RunOnce once(this, "cmdOK_Click");
     if (!once || !UpdateINI())
         return;
-    // Names first, so the command bar shows the chosen set's new name.
+    // Names first, so the command bar shows the chosen set's new name. The
+    // open set is shown again under it, its symbol bar kept where it was;
+    // another set is opened.
     if (MainView *m = MainView::Loaded()) {
         m->LoadSets();
-        m->mnuSet_Click(set_);
+        if (set_ == CurrentSet)
+            m->ShowOpenSet();
+        else
+            m->mnuSet_Click(set_);
     }
     const QPointer<StkSet> self(this);
     Misc::DoEvents();

@@ -5,9 +5,10 @@
 // into the editor only; the editor keeps its own changes (adds, removes,
 // renames, the alerts typed for each stock) and Apply makes them to the set
 // as it is on disk then, so what the main window did meanwhile stays done;
-// it saves the set (and reloads the open set when that is the one edited).
-// Only OK brings the main window onto the chosen set. Cancel leaves the open
-// set and the main window as they were.
+// it saves the set (and reloads the open set when that is the one edited,
+// which the main window then shows at once). Only OK brings the main window
+// onto the chosen set. Cancel leaves the open set and the main window as
+// they were.
 #include "core/Stock.h"
 #include "portfolio/SetList.h"
 

@@ -489,8 +489,8 @@ private:
     void SetTickerText(const QByteArray &text);
     void SetTickerItems(const QList<QByteArray> &items);
     // The ticker after the set changed: the list of all prices is made
-    // again, and the current stock's items go when no stock of the set is
-    // current any more.
+    // again, and the current stock's items are read again from the set, or
+    // go when no stock of the set is current any more.
     void RelistTicker();
     // ------------------------------------------------------------------
     // --- navigation tree (frmMainNavTree.cpp, over navtree/) ---

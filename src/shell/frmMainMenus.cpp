@@ -333,13 +333,12 @@ void frmMain::mnuSet_Click(int index)
     mnuSet[index]->setChecked(true);
     Vb::Skip([index] { Settings::Set(QStringLiteral("LastGroup"), QString::number(index)); });
     CurrentSet = int16_t(index);
+    // An opened set, also the open one read again, shows on the symbol bar
+    // from its first stock.
     Vb::Skip([this] { ClearRecStrip(); });
     Stocks = table;
     StockCount = Stock::CountStocks(Stocks);
-    Vb::Skip([this] { LoadPrices(); });
-    Vb::Skip([this] { ShowRec(); });
-    Panel1[1]->setText(mnuSet[index]->text());
-    ShowSetInTreeAndGrid();
+    ShowOpenSet();
 }
 
 void frmMain::ShowSetInTreeAndGrid()
@@ -355,6 +354,12 @@ void frmMain::ShowSetInTreeAndGrid()
 
 void frmMain::ShowOpenSet()
 {
+    // A stock the open set does not hold is no one's current stock: nothing
+    // may go on acting on it.
+    if (Stock::FindStock(CurrentSymbol) == Stock::NotFound)
+        CurrentSymbol.clear();
+    if (CurrentSet >= 0 && CurrentSet <= 20)
+        Panel1[1]->setText(mnuSet[CurrentSet]->text());
     ShowSetInTreeAndGrid();
     Vb::Skip([this] { RefillRecStrip(); });
     Vb::Skip([this] { RelistTicker(); });

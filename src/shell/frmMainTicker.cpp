@@ -124,10 +124,15 @@ void frmMain::RelistTicker()
 {
     if (mnuTicker[4]->isChecked()) {
         TickerAllPrices();
-    } else if ((mnuTicker[0]->isChecked() || mnuTicker[1]->isChecked())
-               && Stock::FindStock(CurrentSymbol) == Stock::NotFound) {
-        TickerLinks.clear();
-        SetTickerItems({});
+    } else if (mnuTicker[0]->isChecked() || mnuTicker[1]->isChecked()) {
+        // The current stock as the set now open holds it, or nothing when it
+        // holds none.
+        if (Stock::FindStock(CurrentSymbol) != Stock::NotFound) {
+            RefreshTicker();
+        } else {
+            TickerLinks.clear();
+            SetTickerItems({});
+        }
     }
 }
 

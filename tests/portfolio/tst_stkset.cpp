@@ -7,7 +7,9 @@
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
 #include "platform/Dialogs.h"
+#include "platform/FlexGrid.h"
 #include "platform/Help.h"
+#include "platform/NewsTicker.h"
 #include "platform/Shell.h"
 #include "platform/TreeView.h"
 #include "portfolio/StkSet.h"
@@ -116,6 +118,14 @@ class tst_stkset : public QObject {
         return out;
     }
     static bool Unloaded() { return !StkSet::Loaded(); }
+    QStringList Bar() const
+    {
+        QStringList out;
+        for (const QLabel *row : f.main->lblSbl)
+            out << row->text();
+        return out;
+    }
+    QByteArray Ticker() const { return f.main->findChild<NewsTicker *>(QStringLiteral("NewsTicker1"))->Text(); }
     bool TreeHas(const QString &text) const
     {
         for (int i = 1; i <= f.main->TreeView1->Count(); ++i)
@@ -545,6 +555,66 @@ private Q_SLOTS:
         QTest::keyClick(w->lstStk, Qt::Key_Escape);
         QTRY_VERIFY(Unloaded());
         QCOMPARE(Symbols(ReadSet(0)), QStringList({"AAA", "BBB"}));
+    }
+
+    // The current stock removed from the open set, by Apply or by OK,
+    // leaves at once the symbol bar (the stocks before it stay in view),
+    // the tree, the price list and the ticker, and is current no more.
+    void removingTheCurrentStockLeavesEveryList_data()
+    {
+        QTest::addColumn<bool>("ok");    // OK, else Apply
+        QTest::addColumn<int>("ticker"); // the Ticker menu item on show
+        QTest::newRow("Apply, its headlines") << false << 0;
+        QTest::newRow("Apply, all prices") << false << 4;
+        QTest::newRow("OK, its price") << true << 1;
+    }
+    void removingTheCurrentStockLeavesEveryList()
+    {
+        QFETCH(bool, ok);
+        QFETCH(int, ticker);
+        QStringList set;
+        for (int i = 0; i < 9; ++i)
+            set << QStringLiteral("S%1").arg(i);
+        WriteSet(0, set);
+        f.main->mnuSet_Click(0);
+        f.main->FG_Current();
+        // S1's node brings the bar to S1 to S7; then S3's row is chosen.
+        TreeNode *node = f.main->TreeView1->Find(QStringLiteral("ID1"));
+        QVERIFY(node);
+        f.main->TreeView1->EnsureVisible(node);
+        QTest::mouseClick(f.main->TreeView1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          f.main->TreeView1->visualItemRect(node).center());
+        QCOMPARE(Bar(), QStringList({"S1", "S2", "S3", "S4", "S5", "S6", "S7"}));
+        QTest::mouseClick(f.main->img[2], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(CurrentSymbol, QByteArray("S3"));
+        f.main->mnuTicker[ticker]->trigger();
+        QVERIFY(Ticker().contains("S3"));
+
+        QVERIFY(Open());
+        ClickItem(w->lstStk, 3);
+        Action(1);
+        Click(ok ? w->cmdOK : w->cmdApply);
+        if (ok)
+            QTRY_VERIFY(Unloaded());
+        QCOMPARE(Symbols(ReadSet(0)), QStringList({"S0", "S1", "S2", "S4", "S5", "S6", "S7", "S8"}));
+
+        QCOMPARE(CurrentSymbol, QByteArray());
+        QCOMPARE(Bar(), QStringList({"S1", "S2", "S4", "S5", "S6", "S7", "S8"}));
+        for (QLabel *row : f.main->lblSbl)
+            QVERIFY(!row->font().bold());
+        QVERIFY(!TreeHas(QStringLiteral("S3")));
+        QVERIFY(TreeHas(QStringLiteral("S4")));
+        QCOMPARE(CurrentView, QStringLiteral("Current"));
+        QStringList listed;
+        for (int r = 2; r < f.main->FG->Rows(); ++r)
+            listed << f.main->FG->RowData(r);
+        // The stocks that moved up wait for their quotes, as any move does.
+        QCOMPARE(listed, QStringList({"S0", "S1", "S2"}));
+        QVERIFY(!Ticker().contains("S3"));
+        if (ticker == 4)
+            QVERIFY(Ticker().contains("S8"));
+        else
+            QCOMPARE(Ticker(), QByteArray());
     }
 
     // While an Update run walks the open set, nothing is written and the

@@ -781,6 +781,50 @@ private Q_SLOTS:
         QCOMPARE(Stocks[1].Symbol, QByteArray("ACME"));
     }
 
+    // A stock that left the set behind the lists on show (its file written
+    // and read again elsewhere): tree Delete and Delete Share both say it
+    // is not in the open set, in one message, and change nothing.
+    void deleteOfStockGoneFromTheSet_data()
+    {
+        QTest::addColumn<bool>("share"); // Delete Share on its price row, else tree Delete
+        QTest::newRow("tree Delete") << false;
+        QTest::newRow("Delete Share") << true;
+    }
+    void deleteOfStockGoneFromTheSet()
+    {
+        QFETCH(bool, share);
+        f.main->FG_Current();
+        int row = 2;
+        while (row < f.Grid()->Rows() && f.Grid()->RowData(row) != QLatin1String("ACME"))
+            ++row;
+        QVERIFY(row < f.Grid()->Rows());
+        TreeNode *node = f.main->TreeView1->Find(QStringLiteral("ID0"));
+        QVERIFY(node && node->Text() == QLatin1String("ACME"));
+
+        Stock::StockTable left{};
+        left[0] = Stocks[1];
+        QVERIFY(Stock::SaveStocks(0, left));
+        QVERIFY(Stock::ReadStocks());
+        const QByteArray file = TestEnv::ReadAll(Stock::StockSetFile(0));
+
+        Dialogs::QueueAnswer(Dialogs::vbYes);
+        if (share) {
+            f.GridCommand(row, 1, 7);
+        } else {
+            f.main->TreeView1->EnsureVisible(node);
+            tw::test::SendMouse(f.main->TreeView1->viewport(), QEvent::MouseButtonPress, Qt::RightButton,
+                      f.main->TreeView1->visualItemRect(node).center());
+            QCOMPARE(CurrentSymbol, QByteArray("ACME"));
+            f.main->mnuTree[6]->trigger();
+        }
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Stock not found"));
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("ACME is not in the open stock set."));
+        QCOMPARE(TestEnv::ReadAll(Stock::StockSetFile(0)), file);
+        QCOMPARE(StockCount, int16_t(1));
+        QCOMPARE(Stocks[0].Symbol, QByteArray("IBM"));
+    }
+
     void emptyStockCache()
     {
         const QString folder = SheetCache::DataSheetFolder();

@@ -779,6 +779,67 @@ private Q_SLOTS:
         QVERIFY(Stock::FindStock(CurrentSymbol) != Stock::NotFound);
     }
 
+    // Opening a set from the Sets menu, another one or the open one read
+    // again from its file: a current stock the set does not hold is current
+    // no more, and the ticker is listed from the set now open.
+    void openingASetDropsACurrentStockItDoesNotHold_data()
+    {
+        QTest::addColumn<int>("set");                 // the set opened; set 0 is open
+        QTest::addColumn<QList<QByteArray>>("holds"); // what its file holds then
+        QTest::addColumn<int>("ticker");              // the Ticker menu item on show
+        QTest::addColumn<QByteArray>("current");      // the current stock afterwards
+        QTest::addColumn<QByteArray>("tickerShows");  // "": an empty ticker
+        QTest::newRow("another set without it, its headlines")
+            << 1 << QList<QByteArray>{"AAA", "BBB"} << 0 << QByteArray() << QByteArray();
+        QTest::newRow("another set without it, all prices")
+            << 1 << QList<QByteArray>{"AAA", "BBB"} << 4 << QByteArray() << QByteArray("BBB 99");
+        QTest::newRow("another set that holds it, its price")
+            << 1 << QList<QByteArray>{"AAA", "S3"} << 1 << QByteArray("S3") << QByteArray("Last Price: 99");
+        QTest::newRow("the open set, its file without it now")
+            << 0 << QList<QByteArray>{"S0", "S1", "S2", "S4"} << 1 << QByteArray() << QByteArray();
+    }
+    void openingASetDropsACurrentStockItDoesNotHold()
+    {
+        QFETCH(int, set);
+        QFETCH(QList<QByteArray>, holds);
+        QFETCH(int, ticker);
+        QFETCH(QByteArray, current);
+        QFETCH(QByteArray, tickerShows);
+        OpenSet(Numbered(5));
+        QVERIFY(f.Show(QSize(1000, 800)));
+        QTest::mouseClick(m->img[3], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(CurrentSymbol, QByteArray("S3"));
+        m->mnuTicker[ticker]->trigger();
+        QVERIFY(TickerText().contains("S3"));
+        // Written behind the window, each stock priced 99.
+        Stock::StockTable table{};
+        for (int i = 0; i < holds.size(); ++i) {
+            table[size_t(i)].Symbol = holds[i];
+            table[size_t(i)].Name = holds[i] + " Corp";
+            table[size_t(i)].LastSale = "99";
+            table[size_t(i)].Recommendation = 3;
+        }
+        QVERIFY(Stock::SaveStocks(int16_t(set), table));
+
+        m->mnuSet[set]->trigger();
+        QCOMPARE(CurrentSet, int16_t(set));
+        QCOMPARE(CurrentSymbol, current);
+        QStringList strip;
+        for (const QByteArray &s : holds)
+            strip << QString::fromLatin1(s);
+        while (strip.size() < 7)
+            strip << QString();
+        QCOMPARE(Captions(), strip);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(Selected(m->lblSbl[i]), !current.isEmpty() && strip[i] == QString::fromLatin1(current));
+        if (tickerShows.isEmpty())
+            QCOMPARE(TickerText(), QByteArray());
+        else
+            QVERIFY(TickerText().contains(tickerShows));
+        if (current.isEmpty())
+            QVERIFY(!TickerText().contains("S3"));
+    }
+
 private:
     void Style1Bold()
     {
