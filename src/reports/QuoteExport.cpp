@@ -8,6 +8,7 @@
 #include "platform/Vb.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace QuoteExport {
@@ -69,13 +70,17 @@ QByteArray XmlEscape(const QByteArray &text)
 
 // A field of the comma and Excel kinds as an RFC 4180 reader takes it: in
 // double quotes, its own doubled, when it holds a comma, a quote or a line
-// break. In the Excel kind a text that would start a formula (=, +, -, @)
-// is shown as text through a leading apostrophe; what the grid sorts as a
-// number ("- 1/4", "+1.5E-2") stays a number.
+// break. In the Excel kind a text that would start a formula (=, +, - or @
+// followed by more than blanks) is shown as text through a leading
+// apostrophe; a lone sign (the "-" of an unknown exchange) starts none, and
+// what the grid sorts as a number ("- 1/4", "+1.5E-2") stays a number.
 QByteArray CsvField(QByteArray field, bool excel)
 {
-    if (excel && !field.isEmpty() && QByteArrayView("=+-@").contains(field[0])
-        && !Figure::Of(Text::FromCp1252(field)))
+    const auto startsFormula = [](const QByteArray &text) {
+        return !text.isEmpty() && QByteArrayView("=+-@").contains(text[0])
+               && std::any_of(text.begin() + 1, text.end(), [](char c) { return c != ' '; });
+    };
+    if (excel && startsFormula(field) && !Figure::Of(Text::FromCp1252(field)))
         field.prepend('\'');
     if (field.contains(',') || field.contains('"') || field.contains('\r') || field.contains('\n'))
         field = '"' + field.replace('"', "\"\"") + '"';

@@ -273,37 +273,46 @@ private Q_SLOTS:
         QCOMPARE(rows[1][2], QByteArray("-0.10"));
         QCOMPARE(rows[1][3], QByteArray("-0.40%"));
         QCOMPARE(rows[1][14], QByteArray("-1 1/4"));
-        QCOMPARE(rows[2][18], QByteArray(kind == 7 ? "'-" : "-"));
+        QCOMPARE(rows[2][18], QByteArray("-"));
         QCOMPARE(rows[3][2], QByteArray("+0.50"));
     }
 
     // The Excel kind writes as a number every field the grid sorts as one,
-    // and only a text that would start a formula gets the apostrophe.
+    // and only a text that would start a formula gets the apostrophe: a
+    // lone sign, or one followed by blanks only, starts none.
     void excelNumbers_data()
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("number");
-        QTest::newRow("blank after the minus") << QByteArray("- 1/4") << true;
-        QTest::newRow("blank after the plus, per cent") << QByteArray("+ 0.25%") << true;
-        QTest::newRow("exponent") << QByteArray("+1.5E-2") << true;
-        QTest::newRow("fraction with a digit group") << QByteArray("-1,025 1/4") << true;
-        QTest::newRow("signed per cent") << QByteArray("-0.40%") << true;
-        QTest::newRow("signed dollars") << QByteArray("-$5") << true;
-        QTest::newRow("formula") << QByteArray("=1+1") << false;
-        QTest::newRow("at sign") << QByteArray("@SUM(A1)") << false;
-        QTest::newRow("sign and a word") << QByteArray("-Dash") << false;
-        QTest::newRow("fraction over zero") << QByteArray("-1/0") << false;
-        QTest::newRow("figure and more") << QByteArray("+1 1/4 x") << false;
-        QTest::newRow("bare sign") << QByteArray("-") << false;
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("blank after the minus") << QByteArray("- 1/4") << true << false;
+        QTest::newRow("blank after the plus, per cent") << QByteArray("+ 0.25%") << true << false;
+        QTest::newRow("exponent") << QByteArray("+1.5E-2") << true << false;
+        QTest::newRow("fraction with a digit group") << QByteArray("-1,025 1/4") << true << false;
+        QTest::newRow("signed per cent") << QByteArray("-0.40%") << true << false;
+        QTest::newRow("signed dollars") << QByteArray("-$5") << true << false;
+        QTest::newRow("formula") << QByteArray("=1+1") << false << true;
+        QTest::newRow("at sign") << QByteArray("@SUM(A1)") << false << true;
+        QTest::newRow("sign and a word") << QByteArray("-Dash") << false << true;
+        QTest::newRow("sign, blank and a word") << QByteArray("- Dash") << false << true;
+        QTest::newRow("fraction over zero") << QByteArray("-1/0") << false << true;
+        QTest::newRow("figure and more") << QByteArray("+1 1/4 x") << false << true;
+        QTest::newRow("bare minus") << QByteArray("-") << false << false;
+        QTest::newRow("bare plus") << QByteArray("+") << false << false;
+        QTest::newRow("minus and blanks") << QByteArray("-  ") << false << false;
+        QTest::newRow("plus and a blank") << QByteArray("+ ") << false << false;
+        QTest::newRow("bare equals") << QByteArray("=") << false << false;
+        QTest::newRow("at sign and a blank") << QByteArray("@ ") << false << false;
     }
     void excelNumbers()
     {
         QFETCH(QByteArray, value);
         QFETCH(bool, number);
+        QFETCH(bool, guarded);
         Stocks[0].DChange = value;
         const QList<QByteArrayList> rows = ReadCsv(QuoteExport::Text(7, QDate(2003, 6, 13)));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0][2], number ? value : "'" + value);
+        QCOMPARE(rows[0][2], guarded ? "'" + value : value);
         // The grid puts numbers before texts, and the empty text before
         // every other.
         FlexGridModel grid;
