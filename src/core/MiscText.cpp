@@ -241,6 +241,36 @@ QByteArray GetTable(QByteArray &page, int16_t n)
     return page.mid(start, stop - start);
 }
 
+void FilingLinksAsText(QByteArray &text)
+{
+    text.replace(":", "</td><td>");
+    Replace(text, "<A HREF=", "<>");
+    Replace(text, "ALT=\"Full Filing\">", "<>");
+    // "</A>", "</a>" and "</A >": only the tag, never an "/A" of a form
+    // name ("10-Q/A") or of an address.
+    const auto closingAnchorEnd = [&text](qsizetype at) -> qsizetype {
+        if (at + 2 >= text.size() || (text[at + 2] != 'A' && text[at + 2] != 'a'))
+            return -1;
+        qsizetype p = at + 3;
+        while (p < text.size() && (text[p] == ' ' || text[p] == '\t' || text[p] == '\r' || text[p] == '\n'))
+            ++p;
+        return p < text.size() && text[p] == '>' ? p + 1 : -1;
+    };
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype at = Find(text, "</", 0); at >= 0; at = Find(text, "</", at + 2)) {
+        const qsizetype end = closingAnchorEnd(at);
+        if (end < 0)
+            continue;
+        out.append(text.constData() + from, at - from).append("<>");
+        from = end;
+        at = end - 2;
+    }
+    if (from == 0)
+        return;
+    text = out.append(text.constData() + from, text.size() - from);
+}
+
 QByteArray CleanHTML(QByteArray &text, bool brToCrLf, bool fixAmp, bool hrefMode)
 {
     if (brToCrLf)

@@ -8,6 +8,7 @@
 #include "platform/Vb.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace QuoteExport {
@@ -69,13 +70,17 @@ QByteArray XmlEscape(const QByteArray &text)
 
 // A field of the comma and Excel kinds as an RFC 4180 reader takes it: in
 // double quotes, its own doubled, when it holds a comma, a quote or a line
-// break. In the Excel kind a text that would start a formula (=, +, -, @)
-// is shown as text through a leading apostrophe; what the grid sorts as a
-// number ("- 1/4", "+1.5E-2") stays a number.
+// break. In the Excel kind a text that would start a formula (=, +, - or @
+// followed by more than blanks) is shown as text through a leading
+// apostrophe; a lone sign (the "-" of an unknown exchange) starts none, and
+// what the grid sorts as a number ("- 1/4", "+1.5E-2") stays a number.
 QByteArray CsvField(QByteArray field, bool excel)
 {
-    if (excel && !field.isEmpty() && QByteArrayView("=+-@").contains(field[0])
-        && !Figure::Of(Text::FromCp1252(field)))
+    const auto startsFormula = [](const QByteArray &text) {
+        return !text.isEmpty() && QByteArrayView("=+-@").contains(text[0])
+               && std::any_of(text.begin() + 1, text.end(), [](char c) { return c != ' '; });
+    };
+    if (excel && startsFormula(field) && !Figure::Of(Text::FromCp1252(field)))
         field.prepend('\'');
     if (field.contains(',') || field.contains('"') || field.contains('\r') || field.contains('\n'))
         field = '"' + field.replace('"', "\"\"") + '"';
@@ -159,53 +164,72 @@ std::optional<FileFormat> FileFormatOf(int16_t kind)
 
 QByteArray ExportDate(const QByteArray &lastUpdate, const QDate &today)
 {
-    // A time of day first ("4:01pm ET", "7:05a ET - delayed") dates the
-    // quote today, whatever marker, zone or note follows, unless a date
-    // follows it: a month with its day, or month/day with or without a
-    // year; a weekday is the last such day up to today.
-    static const QRegularExpression timeOfDay(QStringLiteral("^\\s*\\d{1,2}:\\d{2}(:\\d{2})?(?!\\d)"));
-    static const QString monthWords = QStringLiteral("(jan(uary)?|feb(ruary)?|mar(ch)?|apr(il)?|may|june?|july?|aug(ust)?"
-                                                     "|sep(t|tember)?|oct(ober)?|nov(ember)?|dec(ember)?)");
-    static const QRegularExpression monthDay(
-        QStringLiteral("\\b(?<month>%1)\\.?\\s+(?<day>\\d{1,2})\\b|\\b(?<dayFirst>\\d{1,2})\\s+(?<monthAfter>%1)\\b")
-            .arg(monthWords),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression slashed(QStringLiteral("\\b(\\d{1,2})/(\\d{1,2})(/(?<year>\\d{4}|\\d{2}))?\\b"));
+    // The leftmost date the text names, in any of the forms the quote pages
+    // and lists write: "Jun 12", "June 12, 2003", "12 Jun", "5-Dec-03",
+    // "6/2/2000", "6/12", "2004-03-09". A time of day ("4:01pm", "4 PM ET",
+    // "4.01pm", "16:01:05") is never read as one, and a day a month lacks is
+    // no date.
+    static const QString month = QStringLiteral("\\b(?<name>jan(uary)?|feb(ruary)?|mar(ch)?|apr(il)?|may|june?|july?"
+                                                "|aug(ust)?|sep(t|tember)?|oct(ober)?|nov(ember)?|dec(ember)?)\\b");
+    static const QString dayNumber = QStringLiteral("(?<day>\\d{1,2})(st|nd|rd|th)?\\b(?![:.]\\d)");
+    static const QString noNumberBefore = QStringLiteral("(?<![\\d/.:-])");
+    static const QRegularExpression forms[] = {
+        QRegularExpression(month + "\\.?(\\s+|-)" + dayNumber + "((,\\s*|\\s+|-)(?<year>\\d{4})\\b(?![:.]\\d))?",
+                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(noNumberBefore + dayNumber + "(\\s+|-)" + month
+                               + "(\\.?(,?\\s+|-)(?<year>\\d{4}|\\d{2})\\b(?![:.]\\d))?",
+                           QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(noNumberBefore + "(?<month>\\d{1,2})/(?<day>\\d{1,2})(/(?<year>\\d{4}|\\d{2}))?(?![\\d/]|[:.]\\d)"),
+        QRegularExpression(noNumberBefore + "(?<year>\\d{4})-(?<month>\\d{1,2})-(?<day>\\d{1,2})(?![\\d-]|[:.]\\d)"),
+    };
     static const QRegularExpression weekday(
         QStringLiteral("\\b(mon(day)?|tue(s(day)?)?|wed(nesday)?|thu(r(s(day)?)?)?|fri(day)?|sat(urday)?|sun(day)?)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QStringList monthNames = {"jan", "feb", "mar", "apr", "may", "jun",
                                            "jul", "aug", "sep", "oct", "nov", "dec"};
     static const QStringList dayNames = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
+
+    // A match as a date: a year of two digits is of this century, a missing
+    // one the run's (a leap day then the last one up to it).
+    const auto dateOf = [&today](const QRegularExpressionMatch &m) -> std::optional<QDate> {
+        const int monthNumber = m.hasCaptured(u"name")
+                                    ? int(monthNames.indexOf(m.captured(u"name").left(3).toLower())) + 1
+                                    : m.captured(u"month").toInt();
+        const int day = m.captured(u"day").toInt();
+        if (m.hasCaptured(u"year")) {
+            const QString year = m.captured(u"year");
+            const QDate date(year.size() == 2 ? 2000 + year.toInt() : year.toInt(), monthNumber, day);
+            return date.isValid() ? std::optional(date) : std::nullopt;
+        }
+        for (int year = today.year(); year > today.year() - 8; --year)
+            if (const QDate date(year, monthNumber, day); date.isValid())
+                return date;
+        return std::nullopt;
+    };
+
     const QString text = QString::fromLatin1(lastUpdate);
-    if (const QRegularExpressionMatch time = timeOfDay.match(text); time.hasMatch()) {
-        const qsizetype after = time.capturedEnd();
-        const QByteArray yy = Two(today.year() % 100);
-        if (const QRegularExpressionMatch m = monthDay.match(text, after); m.hasMatch()) {
-            const bool dayFirst = m.hasCaptured(u"dayFirst");
-            const QString name = m.captured(dayFirst ? u"monthAfter" : u"month").left(3).toLower();
-            return Two(int(monthNames.indexOf(name)) + 1) + '/' + Two(m.captured(dayFirst ? u"dayFirst" : u"day").toInt())
-                   + '/' + yy;
+    std::optional<QDate> named;
+    qsizetype at = text.size();
+    for (const QRegularExpression &form : forms) {
+        for (QRegularExpressionMatchIterator it = form.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.capturedStart() >= at)
+                break;
+            if (const std::optional<QDate> date = dateOf(m)) {
+                named = date;
+                at = m.capturedStart();
+                break;
+            }
         }
-        if (const QRegularExpressionMatch m = slashed.match(text, after); m.hasMatch())
-            return Two(m.captured(1).toInt()) + '/' + Two(m.captured(2).toInt()) + '/'
-                   + (m.hasCaptured(u"year") ? Two(m.captured(u"year").toInt() % 100) : yy);
-        if (const QRegularExpressionMatch w = weekday.match(text, after); w.hasMatch()) {
-            const int day = int(dayNames.indexOf(w.captured(1).left(3).toLower())) + 1;
-            return MmDdYy(today.addDays(-((today.dayOfWeek() - day + 7) % 7)));
-        }
-        return MmDdYy(today);
     }
-    static const QRegularExpression numeric(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{2}|\\d{4})\\s*$"));
-    if (const QRegularExpressionMatch m = numeric.match(text); m.hasMatch())
-        return Two(m.captured(1).toInt()) + '/' + Two(m.captured(2).toInt()) + '/' + Two(m.captured(3).toInt() % 100);
-    static const char *const months[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    QByteArray month = lastUpdate.left(3);
-    for (int i = 0; i < 12; ++i)
-        if (month == months[i])
-            month = Two(i + 1);
-    return month + '/' + lastUpdate.mid(4, 2) + '/' + Two(today.year() % 100);
+    if (named)
+        return MmDdYy(*named);
+    // A weekday alone is the last such day up to today.
+    if (const QRegularExpressionMatch w = weekday.match(text); w.hasMatch()) {
+        const int day = int(dayNames.indexOf(w.captured(1).left(3).toLower())) + 1;
+        return MmDdYy(today.addDays(-((today.dayOfWeek() - day + 7) % 7)));
+    }
+    return MmDdYy(today);
 }
 
 QByteArray Text(int16_t kind, const QDate &today)

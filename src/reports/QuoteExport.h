@@ -25,9 +25,11 @@ std::optional<FileFormat> FileFormatOf(int16_t kind);
 // the lines. Empty for a kind without a format.
 QByteArray Text(int16_t kind, const QDate &today);
 
-// The update's date as MM/DD/YY: "Jun 12" -> "06/12/yy" (yy from today),
-// a quote list's "6/2/2000" -> "06/02/00", a time of day followed by
-// anything but a date ("4:01pm", "4:01pm ET - delayed") -> today.
+// The update's date as MM/DD/YY, always a real date: the date the text
+// names, whatever its form and place ("Jun 12" -> "06/12/yy" with yy from
+// today, a quote list's "6/2/2000" -> "06/02/00", "4:01pm 2004-03-09" ->
+// "03/09/04"), a weekday the last such day up to today, and today for a
+// text that names none ("4:01pm", "4 PM ET - delayed", "").
 QByteArray ExportDate(const QByteArray &lastUpdate, const QDate &today);
 
 } // namespace QuoteExport

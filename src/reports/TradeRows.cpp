@@ -100,12 +100,7 @@ Walked Filings(Renderer renderer, const QByteArray &page)
     text.replace('\t', ' ');
     Misc::ReplaceInTags(text, {{"TABLE", "table"}});
     Misc::FixTags(text, false, true, true, false);
-    // A colon splits its cell; a link reads, once cleaned, as its quoted
-    // address followed by its text.
-    text.replace(":", "</td><td>");
-    text.replace("<A HREF=", "<>");
-    text.replace("ALT=\"Full Filing\">", "<>");
-    text.replace("/A", "");
+    Misc::FilingLinksAsText(text);
 
     // The filings table follows the one holding "Sort By"; its first row,
     // the column heads, is left out.

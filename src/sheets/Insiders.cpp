@@ -85,12 +85,7 @@ void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
     QByteArray cut = CutBetween(page, "Sort By", "</html");
     cut.replace('\t', ' ');
     Misc::FixTags(cut, true, true, true, true);
-    // A colon splits its cell; a link turns into "<>", its quoted address,
-    // ">", its text and "<>", so the cell text holds both, address first.
-    cut.replace(":", "</td><td>");
-    cut.replace("<A HREF=", "<>");
-    cut.replace("ALT=\"Full Filing\">", "<>");
-    cut.replace("/A", "");
+    Misc::FilingLinksAsText(cut);
 
     // The data table is the one after the "Sort By" table; its first row,
     // the column heads, is left out.

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 using tw::test::ReportFixture;
@@ -187,8 +188,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("comma stops at a free slot") << 0 << QByteArray("IBM,AT&T <x>,,,n/a,,,,,,,,,,,,,,A & B,\r\n");
         QTest::newRow("quote link goes on") << 5 << QByteArray("06/13/03\r\nIBM        0\r\n        0\r\nZZ        0\r\n");
-        QTest::newRow("quicken volume no number") << 3 << QByteArray("IBM  0 0 0 0 //03\r\n");
-        QTest::newRow("metastock volume no number") << 4 << QByteArray("IBM,d,//03,0,0,0,0,,0\r\n");
+        QTest::newRow("quicken volume no number") << 3 << QByteArray("IBM  0 0 0 0 06/13/03\r\n");
+        QTest::newRow("metastock volume no number") << 4 << QByteArray("IBM,d,06/13/03,0,0,0,0,,0\r\n");
         QTest::newRow("xml escapes") << 15 << QByteArray("<Name>AT&amp;T &lt;x&gt;</Name>\r\n");
         QTest::newRow("xml industry") << 15 << QByteArray("<industry>\"A  and  B\"</industry>\r\n");
         QTest::newRow("formats without a layout") << 9 << QByteArray();
@@ -273,37 +274,46 @@ private Q_SLOTS:
         QCOMPARE(rows[1][2], QByteArray("-0.10"));
         QCOMPARE(rows[1][3], QByteArray("-0.40%"));
         QCOMPARE(rows[1][14], QByteArray("-1 1/4"));
-        QCOMPARE(rows[2][18], QByteArray(kind == 7 ? "'-" : "-"));
+        QCOMPARE(rows[2][18], QByteArray("-"));
         QCOMPARE(rows[3][2], QByteArray("+0.50"));
     }
 
     // The Excel kind writes as a number every field the grid sorts as one,
-    // and only a text that would start a formula gets the apostrophe.
+    // and only a text that would start a formula gets the apostrophe: a
+    // lone sign, or one followed by blanks only, starts none.
     void excelNumbers_data()
     {
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("number");
-        QTest::newRow("blank after the minus") << QByteArray("- 1/4") << true;
-        QTest::newRow("blank after the plus, per cent") << QByteArray("+ 0.25%") << true;
-        QTest::newRow("exponent") << QByteArray("+1.5E-2") << true;
-        QTest::newRow("fraction with a digit group") << QByteArray("-1,025 1/4") << true;
-        QTest::newRow("signed per cent") << QByteArray("-0.40%") << true;
-        QTest::newRow("signed dollars") << QByteArray("-$5") << true;
-        QTest::newRow("formula") << QByteArray("=1+1") << false;
-        QTest::newRow("at sign") << QByteArray("@SUM(A1)") << false;
-        QTest::newRow("sign and a word") << QByteArray("-Dash") << false;
-        QTest::newRow("fraction over zero") << QByteArray("-1/0") << false;
-        QTest::newRow("figure and more") << QByteArray("+1 1/4 x") << false;
-        QTest::newRow("bare sign") << QByteArray("-") << false;
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("blank after the minus") << QByteArray("- 1/4") << true << false;
+        QTest::newRow("blank after the plus, per cent") << QByteArray("+ 0.25%") << true << false;
+        QTest::newRow("exponent") << QByteArray("+1.5E-2") << true << false;
+        QTest::newRow("fraction with a digit group") << QByteArray("-1,025 1/4") << true << false;
+        QTest::newRow("signed per cent") << QByteArray("-0.40%") << true << false;
+        QTest::newRow("signed dollars") << QByteArray("-$5") << true << false;
+        QTest::newRow("formula") << QByteArray("=1+1") << false << true;
+        QTest::newRow("at sign") << QByteArray("@SUM(A1)") << false << true;
+        QTest::newRow("sign and a word") << QByteArray("-Dash") << false << true;
+        QTest::newRow("sign, blank and a word") << QByteArray("- Dash") << false << true;
+        QTest::newRow("fraction over zero") << QByteArray("-1/0") << false << true;
+        QTest::newRow("figure and more") << QByteArray("+1 1/4 x") << false << true;
+        QTest::newRow("bare minus") << QByteArray("-") << false << false;
+        QTest::newRow("bare plus") << QByteArray("+") << false << false;
+        QTest::newRow("minus and blanks") << QByteArray("-  ") << false << false;
+        QTest::newRow("plus and a blank") << QByteArray("+ ") << false << false;
+        QTest::newRow("bare equals") << QByteArray("=") << false << false;
+        QTest::newRow("at sign and a blank") << QByteArray("@ ") << false << false;
     }
     void excelNumbers()
     {
         QFETCH(QByteArray, value);
         QFETCH(bool, number);
+        QFETCH(bool, guarded);
         Stocks[0].DChange = value;
         const QList<QByteArrayList> rows = ReadCsv(QuoteExport::Text(7, QDate(2003, 6, 13)));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0][2], number ? value : "'" + value);
+        QCOMPARE(rows[0][2], guarded ? "'" + value : value);
         // The grid puts numbers before texts, and the empty text before
         // every other.
         FlexGridModel grid;
@@ -345,15 +355,116 @@ private Q_SLOTS:
         QTest::newRow("time then Saturday") << QByteArray("10:15 AM Sat") << QByteArray("06/07/03");
         QTest::newRow("quote list date") << QByteArray("6/2/2000") << QByteArray("06/02/00");
         QTest::newRow("quote list short year") << QByteArray("12/25/99") << QByteArray("12/25/99");
-        QTest::newRow("no month: kept") << QByteArray("jun 12") << QByteArray("jun/12/03");
-        QTest::newRow("one-digit day") << QByteArray("Jun 2") << QByteArray("06/2/03");
-        QTest::newRow("empty") << QByteArray() << QByteArray("//03");
+        QTest::newRow("month in small letters") << QByteArray("jun 12") << QByteArray("06/12/03");
+        QTest::newRow("one-digit day") << QByteArray("Jun 2") << QByteArray("06/02/03");
+        QTest::newRow("empty") << QByteArray() << QByteArray("06/13/03");
+        // Other forms of the time: no date, the day of the run.
+        QTest::newRow("hour, blank, marker and zone") << QByteArray("4 PM ET") << QByteArray("06/13/03");
+        QTest::newRow("hour and marker") << QByteArray("4pm") << QByteArray("06/13/03");
+        QTest::newRow("time with a point") << QByteArray("4.01pm") << QByteArray("06/13/03");
+        QTest::newRow("time with points in the marker") << QByteArray("10:15 a.m. EDT") << QByteArray("06/13/03");
+        // Other forms and places of the date.
+        QTest::newRow("date before the time") << QByteArray("Dec 5 4:01pm") << QByteArray("12/05/03");
+        QTest::newRow("time then a dashed year-month-day") << QByteArray("4:01pm 2004-03-09") << QByteArray("03/09/04");
+        QTest::newRow("time then day-month") << QByteArray("4:01pm 5-Dec") << QByteArray("12/05/03");
+        QTest::newRow("day-month-year") << QByteArray("5-Dec-02 4:01pm") << QByteArray("12/05/02");
+        QTest::newRow("month, day and year") << QByteArray("Dec 5, 2002") << QByteArray("12/05/02");
+        QTest::newRow("list date before the time") << QByteArray("6/1/2001 4:01PM") << QByteArray("06/01/01");
+        QTest::newRow("list date, blanks around") << QByteArray(" 6/2/2000 ") << QByteArray("06/02/00");
+        QTest::newRow("weekday alone") << QByteArray("Thu") << QByteArray("06/12/03");
+        // A text that names no real date: the day of the run.
+        QTest::newRow("a day the month lacks") << QByteArray("4:01pm Feb 30") << QByteArray("06/13/03");
+        QTest::newRow("no month thirteen") << QByteArray("13/45/03") << QByteArray("06/13/03");
+        QTest::newRow("no date at all") << QByteArray("N/A") << QByteArray("06/13/03");
+        QTest::newRow("month without its day") << QByteArray("4:01pm ET, Dec") << QByteArray("06/13/03");
+        // A leap day without its year: the last one.
+        QTest::newRow("leap day") << QByteArray("Feb 29") << QByteArray("02/29/00");
     }
     void exportDate()
     {
         QFETCH(QByteArray, lastUpdate);
         QFETCH(QByteArray, date);
         QCOMPARE(QuoteExport::ExportDate(lastUpdate, QDate(2003, 6, 13)), date);
+    }
+
+    // Texts of the shapes the quote pages and lists give, put together in
+    // every way: a time with or without a colon, its marker and zone, a date
+    // in one form before or after it, a note. The date field of every dated
+    // kind is the date the text names, else the day of the run, and always
+    // a real date written MM/DD/YY.
+    void exportDateGenerated_data()
+    {
+        QTest::addColumn<QByteArray>("date"); // as the text holds it; empty: none
+        QTest::addColumn<QByteArray>("named");
+        const QByteArray run = "06/13/03";
+        QTest::newRow("no date") << QByteArray() << run;
+        QTest::newRow("month and day") << QByteArray("Jun 12") << QByteArray("06/12/03");
+        QTest::newRow("month spelled out") << QByteArray("June 12") << QByteArray("06/12/03");
+        QTest::newRow("month with a stop") << QByteArray("Jun. 12") << QByteArray("06/12/03");
+        QTest::newRow("month in capitals") << QByteArray("JAN 5") << QByteArray("01/05/03");
+        QTest::newRow("day and month") << QByteArray("12 Jun") << QByteArray("06/12/03");
+        QTest::newRow("day-month") << QByteArray("5-Dec") << QByteArray("12/05/03");
+        QTest::newRow("month, day and year") << QByteArray("Dec 5, 2002") << QByteArray("12/05/02");
+        QTest::newRow("day-month-year") << QByteArray("5-Dec-02") << QByteArray("12/05/02");
+        QTest::newRow("year-month-day") << QByteArray("2004-03-09") << QByteArray("03/09/04");
+        QTest::newRow("list date") << QByteArray("6/2/2000") << QByteArray("06/02/00");
+        QTest::newRow("list date, later year") << QByteArray("12/28/2026") << QByteArray("12/28/26");
+        QTest::newRow("month/day/yy") << QByteArray("3/9/04") << QByteArray("03/09/04");
+        QTest::newRow("month/day") << QByteArray("3/9") << QByteArray("03/09/03");
+        QTest::newRow("weekday") << QByteArray("Thu") << QByteArray("06/12/03");
+        QTest::newRow("weekday, month and day") << QByteArray("Thu, June 5") << QByteArray("06/05/03");
+        QTest::newRow("saturday") << QByteArray("Sat") << QByteArray("06/07/03");
+        QTest::newRow("a day the month lacks") << QByteArray("Feb 30") << run;
+        QTest::newRow("no month thirteen") << QByteArray("13/45") << run;
+    }
+    void exportDateGenerated()
+    {
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, named);
+        const QDate today(2003, 6, 13);
+        static const QRegularExpression form(QStringLiteral("^(\\d\\d)/(\\d\\d)/(\\d\\d)$"));
+        const QByteArrayList times = {"",      "4:01pm", "4:01 PM",   "4:01PM",     "7:05a", "4pm",
+                                      "4 PM",  "4.01pm", "4.01 p.m.", "10:15 a.m.", "16:01", "16:01:05"};
+        const QByteArrayList zones = {"", " ET", " EDT", " (ET)", " Eastern", " GMT"};
+        const QByteArrayList notes = {"", " - delayed", " *", " (delayed 20 min)", ", may be delayed", "\t"};
+        // Where each kind puts the date, after splitting its line.
+        const struct {
+            int16_t kind;
+            char separator;
+            int field;
+        } kinds[] = {{2, ',', 2}, {3, ' ', 6}, {4, ',', 2}, {6, ',', 1}};
+        Stocks[0].LastSale = "1";
+        int tried = 0;
+        for (const QByteArray &time : times) {
+            for (const QByteArray &zone : zones) {
+                if (time.isEmpty() && !zone.isEmpty())
+                    continue;
+                for (const QByteArray &note : notes) {
+                    const QByteArray clock = time + zone;
+                    const QByteArrayList texts = {
+                        (clock + ' ' + date).trimmed() + note,
+                        (date + ' ' + clock).trimmed() + note,
+                        "as of " + date + (clock.isEmpty() ? QByteArray() : ", " + clock) + note,
+                    };
+                    for (const QByteArray &text : texts) {
+                        Stocks[0].LastUpdate = text;
+                        for (const auto &k : kinds) {
+                            const QByteArrayList fields =
+                                QuoteExport::Text(k.kind, today).trimmed().split(k.separator);
+                            const QByteArray field = fields.value(k.field).replace('"', "");
+                            const QRegularExpressionMatch m = form.match(QString::fromLatin1(field));
+                            const QByteArray what = "kind " + QByteArray::number(k.kind) + ", \"" + text + "\": " + field;
+                            QVERIFY2(m.hasMatch() && QDate(2000 + m.captured(3).toInt(), m.captured(1).toInt(),
+                                                           m.captured(2).toInt()).isValid(),
+                                     what.constData());
+                            QVERIFY2(field == named, what.constData());
+                            ++tried;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(tried > 1000);
     }
 };
 

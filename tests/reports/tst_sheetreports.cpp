@@ -493,6 +493,40 @@ private Q_SLOTS:
                     .contains("<U><B>Quarterly Reports </B></U>"));
     }
 
+    // An amended form ("10-Q/A") and an address holding "/A" or "/a" keep
+    // every letter in the filings report and its summary section; only the
+    // closing anchor tag, in either case, goes.
+    void filingsKeepTheirLetters_data()
+    {
+        QTest::addColumn<QByteArray>("link");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("amended form") << QByteArray("<A HREF=\"/doc/ibm-4.txt\" ALT=\"Full Filing\">10-Q/A</A>")
+                                      << QByteArray("<A HREF=\"http://FILINGSHOST/auth/doctrans/doc/ibm-4.txt\"> 10-Q/A</a>");
+        QTest::newRow("/A in the address")
+            << QByteArray("<A HREF=\"/doc/x/A1.txt\" ALT=\"Full Filing\">SC 13G/A</A>")
+            << QByteArray("<A HREF=\"http://FILINGSHOST/auth/doctrans/doc/x/A1.txt\"> SC 13G/A</a>");
+        QTest::newRow("/a in the address, closing tag in small letters")
+            << QByteArray("<A HREF=\"/doc/a/A/a.txt\" ALT=\"Full Filing\">10-K/A</a>")
+            << QByteArray("<A HREF=\"http://FILINGSHOST/auth/doctrans/doc/a/A/a.txt\"> 10-K/A</a>");
+        QTest::newRow("closing tag with a blank")
+            << QByteArray("<A HREF=\"/Archives/A/b/a.txt\" ALT=\"Full Filing\">8-K/A</A >")
+            << QByteArray("<A HREF=\"http://FILINGSHOST/auth/doctrans/Archives/A/b/a.txt\"> 8-K/A</a>");
+    }
+    void filingsKeepTheirLetters()
+    {
+        QFETCH(QByteArray, link);
+        QFETCH(QByteArray, shown);
+        const QByteArray page = "<html>Sort By<table></table><table><tr><td>Date</td></tr><tr><td>2024-11-16</td><td>"
+                                + link + "</td><td>Amended N/A report</td></tr></table></html>";
+        const QByteArray cells = "2024-11-16</FONT></td>\r\n<TD><FONT color=#484848 size=-1%1>" + shown
+                                 + "</FONT></td>\r\n<TD><FONT color=#484848 size=-1%1>Amended N/A report</FONT></td>";
+        const QByteArray report = MaskHosts(TradeRows::Filings(Renderer::Report, page).rows);
+        QVERIFY2(report.contains(QByteArray(cells).replace("%1", "")), report.constData());
+        Cache("IBM", "_qr.Sh", page);
+        const QByteArray section = MaskHosts(Summery().S_QR());
+        QVERIFY2(section.contains(QByteArray(cells).replace("%1", " Face=\"Arial\"")), section.constData());
+    }
+
     // The insider and filings sections follow one rule: rows when the page
     // gave some, nothing for a page that gave only the heading row or left a
     // row open, the no-data text when the page is missing.

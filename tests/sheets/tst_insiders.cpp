@@ -160,17 +160,29 @@ private Q_SLOTS:
                               QStringLiteral("2024-01-02|10-Q|Quarterly report||?id=ZETA-1||"), kSeven};
         QTest::newRow("one filing") << Filings(Filing()) << one;
         QTest::newRow("40000 characters first") << Filings(Filing(), tw::test::LongLead) << one;
+        // An amended form and an address holding "/A" or "/a" keep every
+        // letter; only the closing anchor tag, in either case, goes.
         QTest::newRow("amended form") << Filings(Filing("10-Q/A", "Amended report"))
                                       << QStringList{kFilingHeads, kFilingTitle,
-                                                     QStringLiteral("2024-01-02|10-Q|Amended report||?id=ZETA-1||"),
+                                                     QStringLiteral("2024-01-02|10-Q/A|Amended report||?id=ZETA-1||"),
                                                      kSeven};
+        QTest::newRow("/A in the address")
+            << Filings(Filing("SC 13G/A", "Amended holder report").replace("?id=ZETA-1", "/doc/x/A1.txt"))
+            << QStringList{kFilingHeads, kFilingTitle,
+                           QStringLiteral("2024-01-02|SC 13G/A|Amended holder report||/doc/x/A1.txt||"), kSeven};
+        QTest::newRow("/a in the address, closing tag in small letters")
+            << Filings(Filing("10-K/A", "Amended annual report")
+                           .replace("?id=ZETA-1", "/doc/a/A/a.txt")
+                           .replace("</A>", "</a>"))
+            << QStringList{kFilingHeads, kFilingTitle,
+                           QStringLiteral("2024-01-02|10-K/A|Amended annual report||/doc/a/A/a.txt||"), kSeven};
         QTest::newRow("a time splits its cell")
             << Filings(Filing("8-K", "Filed 10:30")) << QStringList{kFilingHeads, kFilingTitle,
                                                                     QStringLiteral("2024-01-02|8-K|Filed 10|30|?id=ZETA-1||"),
                                                                     kSeven};
         QTest::newRow("tag words in texts")
             << Filings(Filing("S-8", "Trust N/A TABLE")) << QStringList{kFilingHeads, kFilingTitle,
-                                                                       QStringLiteral("2024-01-02|S-8|Trust N TABLE||?id=ZETA-1||"),
+                                                                       QStringLiteral("2024-01-02|S-8|Trust N/A TABLE||?id=ZETA-1||"),
                                                                        kSeven};
         QTest::newRow("empty and blank cells")
             << Filings("<tr><td>2024-01-02</td><td></td><td>&nbsp;</td><td>Note</td></tr>")

@@ -338,7 +338,6 @@ Reply FilingsSearch(const Request &r)
     const QList<QByteArray> days = LatestFirst(d, n);
     for (int i = 1; i <= n; ++i) {
         const int f = d.Between(0, 6);
-        // The document path holds no "/A", which the readers strike.
         rows += Cells({days[i - 1],
                        "<A HREF=\"/doc/" + sym.toLower() + "-" + QByteArray::number(i) + ".txt\" ALT=\"Full Filing\">"
                            + forms[f][0] + "</A>",
