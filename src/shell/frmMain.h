@@ -413,6 +413,9 @@ private:
     // busy look during a run).
     void EndHover();
     QTimer *groupsClick_ = nullptr; // a click on "Groups" waits for a double click
+    // The row the grid menu was opened over, that its row commands act on;
+    // -1 when they act on the current row.
+    int gridMenuRow_ = -1;
 
     // --- column layout of the main grid (sheets/LayOut.h) ---
 public:
@@ -443,6 +446,7 @@ private:
     void DrawRecRow(int i, int width);
     void PressRow(int index);
     void ReleaseRow(int index);
+    void RowMouseDown(int index, QWidget *control, int button, float x, float y);
     void StyleRows();
     void RefreshTicker();
     // The strip drawn again after the set changed under it, keeping its

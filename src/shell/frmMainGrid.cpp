@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QTimer>
+#include <algorithm>
 
 void frmMain::WireGrid()
 {
@@ -49,10 +50,40 @@ void frmMain::FG_DblClick()
         mnuEdit_Click(8);
 }
 
+namespace {
+
+// The row a right click is over, made the grid's current row with the cell
+// under the pointer; a block selected around it stays, for Copy. -1 over no
+// row of the sheet: its header, or below its last row.
+int PointRow(FlexGrid *grid)
+{
+    const int row = grid->MouseRow();
+    if (row < grid->FixedRows())
+        return -1;
+    if (row < std::min(grid->Row(), grid->RowSel()) || row > std::max(grid->Row(), grid->RowSel())) {
+        grid->SetRow(row);
+        if (grid->MouseCol() >= grid->FixedCols())
+            grid->SetCol(grid->MouseCol());
+    }
+    return row;
+}
+
+} // namespace
+
 void frmMain::FG_MouseDown(int button, int, float x, float y)
 {
     constexpr int Right = 2;
     if (button == Right) {
+        const bool quotes = CurrentView == QLatin1String("Current");
+        const bool holdings = CurrentView == QLatin1String("Port");
+        if (!quotes && !holdings && CurrentView != QLatin1String("PortLog"))
+            return;
+        // As in the tree and the symbol bar, the menu is about what the
+        // pointer is over: that row, or no menu at all.
+        const int row = PointRow(FG);
+        if (row < 0)
+            return;
+        gridMenuRow_ = row;
         // Every item is set for the view; "Old Style Background" belongs to
         // the grids it changes.
         const auto show = [this](std::initializer_list<bool> on) {
@@ -62,24 +93,24 @@ void frmMain::FG_MouseDown(int button, int, float x, float y)
         };
         for (int i = 0; i < 4; ++i)
             mnuEdit[i]->setVisible(true);
-        if (CurrentView == QLatin1String("Current")) {
+        if (quotes) {
             show({true, true, false, true, false, false});
-        } else if (CurrentView == QLatin1String("Port")) {
-            const bool held = FG->Row() >= 0 && FG->Row() < FG->Rows() && FG->Cols() > 10
-                              && !FG->TextMatrix(FG->Row(), 10).isEmpty();
+        } else if (holdings) {
+            const bool held = FG->Cols() > 10 && !FG->TextMatrix(row, 10).isEmpty();
             show({true, true, true, false, false, false});
             mnuEdit[6]->setEnabled(held);
             mnuEdit[8]->setEnabled(held);
-        } else if (CurrentView == QLatin1String("PortLog")) {
+        } else {
             show({false, false, false, false, true, true});
             mnuEdit[8]->setEnabled(true);
-        } else {
-            return;
         }
         const QPoint at = FG->mapTo(this, QPoint(0, 0));
         PopupMenu(mnuEdits, Twips::FromPixels(at.x()) + x, Twips::FromPixels(at.y()) + y);
         return;
     }
+    // A row command from here on (a double click's Edit) is about the
+    // current row, not a menu's.
+    gridMenuRow_ = -1;
     GridInteraction::MarkHeader(FG);
     if (FGDrag.Arm(FG, x, y))
         Geometry::SetLeft(picSplit, Geometry::Left(FG) + FG->ColPos(FG->MouseCol()) + 100);

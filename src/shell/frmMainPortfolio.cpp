@@ -3,6 +3,7 @@
 
 #include "core/Misc.h"
 #include "core/ViewState.h"
+#include "platform/FlexGrid.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
@@ -69,6 +70,10 @@ void frmMain::mnuTree_Click(int index)
 
 void frmMain::mnuEdit_Click(int index)
 {
+    // The row commands (Sell Share to Delete Transection) act on the row the
+    // menu was opened over, also inside a block kept selected for Copy.
+    if (index >= 6 && gridMenuRow_ >= 0 && gridMenuRow_ < FG->Rows())
+        FG->SetRow(gridMenuRow_);
     switch (index) {
     case 0:
         CopyCells();

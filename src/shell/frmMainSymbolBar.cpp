@@ -362,15 +362,16 @@ void frmMain::ReleaseRow(int index)
     Shape1->hide();
 }
 
-void frmMain::img_MouseDown(int index, int button, int, float x, float y)
+// A mouse-down on a row's bar or caption (control). As in the tree, the
+// right button's menu is about the stock under the pointer: the row is
+// selected first. A row that selects no stock offers no menu, and neither
+// does one whose row another selection has taken meanwhile.
+void frmMain::RowMouseDown(int index, QWidget *control, int button, float x, float y)
 {
     if (button != 2) {
         PressRow(index);
         return;
     }
-    // As in the tree, the menu is about the stock under the pointer: the
-    // row is selected first. A bar that selects no stock offers no menu, and
-    // neither does one whose row another selection has taken meanwhile.
     const QByteArray symbol = Caption(lblSbl[index]);
     if (Stock::IsFreeSlot(symbol))
         return;
@@ -378,11 +379,15 @@ void frmMain::img_MouseDown(int index, int button, int, float x, float y)
     img_Click(index);
     if (!self || CurrentSymbol != symbol)
         return;
-    PopStockMenu(img[index], x, y, false, true);
+    PopStockMenu(control, x, y, false, true);
 }
 
+void frmMain::img_MouseDown(int index, int button, int, float x, float y) { RowMouseDown(index, img[index], button, x, y); }
 void frmMain::img_MouseUp(int index, int, int, float, float) { ReleaseRow(index); }
-void frmMain::lblSbl_MouseDown(int index, int, int, float, float) { PressRow(index); }
+void frmMain::lblSbl_MouseDown(int index, int button, int, float x, float y)
+{
+    RowMouseDown(index, lblSbl[index], button, x, y);
+}
 void frmMain::lblSbl_MouseUp(int index, int, int, float, float) { ReleaseRow(index); }
 void frmMain::lblSbl_MouseMove(int, int, int, float, float) { TmrNav->stop(); }
 

@@ -121,17 +121,26 @@ public:
         return out;
     }
 
-    // The grid popup over a cell, as the user opens it: the row is chosen
-    // with the left button, the menu comes with the right one.
-    void GridCommand(int row, int col, int item)
+    // A right click on the main grid's viewport.
+    void RightClick(QPoint at) const { QTest::mouseClick(Grid()->viewport(), Qt::RightButton, {}, at); }
+    // The grid popup opened by the right button over a cell, whatever row
+    // the left one chose before, and its item chosen.
+    void PointedCommand(int row, int col, int item)
     {
-        ClickCell(row, col);
-        SendMouse(Grid()->viewport(), QEvent::MouseButtonPress, Qt::RightButton, At(row, col));
-        SendMouse(Grid()->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, At(row, col));
-        QVERIFY(!popups.isEmpty() && popups.last().first == main->mnuEdits);
+        const qsizetype opened = popups.size();
+        RightClick(At(row, col));
+        QCOMPARE(popups.size(), opened + 1);
+        QCOMPARE(popups.last().first, main->mnuEdits);
         QVERIFY(main->mnuEdit[item]->isVisible());
         if (main->mnuEdit[item]->isEnabled())
             main->mnuEdit[item]->trigger();
+    }
+    // As the user opens it: the row chosen with the left button, the menu
+    // with the right one.
+    void GridCommand(int row, int col, int item)
+    {
+        ClickCell(row, col);
+        PointedCommand(row, col, item);
     }
 
     // The stock's node clicked, then the tree popup's item, the menu opened

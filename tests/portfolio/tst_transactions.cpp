@@ -39,6 +39,26 @@ class tst_transactions : public QObject {
 
     frmPurchace *Dialog() { return f.Modal<frmPurchace>(); }
 
+    // Three buys of MSFT in slots 1 to 3 and a sale of 20 from the first at
+    // 15 in slot 4.
+    static LotList ThreeBuysAndASale()
+    {
+        return {{1, {"MSFT", "Buy", 100, 10, 5, 1}},
+                {2, {"MSFT", "Buy", 50, 11, 5, 2}},
+                {3, {"MSFT", "Buy", 30, 12, 5, 3}},
+                {4, {"MSFT", "Sell", 20, 15, 5, 1, 94}}};
+    }
+    void ShowSheet(const QString &view)
+    {
+        if (view == QLatin1String("PortLog"))
+            f.main->FG_PortfolioLog();
+        else if (view == QLatin1String("Port"))
+            f.main->FG_Portfolio_All();
+        else
+            f.main->FG_Current();
+        QCOMPARE(CurrentView, view);
+    }
+
     // Tree Buy of ACME: price, shares and commission typed, then OK.
     void Buy(const QByteArray &symbol, const QString &shares, const QString &price, const QString &commission)
     {
@@ -823,6 +843,141 @@ private Q_SLOTS:
         QCOMPARE(TestEnv::ReadAll(Stock::StockSetFile(0)), file);
         QCOMPARE(StockCount, int16_t(1));
         QCOMPARE(Stocks[0].Symbol, QByteArray("IBM"));
+    }
+
+    // The grid's menu is about the row under the pointer, whichever row the
+    // left button chose before: a dialog opened from it shows that row's
+    // transaction or holding.
+    void rightClickOpensThePointedRow_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<LotList>("lots");
+        QTest::addColumn<int>("clicked"); // row chosen with the left button
+        QTest::addColumn<int>("pointed"); // row the right button is over
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shares");
+        QTest::addColumn<QString>("price");
+        // The log: three buys of MSFT in rows 2 to 4, a sale of the first in row 5.
+        const LotList msft = ThreeBuysAndASale();
+        QTest::newRow("log: the sale, after the first buy")
+            << "PortLog" << msft << 2 << 5 << 8 << "Edit Transaction" << "20" << "15";
+        QTest::newRow("log: the first buy, after the sale")
+            << "PortLog" << msft << 5 << 2 << 8 << "Edit Transaction" << "100" << "10";
+        // Portfolio Detail: ACME's lot in row 2, its Total in 3, IBM's lot in 4.
+        const LotList two{{1, {"ACME", "Buy", 100, 10, 5, 1}}, {2, {"IBM", "Buy", 10, 100, 5, 2}}};
+        QTest::newRow("holdings: Sell Share of the second stock, after the first")
+            << "Port" << two << 2 << 4 << 6 << "Sell Share" << "10" << "12";
+        QTest::newRow("holdings: Sell Share of the first stock, after a Total row")
+            << "Port" << two << 5 << 2 << 6 << "Sell Share" << "100" << "12";
+    }
+    void rightClickOpensThePointedRow()
+    {
+        QFETCH(QString, view);
+        QFETCH(LotList, lots);
+        QFETCH(int, clicked);
+        QFETCH(int, pointed);
+        QFETCH(int, item);
+        QFETCH(QString, title);
+        QFETCH(QString, shares);
+        QFETCH(QString, price);
+        f.WritePortfolio(lots);
+        ShowSheet(view);
+        f.ClickCell(clicked, 0);
+        f.PointedCommand(pointed, 0, item);
+        frmPurchace *d = Dialog();
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), title);
+        QCOMPARE(d->txtShares->text(), shares);
+        QCOMPARE(d->txtPrice->text(), price);
+        QCOMPARE(f.Grid()->Row(), pointed);
+    }
+
+    // Delete Transaction asks about the sale pointed at, not the buy chosen
+    // before, and removes the sale alone.
+    void rightClickDeletesThePointedTransaction()
+    {
+        f.WritePortfolio(ThreeBuysAndASale());
+        const auto records = f.Saved();
+        const QByteArray before = TestEnv::ReadAll(Stock::PortfolioFile());
+        f.main->FG_PortfolioLog();
+        f.ClickCell(2, 0);
+        Dialogs::QueueAnswer(Dialogs::vbYes);
+        f.PointedCommand(5, 0, 9);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Are you sure you want to remove this transaction (MSFT-Sell)?"));
+        // The file: the sale's record emptied, every other byte as before.
+        const int at = RecordSize({}) + RecordSize(records[1]) + RecordSize(records[2]) + RecordSize(records[3]);
+        const QByteArray after = TestEnv::ReadAll(Stock::PortfolioFile());
+        QCOMPARE(after, before.left(at) + QByteArray(RecordSize({}), '\0') + before.mid(at + RecordSize(records[4])));
+        QCOMPARE(f.Column(1), QStringList({"Buy", "Buy", "Buy", ""}));
+    }
+
+    // Delete Share on the price list removes the stock pointed at.
+    void rightClickDeletesThePointedShare()
+    {
+        f.OpenSet({"ACME", "IBM", "MSFT"});
+        f.main->FG_Current();
+        const QStringList symbols{f.Grid()->RowData(2), f.Grid()->RowData(3), f.Grid()->RowData(4)};
+        QCOMPARE(symbols, QStringList({"ACME", "IBM", "MSFT"}));
+        f.ClickCell(2, 1);
+        Dialogs::QueueAnswer(Dialogs::vbYes);
+        f.PointedCommand(4, 1, 7);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Are you sure you want to remove  (MSFT)?"));
+        Stock::StockTable saved{};
+        QVERIFY(Stock::ReadStocks(0, saved));
+        QCOMPARE(saved[0].Symbol, QByteArray("ACME"));
+        QCOMPARE(saved[1].Symbol, QByteArray("IBM"));
+        QCOMPARE(Stock::CountStocks(saved), int16_t(2));
+    }
+
+    // A right click that is over no row of the sheet (below its last row,
+    // or on its header) opens no menu and leaves the current row.
+    void rightClickOffTheRowsOpensNoMenu_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("below"); // else on the header
+        for (const char *view : {"PortLog", "Port", "Current"}) {
+            QTest::addRow("%s, below the last row", view) << view << true;
+            QTest::addRow("%s, on the header", view) << view << false;
+        }
+    }
+    void rightClickOffTheRowsOpensNoMenu()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, below);
+        f.WritePortfolio(ThreeBuysAndASale());
+        ShowSheet(view);
+        f.ClickCell(2, 1);
+        const FlexGrid *g = f.Grid();
+        const QRect last = g->visualRect(g->model()->index(g->Rows() - 1, 1));
+        const QPoint at = below ? QPoint(last.center().x(), last.bottom() + 5) : f.At(0, 1);
+        QVERIFY(g->viewport()->rect().contains(at));
+        f.RightClick(at);
+        QVERIFY(f.popups.isEmpty());
+        QCOMPARE(g->Row(), 2);
+    }
+
+    // After Select All the right button keeps the block for Copy, and a
+    // row command acts on the row pointed at.
+    void rightClickInASelectedBlock()
+    {
+        f.WritePortfolio(ThreeBuysAndASale());
+        f.main->FG_PortfolioLog();
+        f.ClickCell(2, 1);
+        f.PointedCommand(4, 1, 2);
+        QGuiApplication::clipboard()->setText(QString());
+        f.PointedCommand(4, 1, 0);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\r');
+        QCOMPARE(lines.size(), f.Grid()->Rows());
+        QVERIFY(lines[0].startsWith(QStringLiteral("Symbol\tAction")));
+        QVERIFY(lines[5].startsWith(QStringLiteral("MSFT\tSell")));
+        f.PointedCommand(4, 1, 8);
+        frmPurchace *d = Dialog();
+        QVERIFY(d);
+        QCOMPARE(d->txtShares->text(), QStringLiteral("30"));
+        QCOMPARE(TransactionSlot, int16_t(3));
     }
 
     void emptyStockCache()

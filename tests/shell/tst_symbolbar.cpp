@@ -636,22 +636,30 @@ private Q_SLOTS:
         QCOMPARE(CurrentSymbol, QByteArray("ORCL"));
     }
 
-    // A right click on a bar is about that bar's stock, whichever stock was
-    // current: the menu offers its commands and they act on it.
+    // A right click on a bar, or on the caption beside it, is about that
+    // bar's stock, whichever stock was current: the menu offers its commands
+    // and they act on it.
     void rightClickMenuActsOnTheBarClicked_data()
     {
         QTest::addColumn<QList<QByteArray>>("set");
         QTest::addColumn<int>("current"); // row clicked first; -1 none
         QTest::addColumn<int>("pointed");
-        QTest::newRow("another stock after the current one") << QList<QByteArray>{"AAA", "BBB", "CCC"} << 0 << 1;
-        QTest::newRow("a one-letter stock before the current one") << QList<QByteArray>{"F", "BBB", "CCC"} << 2 << 0;
-        QTest::newRow("no stock chosen before") << QList<QByteArray>{"AAA", "BBB", "CCC"} << -1 << 2;
+        QTest::addColumn<bool>("caption"); // the right click on the caption, not the bar
+        QTest::newRow("another stock after the current one") << QList<QByteArray>{"AAA", "BBB", "CCC"} << 0 << 1 << false;
+        QTest::newRow("a one-letter stock before the current one") << QList<QByteArray>{"F", "BBB", "CCC"} << 2 << 0 << false;
+        QTest::newRow("no stock chosen before") << QList<QByteArray>{"AAA", "BBB", "CCC"} << -1 << 2 << false;
+        QTest::newRow("caption of another stock after the current one")
+            << QList<QByteArray>{"AAA", "BBB", "CCC"} << 0 << 1 << true;
+        QTest::newRow("caption of a one-letter stock before the current one")
+            << QList<QByteArray>{"F", "BBB", "CCC"} << 2 << 0 << true;
+        QTest::newRow("caption, no stock chosen before") << QList<QByteArray>{"AAA", "BBB", "CCC"} << -1 << 2 << true;
     }
     void rightClickMenuActsOnTheBarClicked()
     {
         QFETCH(QList<QByteArray>, set);
         QFETCH(int, current);
         QFETCH(int, pointed);
+        QFETCH(bool, caption);
         OpenSet(set);
         // Only the pointed stock holds shares, so Sell tells whose menu it is.
         Portfolio[0].Symbol = set[pointed];
@@ -664,7 +672,8 @@ private Q_SLOTS:
             QCOMPARE(CurrentSymbol, set[current]);
         }
 
-        QTest::mouseClick(m->img[pointed], Qt::RightButton, {}, QPoint(5, 5));
+        QWidget *const clicked = caption ? static_cast<QWidget *>(m->lblSbl[pointed]) : m->img[pointed];
+        QTest::mouseClick(clicked, Qt::RightButton, {}, QPoint(5, 5));
         QTRY_COMPARE(QApplication::activePopupWidget(), m->mnuTrees);
         QCOMPARE(CurrentSymbol, set[pointed]);
         QVERIFY(Selected(m->lblSbl[pointed]));
