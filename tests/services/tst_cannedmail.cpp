@@ -213,6 +213,49 @@ private Q_SLOTS:
         QVERIFY(read[QStringLiteral("longest")].toInt() <= 998);
     }
 
+    // These mails go from the address stored in the settings: one that
+    // cannot go into a command line is refused naming the box where the
+    // user keeps it, the Setting window's (these windows have no From box),
+    // and the server gets nothing.
+    void storedAddressRefusedNamesItsBox_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::newRow("error log") << "error log";
+        QTest::newRow("support request") << "support request";
+        QTest::newRow("questionnaire answer") << "questionnaire answer";
+    }
+    void storedAddressRefusedNamesItsBox()
+    {
+        QFETCH(QString, mail);
+        SmtpServer server;
+        QVERIFY(server.port());
+        const QString address = QStringLiteral("ann lee@example.test");
+        f.env->Set(QStringLiteral("Email"), address);
+        f.env->Set(QStringLiteral("EmailServer"), server.hostPort());
+        tw::test::TestEnv::WriteAll(Misc::ErrorLogPath(), "logged fault\r\n");
+        if (mail == QLatin1String("error log")) {
+            f.m->findChild<QAction *>(QStringLiteral("mnuEmail_3"))->trigger();
+        } else if (mail == QLatin1String("support request")) {
+            frmSupport *w = OpenSupport();
+            QVERIFY(w);
+            Type(w->txtDesc, QStringLiteral("It crashes"));
+            QTest::mouseClick(w->Panel1[1], Qt::LeftButton);
+            QCOMPARE(frmSupport::Loaded(), w);
+        } else {
+            f.env->Set(QStringLiteral("Q_Message"), QStringLiteral("5.70|12/9/2026||||||||"));
+            f.m->RunUpdate();
+            QCOMPARE(f.env->Get(QStringLiteral("Q_Message")), QStringLiteral("5.70|12/9/2026||||||||"));
+        }
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text,
+                 QStringLiteral("The address \"") + address
+                     + QStringLiteral("\" in the \"Your e-mail address\" box of the Tickerwatch Setting window cannot "
+                                      "be used: it holds a control character, a blank, an angle bracket or a "
+                                      "character outside plain ASCII."));
+        QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbExclamation));
+        QVERIFY(server.received().isEmpty());
+    }
+
     // Stop during the run's mailing step ends it at once: no wait for the
     // silent server, no box, and the answers stay queued.
     void stopEndsTheMailingStep()
