@@ -1,16 +1,19 @@
 // The program's own mails to the maker, delivered to a real SMTP server:
 // the error log, the support request and the questionnaire answer that the
-// next Update run sends.
+// next Update run sends; and the letter to a friend that the user's own
+// mail program is handed.
 #include "collect/UpdateFixture.h"
 #include "collect/UpdateJobs.h"
 #include "common/ScriptedPeer.h"
 #include "common/SmtpServer.h"
+#include "common/StandInOpener.h"
 #include "common/TestRegistry.h"
 #include "common/UserInput.h"
 #include "common/WhenReady.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
 #include "platform/Dialogs.h"
+#include "platform/Shell.h"
 #include "services/Thanks.h"
 #include "services/frmEmail.h"
 #include "services/frmSupport.h"
@@ -34,6 +37,7 @@
 
 using tw::test::ScriptedPeer;
 using tw::test::SmtpServer;
+using tw::test::StandInOpener;
 using tw::test::LabelRecorder;
 using tw::test::UpdateFixture;
 
@@ -254,6 +258,27 @@ private Q_SLOTS:
                                       "character outside plain ASCII."));
         QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbExclamation));
         QVERIFY(server.received().isEmpty());
+    }
+
+    // The user's mail program cannot take the letter to a friend: the box
+    // names the recipient, not the whole address with the letter in it.
+    void friendLetterNotOpenedNamesRecipient()
+    {
+        f.env->Set(QStringLiteral("ExternalMailServer"), QStringLiteral("True"));
+        StandInOpener opener("exit 4");
+        Dialogs::QueueInput(QStringLiteral("ann.lee+tw@example.test"));
+        f.m->findChild<QAction *>(QStringLiteral("mnuEmail_1"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Shell::Watching() == 0 && Shell::Running() == 0, 60000);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Dialogs::Log().size(), 2);
+        QVERIFY(Dialogs::Log()[0].input);
+        QCOMPARE(Dialogs::Log()[1].text,
+                 QStringLiteral("The address could not be opened:\r\nmailto:ann.lee+tw@example.test"));
+        QCOMPARE(Dialogs::Log()[1].flags, int(Dialogs::vbExclamation));
+        // The mail program was given the letter all the same.
+        const QStringList handed = opener.Handed();
+        QCOMPARE(handed.size(), 1);
+        QVERIFY2(handed[0].contains(QLatin1String("@example.test?body=Hi")), qPrintable(handed[0]));
     }
 
     // Stop during the run's mailing step ends it at once: no wait for the
