@@ -70,8 +70,8 @@ QByteArray HeaderLine(QByteArrayView field, const QString &text);
 // none (no "@", as the canned mails' "-"). A name that is not plain words
 // one blank apart (a run of blanks or a tab in it too) is quoted, so it
 // reads back as typed, or encoded as above when it is not plain ASCII or
-// the line with its quotes and address would be too long. The address is one that
-// AddressUsable passes.
+// the line with its quotes and address would be too long. The address is
+// one that AddressUsable passes.
 QByteArray MailboxLine(QByteArrayView field, const QString &name, const QString &address);
 // "<time.random@domain>": one of its own for every mail.
 QByteArray MessageId(const QString &domain, const QDateTime &now);

@@ -304,7 +304,8 @@ bool frmEmail::SendEmail(const QString &server, const QString &fromName, const Q
         return false;
     }
     const QString fromBox = sender == Sender::Stored ? NetSetting::AddressBox() : QStringLiteral("From box");
-    for (const auto &[address, box] : {std::pair(fromAddress, fromBox), std::pair(toAddress, QStringLiteral("To box"))}) {
+    const QString toBox = QStringLiteral("To box");
+    for (const auto &[address, box] : {std::pair(fromAddress, fromBox), std::pair(toAddress, toBox)}) {
         if (!Smtp::AddressUsable(address)) {
             Dialogs::MsgBox(QStringLiteral("The address \"") + address + QStringLiteral("\" in the ") + box
                                 + QStringLiteral(" cannot be used: it holds a control character, a blank, an "
