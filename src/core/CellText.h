@@ -12,8 +12,10 @@ enum class Blanks { Trim, Keep };
 QByteArray Of(QByteArray cell, Blanks blanks = Blanks::Trim);
 // Leading and trailing blanks removed (other white space stays).
 QByteArray Trim(const QByteArray &text);
-// Leading and trailing blanks and no-break spaces (the code page's 0xA0 and
-// "&nbsp;") removed, as a label is compared.
+// Leading and trailing blanks, tabs and no-break spaces removed, as a label
+// is compared. A no-break space is any form a page writes it in: the code
+// page's 0xA0, UTF-8's C2 A0, "&nbsp;" in any case and with or without its
+// semicolon, and the references "&#160;" and "&#xA0;".
 QByteArray TrimNoBreak(const QByteArray &text);
 
 } // namespace CellText

@@ -52,6 +52,16 @@ QString MailFieldsOnly(const QString &address)
     return address.left(query) + (kept.isEmpty() ? QString() : u'?' + kept.join(u'&'));
 }
 
+// What a failure names: the address, or of a mail address only its
+// recipient as typed; the fields after "?" (a whole letter, encoded) would
+// make one unbroken line far wider than the screen.
+QString Named(const QString &handed)
+{
+    if (!handed.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
+        return handed;
+    return QUrl::fromPercentEncoding(handed.left(handed.indexOf(u'?')).toUtf8());
+}
+
 // What xdg-open gets: a local file as its path, anything else as an
 // encoded address.
 QString Argument(const QString &address)
@@ -133,7 +143,7 @@ void Open(const QString &address, const QString &failure)
 {
     const QString handed = MailFieldsOnly(address);
     const QString message =
-        failure.isEmpty() ? QStringLiteral("The address could not be opened:\r\n") + handed : failure;
+        failure.isEmpty() ? QStringLiteral("The address could not be opened:\r\n") + Named(handed) : failure;
     if (!st().recording) {
         Hand(handed, message);
         return;

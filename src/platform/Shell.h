@@ -14,7 +14,7 @@ namespace Shell {
 // OpenerBoundMs (it waits on the program it started); it is then left to run,
 // also past the program's own exit. When the opener cannot start or exits
 // otherwise, the user is told once: `failure` when given, else a message
-// naming the address.
+// naming the address (a mailto: address by its recipient).
 void Open(const QString &address, const QString &failure = QString());
 
 // xdg-open stays while a browser it started in the foreground is open, and a

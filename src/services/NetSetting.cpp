@@ -22,6 +22,8 @@
 namespace {
 NetSetting *g_net = nullptr;
 const QString kExampleMailServer = QStringLiteral("mail.example.net");
+const QString kTitle = QStringLiteral("Tickerwatch Setting");
+const QString kAddressCaption = QStringLiteral("Your e-mail address");
 
 
 QString State(const QCheckBox *box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -40,7 +42,7 @@ bool ReadsTrue(const RegVariant &v)
 NetSetting::NetSetting(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("NetSetting"));
-    setWindowTitle(QStringLiteral("Tickerwatch Setting"));
+    setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *root = new QVBoxLayout(this);
@@ -68,7 +70,7 @@ NetSetting::NetSetting(QWidget *parent) : QWidget(parent, Qt::Window)
     const char *labels[3] = {"Label1", "Label2", "Label3"};
     const QString texts[3] = {QStringLiteral("Your e-mail server (%1):").arg(kExampleMailServer),
                               QStringLiteral("Your news server (news.example.net):"),
-                              QStringLiteral("Your e-mail address (you@example.net):")};
+                              kAddressCaption + QStringLiteral(" (you@example.net):")};
     QLabel **labelPtr[3] = {&Label1, &Label2, &Label3};
     for (int i = 0; i < 3; ++i) {
         *labelPtr[i] = new QLabel(texts[i], box);
@@ -121,6 +123,11 @@ NetSetting::~NetSetting()
 }
 
 NetSetting *NetSetting::Loaded() { return g_net; }
+
+QString NetSetting::AddressBox()
+{
+    return u'"' + kAddressCaption + QStringLiteral("\" box of the ") + kTitle + QStringLiteral(" window");
+}
 
 NetSetting *NetSetting::ShowModeless()
 {

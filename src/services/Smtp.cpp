@@ -1,6 +1,7 @@
 #include "services/Smtp.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QUuid>
 #include <algorithm>
 #include <cstring>
@@ -144,7 +145,17 @@ bool Atext(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-           || (u < 0x80 && std::strchr("!#$%&'*+-/=?^_`{|}~ \t", char(u)) && u != 0);
+           || (u < 0x80 && std::strchr("!#$%&'*+-/=?^_`{|}~", char(u)) && u != 0);
+}
+
+// Words of atext one blank apart. Between bare words a reader takes any run
+// of blanks and tabs for one blank; only quotes keep such a run as typed.
+bool Words(const QString &name)
+{
+    const QStringList words = name.split(u' ');
+    return std::all_of(words.begin(), words.end(), [](const QString &word) {
+        return !word.isEmpty() && std::all_of(word.begin(), word.end(), Atext);
+    });
 }
 
 // A display name as a phrase: words as they are, other printable ASCII
@@ -153,7 +164,7 @@ std::optional<QByteArray> Phrase(const QString &name)
 {
     if (!Plain(name))
         return std::nullopt;
-    if (std::all_of(name.begin(), name.end(), Atext))
+    if (Words(name))
         return name.toLatin1();
     QByteArray quoted = "\"";
     for (const QChar c : name) {

@@ -68,9 +68,10 @@ QByteArray HeaderLine(QByteArrayView field, const QString &text);
 // A From or To line: "Field: Name <address>", the address alone when the
 // name is empty or the address itself, the name alone when the address is
 // none (no "@", as the canned mails' "-"). A name that is not plain words
-// is quoted, or encoded as above when it is not plain ASCII or the line
-// with its quotes and address would be too long. The address is one that
-// AddressUsable passes.
+// one blank apart (a run of blanks or a tab in it too) is quoted, so it
+// reads back as typed, or encoded as above when it is not plain ASCII or
+// the line with its quotes and address would be too long. The address is
+// one that AddressUsable passes.
 QByteArray MailboxLine(QByteArrayView field, const QString &name, const QString &address);
 // "<time.random@domain>": one of its own for every mail.
 QByteArray MessageId(const QString &domain, const QDateTime &now);

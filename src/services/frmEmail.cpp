@@ -11,6 +11,7 @@
 #include "platform/Vb.h"
 #include "platform/Wait.h"
 #include "platform/Winsock.h"
+#include "services/NetSetting.h"
 #include "services/ServerAddress.h"
 
 #include <QApplication>
@@ -286,7 +287,7 @@ void frmEmail::Fail(Wait how, const QByteArray &code, bool greeted)
 
 bool frmEmail::SendEmail(const QString &server, const QString &fromName, const QString &fromAddress,
                          const QString &toName, const QString &toAddress, const QString &subject,
-                         const QString &body)
+                         const QString &body, Sender sender)
 {
     Winsock1->SetLocalPort(0);
     if (sending_ || Winsock1->State() != Winsock::sckClosed) {
@@ -302,11 +303,12 @@ bool frmEmail::SendEmail(const QString &server, const QString &fromName, const Q
                         Dialogs::vbExclamation);
         return false;
     }
-    for (const auto &[address, box] : {std::pair(fromAddress, "From"), std::pair(toAddress, "To")}) {
+    const QString fromBox = sender == Sender::Stored ? NetSetting::AddressBox() : QStringLiteral("From box");
+    const QString toBox = QStringLiteral("To box");
+    for (const auto &[address, box] : {std::pair(fromAddress, fromBox), std::pair(toAddress, toBox)}) {
         if (!Smtp::AddressUsable(address)) {
-            Dialogs::MsgBox(QStringLiteral("The address \"") + address + QStringLiteral("\" in the ")
-                                + QLatin1String(box)
-                                + QStringLiteral(" box cannot be used: it holds a control character, a blank, an "
+            Dialogs::MsgBox(QStringLiteral("The address \"") + address + QStringLiteral("\" in the ") + box
+                                + QStringLiteral(" cannot be used: it holds a control character, a blank, an "
                                                  "angle bracket or a character outside plain ASCII."),
                             Dialogs::vbExclamation);
             return false;

@@ -56,11 +56,16 @@ public:
     // The reply most recently taken from the server (all its lines).
     QByteArray SmtpReply;
 
+    // Where the sender's address came from, as a refusal of it says: this
+    // window's From box, or the settings (the canned mails), where the user
+    // keeps it in the Setting window.
+    enum class Sender { FromBox, Stored };
     // Sends one message and returns when the dialogue with the server is
     // over: true only when the server took the message. Failures are shown
     // in boxes, never raised.
     bool SendEmail(const QString &server, const QString &fromName, const QString &fromAddress, const QString &toName,
-                   const QString &toAddress, const QString &subject, const QString &body);
+                   const QString &toAddress, const QString &subject, const QString &body,
+                   Sender sender = Sender::FromBox);
 
     void Form_Load();
     void cmdSend_Click();

@@ -289,7 +289,8 @@ void frmSupport::SendData()
                 if (Misc::CheckOnline())
                     sent = mail->SendEmail(server, QStringLiteral("Tickerwatch User"), sender, QStringLiteral("Zandor"),
                                            Hosts::SupportAddress,
-                                           QStringLiteral("Tickerwatch Technical Support Request"), report);
+                                           QStringLiteral("Tickerwatch Technical Support Request"), report,
+                                           frmEmail::Sender::Stored);
                 Misc::DoEvents();
             }
             if (!self)

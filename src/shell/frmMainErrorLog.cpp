@@ -36,7 +36,8 @@ void frmMain::SendErrorLog()
     {
         const std::unique_ptr<frmEmail> mail(new frmEmail);
         sent = mail->SendEmail(server, sender, sender, QStringLiteral("Zandor"), Hosts::SupportAddress,
-                               QStringLiteral("Tickerwatch User Error Log"), Text::FromCp1252(log));
+                               QStringLiteral("Tickerwatch User Error Log"), Text::FromCp1252(log),
+                               frmEmail::Sender::Stored);
         Misc::DoEvents();
     }
     if (!self)

@@ -43,11 +43,12 @@ QPointer<frmEmail> &Sending()
 
 bool SendByWindow(const UpdateJobs::Mail &mail)
 {
-    // A fresh mail window for this one message, released afterwards.
+    // A fresh mail window for this one message, released afterwards. The
+    // run's one mail, the questionnaire answer, goes from the stored address.
     std::unique_ptr<frmEmail> window(new frmEmail);
     Sending() = window.get();
     return window->SendEmail(mail.server, mail.fromName, mail.fromAddress, mail.toName, mail.toAddress,
-                             mail.subject, mail.body);
+                             mail.subject, mail.body, frmEmail::Sender::Stored);
 }
 
 } // namespace

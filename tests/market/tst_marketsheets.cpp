@@ -435,8 +435,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(Stock::USFile()));
     }
 
-    // Labels and symbols are compared cleaned and without the blanks and
-    // no-break spaces around them: each record takes its own row's figures.
+    // Labels and symbols are compared cleaned and without the blanks, tabs
+    // and no-break spaces around them, however the page writes a no-break
+    // space: each record takes its own row's figures.
     void parseUSPaddedLabels_data()
     {
         QTest::addColumn<QByteArray>("label");
@@ -445,6 +446,18 @@ private Q_SLOTS:
         QTest::newRow("no-break spaces around") << QByteArray("&nbsp;&nbsp;Composite &nbsp;") << QByteArray("^NYA");
         QTest::newRow("code page no-break space") << QByteArray("Composite\xA0") << QByteArray("^NYA\xA0");
         QTest::newRow("in a font tag") << QByteArray("<FONT>Composite</FONT>&nbsp;") << QByteArray("&nbsp;^NYA");
+        // Every other way a page writes a no-break space, or a tab, on
+        // either side of the label and of the symbol.
+        const struct {
+            const char *name;
+            QByteArray form;
+        } forms[] = {{"decimal reference", "&#160;"},     {"hex reference", "&#xA0;"},
+                     {"entity in capitals", "&NBSP;"},    {"entity without semicolon", "&nbsp"},
+                     {"UTF-8 no-break space", "\xC2\xA0"}, {"tab", "\t"}};
+        for (const auto &f : forms) {
+            QTest::addRow("%s before", f.name) << f.form + "Composite" << f.form + "^NYA";
+            QTest::addRow("%s after", f.name) << "Composite" + f.form << "^NYA" + f.form;
+        }
     }
     void parseUSPaddedLabels()
     {

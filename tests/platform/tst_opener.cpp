@@ -29,7 +29,8 @@ private Q_SLOTS:
     void init() { env = std::make_unique<TestEnv>(); }
     void cleanup() { env.reset(); }
 
-    // shown empty: opened, nothing said.
+    // shown empty: opened, nothing said. A mail address is named by its
+    // recipient alone.
     void outcome_data()
     {
         QTest::addColumn<QByteArray>("lines");
@@ -50,7 +51,11 @@ private Q_SLOTS:
         QTest::newRow("mail address, exits 4")
             << QByteArray("exit 4") << runs << "mailto:a@b.test?subject=Hi there&attach=/etc/passwd" << QString()
             << "mailto:a@b.test?subject=Hi%20there"
-            << "The address could not be opened:\r\nmailto:a@b.test?subject=Hi there";
+            << "The address could not be opened:\r\nmailto:a@b.test";
+        QTest::newRow("letter to an encoded recipient, exits 4")
+            << QByteArray("exit 4") << runs << "mailto:ann.lee%2Btw@b.test?body=Hi%2C%0D%0A" + QString(2000, u'x')
+            << QString() << "mailto:ann.lee%2Btw@b.test?body=Hi%2C%0D%0A" + QString(2000, u'x')
+            << "The address could not be opened:\r\nmailto:ann.lee+tw@b.test";
         QTest::newRow("killed") << QByteArray("kill -9 $$") << runs << "http://host.test/k" << QString()
                                 << "http://host.test/k" << "The address could not be opened:\r\nhttp://host.test/k";
         QTest::newRow("not executable") << QByteArray("exit 0") << int(StandInOpener::NotExecutable)

@@ -1,16 +1,19 @@
 // The program's own mails to the maker, delivered to a real SMTP server:
 // the error log, the support request and the questionnaire answer that the
-// next Update run sends.
+// next Update run sends; and the letter to a friend that the user's own
+// mail program is handed.
 #include "collect/UpdateFixture.h"
 #include "collect/UpdateJobs.h"
 #include "common/ScriptedPeer.h"
 #include "common/SmtpServer.h"
+#include "common/StandInOpener.h"
 #include "common/TestRegistry.h"
 #include "common/UserInput.h"
 #include "common/WhenReady.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
 #include "platform/Dialogs.h"
+#include "platform/Shell.h"
 #include "services/Thanks.h"
 #include "services/frmEmail.h"
 #include "services/frmSupport.h"
@@ -34,6 +37,7 @@
 
 using tw::test::ScriptedPeer;
 using tw::test::SmtpServer;
+using tw::test::StandInOpener;
 using tw::test::LabelRecorder;
 using tw::test::UpdateFixture;
 
@@ -211,6 +215,70 @@ private Q_SLOTS:
         const QString body = read[QStringLiteral("body")].toString();
         QVERIFY2(body.endsWith(QStringLiteral("\nNote: ") + description + QStringLiteral("\n\n")), qPrintable(body.right(80)));
         QVERIFY(read[QStringLiteral("longest")].toInt() <= 998);
+    }
+
+    // These mails go from the address stored in the settings: one that
+    // cannot go into a command line is refused naming the box where the
+    // user keeps it, the Setting window's (these windows have no From box),
+    // and the server gets nothing.
+    void storedAddressRefusedNamesItsBox_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::newRow("error log") << "error log";
+        QTest::newRow("support request") << "support request";
+        QTest::newRow("questionnaire answer") << "questionnaire answer";
+    }
+    void storedAddressRefusedNamesItsBox()
+    {
+        QFETCH(QString, mail);
+        SmtpServer server;
+        QVERIFY(server.port());
+        const QString address = QStringLiteral("ann lee@example.test");
+        f.env->Set(QStringLiteral("Email"), address);
+        f.env->Set(QStringLiteral("EmailServer"), server.hostPort());
+        tw::test::TestEnv::WriteAll(Misc::ErrorLogPath(), "logged fault\r\n");
+        if (mail == QLatin1String("error log")) {
+            f.m->findChild<QAction *>(QStringLiteral("mnuEmail_3"))->trigger();
+        } else if (mail == QLatin1String("support request")) {
+            frmSupport *w = OpenSupport();
+            QVERIFY(w);
+            Type(w->txtDesc, QStringLiteral("It crashes"));
+            QTest::mouseClick(w->Panel1[1], Qt::LeftButton);
+            QCOMPARE(frmSupport::Loaded(), w);
+        } else {
+            f.env->Set(QStringLiteral("Q_Message"), QStringLiteral("5.70|12/9/2026||||||||"));
+            f.m->RunUpdate();
+            QCOMPARE(f.env->Get(QStringLiteral("Q_Message")), QStringLiteral("5.70|12/9/2026||||||||"));
+        }
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text,
+                 QStringLiteral("The address \"") + address
+                     + QStringLiteral("\" in the \"Your e-mail address\" box of the Tickerwatch Setting window cannot "
+                                      "be used: it holds a control character, a blank, an angle bracket or a "
+                                      "character outside plain ASCII."));
+        QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbExclamation));
+        QVERIFY(server.received().isEmpty());
+    }
+
+    // The user's mail program cannot take the letter to a friend: the box
+    // names the recipient, not the whole address with the letter in it.
+    void friendLetterNotOpenedNamesRecipient()
+    {
+        f.env->Set(QStringLiteral("ExternalMailServer"), QStringLiteral("True"));
+        StandInOpener opener("exit 4");
+        Dialogs::QueueInput(QStringLiteral("ann.lee+tw@example.test"));
+        f.m->findChild<QAction *>(QStringLiteral("mnuEmail_1"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Shell::Watching() == 0 && Shell::Running() == 0, 60000);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Dialogs::Log().size(), 2);
+        QVERIFY(Dialogs::Log()[0].input);
+        QCOMPARE(Dialogs::Log()[1].text,
+                 QStringLiteral("The address could not be opened:\r\nmailto:ann.lee+tw@example.test"));
+        QCOMPARE(Dialogs::Log()[1].flags, int(Dialogs::vbExclamation));
+        // The mail program was given the letter all the same.
+        const QStringList handed = opener.Handed();
+        QCOMPARE(handed.size(), 1);
+        QVERIFY2(handed[0].contains(QLatin1String("@example.test?body=Hi")), qPrintable(handed[0]));
     }
 
     // Stop during the run's mailing step ends it at once: no wait for the

@@ -429,10 +429,11 @@ private Q_SLOTS:
     }
 
     // What the real server was given reads right in a careful mail reader:
-    // From and To are the addresses typed with their names, the subject and
-    // body decode to the text sent, every control character but tab in a
-    // header is a blank (no header of its own), and no line is too long,
-    // counted with the quotes and the address around a name.
+    // From and To are the addresses typed with their names (a run of blanks
+    // or a tab in a name too), the subject and body decode to the text
+    // sent, every control character but tab in a header is a blank (no
+    // header of its own), and no line is too long, counted with the quotes
+    // and the address around a name.
     void mailReadsRight_data()
     {
         QTest::addColumn<QString>("fromName");
@@ -451,6 +452,9 @@ private Q_SLOTS:
             << QStringLiteral("caf\u00e9");
         QTest::newRow("names that need quotes") << "Ivy \"the\" Investor, Jr." << ann << "a=?b?= <x@y>" << bob << "Hi"
                                                 << "x" << "Hi";
+        QTest::newRow("a run of blanks, a tab") << "Ann  Lee" << ann << "Bob\tKay" << bob << "Hi" << "x" << "Hi";
+        QTest::newRow("a blank and a tab together") << "Ann \t Lee" << ann << "Bob   Kay Jr" << bob << "Hi" << "x"
+                                                    << "Hi";
         QTest::newRow("no names") << "" << ann << "" << bob << "" << "" << "";
         QTest::newRow("long subject") << "Ann" << ann << "Bob" << bob << Paragraph(1200) << "x" << Paragraph(1200);
         QTest::newRow("vertical tab in the subject")

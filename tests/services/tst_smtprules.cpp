@@ -210,6 +210,25 @@ private Q_SLOTS:
                                    "Content-Transfer-Encoding: quoted-printable\r\n\r\n"));
     }
 
+    // A name with a run of blanks or a tab goes quoted, as typed: bare, a
+    // reader would fold the run into one blank.
+    void blanksInNamesQuoted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("two blanks") << "Ann  Lee" << "ann@x.test" << QByteArray("From: \"Ann  Lee\" <ann@x.test>");
+        QTest::newRow("tab") << "Ann\tLee" << "ann@x.test" << QByteArray("From: \"Ann\tLee\" <ann@x.test>");
+        QTest::newRow("no address") << "Ann Lee  Jr" << "-" << QByteArray("From: \"Ann Lee  Jr\"");
+    }
+    void blanksInNamesQuoted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QByteArray, line);
+        QCOMPARE(Smtp::MailboxLine("From", name, address), line);
+    }
+
     // A From or To line holds at most the 998 octets of a mail line,
     // counted with the field name, the quotes and the address; a name that
     // would pass it goes as encoded words, each at most 75 characters on a
