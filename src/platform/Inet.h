@@ -29,7 +29,8 @@ public:
     // clicks (Stop) go on meanwhile. The body of an HTTP error page is
     // returned like any other: the caller stores what the site sent.
     // "" when no whole reply came: unreachable or refused host, time-out,
-    // Cancel, a connection cut mid-reply, or a request already pending.
+    // Cancel, a connection cut or reset mid-reply, a reply with neither
+    // length nor chunks that a reset ended, or a request already pending.
     QByteArray OpenURL(const QString &url);
 
     // Seconds a transfer may go without progress; 0 or more than

@@ -268,6 +268,39 @@ private Q_SLOTS:
         QVERIFY2(HttpPage::BytesLooked() - looked <= 4 * script.reply.size(),
                  QByteArray::number(HttpPage::BytesLooked() - looked));
     }
+
+    // A reply with neither length nor chunks is ended by an orderly close
+    // alone: one the site ends with a reset, inside the page or after it,
+    // is no page on either transport.
+    void resetEndsNoPage_data()
+    {
+        QTest::addColumn<Transport>("t");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
+        const QByteArray part = "<html><table>" + QByteArray(3000, 'r');
+        for (const Transport &t : {kSocket, kTransfer}) {
+            const char *name = t.socket ? "socket" : "transfer";
+            QTest::addRow("%s: reset inside the page", name) << t << head + part;
+            QTest::addRow("%s: reset after the page", name) << t << head + part + "</table></html>\r\n";
+        }
+    }
+    void resetEndsNoPage()
+    {
+        QFETCH(Transport, t);
+        QFETCH(QByteArray, reply);
+        LoopbackServer::Script s;
+        s.reply = reply;
+        s.end = LoopbackServer::End::Reset;
+        LoopbackServer server(s);
+        QVERIFY(Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(server.port())));
+        TestEnv::WriteAll(File(t, "XYZ"), kOlder);
+        f.SetStocks({"XYZ"});
+        f.TickOnly({t.box});
+        f.m->RunUpdate();
+        QVERIFY(!server.request().isEmpty());
+        QCOMPARE(TestEnv::ReadAll(File(t, "XYZ")), kOlder);
+        QCOMPARE(f.m->Panel1[6]->text(), QStringLiteral("1 of 1 pages could not be fetched"));
+    }
 };
 
 TW_TEST(tst_faultmatrix)
