@@ -139,18 +139,13 @@ void Inet::Take(Pending &p)
         return;
     p.silence.start();
     p.in.raw += bytes;
-    if (p.in.raw.size() > HttpPage::MaxBytes + 64 * 1024) {
-        p.tooBig = true;
-        p.End();
-        return;
-    }
     // Read before the state event: its handler may yield, and the close
     // that comes meanwhile must find these bytes counted.
     p.in.Read(false);
     Reach(p, icReceivingResponse);
     if (p.gone || p.finished)
         return;
-    // Whole by its length or last chunk: no close needed.
+    // Whole by its length or last chunk, or too large: no close needed.
     if (HttpPage::Settled(p.in.reply))
         Judge(p);
 }
@@ -159,8 +154,9 @@ void Inet::Take(Pending &p)
 void Inet::Judge(Pending &p)
 {
     const HttpPage::Reply &r = p.in.reply;
-    p.complete = r.status != 0 && HttpPage::Complete(r);
-    if (!p.complete)
+    p.tooBig = HttpPage::TooLarge(r);
+    p.complete = !p.tooBig && r.status != 0 && HttpPage::Complete(r);
+    if (!p.complete && !p.tooBig)
         p.error = p.reset                       ? QStringLiteral("Connection reset by the server")
                 : r.status == 0 || r.malformed ? QStringLiteral("Reply not understood")
                                                : QStringLiteral("Transfer cut short");

@@ -17,8 +17,8 @@ public:
     };
     // However long RequestTimeout is (0 = none), a transfer that has made no
     // progress for this long ends. No transfer lasts longer than that bound
-    // as a whole either, and one whose reply grows past HttpPage::MaxBytes
-    // is given up.
+    // as a whole either, and one whose page is past HttpPage::MaxBytes is
+    // given up.
     static constexpr int MaxSilenceSeconds = 90;
 
     explicit Inet(QObject *parent = nullptr);
