@@ -77,16 +77,10 @@ bool Complete(const Reply &r)
     return r.cleanEnd;
 }
 
-qint64 PageBytes(const Reply &r)
-{
-    if (r.chunked)
-        return r.chunkData;
-    return r.announced >= 0 ? r.announced : r.bodyArrived;
-}
-
 bool TooLarge(const Reply &r)
 {
-    return PageBytes(r) > MaxBytes || r.framing > MaxBytes;
+    const qint64 page = r.chunked ? r.chunkData : r.announced >= 0 ? r.announced : r.bodyArrived;
+    return page > MaxBytes || r.framing > MaxBytes;
 }
 
 bool Settled(const Reply &r)

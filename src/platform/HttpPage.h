@@ -45,10 +45,9 @@ Reply Read(const QByteArray &bytes, bool cleanEnd);
 // All of it came: its announced length, its last chunk (every chunk size
 // line read as a size), or with neither a clean end.
 bool Complete(const Reply &r);
-// The page the reply frames, as far as it is known: its announced length,
-// the data its chunks' size lines announce, or the body that came.
-qint64 PageBytes(const Reply &r);
-// The page or what frames it is past MaxBytes: no page, whatever follows.
+// The page the reply frames (its announced length, the data its chunks'
+// size lines announce, or the body that came) or what frames it is past
+// MaxBytes: no page, whatever follows.
 bool TooLarge(const Reply &r);
 // Nothing that comes later changes the verdict: the reply is complete by
 // its own length or last chunk, its chunks cannot be read, or it is too
@@ -77,7 +76,7 @@ struct ChunkWalk {
     }
     // Goes on over bytes that grew at their end since the last call.
     void Walk(QByteArrayView bytes);
-    // Bytes of bytes, head included, that are no chunk data.
+    // The bytes so far that are no chunk data, the head before them included.
     qint64 Framing(QByteArrayView bytes) const;
 
 private:

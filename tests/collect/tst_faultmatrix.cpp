@@ -80,6 +80,20 @@ class tst_faultmatrix : public QObject {
         return AppFolder + QStringLiteral("/Cache/DataSheet/") + QLatin1String(symbol) + t.suffix;
     }
 
+    // A run for XYZ alone, with its older page in the cache, against a
+    // server that plays script; what the server was asked.
+    QByteArray Update(const Transport &t, const LoopbackServer::Script &script)
+    {
+        LoopbackServer server(script);
+        if (!Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(server.port())))
+            return {};
+        TestEnv::WriteAll(File(t, "XYZ"), kOlder);
+        f.SetStocks({"XYZ"});
+        f.TickOnly({t.box});
+        f.m->RunUpdate();
+        return server.request();
+    }
+
 private Q_SLOTS:
     void init() { QVERIFY(f.Init(LimitMs)); }
     void cleanup() { f.Cleanup(); }
@@ -292,13 +306,7 @@ private Q_SLOTS:
         LoopbackServer::Script s;
         s.reply = reply;
         s.end = LoopbackServer::End::Reset;
-        LoopbackServer server(s);
-        QVERIFY(Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(server.port())));
-        TestEnv::WriteAll(File(t, "XYZ"), kOlder);
-        f.SetStocks({"XYZ"});
-        f.TickOnly({t.box});
-        f.m->RunUpdate();
-        QVERIFY(!server.request().isEmpty());
+        QVERIFY(!Update(t, s).isEmpty());
         QCOMPARE(TestEnv::ReadAll(File(t, "XYZ")), kOlder);
         QCOMPARE(f.m->Panel1[6]->text(), QStringLiteral("1 of 1 pages could not be fetched"));
     }
@@ -354,14 +362,10 @@ private Q_SLOTS:
                 return f.m->ResponseBuffer.size() >= sent;
             return state >= (sent >= end ? int(Inet::icResponseReceived) : int(Inet::icReceivingResponse));
         };
-        LoopbackServer server(script);
-        QVERIFY(Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(server.port())));
-        TestEnv::WriteAll(File(t, "XYZ"), kOlder);
-        f.SetStocks({"XYZ"});
-        f.TickOnly({t.box});
-        f.m->RunUpdate();
+        QVERIFY(!Update(t, script).isEmpty());
         const QByteArray now = TestEnv::ReadAll(File(t, "XYZ"));
-        QVERIFY2(now == stored, qPrintable(QStringLiteral("%1 bytes stored, %2 expected").arg(now.size()).arg(stored.size())));
+        QVERIFY2(now == stored,
+                 qPrintable(QStringLiteral("%1 bytes stored, %2 expected").arg(now.size()).arg(stored.size())));
         QCOMPARE(f.m->Panel1[6]->text(),
                  stored == kOlder ? QStringLiteral("1 of 1 pages could not be fetched") : QString());
     }
