@@ -105,7 +105,8 @@ bool SameVerdict(const HttpPage::Reply &a, const HttpPage::Reply &b)
 {
     const bool complete = HttpPage::Complete(a);
     return a.status == b.status && a.lastChunk == b.lastChunk && a.malformed == b.malformed
-           && complete == HttpPage::Complete(b) && (!complete || a.size == b.size);
+           && HttpPage::TooLarge(a) == HttpPage::TooLarge(b) && complete == HttpPage::Complete(b)
+           && (!complete || a.size == b.size);
 }
 
 } // namespace
@@ -121,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TW_FUZZ_CHECK(r.size >= 0 && r.size <= qint64(size));
         TW_FUZZ_CHECK(!r.headEnded || (r.bodyStart >= 0 && r.bodyStart <= input.size()));
         TW_FUZZ_CHECK(!HttpPage::IsPage(r, 0) || (r.status == 200 && HttpPage::Complete(r)));
-        TW_FUZZ_CHECK(!HttpPage::Settled(r) || HttpPage::Complete(r) || r.malformed);
+        TW_FUZZ_CHECK(!HttpPage::Settled(r) || HttpPage::Complete(r) || r.malformed || HttpPage::TooLarge(r));
         TW_FUZZ_CHECK(!(r.chunked && r.announced >= 0));
         if (!r.headEnded)
             continue;

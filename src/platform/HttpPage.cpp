@@ -28,7 +28,7 @@ int HexDigit(char c)
 }
 
 // A chunk's size line: hex digits, blanks around them and an extension
-// after ";" allowed. -1 for anything else, and for a size no page has.
+// after ";" allowed. -1 for anything else; past MaxBytes, MaxBytes + 1.
 qint64 ChunkSize(QByteArrayView line)
 {
     if (const qsizetype semi = line.indexOf(';'); semi >= 0)
@@ -44,9 +44,7 @@ qint64 ChunkSize(QByteArrayView line)
         const int digit = HexDigit(c);
         if (digit < 0)
             return -1;
-        n = n * 16 + digit;
-        if (n > MaxBytes)
-            return -1;
+        n = qMin(n * 16 + digit, MaxBytes + 1);
     }
     return n;
 }
@@ -79,8 +77,16 @@ bool Complete(const Reply &r)
     return r.cleanEnd;
 }
 
+bool TooLarge(const Reply &r)
+{
+    const qint64 page = r.chunked ? r.chunkData : r.announced >= 0 ? r.announced : r.bodyArrived;
+    return page > MaxBytes || r.framing > MaxBytes;
+}
+
 bool Settled(const Reply &r)
 {
+    if (TooLarge(r))
+        return true;
     if (!r.headEnded)
         return false;
     if (r.chunked)
@@ -90,7 +96,7 @@ bool Settled(const Reply &r)
 
 bool IsPage(const Reply &r, qint64 minimum)
 {
-    return r.status == 200 && Complete(r) && r.size >= minimum && r.size <= MaxBytes;
+    return r.status == 200 && Complete(r) && r.size >= minimum && !TooLarge(r);
 }
 
 QByteArray Body(const QByteArray &bytes, const Reply &r)
@@ -135,6 +141,7 @@ bool ChunkWalk::Step(QByteArrayView bytes, qint64 &seen)
         if (phase == Malformed)
             return false;
         body.append(bytes.sliced(at, chunk));
+        taken += chunk;
         seen += next - at;
         at = scan = next;
         phase = SizeLine;
@@ -164,6 +171,13 @@ bool ChunkWalk::Step(QByteArrayView bytes, qint64 &seen)
     else
         phase = (total += chunk) > MaxBytes ? Malformed : Data;
     return true;
+}
+
+qint64 ChunkWalk::Framing(QByteArrayView bytes) const
+{
+    // A line being read is framing; data being read is not.
+    const bool inLine = phase == SizeLine || phase == Trailers;
+    return at - taken + (inLine ? bytes.size() - at : 0);
 }
 
 // The head ends at the first blank line; servers that write bare LF line
@@ -276,13 +290,18 @@ const Reply &Reader::Read(const QByteArray &bytes, bool cleanEnd)
     reply_.size = all.size();
     reply_.headEnded = headEnded_;
     reply_.status = Status(all.first(firstEnd_ < 0 ? all.size() : firstEnd_));
-    if (!headEnded_)
+    if (!headEnded_) {
+        reply_.framing = all.size();
         return reply_;
+    }
     reply_.bodyArrived = all.size() - reply_.bodyStart;
+    reply_.framing = reply_.bodyStart;
     if (reply_.chunked) {
         walk_.Walk(all);
         reply_.lastChunk = walk_.phase == ChunkWalk::Whole;
         reply_.malformed = walk_.phase == ChunkWalk::Malformed;
+        reply_.chunkData = walk_.total;
+        reply_.framing = walk_.Framing(all);
         if (reply_.lastChunk)
             reply_.size = walk_.at;
     } else if (reply_.announced >= 0 && reply_.announced < reply_.bodyArrived) {

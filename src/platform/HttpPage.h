@@ -10,8 +10,10 @@
 
 namespace HttpPage {
 
-// No page is this large; a reply that grows past it is given up, which also
-// bounds the memory one fetch can take.
+// No page is this large. The bound is on the page the reply frames, so both
+// transports judge a reply alike however it arrives; what frames the page
+// (head, chunk size lines, trailers) is held to it too, which bounds the
+// memory a reply that never frames a page can take.
 constexpr qint64 MaxBytes = 10 * 1024 * 1024;
 
 struct Reply {
@@ -27,6 +29,8 @@ struct Reply {
     bool chunked = false;     // "Transfer-Encoding: chunked"
     bool lastChunk = false;   // a chunked body's last chunk and trailers came
     bool malformed = false;   // a chunked body that cannot be read
+    qint64 chunkData = 0;     // a chunked body's data as its size lines tell so far
+    qint64 framing = 0;       // bytes so far that carry no page: head, size lines, trailers
     friend bool operator==(const Reply &, const Reply &) = default;
 };
 
@@ -41,11 +45,15 @@ Reply Read(const QByteArray &bytes, bool cleanEnd);
 // All of it came: its announced length, its last chunk (every chunk size
 // line read as a size), or with neither a clean end.
 bool Complete(const Reply &r);
+// The page the reply frames (its announced length, the data its chunks'
+// size lines announce, or the body that came) or what frames it is past
+// MaxBytes: no page, whatever follows.
+bool TooLarge(const Reply &r);
 // Nothing that comes later changes the verdict: the reply is complete by
-// its own length or last chunk, or its chunks cannot be read. A peer that
-// keeps the connection open need not be waited for.
+// its own length or last chunk, its chunks cannot be read, or it is too
+// large. A peer that keeps the connection open need not be waited for.
 bool Settled(const Reply &r);
-// A page: status 200, complete, at least minimum bytes and at most MaxBytes.
+// A page: status 200, complete, at least minimum bytes, not too large.
 bool IsPage(const Reply &r, qint64 minimum);
 // The body as the transfer control hands it on: a chunked body decoded,
 // else the announced bytes, else all that came.
@@ -60,6 +68,7 @@ struct ChunkWalk {
     qsizetype scan = 0;   // where the look for that line's end goes on
     qint64 chunk = 0;     // the size of the chunk whose data is awaited
     qint64 total = 0;     // the data of all chunks so far
+    qint64 taken = 0;     // the data of the whole chunks walked
     QByteArray body;      // lead, then the data of every whole chunk
     explicit ChunkWalk(qsizetype bodyStart = 0, QByteArrayView lead = {})
         : at(bodyStart), scan(bodyStart), body(lead.toByteArray())
@@ -67,6 +76,8 @@ struct ChunkWalk {
     }
     // Goes on over bytes that grew at their end since the last call.
     void Walk(QByteArrayView bytes);
+    // The bytes so far that are no chunk data, the head before them included.
+    qint64 Framing(QByteArrayView bytes) const;
 
 private:
     // One size line, chunk or trailer line; false once it must wait for

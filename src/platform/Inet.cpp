@@ -13,6 +13,12 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 // The transfer runs on this thread over a socket of its own: a request to a
 // worker thread and back costs more than a whole page from a nearby host.
 
@@ -39,6 +45,17 @@ QNetworkProxy NamedProxy(const QString &text)
     return QNetworkProxy(QNetworkProxy::NoProxy);
 }
 
+// Qt's socket reads a reset by the peer as the end of the stream, reports
+// it like an orderly close and closes its descriptor at once. A descriptor
+// of our own keeps the connection to look at: a close by the peer leaves it
+// waiting for ours, a reset leaves it closed.
+bool WasReset(int watch)
+{
+    tcp_info info{};
+    socklen_t len = sizeof info;
+    return watch >= 0 && ::getsockopt(watch, IPPROTO_TCP, TCP_INFO, &info, &len) == 0 && info.tcpi_state == TCP_CLOSE;
+}
+
 } // namespace
 
 struct Inet::Pending {
@@ -47,6 +64,7 @@ struct Inet::Pending {
     QTimer silence;
     QTimer overall; // a drip that never goes silent still ends
     HttpPage::Incoming in;
+    int watch = -1; // the connection, as WasReset looks at it
     qint64 toSend = 0;
     int last = icNone;
     bool finished = false;
@@ -54,6 +72,7 @@ struct Inet::Pending {
     bool cancelled = false;
     bool timedOut = false;
     bool tooBig = false;
+    bool reset = false;
     bool gone = false; // the control was destroyed while waiting
     QString error;
 
@@ -69,6 +88,8 @@ struct Inet::Pending {
             socket->abort();
             socket.release()->deleteLater();
         }
+        if (watch >= 0)
+            ::close(watch);
     }
 };
 
@@ -118,18 +139,13 @@ void Inet::Take(Pending &p)
         return;
     p.silence.start();
     p.in.raw += bytes;
-    if (p.in.raw.size() > HttpPage::MaxBytes + 64 * 1024) {
-        p.tooBig = true;
-        p.End();
-        return;
-    }
     // Read before the state event: its handler may yield, and the close
     // that comes meanwhile must find these bytes counted.
     p.in.Read(false);
     Reach(p, icReceivingResponse);
     if (p.gone || p.finished)
         return;
-    // Whole by its length or last chunk: no close needed.
+    // Whole by its length or last chunk, or too large: no close needed.
     if (HttpPage::Settled(p.in.reply))
         Judge(p);
 }
@@ -137,10 +153,13 @@ void Inet::Take(Pending &p)
 // A reply with a status line that is whole is a reply, whatever its status.
 void Inet::Judge(Pending &p)
 {
-    p.complete = p.in.reply.status != 0 && HttpPage::Complete(p.in.reply);
-    if (!p.complete)
-        p.error = p.in.reply.status == 0 || p.in.reply.malformed ? QStringLiteral("Reply not understood")
-                                                                  : QStringLiteral("Transfer cut short");
+    const HttpPage::Reply &r = p.in.reply;
+    p.tooBig = HttpPage::TooLarge(r);
+    p.complete = !p.tooBig && r.status != 0 && HttpPage::Complete(r);
+    if (!p.complete && !p.tooBig)
+        p.error = p.reset                       ? QStringLiteral("Connection reset by the server")
+                : r.status == 0 || r.malformed ? QStringLiteral("Reply not understood")
+                                               : QStringLiteral("Transfer cut short");
     p.End();
 }
 
@@ -223,6 +242,10 @@ QByteArray Inet::OpenURL(const QString &url)
         p.toSend = request.size();
         socket->write(request);
     };
+    connect(socket, &QAbstractSocket::connected, this, [&p, socket] {
+        if (p.watch < 0)
+            p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    });
     if (https)
         connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, send);
     else
@@ -234,15 +257,16 @@ QByteArray Inet::OpenURL(const QString &url)
             Reach(p, icRequestSent);
     });
     connect(socket, &QAbstractSocket::readyRead, this, [this, &p] { Take(p); });
-    // The close ends a body that has no length; any other error ends the
-    // transfer without a page.
+    // An orderly close ends a body that has no length; a reset or any other
+    // error ends the transfer without a page.
     const auto closed = [this, &p] {
         Take(p);
         if (p.finished)
             return;
+        p.reset = WasReset(p.watch);
         // Judged on what came, not on who saw it first: the bytes may have
         // been taken by a call still waiting on its state event.
-        p.in.Read(true);
+        p.in.Read(!p.reset);
         Judge(p);
     };
     connect(socket, &QAbstractSocket::disconnected, this, closed);

@@ -17,8 +17,8 @@ public:
     };
     // However long RequestTimeout is (0 = none), a transfer that has made no
     // progress for this long ends. No transfer lasts longer than that bound
-    // as a whole either, and one whose reply grows past HttpPage::MaxBytes
-    // is given up.
+    // as a whole either, and one whose page is past HttpPage::MaxBytes is
+    // given up.
     static constexpr int MaxSilenceSeconds = 90;
 
     explicit Inet(QObject *parent = nullptr);
@@ -29,7 +29,8 @@ public:
     // clicks (Stop) go on meanwhile. The body of an HTTP error page is
     // returned like any other: the caller stores what the site sent.
     // "" when no whole reply came: unreachable or refused host, time-out,
-    // Cancel, a connection cut mid-reply, or a request already pending.
+    // Cancel, a connection cut or reset mid-reply, a reply with neither
+    // length nor chunks that a reset ended, or a request already pending.
     QByteArray OpenURL(const QString &url);
 
     // Seconds a transfer may go without progress; 0 or more than

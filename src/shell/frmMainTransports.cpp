@@ -144,15 +144,9 @@ void frmMain::Winsock1_DataArrival(int)
         QByteArray part;
         Winsock1->GetData(part);
         ResponseBuffer.append(part);
-        if (ResponseBuffer.size() > HttpPage::MaxBytes) {
-            // No page is this large: give it up before it eats the memory.
-            Winsock1->Close();
-            SocketBusy = 0;
-            return;
-        }
         // A reply whose announced length or last chunk has come is whole,
         // whether or not the peer ever closes; one whose chunks cannot be
-        // read never will be.
+        // read, or whose page is too large, never will be.
         const HttpPage::Reply &reply = ResponseReader.Read(ResponseBuffer, false);
         if (HttpPage::Settled(reply))
             StoreSocketPage(reply);

@@ -4,6 +4,7 @@
 #include "UpdateFixture.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
+#include "platform/BoundReplies.h"
 #include "platform/HttpPage.h"
 #include "platform/Inet.h"
 #include "platform/LoopbackServer.h"
@@ -77,6 +78,20 @@ class tst_faultmatrix : public QObject {
     QString File(const Transport &t, const char *symbol) const
     {
         return AppFolder + QStringLiteral("/Cache/DataSheet/") + QLatin1String(symbol) + t.suffix;
+    }
+
+    // A run for XYZ alone, with its older page in the cache, against a
+    // server that plays script; what the server was asked.
+    QByteArray Update(const Transport &t, const LoopbackServer::Script &script)
+    {
+        LoopbackServer server(script);
+        if (!Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(server.port())))
+            return {};
+        TestEnv::WriteAll(File(t, "XYZ"), kOlder);
+        f.SetStocks({"XYZ"});
+        f.TickOnly({t.box});
+        f.m->RunUpdate();
+        return server.request();
     }
 
 private Q_SLOTS:
@@ -267,6 +282,92 @@ private Q_SLOTS:
         // Each byte a few times at most, however many arrivals.
         QVERIFY2(HttpPage::BytesLooked() - looked <= 4 * script.reply.size(),
                  QByteArray::number(HttpPage::BytesLooked() - looked));
+    }
+
+    // A reply with neither length nor chunks is ended by an orderly close
+    // alone: one the site ends with a reset, inside the page or after it,
+    // is no page on either transport.
+    void resetEndsNoPage_data()
+    {
+        QTest::addColumn<Transport>("t");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n";
+        const QByteArray part = "<html><table>" + QByteArray(3000, 'r');
+        for (const Transport &t : {kSocket, kTransfer}) {
+            const char *name = t.socket ? "socket" : "transfer";
+            QTest::addRow("%s: reset inside the page", name) << t << head + part;
+            QTest::addRow("%s: reset after the page", name) << t << head + part + "</table></html>\r\n";
+        }
+    }
+    void resetEndsNoPage()
+    {
+        QFETCH(Transport, t);
+        QFETCH(QByteArray, reply);
+        LoopbackServer::Script s;
+        s.reply = reply;
+        s.end = LoopbackServer::End::Reset;
+        QVERIFY(!Update(t, s).isEmpty());
+        QCOMPARE(TestEnv::ReadAll(File(t, "XYZ")), kOlder);
+        QCOMPARE(f.m->Panel1[6]->text(), QStringLiteral("1 of 1 pages could not be fetched"));
+    }
+
+    // One size bound on both transports, on the page the reply frames: a
+    // page at the bound or under it is stored, one past it is not, the
+    // head and the bytes behind a framed reply count for nothing, and the
+    // verdict is the same however the reply arrives.
+    void sizeBound_data()
+    {
+        QTest::addColumn<Transport>("t");
+        QTest::addColumn<LoopbackServer::Script>("script");
+        QTest::addColumn<qsizetype>("end");
+        QTest::addColumn<QByteArray>("stored"); // the older page where none is stored
+        for (const tw::test::BoundReply &r : tw::test::BoundReplies()) {
+            const qsizetype size = r.bytes.size();
+            QList<qsizetype> pieces;
+            for (qsizetype at = 1 << 20; at < size; at += 1 << 20)
+                pieces.append(at);
+            const std::pair<const char *, QList<qsizetype>> splits[] = {
+                {"sent at once", {}},
+                {"its last bytes with what follows", {r.end - 1000}},
+                {"the reply, then what follows", {r.end}},
+                {"in pieces of a MiB", pieces},
+            };
+            for (const Transport &t : {kSocket, kTransfer}) {
+                const QByteArray stored = !r.page ? kOlder : t.socket ? r.head + r.body : r.body;
+                for (const auto &[how, cuts] : splits) {
+                    if (cuts == QList<qsizetype>{size})
+                        continue;
+                    LoopbackServer::Script s;
+                    s.reply = r.bytes;
+                    s.cuts = cuts;
+                    QTest::addRow("%s: %s, %s", t.socket ? "socket" : "transfer", r.name, how)
+                        << t << s << r.end << stored;
+                }
+            }
+        }
+    }
+    void sizeBound()
+    {
+        QFETCH(Transport, t);
+        QFETCH(LoopbackServer::Script, script);
+        QFETCH(qsizetype, end);
+        QFETCH(QByteArray, stored);
+        int state = Inet::icNone;
+        connect(f.m->Inet1, &Inet::StateChanged, f.m, [&state](int s) { state = qMax(state, s); });
+        // The next piece goes once the client has the last: for the
+        // transfer control, once it has judged the reply when that piece
+        // ended it.
+        script.clientHas = [this, &t, &state, end](qsizetype sent) {
+            if (t.socket)
+                return f.m->ResponseBuffer.size() >= sent;
+            return state >= (sent >= end ? int(Inet::icResponseReceived) : int(Inet::icReceivingResponse));
+        };
+        QVERIFY(!Update(t, script).isEmpty());
+        const QByteArray now = TestEnv::ReadAll(File(t, "XYZ"));
+        QVERIFY2(now == stored,
+                 qPrintable(QStringLiteral("%1 bytes stored, %2 expected").arg(now.size()).arg(stored.size())));
+        QCOMPARE(f.m->Panel1[6]->text(),
+                 stored == kOlder ? QStringLiteral("1 of 1 pages could not be fetched") : QString());
     }
 };
 

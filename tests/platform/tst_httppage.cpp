@@ -1,8 +1,51 @@
 // The one rule of both page transports: which replies are pages.
+#include "BoundReplies.h"
 #include "common/TestRegistry.h"
 #include "platform/HttpPage.h"
 
 #include <QTest>
+
+namespace {
+
+// How a transport's reading ends: the reply settled with an arrival, so it
+// read no further, or the peer closed; and whether it was a page.
+struct Verdict {
+    bool settled = false;
+    bool page = false;
+    friend bool operator==(const Verdict &, const Verdict &) = default;
+};
+
+// The bytes in arrivals that end at each of ends, as the socket reads them
+// and as the transfer control does; both stop at the arrival that settles.
+std::pair<Verdict, Verdict> Feed(const QByteArray &bytes, const QList<qsizetype> &ends)
+{
+    Verdict socket, transfer;
+    HttpPage::Reader reader;
+    QByteArray buffer;
+    HttpPage::Reply r;
+    for (const qsizetype end : ends) {
+        buffer += bytes.mid(buffer.size(), end - buffer.size());
+        r = reader.Read(buffer, false);
+        if ((socket.settled = HttpPage::Settled(r)))
+            break;
+    }
+    if (!socket.settled)
+        r = reader.Read(buffer, true);
+    socket.page = HttpPage::IsPage(r, 0);
+    HttpPage::Incoming in;
+    for (const qsizetype end : ends) {
+        in.raw += bytes.mid(in.raw.size(), end - in.raw.size());
+        in.Read(false);
+        if ((transfer.settled = HttpPage::Settled(in.reply)))
+            break;
+    }
+    if (!transfer.settled)
+        in.Read(true);
+    transfer.page = HttpPage::IsPage(in.reply, 0);
+    return {socket, transfer};
+}
+
+} // namespace
 
 class tst_httppage : public QObject {
     Q_OBJECT
@@ -225,6 +268,60 @@ private Q_SLOTS:
         }
         transfer.Read(true);
         QVERIFY2(HttpPage::BytesLooked() - before <= bound, QByteArray::number(HttpPage::BytesLooked() - before));
+    }
+
+    // One bound on the page the reply frames (its announced length, its
+    // chunks' data, or the body before an orderly close), the same for both
+    // readers: the head and what follows a framed reply count for nothing,
+    // and how the bytes arrive changes nothing. A reply past the bound is
+    // settled as soon as that shows, so no transport reads on; so is one
+    // whose framing alone passes it.
+    void sizeBound_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<qsizetype>>("ends"); // of each arrival
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<bool>("page");
+        QList<tw::test::BoundReply> replies = tw::test::BoundReplies();
+        const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        const qint64 ones = HttpPage::MaxBytes / 5 + 1; // 5 bytes of framing each
+        replies.append({"1-byte chunks, their framing past the bound",
+                        chunkedHead + QByteArray("1\r\np\r\n").repeated(ones) + "0\r\n\r\n", 0, false, false,
+                        {}, {}});
+        replies.append(
+            {"a head past the bound", "HTTP/1.1 200 OK\r\nX: " + QByteArray(HttpPage::MaxBytes, 'h'), 0, false,
+             false, {}, {}});
+        for (tw::test::BoundReply &r : replies) {
+            const qsizetype size = r.bytes.size();
+            if (r.end == 0)
+                r.end = size;
+            QList<qsizetype> small;
+            for (qsizetype at = 4096; at < size; at += 4096)
+                small.append(at);
+            small.append(size);
+            const std::pair<const char *, QList<qsizetype>> splits[] = {
+                {"in one arrival", {size}},
+                {"its last bytes with what follows", {r.end - 1000, size}},
+                {"the reply, then what follows", {r.end, size}},
+                {"in arrivals of 4 KiB", small},
+            };
+            for (const auto &[how, ends] : splits) {
+                if (ends.size() == 2 && ends[0] == ends[1])
+                    continue;
+                QTest::addRow("%s, %s", r.name, how) << r.bytes << ends << (!r.closeEnds || !r.page) << r.page;
+            }
+        }
+    }
+    void sizeBound()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<qsizetype>, ends);
+        QFETCH(bool, settled);
+        QFETCH(bool, page);
+        const auto [socket, transfer] = Feed(bytes, ends);
+        QCOMPARE(socket.page, page);
+        QCOMPARE(socket.settled, settled);
+        QVERIFY(transfer == socket);
     }
 
     void sizeCap()

@@ -184,6 +184,8 @@ private Q_SLOTS:
         QTest::newRow("reset in the status line") << s << false << 0;
         s.reply = "HTTP/1.0 200 OK\r\n\r\n<html>the first half";
         QTest::newRow("reset in a body ended by close") << s << false << 0;
+        s.reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html>the whole page</html>\r\n";
+        QTest::newRow("reset after a body ended by close") << s << false << 0;
         s.reply = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n7\r\n<html>a\r\n";
         s.end = End::Close;
         QTest::newRow("chunked, closed before the last chunk") << s << false << 0;
@@ -204,8 +206,6 @@ private Q_SLOTS:
                                     : server.base() + "/x";
         QElapsedTimer t;
         t.start();
-        QEXPECT_FAIL("reset in a body ended by close",
-                     "Qt's sockets report a reset like the orderly close that ends such a body", Abort);
         QCOMPARE(inet.OpenURL(url), QByteArray());
         QVERIFY2(t.elapsed() >= minMs && t.elapsed() < 30000, QByteArray::number(t.elapsed()));
         QVERIFY(!inet.StillExecuting());
