@@ -337,6 +337,45 @@ private Q_SLOTS:
         QCOMPARE(f.exits, 0);
     }
 
+    // A Zoom request while a Zoom window is being made (it comes on show
+    // before the request ends) does nothing, whether a click or a key.
+    void zoomRequestWhileZoomIsMade_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("Alt+Z") << true;
+    }
+    void zoomRequestWhileZoomIsMade()
+    {
+        QFETCH(bool, byKey);
+        f.main->FG_Current();
+        struct Again : QObject {
+            std::function<void()> request;
+            bool done = false;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (!done && event->type() == QEvent::Show && qobject_cast<Zoom *>(watched)) {
+                    done = true;
+                    request();
+                }
+                return false;
+            }
+        } again;
+        again.request = [&] {
+            if (byKey)
+                Press(Qt::Key_Z, Qt::AltModifier);
+            else
+                QTest::mouseClick(f.main->Picture1[3], Qt::LeftButton);
+        };
+        qApp->installEventFilter(&again);
+        QTest::mouseClick(f.main->Picture1[3], Qt::LeftButton);
+        qApp->removeEventFilter(&again);
+        QVERIFY(again.done);
+        if (byKey)
+            QCOMPARE(edit->keys.count(int(Qt::Key_Z)), 1); // it reached the main window
+        QCOMPARE(f.main->findChildren<Zoom *>().size(), 1);
+    }
+
     // A window that comes on show while a key is handled (here a tip, which
     // watches every event of the program) does not hand the same key to
     // the preview again.
