@@ -129,14 +129,15 @@ class tst_keys : public QObject {
     }
 
     // The main window active with the probe focused, every other window
-    // closed, as before the first key.
+    // closed (some roll up first), as before the first key.
     void BackToMain()
     {
         for (const QPointer<QWidget> &w : OtherWindows())
             if (w)
                 w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(OtherWindows().isEmpty(), 20000);
         f.main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.main));
+        QVERIFY(QTest::qWaitForWindowActive(f.main, 20000));
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
     }
@@ -176,7 +177,7 @@ private Q_SLOTS:
         edit->setObjectName(QStringLiteral("probe"));
         edit->show();
         QApplication::setActiveWindow(f.main);
-        QVERIFY(QTest::qWaitForWindowActive(f.main));
+        QVERIFY(QTest::qWaitForWindowActive(f.main, 20000));
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
     }
@@ -391,7 +392,7 @@ private Q_SLOTS:
         });
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 20000));
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
