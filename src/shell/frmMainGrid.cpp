@@ -8,6 +8,7 @@
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Geometry.h"
+#include "platform/RunOnce.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
 #include "sheets/GridInteraction.h"
@@ -175,6 +176,11 @@ void frmMain::CopyCells() { GridInteraction::Copy(FG); }
 // never zoom) do nothing.
 void frmMain::Zoom_FG()
 {
+    // The window comes on show and the filler yields before the request
+    // ends; a request meanwhile (a click, a key) is no new one.
+    const RunOnce once(this, "Zoom_FG");
+    if (!once)
+        return;
     if (CurrentView.startsWith(QLatin1String("F_"))) {
         ZoomMode = -1;
         FG_Funds(CurrentView);

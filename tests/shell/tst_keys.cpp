@@ -1,15 +1,21 @@
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
+#include "core/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
+#include "platform/KeyPreview.h"
 #include "platform/TreeView.h"
 #include "sheets/LayOut.h"
 #include "shell/MainFixture.h"
+#include "shell/Zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <QToolTip>
 
 using tw::test::MainFixture;
 using RunCall = frmMain::RunCall;
@@ -28,6 +34,35 @@ protected:
         QLineEdit::keyPressEvent(e);
     }
 };
+
+// Windows as they come on show (a window shown again after it closed counts
+// again), and the held keys' repeats the desktop delivered.
+class WindowTally : public QObject {
+public:
+    explicit WindowTally(const QWidget *main) : main_(main) { qApp->installEventFilter(this); }
+    int shows = 0;
+    int repeats = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWindowType()
+            && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            ++repeats;
+        if (event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
+            return false;
+        const auto *w = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = w->windowType();
+        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog) && ++shows > 50)
+            qFatal("one key has opened more than 50 windows and goes on");
+        return false;
+    }
+
+private:
+    const QWidget *main_;
+};
+
+bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -43,6 +78,96 @@ class tst_keys : public QObject {
         QTest::keyClick(QApplication::focusWidget(), key, mods);
     }
 
+    static void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat, quint64 at)
+    {
+        QKeyEvent e(type, key, mods, QString(), repeat);
+        e.setTimestamp(at);
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+    }
+
+    // A key held down: the press, the desktop's repeats (each a release and
+    // a press of one moment; every other one as X hands it over when Qt does
+    // not see it as a repeat), the release.
+    static void Hold(Qt::Key key, Qt::KeyboardModifiers mods)
+    {
+        quint64 at = 1000;
+        SendKey(QEvent::KeyPress, key, mods, false, at);
+        for (int i = 0; i < 20; ++i) {
+            at += 40;
+            SendKey(QEvent::KeyRelease, key, mods, i % 2 == 0, at);
+            SendKey(QEvent::KeyPress, key, mods, i % 2 == 0, at);
+        }
+        SendKey(QEvent::KeyRelease, key, mods, false, at + 25);
+    }
+
+    // Everything a window-opening key can ask for: the quote list on show,
+    // a stock picked, shut-down asking first (and answered No).
+    void PrepareWindowKeys()
+    {
+        f.main->FG_Current();
+        CurrentSymbol = "ACME";
+        f.env->Set(QStringLiteral("ShutDown"), QStringLiteral("1"));
+        for (int i = 0; i < 100; ++i)
+            Dialogs::QueueAnswer(Dialogs::vbNo);
+    }
+
+    // Windows opened: on show, modal (the fixture keeps them off screen)
+    // and message boxes.
+    int Opened(const WindowTally &tally) const
+    {
+        return tally.shows + int(f.modals.size()) + int(Dialogs::Log().size());
+    }
+
+    // The windows on show besides the main window.
+    QList<QPointer<QWidget>> OtherWindows() const
+    {
+        QList<QPointer<QWidget>> others;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != f.main && w->isVisible() && w->windowType() != Qt::ToolTip)
+                others << w;
+        return others;
+    }
+
+    // The main window active with the probe focused, every other window
+    // closed (some roll up first), as before the first key.
+    void BackToMain()
+    {
+        for (const QPointer<QWidget> &w : OtherWindows())
+            if (w)
+                w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(OtherWindows().isEmpty(), 20000);
+        f.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.main, 20000));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+    }
+
+    // Real key events from the X server: xdotool's commands, run to their end.
+    static void XKeys(const QStringList &commands)
+    {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), commands);
+        QVERIFY2(xdotool.waitForStarted(), "xdotool did not start");
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(xdotool.exitCode(), 0);
+    }
+
+    static void WindowKeyRows()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        QTest::addColumn<QString>("xkey");
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        QTest::newRow("Alt+Z Zoom") << Qt::Key_Z << alt << "alt+z";
+        QTest::newRow("Alt+O Gossip") << Qt::Key_O << alt << "alt+o";
+        QTest::newRow("Alt+C Screen") << Qt::Key_C << alt << "alt+c";
+        QTest::newRow("Alt+N Setting") << Qt::Key_N << alt << "alt+n";
+        QTest::newRow("Alt+A Adviser") << Qt::Key_A << alt << "alt+a";
+        QTest::newRow("Alt+M Summary") << Qt::Key_M << alt << "alt+m";
+        QTest::newRow("Alt+X shut-down box") << Qt::Key_X << alt << "alt+x";
+        QTest::newRow("F9 Relax") << Qt::Key_F9 << Qt::KeyboardModifiers() << "F9";
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -52,11 +177,17 @@ private Q_SLOTS:
         edit->setObjectName(QStringLiteral("probe"));
         edit->show();
         QApplication::setActiveWindow(f.main);
-        QVERIFY(QTest::qWaitForWindowActive(f.main));
+        QVERIFY(QTest::qWaitForWindowActive(f.main, 20000));
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
     }
-    void cleanup() { f.Stop(); }
+    void cleanup()
+    {
+        for (const QPointer<QWidget> &w : OtherWindows())
+            delete w.data(); // an owner takes the windows it owns along
+        CurrentSymbol.clear();
+        f.Stop();
+    }
 
     void shortcuts_data()
     {
@@ -163,6 +294,110 @@ private Q_SLOTS:
         QTRY_VERIFY(f.main->FG->hasFocus());
         Press(Qt::Key_F5);
         QTRY_VERIFY(f.main->TreeView1->hasFocus());
+    }
+
+    // One press opens one window, and a key held down asks nothing more.
+    void oneWindowPerPress_data() { WindowKeyRows(); }
+    void oneWindowPerPress()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        PrepareWindowKeys();
+        const WindowTally tally(f.main);
+        Press(key, mods);
+        QCOMPARE(Opened(tally), 1);
+        BackToMain();
+        Hold(key, mods);
+        QCOMPARE(Opened(tally), 2);
+        QCOMPARE(f.exits, 0);
+    }
+
+    // The same with the X server's own key events: a press, then the key
+    // held for two seconds with the server repeating it; nothing more
+    // comes later either.
+    void oneWindowPerRealPress_data() { WindowKeyRows(); }
+    void oneWindowPerRealPress()
+    {
+        if (!OnX())
+            QSKIP("needs an X display: real key presses and the X server's key repeat");
+        QFETCH(QString, xkey);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "xdotool is needed to press keys on the X display");
+        PrepareWindowKeys();
+        const WindowTally tally(f.main);
+        XKeys({QStringLiteral("key"), xkey});
+        QTRY_VERIFY_WITH_TIMEOUT(Opened(tally) >= 1, 20000);
+        QCOMPARE(Opened(tally), 1);
+        BackToMain();
+        XKeys({QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
+               xkey});
+        QTRY_VERIFY_WITH_TIMEOUT(Opened(tally) >= 2, 20000);
+        QVERIFY2(tally.repeats > 0, "the held key was not repeated");
+        QTest::qWait(5000);
+        QCOMPARE(Opened(tally), 2);
+        QCOMPARE(f.exits, 0);
+    }
+
+    // A Zoom request while a Zoom window is being made (it comes on show
+    // before the request ends) does nothing, whether a click or a key.
+    void zoomRequestWhileZoomIsMade_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("button") << false;
+        QTest::newRow("Alt+Z") << true;
+    }
+    void zoomRequestWhileZoomIsMade()
+    {
+        QFETCH(bool, byKey);
+        f.main->FG_Current();
+        struct Again : QObject {
+            std::function<void()> request;
+            bool done = false;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (!done && event->type() == QEvent::Show && qobject_cast<Zoom *>(watched)) {
+                    done = true;
+                    request();
+                }
+                return false;
+            }
+        } again;
+        again.request = [&] {
+            if (byKey)
+                Press(Qt::Key_Z, Qt::AltModifier);
+            else
+                QTest::mouseClick(f.main->Picture1[3], Qt::LeftButton);
+        };
+        qApp->installEventFilter(&again);
+        QTest::mouseClick(f.main->Picture1[3], Qt::LeftButton);
+        qApp->removeEventFilter(&again);
+        QVERIFY(again.done);
+        if (byKey)
+            QCOMPARE(edit->keys.count(int(Qt::Key_Z)), 1); // it reached the main window
+        QCOMPARE(f.main->findChildren<Zoom *>().size(), 1);
+    }
+
+    // A window that comes on show while a key is handled (here a tip, which
+    // watches every event of the program) does not hand the same key to
+    // the preview again.
+    void windowOnShowDuringKeyIsNoSecondPress()
+    {
+        QWidget window;
+        auto *box = new QLineEdit(&window);
+        int calls = 0;
+        KeyPreview::Install(&window, [&](int, int) {
+            ++calls;
+            QToolTip::showText(window.mapToGlobal(QPoint(5, 5)), QStringLiteral("tip %1").arg(calls), &window);
+            return false;
+        });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window, 20000));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QToolTip::hideText();
+        QCOMPARE(calls, 1);
     }
 
     // Keys of another window are that window's own.
