@@ -31,8 +31,11 @@ struct Reply {
 };
 
 // The hand-made request the socket fetches send: "GET " + the absolute
-// address + " HTTP/1.0", two Accept lines, a blank line, no Host line. Empty
-// when the address could carry a second word or line into the request.
+// address + " HTTP/1.1", a Host line (the address's host, and its port when
+// not 80), "Connection: close", two Accept lines, a blank line. Asked as the
+// transfer control asks, a front that knows no length of a page frames it
+// in chunks, so a page cut behind the front shows. Empty when the address
+// could carry a second word or line into the request, or names no http host.
 QByteArray GetRequest(const QString &absoluteUrl);
 
 // A raw reply as the socket received it: status line, headers, body.

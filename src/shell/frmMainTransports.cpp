@@ -1,5 +1,5 @@
 // The two page transports of the main window: a whole page over the transfer
-// control (DownloadURL) and a hand-made HTTP/1.0 request over the socket
+// control (DownloadURL) and a hand-made HTTP/1.1 request over the socket
 // (SocketFetch with its four event handlers). One socket fetch at a time.
 #include "shell/frmMain.h"
 

@@ -130,7 +130,7 @@ private Q_SLOTS:
         }
     }
 
-    // The request exactly as sent, in absolute form without a Host line, and
+    // The request exactly as sent, in absolute form with a Host line, and
     // the caption while it runs.
     void splitsRequestAndCaption()
     {
@@ -142,8 +142,9 @@ private Q_SLOTS:
         const QList<QByteArray> requests = f.site->requests();
         QCOMPARE(requests.size(), 3);
         QCOMPARE(requests[0], "GET http://" + f.site->hostPort().toLatin1()
-                                  + "/splits/splits-single-company.asp?symbol=zeta HTTP/1.0\r\nAccept: */*\r\n"
-                                    "Accept: text/html\r\n\r\n");
+                                  + "/splits/splits-single-company.asp?symbol=zeta HTTP/1.1\r\nHost: "
+                                  + f.site->hostPort().toLatin1()
+                                  + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
         QVERIFY(captions.contains(f.m->BaseCaption + QStringLiteral("    Updating ZETA Splits History")));
         QVERIFY(captions.contains(f.m->BaseCaption + QStringLiteral("    Updating F Splits History")));
     }
