@@ -105,6 +105,12 @@ bool IsPage(const Reply &r, qint64 minimum)
     return r.status == 200 && Complete(r) && r.size >= minimum && r.size <= MaxBytes;
 }
 
+bool IsNoData(const Reply &r, qint64 minimum)
+{
+    const bool framed = r.chunked || r.announced >= 0;
+    return framed && r.status == 200 && Complete(r) && r.size < minimum;
+}
+
 QByteArray Body(const QByteArray &bytes, const Reply &r)
 {
     if (!r.headEnded)

@@ -50,6 +50,18 @@ bool Complete(const Reply &r);
 bool Settled(const Reply &r);
 // A page: status 200, complete, at least minimum bytes and at most MaxBytes.
 bool IsPage(const Reply &r, qint64 minimum);
+
+// What a job takes a whole 200 reply under its minimum for.
+enum class ShortAnswer {
+    KeepsOlderPage, // not a page: the older page stays as it was
+    IsNoData,       // the site's "no data for this symbol" page: the older page goes too
+};
+// The site's "no data" answer: a 200 reply under the minimum that is
+// complete by its announced length or its last chunk. A reply with neither
+// ends by a close, which a front also makes of a page cut behind it, so it
+// cannot show that it is whole and is never taken for one.
+bool IsNoData(const Reply &r, qint64 minimum);
+
 // The body as the transfer control hands it on: a chunked body decoded,
 // else the announced bytes, else all that came.
 QByteArray Body(const QByteArray &bytes, const Reply &r);
