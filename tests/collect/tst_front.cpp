@@ -43,17 +43,6 @@ class tst_front : public QObject {
     Q_OBJECT
     tw::test::UpdateFixture f;
 
-    // Every box ticked, for two stocks: the pages of every job, over the
-    // socket and over the transfer control.
-    void FullUpdate()
-    {
-        f.SetStocks({"ZETA", "IBM"});
-        Stocks[0].Name = "Zeta Corp";
-        for (int i = 0; i < UpdateJobs::BoxCount; ++i)
-            Options::Instance()->chkUpdate[i]->setCheckState(Qt::Checked);
-        f.m->RunUpdate();
-    }
-
 private Q_SLOTS:
     void init()
     {
@@ -77,7 +66,7 @@ private Q_SLOTS:
     void sameAsDirect()
     {
         QFETCH(WebFront::Length, length);
-        FullUpdate();
+        f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         const int tried = f.m->PagesTried;
         QMap<QString, QByteArray> direct = Files();
@@ -89,7 +78,7 @@ private Q_SLOTS:
         WebFront front(f.site->port(), length);
         QVERIFY2(front.port(), qPrintable(front.error()));
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
-        FullUpdate();
+        f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         QCOMPARE(f.m->PagesTried, tried);
         QMap<QString, QByteArray> fronted = Files();
@@ -106,7 +95,7 @@ private Q_SLOTS:
     // counts every page as failed.
     void upstreamCut()
     {
-        FullUpdate();
+        f.FullUpdate();
         const int tried = f.m->PagesTried;
         QVERIFY(tried > 0);
         const QMap<QString, QByteArray> older = Files();
@@ -119,7 +108,7 @@ private Q_SLOTS:
         QVERIFY2(front.port(), qPrintable(front.error()));
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
         QVERIFY(f.site->setFault("*", Fault::Cut, cut, 0));
-        FullUpdate();
+        f.FullUpdate();
         const QMap<QString, QByteArray> after = Files();
         // Not pages the cache keeps: the working pages a job deletes before
         // it fetches them again, and the set file the run writes from the

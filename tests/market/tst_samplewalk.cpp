@@ -83,11 +83,7 @@ private Q_SLOTS:
 
     void noBrokenPage()
     {
-        f.SetStocks({"ZETA", "IBM"});
-        Stocks[0].Name = "Zeta Corp";
-        for (int i = 0; i < UpdateJobs::BoxCount; ++i)
-            Options::Instance()->chkUpdate[i]->setCheckState(Qt::Checked);
-        f.m->RunUpdate();
+        f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         f.m->initTree();
 
