@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
       qt6-speech-flite-plugin libgl-dev xvfb xauth python3-aiosmtpd
-      leafnode socat openbox x11-utils xdg-utils xdotool)
+      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do
@@ -13,8 +13,15 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
-# The news tests start leafnode themselves; a packaged listener on port 119
-# is not wanted where systemd runs.
+# The news and front tests start leafnode and nginx themselves, each on a
+# free loopback port; the packaged listeners on ports 119 and 80 are not
+# wanted.
 if command -v systemctl >/dev/null && [ -d /run/systemd/system ]; then
   $SUDO systemctl disable --now leafnode.socket >/dev/null 2>&1 || true
+  $SUDO systemctl disable --now nginx.service >/dev/null 2>&1 || true
+elif [ -x /etc/init.d/nginx ]; then
+  $SUDO update-rc.d nginx disable >/dev/null 2>&1 || true
+  if [ -s /run/nginx.pid ]; then
+    $SUDO /etc/init.d/nginx stop >/dev/null 2>&1 || true
+  fi
 fi

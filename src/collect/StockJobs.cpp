@@ -9,26 +9,7 @@
 #include "platform/Winsock.h"
 #include "core/MainView.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 namespace StockJobs {
-
-namespace {
-
-// After a fetch that took any whole answer: one under the minimum is the
-// site's "no data" page, and the stock then has no page at all. True when a
-// page stays.
-bool KeepWhole(bool stored, const QString &file, qint64 minimum)
-{
-    if (stored && QFileInfo(file).size() < minimum) {
-        QFile::remove(file);
-        return false;
-    }
-    return stored;
-}
-
-} // namespace
 
 void ForEachStock(const MainView &m, const std::function<bool(const QByteArray &)> &turn)
 {
@@ -53,10 +34,7 @@ void FetchSocketPages(MainView &m, const SocketPage &p)
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
             const QString file = SheetCache::DataSheet(QString::fromLatin1(symbol) + QLatin1String(p.suffix));
-            if (p.shortAnswer == ShortAnswer::IsNoData)
-                KeepWhole(m.SocketFetch(QLatin1String(p.site), p.path(symbol), file, p.status(symbol), 0), file, p.minimum);
-            else
-                m.SocketFetch(QLatin1String(p.site), p.path(symbol), file, p.status(symbol), p.minimum);
+            m.SocketFetch(QLatin1String(p.site), p.path(symbol), file, p.status(symbol), p.minimum, p.shortAnswer);
             return true;
         });
     } catch (const VbError &e) {
@@ -70,10 +48,7 @@ void FetchSocketPages(MainView &m, const SocketPage &p)
 bool FetchInetPage(MainView &m, const char *site, const QString &path, const QString &file, const QString &status,
                    qint64 minimum, ShortAnswer shortAnswer)
 {
-    const QString url = Hosts::Url(QLatin1String(site), path);
-    if (shortAnswer == ShortAnswer::IsNoData)
-        return KeepWhole(m.DownloadURL(file, url, status, 0), file, minimum);
-    return m.DownloadURL(file, url, status, minimum);
+    return m.DownloadURL(file, Hosts::Url(QLatin1String(site), path), status, minimum, shortAnswer);
 }
 
 void FetchMarketPage(MainView &m, const char *site, const QString &path, const QString &name, const QString &status,

@@ -2,7 +2,10 @@
 // What the page jobs of the Update run share: the walk over the stocks a
 // per-stock job covers, one page per stock over the socket or the transfer
 // control, and one whole-market page. Every job of the run is a row over
-// these, so the stop test, the symbol check and the size rule live here.
+// these, so the stop test and the symbol check live here, and each row
+// names its size rule for the transports.
+#include "platform/HttpPage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -17,10 +20,7 @@ namespace StockJobs {
 void ForEachStock(const MainView &m, const std::function<bool(const QByteArray &)> &turn);
 
 // What a whole answer under a job's minimum is.
-enum class ShortAnswer {
-    KeepsOlderPage, // not a page: the older page stays as it was
-    IsNoData,       // the site's "no data for this symbol" page: the older page goes too
-};
+using ShortAnswer = HttpPage::ShortAnswer;
 // Whether a failure that ends a job is shown to the user first.
 enum class Failure { Quiet, Told };
 

@@ -3,6 +3,8 @@
 // it and the calls they make into it. The window (shell/frmMain) derives from
 // this and implements the calls, so a feature never includes the shell and
 // the libraries link one way.
+#include "platform/HttpPage.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -29,10 +31,14 @@ public:
 
     // The run's two page transports; each answers whether a page was stored:
     // a whole 200 reply of at least minimum bytes. Any other fetch writes
-    // nothing and keeps the older page.
-    virtual bool DownloadURL(const QString &file, const QString &url, const QString &status, qint64 minimum = 0) = 0;
+    // nothing and keeps the older page, but for a job that takes a short
+    // answer for the site's "no data" page (HttpPage::IsNoData): that answer
+    // removes the older page and counts as fetched.
+    virtual bool DownloadURL(const QString &file, const QString &url, const QString &status, qint64 minimum = 0,
+                             HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) = 0;
     virtual bool SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file,
-                             const QString &status, qint64 minimum = 0) = 0;
+                             const QString &status, qint64 minimum = 0,
+                             HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) = 0;
 
     // An Update run or a fast update is under way.
     virtual bool UpdateRunning() const = 0;

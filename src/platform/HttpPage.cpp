@@ -53,12 +53,24 @@ qint64 ChunkSize(QByteArrayView line)
 
 QByteArray GetRequest(const QString &absoluteUrl)
 {
-    if (absoluteUrl.isEmpty())
-        return QByteArray();
     for (const QChar c : absoluteUrl)
         if (c.unicode() <= 32 || c.unicode() >= 127)
             return QByteArray();
-    return "GET " + absoluteUrl.toLatin1() + " HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n";
+    const QByteArray address = absoluteUrl.toLatin1();
+    constexpr char scheme[] = "http://";
+    constexpr qsizetype schemeSize = sizeof scheme - 1;
+    if (address.size() <= schemeSize || qstrnicmp(address.constData(), scheme, schemeSize) != 0)
+        return QByteArray();
+    qsizetype end = schemeSize;
+    while (end < address.size() && address[end] != '/' && address[end] != '?' && address[end] != '#')
+        ++end;
+    QByteArray host = address.sliced(schemeSize, end - schemeSize);
+    if (host.endsWith(":80"))
+        host.chop(3);
+    if (host.isEmpty())
+        return QByteArray();
+    return "GET " + address + " HTTP/1.1\r\nHost: " + host
+           + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n";
 }
 
 Reply Read(const QByteArray &bytes, bool cleanEnd)
@@ -97,6 +109,12 @@ bool Settled(const Reply &r)
 bool IsPage(const Reply &r, qint64 minimum)
 {
     return r.status == 200 && Complete(r) && r.size >= minimum && !TooLarge(r);
+}
+
+bool IsNoData(const Reply &r, qint64 minimum)
+{
+    const bool framed = r.chunked || r.announced >= 0;
+    return framed && r.status == 200 && Complete(r) && r.size < minimum;
 }
 
 QByteArray Body(const QByteArray &bytes, const Reply &r)

@@ -35,8 +35,11 @@ struct Reply {
 };
 
 // The hand-made request the socket fetches send: "GET " + the absolute
-// address + " HTTP/1.0", two Accept lines, a blank line, no Host line. Empty
-// when the address could carry a second word or line into the request.
+// address + " HTTP/1.1", a Host line (the address's host, and its port when
+// not 80), "Connection: close", two Accept lines, a blank line. Asked as the
+// transfer control asks, a front that knows no length of a page frames it
+// in chunks, so a page cut behind the front shows. Empty when the address
+// could carry a second word or line into the request, or names no http host.
 QByteArray GetRequest(const QString &absoluteUrl);
 
 // A raw reply as the socket received it: status line, headers, body.
@@ -55,6 +58,18 @@ bool TooLarge(const Reply &r);
 bool Settled(const Reply &r);
 // A page: status 200, complete, at least minimum bytes, not too large.
 bool IsPage(const Reply &r, qint64 minimum);
+
+// What a job takes a whole 200 reply under its minimum for.
+enum class ShortAnswer {
+    KeepsOlderPage, // not a page: the older page stays as it was
+    IsNoData,       // the site's "no data for this symbol" page: the older page goes too
+};
+// The site's "no data" answer: a 200 reply under the minimum that is
+// complete by its announced length or its last chunk. A reply with neither
+// ends by a close, which a front also makes of a page cut behind it, so it
+// cannot show that it is whole and is never taken for one.
+bool IsNoData(const Reply &r, qint64 minimum);
+
 // The body as the transfer control hands it on: a chunked body decoded,
 // else the announced bytes, else all that came.
 QByteArray Body(const QByteArray &bytes, const Reply &r);

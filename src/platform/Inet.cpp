@@ -172,6 +172,7 @@ QByteArray Inet::OpenURL(const QString &url)
     completed_ = false;
     responseCode_ = 0;
     responseInfo_.clear();
+    lastReply_ = {};
     const QUrl u(url);
     const QString scheme = u.scheme().toLower();
     const bool https = scheme == QLatin1String("https");
@@ -305,6 +306,7 @@ QByteArray Inet::OpenURL(const QString &url)
     // A refused nested call may have written these meanwhile.
     completed_ = false;
     responseCode_ = p.in.reply.headEnded ? p.in.reply.status : 0;
+    lastReply_ = p.in.reply;
     responseInfo_.clear();
     QByteArray body;
     if (p.cancelled) {

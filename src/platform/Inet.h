@@ -2,6 +2,8 @@
 // The page transport the program asks for a whole page at a time: a blocking
 // OpenURL that keeps the window alive, with the time-out, cancel, proxy and
 // state events of the Internet Transfer control it stands in for.
+#include "platform/HttpPage.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -60,6 +62,8 @@ public:
     int ResponseCode() const { return responseCode_; }
     // Why the last OpenURL failed; "" after a whole reply.
     QString ResponseInfo() const { return responseInfo_; }
+    // The last reply as read: how it was framed, and how much of it came.
+    const HttpPage::Reply &LastReply() const { return lastReply_; }
 
 signals:
     void StateChanged(int state);
@@ -78,4 +82,5 @@ private:
     bool completed_ = false;
     int responseCode_ = 0;
     QString responseInfo_;
+    HttpPage::Reply lastReply_;
 };

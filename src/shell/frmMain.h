@@ -286,10 +286,13 @@ public:
 
     // Transports (HttpPage decides what a stored page is).
     void PrepareInet();
-    bool DownloadURL(const QString &file, const QString &url, const QString &status, qint64 minimum = 0) override;
+    bool DownloadURL(const QString &file, const QString &url, const QString &status, qint64 minimum = 0,
+                     HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) override;
     bool SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
-                     qint64 minimum = 0) override;
-    // Pages this run tried and could not store; reset when a run starts.
+                     qint64 minimum = 0,
+                     HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) override;
+    // Pages this run tried, and those that brought neither a page nor the
+    // site's "no data" answer; reset when a run starts.
     int PagesTried = 0;
     int PagesFailed = 0;
     // Returns when the socket is closed, or after the fetch went silent for
@@ -352,12 +355,20 @@ private:
     void CancelPendingTransfer();
     // Connects for one page and returns at once; SocketFetch then waits.
     bool StartSocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
-                          qint64 minimum = 0);
+                          qint64 minimum = 0,
+                          HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage);
     void StoreSocketPage(const HttpPage::Reply &reply);
-    void CountPage(bool stored);
-    bool pageWritten_ = false; // the pending socket fetch has stored its page
+    void CountPage(bool fetched);
+    // What a fetch's reply did to the cached page, by one rule for both
+    // transports: only a page replaces it, and only the site's "no data"
+    // answer, where the job takes a short page for one, removes it.
+    enum class Kept { Nothing, Page, NoData };
+    static Kept KeepReply(const QString &file, const QByteArray &page, const HttpPage::Reply &reply, qint64 minimum,
+                          HttpPage::ShortAnswer shortAnswer);
+    Kept socketKept_ = Kept::Nothing; // by the pending socket fetch
     int socketFetches_ = 0;    // counts started socket fetches
     qint64 TargetMinimum = 0;   // the pending socket fetch's page minimum
+    HttpPage::ShortAnswer TargetShortAnswer = HttpPage::ShortAnswer::KeepsOlderPage; // and what a short page is
     bool SocketErrorShown = false; // this run showed its socket error box
 
     // ------------------------------------------------------------------

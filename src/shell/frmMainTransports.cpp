@@ -1,5 +1,5 @@
 // The two page transports of the main window: a whole page over the transfer
-// control (DownloadURL) and a hand-made HTTP/1.0 request over the socket
+// control (DownloadURL) and a hand-made HTTP/1.1 request over the socket
 // (SocketFetch with its four event handlers). One socket fetch at a time.
 #include "shell/frmMain.h"
 
@@ -14,8 +14,20 @@
 #include "platform/Winsock.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+
+frmMain::Kept frmMain::KeepReply(const QString &file, const QByteArray &page, const HttpPage::Reply &reply,
+                                 qint64 minimum, HttpPage::ShortAnswer shortAnswer)
+{
+    if (HttpPage::IsPage(reply, minimum))
+        return SheetCache::Store(file, page) ? Kept::Page : Kept::Nothing;
+    if (shortAnswer != HttpPage::ShortAnswer::IsNoData || !HttpPage::IsNoData(reply, minimum))
+        return Kept::Nothing;
+    QFile::remove(file);
+    return Kept::NoData;
+}
 
 void frmMain::PrepareInet()
 {
@@ -34,7 +46,8 @@ void frmMain::CancelPendingTransfer()
     Misc::DoEvents();
 }
 
-bool frmMain::DownloadURL(const QString &file, const QString &url, const QString &status, qint64 minimum)
+bool frmMain::DownloadURL(const QString &file, const QString &url, const QString &status, qint64 minimum,
+                          HttpPage::ShortAnswer shortAnswer)
 {
     setWindowTitle(status);
     if (AbortFlag == -1)
@@ -45,27 +58,31 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
     const QByteArray body = inet->OpenURL(url);
     // A cancelled, refused, cut, silent or error reply stores nothing, nor
     // does one under the job's minimum: the older page stays as it was.
-    bool saved = false;
+    Kept kept = Kept::Nothing;
     if (inet && inet->LastCompleted()) {
-        const HttpPage::Reply reply{inet->ResponseCode(), -1, body.size(), true, body.size()};
-        saved = HttpPage::IsPage(reply, minimum) && SheetCache::Store(file, body);
+        // The reply as it was framed; its size is the body's, which is what
+        // is stored and what the job's minimum is of.
+        HttpPage::Reply reply = inet->LastReply();
+        reply.size = body.size();
+        kept = KeepReply(file, body, reply, minimum, shortAnswer);
     }
-    CountPage(saved);
+    CountPage(kept != Kept::Nothing);
     Misc::DoEvents();
-    return saved;
+    return kept == Kept::Page;
 }
 
 bool frmMain::StartSocketFetch(const QString &site, const QString &pathAndQuery, const QString &file,
-                               const QString &status, qint64 minimum)
+                               const QString &status, qint64 minimum, HttpPage::ShortAnswer shortAnswer)
 {
     WinsockWait();
     if (file.isEmpty())
         return false;
     TargetFile = file;
     TargetMinimum = minimum;
+    TargetShortAnswer = shortAnswer;
     RequestURL = Hosts::Url(site, pathAndQuery);
     setWindowTitle(BaseCaption + QStringLiteral("    ") + status);
-    pageWritten_ = false;
+    socketKept_ = Kept::Nothing;
     ++socketFetches_;
     Winsock1->SetRemoteHost(Hosts::HostName(site));
     Winsock1->SetRemotePort(Hosts::Port(site));
@@ -74,26 +91,26 @@ bool frmMain::StartSocketFetch(const QString &site, const QString &pathAndQuery,
 }
 
 bool frmMain::SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
-                          qint64 minimum)
+                          qint64 minimum, HttpPage::ShortAnswer shortAnswer)
 {
-    if (!StartSocketFetch(site, pathAndQuery, file, status, minimum))
+    if (!StartSocketFetch(site, pathAndQuery, file, status, minimum, shortAnswer))
         return false;
     const int mine = socketFetches_;
     WinsockWait();
     // The tip window's fetch can cut this one and take the socket over; what
     // it stores then is its own page, not this one.
-    const bool stored = pageWritten_ && socketFetches_ == mine;
-    CountPage(stored);
-    return stored;
+    const Kept kept = socketFetches_ == mine ? socketKept_ : Kept::Nothing;
+    CountPage(kept != Kept::Nothing);
+    return kept == Kept::Page;
 }
 
-void frmMain::CountPage(bool stored)
+void frmMain::CountPage(bool fetched)
 {
     // A fetch cut by the user's Stop is no failure of the site.
     if (AbortFlag == -1)
         return;
     ++PagesTried;
-    if (!stored)
+    if (!fetched)
         ++PagesFailed;
 }
 
@@ -172,8 +189,7 @@ void frmMain::StoreSocketPage(const HttpPage::Reply &reply)
     const QByteArray page = ResponseReader.Page(ResponseBuffer);
     HttpPage::Reply stored = reply;
     stored.size = page.size();
-    if (HttpPage::IsPage(stored, TargetMinimum))
-        pageWritten_ = SheetCache::Store(TargetFile, page);
+    socketKept_ = KeepReply(TargetFile, page, stored, TargetMinimum, TargetShortAnswer);
     SocketBusy = 0;
     Winsock1->Close();
 }

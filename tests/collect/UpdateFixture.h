@@ -93,6 +93,17 @@ public:
             o->chkUpdate[i]->setCheckState(Qt::Checked);
     }
 
+    // A whole Update: every box ticked, for two stocks, so every job fetches
+    // its pages, over the socket and over the transfer control.
+    void FullUpdate() const
+    {
+        SetStocks({"ZETA", "IBM"});
+        Stocks[0].Name = "Zeta Corp";
+        for (int i = 0; i < UpdateJobs::BoxCount; ++i)
+            Options::Instance()->chkUpdate[i]->setCheckState(Qt::Checked);
+        m->RunUpdate();
+    }
+
     static void SetStocks(const QList<QByteArray> &symbols)
     {
         Stocks.fill({});

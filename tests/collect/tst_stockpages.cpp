@@ -130,7 +130,7 @@ private Q_SLOTS:
         }
     }
 
-    // The request exactly as sent, in absolute form without a Host line, and
+    // The request exactly as sent, in absolute form with a Host line, and
     // the caption while it runs.
     void splitsRequestAndCaption()
     {
@@ -142,8 +142,9 @@ private Q_SLOTS:
         const QList<QByteArray> requests = f.site->requests();
         QCOMPARE(requests.size(), 3);
         QCOMPARE(requests[0], "GET http://" + f.site->hostPort().toLatin1()
-                                  + "/splits/splits-single-company.asp?symbol=zeta HTTP/1.0\r\nAccept: */*\r\n"
-                                    "Accept: text/html\r\n\r\n");
+                                  + "/splits/splits-single-company.asp?symbol=zeta HTTP/1.1\r\nHost: "
+                                  + f.site->hostPort().toLatin1()
+                                  + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
         QVERIFY(captions.contains(f.m->BaseCaption + QStringLiteral("    Updating ZETA Splits History")));
         QVERIFY(captions.contains(f.m->BaseCaption + QStringLiteral("    Updating F Splits History")));
     }
@@ -292,6 +293,36 @@ private Q_SLOTS:
         const QString message = f.m->FG->TextMatrix(0, 0);
         QCOMPARE(message.startsWith(QLatin1String(box == 9 ? "No splits were found" : "No upgrades were found")), !kept);
         CurrentSymbol.clear();
+    }
+
+    // A short answer with neither a length nor chunks, ended by an orderly
+    // close, cannot show that it is whole (a front that knows no length
+    // answers a cut page so): on either transport it is no "no data"
+    // answer, the older page stays and the page counts as failed.
+    void researchUnframedShort_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("upgrades over the socket")
+            << 10 << QByteArray("/upgrades-single-company.asp") << QStringLiteral("ZETA_uph.Sh");
+        QTest::newRow("profile over the transfer control")
+            << 14 << QByteArray("/cgi-bin/brand_newsalert_mlist.cgi") << QStringLiteral("ZETA_P.Sh");
+    }
+    void researchUnframedShort()
+    {
+        QFETCH(int, box);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, file);
+        const QByteArray older = "older " + QByteArray(3000, 'o');
+        TestEnv::WriteAll(f.Sheet(file), older);
+        f.SetStocks({"ZETA"});
+        f.TickOnly({box});
+        QVERIFY(f.site->setReply(path, "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<html>No data</html>\r\n"));
+        f.m->RunUpdate();
+        QCOMPARE(f.RequestLines().size(), 1);
+        QCOMPARE(TestEnv::ReadAll(f.Sheet(file)), older);
+        QCOMPARE(f.m->Panel1[6]->text(), QStringLiteral("1 of 1 pages could not be fetched"));
     }
 
     // A peer that breaks off or never answers: the fetch ends, nothing is

@@ -4,6 +4,7 @@
 #include "common/TestRegistry.h"
 #include "core/Misc.h"
 #include "market/MarketReaders.h"
+#include "platform/HttpPage.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -54,9 +55,8 @@ class tst_updatepages : public QObject {
 
     QByteArray Fetch(const QByteArray &path)
     {
-        return site->send("GET http://" + site->hostPort().toLatin1() + path
-                          + " HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n")
-            .reply;
+        const QString address = QStringLiteral("http://") + site->hostPort() + QString::fromLatin1(path);
+        return site->send(HttpPage::GetRequest(address)).reply;
     }
 
 private Q_SLOTS:

@@ -34,8 +34,9 @@ private Q_SLOTS:
         f.m->RunUpdate();
         const QList<QByteArray> requests = f.site->requests();
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests[0], "GET http://" + f.site->hostPort().toLatin1()
-                                  + "/t/x/XYZ.html HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
+        QCOMPARE(requests[0], "GET http://" + f.site->hostPort().toLatin1() + "/t/x/XYZ.html HTTP/1.1\r\nHost: "
+                                  + f.site->hostPort().toLatin1()
+                                  + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
         const QByteArray page = TestEnv::ReadAll(AppFolder + QStringLiteral("/Cache/DataSheet/XYZ_it.Sh"));
         QVERIFY(page.startsWith("HTTP/1.0 200 OK\r\n"));
         QVERIFY(page.contains("Insider Trades"));

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 #include <sys/prctl.h>
 
 namespace tw::test::ChildServer {
@@ -47,18 +48,38 @@ bool Greets(quint16 port, const QByteArray &code, const QByteArray &quit)
     return got.startsWith(code);
 }
 
-bool AwaitGreeting(QProcess &process, quint16 port, const QByteArray &code, const QByteArray &quit)
+namespace {
+
+// After process.start: true once ready() holds, false when the process does
+// not start, ends first, or is not ready within 15 s.
+bool Await(QProcess &process, const std::function<bool()> &ready)
 {
     constexpr int kStartMs = 15000;
     if (!process.waitForStarted(kStartMs))
         return false;
     const QDeadlineTimer deadline(kStartMs);
     while (!deadline.hasExpired() && process.state() == QProcess::Running) {
-        if (Greets(port, code, quit))
+        if (ready())
             return true;
         QThread::msleep(50);
     }
     return false;
+}
+
+} // namespace
+
+bool AwaitGreeting(QProcess &process, quint16 port, const QByteArray &code, const QByteArray &quit)
+{
+    return Await(process, [&] { return Greets(port, code, quit); });
+}
+
+bool AwaitListening(QProcess &process, quint16 port)
+{
+    return Await(process, [port] {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, port);
+        return s.waitForConnected(500);
+    });
 }
 
 } // namespace tw::test::ChildServer

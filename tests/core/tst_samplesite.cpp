@@ -2,6 +2,7 @@
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
+#include "platform/HttpPage.h"
 #include "platform/Registry.h"
 
 #include <QColor>
@@ -16,7 +17,8 @@ using Fault = SampleSite::Fault;
 
 namespace {
 
-// The program's own request: absolute address, two Accept lines, no Host.
+// A request in absolute form as an HTTP/1.0 client sends it: two Accept
+// lines, no Host.
 QByteArray HandMade(const QByteArray &address)
 {
     return "GET " + address + " HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n";
@@ -380,20 +382,20 @@ private Q_SLOTS:
         QCOMPARE(silent.bytesAvailable(), 0);
     }
 
-    // The fixture's helper and the host table together: a hand-made request
-    // built from the table reaches the site.
+    // The fixture's helper and the host table together: the socket's
+    // request built from the table reaches the site.
     void settingsPointedAtTheSite()
     {
         QVERIFY(site->pointSettingsHere());
         QCOMPARE(Hosts::HostName(QStringLiteral("BizNewsHost")), QStringLiteral("127.0.0.1"));
         QCOMPARE(Hosts::Port(QStringLiteral("BizNewsHost")), site->port());
         const QByteArray request =
-            HandMade(Hosts::Url(QStringLiteral("BusinessNewsPortal"), QStringLiteral("/demo/XYZ.html")).toLatin1());
+            HttpPage::GetRequest(Hosts::Url(QStringLiteral("BusinessNewsPortal"), QStringLiteral("/demo/XYZ.html")));
         const SampleSite::Exchange x = SampleSite::Send(Hosts::Port(QStringLiteral("BizNewsHost")), request, 5000);
         QVERIFY(Parse(x.reply).body.contains(kXyzRow));
-        QCOMPARE(site->requests().value(0),
-                 "GET http://127.0.0.1:" + QByteArray::number(site->port())
-                     + "/demo/XYZ.html HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
+        const QByteArray hostPort = "127.0.0.1:" + QByteArray::number(site->port());
+        QCOMPARE(site->requests().value(0), "GET http://" + hostPort + "/demo/XYZ.html HTTP/1.1\r\nHost: " + hostPort
+                                                + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
     }
 
     // What the run command does: the site writes the user's own store.

@@ -33,7 +33,8 @@ private Q_SLOTS:
         const QList<QByteArray> requests = f.site->requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0], "GET http://" + f.site->hostPort().toLatin1()
-                                  + "/reports/reports-today.asp HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
+                                  + "/reports/reports-today.asp HTTP/1.1\r\nHost: " + f.site->hostPort().toLatin1()
+                                  + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
         const QByteArray stored = TestEnv::ReadAll(Page());
         QVERIFY(stored.startsWith("HTTP/1.0 200 OK"));
         QCOMPARE(stored, f.site->get("/reports/reports-today.asp"));

@@ -41,8 +41,10 @@ private Q_SLOTS:
         f.TickOnly({57});
         f.m->RunUpdate();
         QCOMPARE(f.site->requests().size(), 1);
-        QCOMPARE(f.site->requests()[0], "GET http://" + f.site->hostPort().toLatin1()
-                                            + "/ipo/prc_cal.html HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
+        QCOMPARE(f.site->requests()[0],
+                 "GET http://" + f.site->hostPort().toLatin1() + "/ipo/prc_cal.html HTTP/1.1\r\nHost: "
+                     + f.site->hostPort().toLatin1()
+                     + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n");
         QCOMPARE(TestEnv::ReadAll(f.Sheet(QStringLiteral("IPO_Prc.sh"))), f.site->get("/ipo/prc_cal.html"));
         for (const char *file : IpoFiles)
             if (QByteArray(file) != "IPO_Prc.sh")

@@ -6,6 +6,7 @@
 #include "core/AppFolder.h"
 #include "links/GridLinkColumns.h"
 #include "platform/FlexGrid.h"
+#include "platform/HttpPage.h"
 #include "reports/Summery.h"
 #include "sheets/SheetState.h"
 
@@ -21,8 +22,7 @@ namespace {
 // The status line of the site's answer to the program's own request.
 QByteArray StatusOf(const SampleSite &site, const QString &address)
 {
-    const QByteArray request = "GET " + address.toLatin1() + " HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n";
-    const QByteArray reply = site.send(request).reply;
+    const QByteArray reply = site.send(HttpPage::GetRequest(address)).reply;
     return reply.left(reply.indexOf("\r\n"));
 }
 
@@ -83,11 +83,7 @@ private Q_SLOTS:
 
     void noBrokenPage()
     {
-        f.SetStocks({"ZETA", "IBM"});
-        Stocks[0].Name = "Zeta Corp";
-        for (int i = 0; i < UpdateJobs::BoxCount; ++i)
-            Options::Instance()->chkUpdate[i]->setCheckState(Qt::Checked);
-        f.m->RunUpdate();
+        f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         f.m->initTree();
 

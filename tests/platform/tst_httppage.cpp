@@ -50,6 +50,45 @@ std::pair<Verdict, Verdict> Feed(const QByteArray &bytes, const QList<qsizetype>
 class tst_httppage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The socket's request asks as the transfer control does, so that a
+    // front frames a reply of unknown length and a cut shows. An address
+    // that could carry a second word or line, or names no host, makes none.
+    void getRequest_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("request");
+        const QByteArray tail = "Connection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n";
+        QTest::newRow("host and port") << QStringLiteral("http://127.0.0.1:8088/t/x/XYZ.html")
+                                       << "GET http://127.0.0.1:8088/t/x/XYZ.html HTTP/1.1\r\nHost: 127.0.0.1:8088\r\n"
+                                              + tail;
+        QTest::newRow("port 80 left out")
+            << QStringLiteral("http://h.tw-tests.net/q?s=IBM")
+            << "GET http://h.tw-tests.net/q?s=IBM HTTP/1.1\r\nHost: h.tw-tests.net\r\n" + tail;
+        QTest::newRow("port 80 written") << QStringLiteral("http://h.tw-tests.net:80/x")
+                                         << "GET http://h.tw-tests.net:80/x HTTP/1.1\r\nHost: h.tw-tests.net\r\n"
+                                                + tail;
+        QTest::newRow("query straight after the host")
+            << QStringLiteral("HTTP://h.tw-tests.net:81?s=1")
+            << "GET HTTP://h.tw-tests.net:81?s=1 HTTP/1.1\r\nHost: h.tw-tests.net:81\r\n" + tail;
+        const std::pair<const char *, const char *> refused[] = {
+            {"empty", ""},
+            {"a blank", "http://h.tw-tests.net/a b"},
+            {"a second line", "http://h.tw-tests.net/a\r\nX: 1"},
+            {"beyond ASCII", "http://h.tw-tests.net/\xC3\xA9"},
+            {"no host", "http:///t/x/XYZ.html"},
+            {"no scheme", "/t/x/XYZ.html"},
+            {"not http", "ftp://h.tw-tests.net/x"},
+        };
+        for (const auto &[what, text] : refused)
+            QTest::addRow("refused: %s", what) << QString::fromUtf8(text) << QByteArray();
+    }
+    void getRequest()
+    {
+        QFETCH(QString, address);
+        QFETCH(QByteArray, request);
+        QCOMPARE(HttpPage::GetRequest(address), request);
+    }
+
     void socketReplies_data()
     {
         QTest::addColumn<QByteArray>("bytes");

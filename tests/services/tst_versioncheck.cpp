@@ -111,8 +111,10 @@ private Q_SLOTS:
         LabelRecorder status(w->lblInfo);
         Click(w->findChild<QPushButton *>(QStringLiteral("cmdUpgrade")));
 
-        QCOMPARE(site->requests(), QList<QByteArray>{"GET " + Address(QStringLiteral("/Tkw58.txt")).toLatin1()
-                                                     + " HTTP/1.0\r\nAccept: */*\r\nAccept: text/html\r\n\r\n"});
+        QCOMPARE(site->requests(),
+                 QList<QByteArray>{"GET " + Address(QStringLiteral("/Tkw58.txt")).toLatin1() + " HTTP/1.1\r\nHost: "
+                                   + site->hostPort().toLatin1()
+                                   + "\r\nConnection: close\r\nAccept: */*\r\nAccept: text/html\r\n\r\n"});
         QCOMPARE(TestEnv::ReadAll(VersionFile()), reply);
         QCOMPARE(status.Seen(), (QStringList{QString(), QStringLiteral("Checking Tickerwatch Updates"), QString()}));
         QVERIFY(Dialogs::Log().isEmpty());
