@@ -455,12 +455,8 @@ bool StkSet::UpdateINI()
     typed_.clear();
     alerts_ = SetList::AlertsBySymbol(table);
     Relist(table);
-    // The open set changed: the main window lists it again at once.
-    if (set_ == CurrentSet) {
+    if (set_ == CurrentSet)
         Stock::ReadStocks();
-        if (MainView *main = MainView::Loaded())
-            main->ShowOpenSet();
-    }
     return true;
 }
 
@@ -485,8 +481,13 @@ void StkSet::cmdApply_Click()
     if (!once)
         return;
     cmdApply->setEnabled(false);
-    if (!UpdateINI())
+    if (!UpdateINI()) {
         cmdApply->setEnabled(true);
+        return;
+    }
+    // The open set changed: the main window lists it again at once.
+    if (MainView *main = MainView::Loaded(); main && set_ == CurrentSet)
+        main->ShowOpenSet();
 }
 
 void StkSet::cmdOK_Click()
