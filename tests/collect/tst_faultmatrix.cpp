@@ -21,11 +21,15 @@ using tw::test::LoopbackServer;
 
 namespace {
 
-constexpr int LimitMs = 1500; // the fetch limit the cases run with
+// The fetch limit of the cases a limit ends: long enough for the pages
+// that must come on a busy machine (a sanitizer build beside other tests),
+// short enough to keep those cases quick. The other cases end by what the
+// peer does and keep the program's own limit, which no reply here comes near.
+constexpr int LimitMs = 10000;
 // Longer than any run of these cases takes on a busy machine, and far
 // shorter than a fetch that nothing but the transfer control's own 90 s
 // or the peer would end.
-constexpr int BoundMs = 30000;
+constexpr int BoundMs = 45000;
 
 const QByteArray kOlder = "older page " + QByteArray(2990, 'o');
 
@@ -95,7 +99,7 @@ class tst_faultmatrix : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(f.Init(LimitMs)); }
+    void init() { QVERIFY(f.Init(0)); }
     void cleanup() { f.Cleanup(); }
 
     void fault_data()
@@ -144,6 +148,7 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(qint64, value);
         QFETCH(QByteArray, reply);
+        UpdateJobs::SetSilenceMs(LimitMs);
         TestEnv::WriteAll(File(t, "XYZ"), kOlder);
         f.SetStocks({"XYZ", "ABC"});
         f.TickOnly({t.box});
