@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QWidget;
@@ -54,6 +55,12 @@ QByteArray CleanHTML(QByteArray &text, bool brToCrLf = false, bool fixAmp = fals
 QByteArray LowerWords(QByteArray &text, const QList<QByteArray> &words);
 QByteArray FormatP(QByteArray &price, bool fourDecimals = false);
 inline QByteArray FormatP(QByteArray &&price, bool fourDecimals = false) { return FormatP(price, fourDecimals); }
+// The number a price text stands for, read as FormatP reads it but not
+// rounded: "97 1/8" is 97.125 where FormatP shows 97.13. Comparisons take
+// this; FormatP's decimals are for the screen. Nothing, or a text not ending
+// in a digit, is 0 as FormatP has it; a text FormatP fails on, or whose
+// plain form is no number, is none.
+std::optional<double> PriceValue(QByteArray price);
 double ToNumber(QByteArray &value);
 double ToNumber(QString &value);
 

@@ -3,6 +3,7 @@
 // Windows-1252 bytes and stay bytes; positions are full-width.
 #include "core/Misc.h"
 
+#include "platform/Text.h"
 #include "platform/Vb.h"
 
 #include <QFile>
@@ -318,41 +319,82 @@ QByteArray LowerWords(QByteArray &text, const QList<QByteArray> &words)
     return text;
 }
 
+namespace {
+
+// How FormatP reads a price text: either the text stands as it is (a plain
+// number, or "0" for nothing or a text not ending in a digit), or a value is
+// worked out (a fraction, a number opening with its point) that the screen
+// shows rounded. Throws where FormatP fails.
+struct PriceRead {
+    enum Form { AsIs, Point, Mixed, Bare } form = AsIs;
+    QByteArray text; // AsIs
+    double value = 0;
+};
+
+PriceRead ReadPrice(QByteArray &price)
+{
+    if (price.isEmpty())
+        return {PriceRead::AsIs, "0"};
+    if (price == "+" || price == "-") // a bare sign is an unreadable field, not "0"
+        throw VbError::InvalidCall();
+    const char last = price.back();
+    if (price.size() >= 2 && (price[0] == '+' || price[0] == '-') && price[1] == ' ')
+        price.remove(1, 1); // "- 1/4" -> "-1/4", in the caller's text too
+    if (!IsDigit(last))
+        return {PriceRead::AsIs, "0"};
+    const qsizetype slash = price.indexOf('/');
+    if (slash < 0) {
+        if (!price.startsWith('.'))
+            return {PriceRead::AsIs, price};
+        return {PriceRead::Point, {}, Vb::CDbl(QString::fromLatin1("0" + price))};
+    }
+    const QByteArrayView p(price);
+    const int16_t den = ReadInt16(p.sliced(slash + 1));
+    const qsizetype space = price.indexOf(' ');
+    if (space >= 0) {
+        const int16_t whole = ReadInt16(p.first(space));
+        if (space > slash)
+            throw VbError::InvalidCall();
+        const int16_t num = ReadInt16(p.sliced(space, slash - space));
+        const double frac = Divide(num, den);
+        return {PriceRead::Mixed, {}, whole >= 0 ? whole + frac : whole - frac};
+    }
+    const int16_t num = ReadInt16(p.first(slash));
+    return {PriceRead::Bare, {}, Divide(num, den)};
+}
+
+} // namespace
+
 QByteArray FormatP(QByteArray &price, bool fourDecimals)
 {
     try {
-        if (price.isEmpty())
-            return "0";
-        if (price == "+" || price == "-") // a bare sign is an unreadable field, not "0"
-            throw VbError::InvalidCall();
-        const char last = price.back();
-        if (price.size() >= 2 && (price[0] == '+' || price[0] == '-') && price[1] == ' ')
-            price.remove(1, 1); // "- 1/4" -> "-1/4", in the caller's text too
-        if (!IsDigit(last))
-            return "0";
+        const PriceRead r = ReadPrice(price);
         const int decimals = fourDecimals ? 4 : 2;
-        const qsizetype slash = price.indexOf('/');
-        if (slash < 0) {
-            if (!price.startsWith('.'))
-                return price;
-            return FormatFixed(Vb::CDbl(QString::fromLatin1("0" + price)), 2, false);
+        switch (r.form) {
+        case PriceRead::AsIs: return r.text;
+        case PriceRead::Point: return FormatFixed(r.value, 2, false);
+        case PriceRead::Mixed: return FormatFixed(r.value, decimals, false);
+        case PriceRead::Bare: return FormatFixed(r.value, decimals, true);
         }
-        const QByteArrayView p(price);
-        const int16_t den = ReadInt16(p.sliced(slash + 1));
-        const qsizetype space = price.indexOf(' ');
-        if (space >= 0) {
-            const int16_t whole = ReadInt16(p.first(space));
-            if (space > slash)
-                throw VbError::InvalidCall();
-            const int16_t num = ReadInt16(p.sliced(space, slash - space));
-            const double frac = Divide(num, den);
-            return FormatFixed(whole >= 0 ? whole + frac : whole - frac, decimals, false);
-        }
-        const int16_t num = ReadInt16(p.first(slash));
-        return FormatFixed(Divide(num, den), decimals, true);
+        return {};
     } catch (const VbError &e) {
         ErrorTraping(e, QStringLiteral("Misc_FormatP"), false);
         return {};
+    }
+}
+
+std::optional<double> PriceValue(QByteArray price)
+{
+    try {
+        const PriceRead r = ReadPrice(price);
+        if (r.form != PriceRead::AsIs)
+            return r.value;
+        bool ok = false;
+        const double v = Vb::ParseNumber(Text::FromCp1252(r.text), &ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    } catch (const VbError &e) {
+        ErrorTraping(e, QStringLiteral("Misc_FormatP"), false);
+        return std::nullopt;
     }
 }
 

@@ -53,14 +53,21 @@ std::optional<double> Percent(double value, double cost)
     return Round2(value * 100 / cost - 100);
 }
 
+// A lot's current price as the grids show it; a text that does not read
+// counts as 0.
+double Current(const TransactionRecord &t)
+{
+    QByteArray current = Misc::FormatP(QByteArray(t.CurrentPrice), false);
+    return Misc::ToNumber(current);
+}
+
 Lot Figures(const TransactionRecord &t, double shares, bool roundCommission)
 {
     Lot l;
     l.shares = shares;
     l.price = Round2(t.Price);
     l.commission = roundCommission ? Round2(t.Commission) : double(t.Commission);
-    QByteArray current = Misc::FormatP(QByteArray(t.CurrentPrice), false);
-    l.current = Misc::ToNumber(current);
+    l.current = Current(t);
     // A partly sold lot bears the commission of the shares it still holds.
     l.cost = Round2(l.shares * l.price + Stock::CommissionShare(l.commission, shares, t.Shares));
     l.value = Round2(l.shares * l.current);
@@ -108,11 +115,13 @@ void LotRow(SheetTable &t, const TransactionRecord &p, const Lot &l, const QByte
         t.SetText(r, c, cells[c]);
 }
 
-void TotalRow(SheetTable &t, const Sums &s, double lastCurrent)
+// The Total row of a symbol; label is "    Total:", or the symbol itself on
+// the row of a holding sold in full, which has no lot row above it to name it.
+void TotalRow(SheetTable &t, const Sums &s, double lastCurrent, const QByteArray &label = TotalLabel)
 {
     t.AddRow();
     const int r = t.Rows() - 1;
-    const QByteArray cells[] = {TotalLabel,
+    const QByteArray cells[] = {label,
                                 {},
                                 Plain(s.shares),
                                 {},
@@ -178,27 +187,31 @@ void ReadHoldings(SheetTable &t)
     }
 
     double grand = 0;
-    double lastCurrent = 0;
     for (const QByteArray &symbol : symbols) {
         Sums sums;
-        bool visited = false;
+        bool visited = false, listed = false;
+        double lastCurrent = 0; // of this symbol's last lot: never another stock's
         for (int i = 0; i <= Stock::LastPortfolioSlot; ++i) {
             const TransactionRecord &p = Portfolio[size_t(i)];
             if (p.Symbol != symbol || !IsBuy(p))
                 continue;
             visited = true;
             const int16_t left = Stock::SharesLeft(p);
-            if (left <= 0)
-                continue; // sold out
+            if (left <= 0) {
+                if (!listed) // sold out: its own price stands until a lot is listed
+                    lastCurrent = Current(p);
+                continue;
+            }
             const Lot l = Figures(p, left, false);
             LotRow(t, p, l, Format2(p.Commission), p.ID);
             sums.Add(l);
             lastCurrent = l.current;
+            listed = true;
         }
         // A symbol left with sales alone has no lot to total.
         if (!visited)
             continue;
-        TotalRow(t, sums, lastCurrent);
+        TotalRow(t, sums, lastCurrent, listed ? QByteArray(TotalLabel) : symbol);
         grand += RoundWhole(sums.gain);
     }
 

@@ -87,13 +87,16 @@ void Picture(const StockRecord &st, SheetFrame::CellLook &look)
         look.pictureAlignment = FlexGrid::flexAlignCenterCenter;
     if (st.LowAlert <= 0 && st.HighAlert <= 0)
         return;
-    // A price that cannot be read crosses no alert.
-    const std::optional<double> price = Number(Misc::FormatP(QByteArray(st.LastSale), false));
-    if (!price)
+    // A price that cannot be read crosses no alert. The price is taken as
+    // written, not as the screen rounds it (97 1/8 is not above 97.125), at
+    // the alert's own single precision: 41.35 is on an alert of 41.35.
+    const std::optional<double> read = Misc::PriceValue(st.LastSale);
+    if (!read)
         return;
-    if (st.LowAlert > 0 && *price < st.LowAlert)
+    const float price = float(*read);
+    if (st.LowAlert > 0 && price < st.LowAlert)
         look.picture = "LOW";
-    if (st.HighAlert > 0 && *price > st.HighAlert)
+    if (st.HighAlert > 0 && price > st.HighAlert)
         look.picture = "HIGH";
 }
 

@@ -123,6 +123,19 @@ bool Drag::Drop(FlexGrid *grid)
     }
 }
 
+int PointRow(FlexGrid *grid)
+{
+    const int row = grid->MouseRow();
+    if (row < grid->FixedRows())
+        return -1;
+    if (row < std::min(grid->Row(), grid->RowSel()) || row > std::max(grid->Row(), grid->RowSel())) {
+        grid->SetRow(row);
+        if (grid->MouseCol() >= grid->FixedCols())
+            grid->SetCol(grid->MouseCol());
+    }
+    return row;
+}
+
 void SelectAll(FlexGrid *grid)
 {
     if (grid->Rows() == 0 || grid->Cols() == 0)

@@ -50,6 +50,12 @@ struct Drag {
     bool Drop(FlexGrid *grid);
 };
 
+// A right click: the row under the pointer becomes the grid's current row,
+// with the cell under the pointer, so the menu that opens acts on it; a
+// block selected around that row stays, for Copy. Answers the row, or -1
+// over no row of the sheet (its header, or below its last row).
+int PointRow(FlexGrid *grid);
+
 // Ctrl+A: every cell, headers and hidden columns included. Ctrl+C: the
 // selection's text on the clipboard.
 void SelectAll(FlexGrid *grid);

@@ -132,9 +132,7 @@ Zoom::Zoom(QWidget *owner) : QWidget(owner, Qt::Window)
     mnuEdits->setObjectName(QStringLiteral("mnuEdits"));
     static const char *edits[3] = {"Select All", "-", "Copy"};
     for (int i = 0; i < 3; ++i) {
-        mnuEdit[i] = mnuEdits->addAction(QString::fromLatin1(edits[i]));
-        mnuEdit[i]->setObjectName(ControlNames::Indexed("mnuEdit", i));
-        mnuEdit[i]->setSeparator(i == 1);
+        mnuEdit[i] = ControlNames::MenuItem(mnuEdits, ControlNames::Indexed("mnuEdit", i), QString::fromLatin1(edits[i]));
         connect(mnuEdit[i], &QAction::triggered, this, [this, i] { mnuEdit_Click(i); });
     }
     mnuExport = new QMenu(QStringLiteral("Export"), this);
@@ -144,8 +142,7 @@ Zoom::Zoom(QWidget *owner) : QWidget(owner, Qt::Window)
                                       "Excel", "Microsoft Money", "Access", "Word", "Oracle", "SQL Server",
                                       "Microsoft Mail", "Clipboard"};
     for (int i = 0; i < 16; ++i) {
-        mnuEx[i] = mnuExport->addAction(QString::fromLatin1(exports[i]));
-        mnuEx[i]->setObjectName(ControlNames::Indexed("mnuEx", i));
+        mnuEx[i] = ControlNames::MenuItem(mnuExport, ControlNames::Indexed("mnuEx", i), QString::fromLatin1(exports[i]));
         connect(mnuEx[i], &QAction::triggered, this, [this, i] { mnuEx_Click(i); });
     }
     connect(mnuExport, &QMenu::aboutToShow, this, &Zoom::mnuExport_Click);
@@ -407,7 +404,10 @@ void Zoom::FG_MouseDown(int button, int, float x, float y)
 {
     constexpr int Right = 2;
     if (button == Right) {
-        if (ZoomView == QLatin1String("Current") || ZoomView == QLatin1String("Port"))
+        // As in the main window's grid: the menu is about the row under the
+        // pointer, or there is none.
+        if ((ZoomView == QLatin1String("Current") || ZoomView == QLatin1String("Port")) &&
+            GridInteraction::PointRow(FG) >= 0)
             Popup(mnuEdits, Geometry::Left(FG) + x, Geometry::Top(FG) + y);
         return;
     }

@@ -30,13 +30,7 @@ template <typename W> W *Make(QWidget *parent, const QString &name)
 }
 
 using ControlNames::Indexed;
-
-QAction *Item(QMenu *menu, const QString &objectName, const QString &caption)
-{
-    QAction *a = caption == QStringLiteral("-") ? menu->addSeparator() : menu->addAction(caption);
-    a->setObjectName(objectName);
-    return a;
-}
+using ControlNames::MenuItem;
 } // namespace
 
 frmMain::frmMain(QWidget *parent) : QWidget(parent)
@@ -268,29 +262,29 @@ void frmMain::BuildMenus()
             mnuStart[i] = mnuStarts->addMenu(subs[i]);
             mnuStart[i]->setObjectName(Indexed("mnuStart", i));
         } else {
-            mnuStart[i] = Item(mnuStarts, Indexed("mnuStart", i), QString::fromLatin1(start[i]));
+            mnuStart[i] = MenuItem(mnuStarts, Indexed("mnuStart", i), QString::fromLatin1(start[i]));
         }
     }
     static const char *update[4] = {"Update Selected Group", "Update Selected Stock", "-", "Hang-up"};
     for (int i = 0; i < 4; ++i)
-        mnuUpdate[i] = Item(mnuUpdates, Indexed("mnuUpdate", i), QString::fromLatin1(update[i]));
+        mnuUpdate[i] = MenuItem(mnuUpdates, Indexed("mnuUpdate", i), QString::fromLatin1(update[i]));
     static const char *email[6] = {"New Massage", "Tell It To Your Friend", "Bug Report", "Send Error Log To Zandor",
                                    "Send Feedback To Zandor", "Technical Support "};
     for (int i = 0; i < 6; ++i)
-        mnuEmail[i] = Item(mnuEmails, Indexed("mnuEmail", i), QString::fromLatin1(email[i]));
+        mnuEmail[i] = MenuItem(mnuEmails, Indexed("mnuEmail", i), QString::fromLatin1(email[i]));
     static const char *setting[7] = {"Daily Consulting", "Stock Data", "Market Data", "Funds", "Voice Option",
                                      "Network Setting", "Tickerwatch Preferences"};
     for (int i = 0; i < 7; ++i)
-        mnuSetting[i] = Item(mnuSettings, Indexed("mnuSetting", i), QString::fromLatin1(setting[i]));
+        mnuSetting[i] = MenuItem(mnuSettings, Indexed("mnuSetting", i), QString::fromLatin1(setting[i]));
     static const char *help[8] = {"Documentation", "Getting Started", "How To..", "References", "Keyboard Shortcut",
                                   "Tecnical Support or Questions", "-", "Relax"};
     for (int i = 0; i < 8; ++i)
-        mnuHelp[i] = Item(mnuHelps, Indexed("mnuHelp", i), QString::fromLatin1(help[i]));
+        mnuHelp[i] = MenuItem(mnuHelps, Indexed("mnuHelp", i), QString::fromLatin1(help[i]));
     mnuHelp[7]->setShortcut(QKeySequence(Qt::Key_F9));
     mnuHelp[7]->setShortcutContext(Qt::WidgetShortcut); // shown only; the key goes through Form_KeyDown
 
     for (int i = 0; i < 21; ++i) {
-        mnuSet[i] = Item(mnuSets, Indexed("mnuSet", i), i == 0 ? QStringLiteral("All Stocks") : QStringLiteral("Group %1").arg(i));
+        mnuSet[i] = MenuItem(mnuSets, Indexed("mnuSet", i), i == 0 ? QStringLiteral("All Stocks") : QStringLiteral("Group %1").arg(i));
         mnuSet[i]->setCheckable(true);
     }
     mnuSet[0]->setChecked(true);
@@ -300,7 +294,7 @@ void frmMain::BuildMenus()
                                      "Put on air selected stock Prices", "-", "Put on air all news headlines",
                                      "Put on air all stocks Prices"};
     for (int i = 0; i < 13; ++i) {
-        mnuTicker[i] = Item(mnuTickers, Indexed("mnuTicker", i), QString::fromLatin1(ticker[i]));
+        mnuTicker[i] = MenuItem(mnuTickers, Indexed("mnuTicker", i), QString::fromLatin1(ticker[i]));
         mnuTicker[i]->setCheckable(ticker[i][0] != '-');
     }
     mnuTicker[0]->setChecked(true);
@@ -308,14 +302,14 @@ void frmMain::BuildMenus()
     static const char *tree[12] = {"&Collapse All", "-", "&Buy", "&Sell", "S&plit", "-", "&Delete", "Empty S&tock Cache",
                                    "-", "&Update Selected Stock", "-", "&Properties"};
     for (int i = 0; i < 12; ++i)
-        mnuTree[i] = Item(mnuTrees, Indexed("mnuTree", i), QString::fromLatin1(tree[i]));
+        mnuTree[i] = MenuItem(mnuTrees, Indexed("mnuTree", i), QString::fromLatin1(tree[i]));
     mnuTree[3]->setEnabled(false);
     mnuTree[4]->setEnabled(false);
 
     static const char *edit[10] = {"Copy", "-", "Select All", "-", "Old Style Background", "-", "Sell Share",
                                    "Delete Share", "Edit Transection", "Delete Transection"};
     for (int i = 0; i < 10; ++i)
-        mnuEdit[i] = Item(mnuEdits, Indexed("mnuEdit", i), QString::fromLatin1(edit[i]));
+        mnuEdit[i] = MenuItem(mnuEdits, Indexed("mnuEdit", i), QString::fromLatin1(edit[i]));
     mnuEdit[0]->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     mnuEdit[2]->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
     for (int i : {0, 2}) // shown in the menu; the grid's key handling does the work
@@ -329,16 +323,16 @@ void frmMain::BuildMenus()
                                      "Microsoft Money", "Access ", "Word", "Oracle", "SQL Server", "Microsoft Mail",
                                      "Clipboard", "XML"};
     for (int i = 0; i < 17; ++i) {
-        mnuReport[i] = Item(mnuReports, Indexed("mnuReport", i), QString::fromLatin1(report[i]));
+        mnuReport[i] = MenuItem(mnuReports, Indexed("mnuReport", i), QString::fromLatin1(report[i]));
         mnuReport[i]->setEnabled(i == 16);
     }
 
     static const char *tray[9] = {"Update", "-", "New Massage", "Tell It To Your Friend", "-", "Help", "About", "-",
                                   "Shut Down Tickerwatch"};
     for (int i = 0; i < 9; ++i)
-        mnuTray[i] = Item(mnuTrays, Indexed("mnuTray", i), QString::fromLatin1(tray[i]));
+        mnuTray[i] = MenuItem(mnuTrays, Indexed("mnuTray", i), QString::fromLatin1(tray[i]));
 
-    mnu_Preference = Item(mnuPreferences, QStringLiteral("mnu_Preference"), QStringLiteral("Setting"));
+    mnu_Preference = MenuItem(mnuPreferences, QStringLiteral("mnu_Preference"), QStringLiteral("Setting"));
 
     static const char *cons[16] = {"Stock Prices", "Top 25  Earnings Surprises", "Percentage Winners",
                                    "Percentage Losers ", "Largest % Gain In Price ", "Largest % Loss In Price",
@@ -349,7 +343,7 @@ void frmMain::BuildMenus()
     QMenu *consultation = mnuDataSheet->addMenu(QStringLiteral("Consultation"));
     consultation->setObjectName(QStringLiteral("mnuConsultation"));
     for (int i = 0; i < 16; ++i) {
-        mnuCons[i] = Item(consultation, Indexed("mnuCons", i), QString::fromLatin1(cons[i]));
+        mnuCons[i] = MenuItem(consultation, Indexed("mnuCons", i), QString::fromLatin1(cons[i]));
         mnuCons[i]->setCheckable(true);
     }
     mnuCons[14]->setEnabled(false);

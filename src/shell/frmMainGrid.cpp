@@ -51,26 +51,6 @@ void frmMain::FG_DblClick()
         mnuEdit_Click(8);
 }
 
-namespace {
-
-// The row a right click is over, made the grid's current row with the cell
-// under the pointer; a block selected around it stays, for Copy. -1 over no
-// row of the sheet: its header, or below its last row.
-int PointRow(FlexGrid *grid)
-{
-    const int row = grid->MouseRow();
-    if (row < grid->FixedRows())
-        return -1;
-    if (row < std::min(grid->Row(), grid->RowSel()) || row > std::max(grid->Row(), grid->RowSel())) {
-        grid->SetRow(row);
-        if (grid->MouseCol() >= grid->FixedCols())
-            grid->SetCol(grid->MouseCol());
-    }
-    return row;
-}
-
-} // namespace
-
 void frmMain::FG_MouseDown(int button, int, float x, float y)
 {
     constexpr int Right = 2;
@@ -81,7 +61,7 @@ void frmMain::FG_MouseDown(int button, int, float x, float y)
             return;
         // As in the tree and the symbol bar, the menu is about what the
         // pointer is over: that row, or no menu at all.
-        const int row = PointRow(FG);
+        const int row = GridInteraction::PointRow(FG);
         if (row < 0)
             return;
         gridMenuRow_ = row;

@@ -183,6 +183,67 @@ private Q_SLOTS:
             QCOMPARE(fg()->CellPictureAlignment(2, 0), int(FlexGrid::flexAlignCenterCenter));
     }
 
+    // An alert is crossed by the price as written, not as the screen rounds
+    // it, and "on" the alert means equal at the alert's single precision:
+    // every alert with prices, as fractions and decimals, exactly on it, a
+    // cent above and a cent below (half a cent where the fraction lies),
+    // on both sides; the display form changes nothing.
+    void alertsTakeThePriceAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("sale");
+        QTest::addColumn<float>("low");
+        QTest::addColumn<float>("high");
+        QTest::addColumn<QString>("picture");
+        struct Alert {
+            float value;
+            QList<const char *> on, above, below;
+        };
+        const Alert alerts[] = {
+            {97.125f, {"97 1/8", "97.125"}, {"97.135"}, {"97.115"}},
+            {97.13f, {"97.13"}, {"97.14"}, {"97.12", "97 1/8"}},
+            {41.35f, {"41.35"}, {"41.36"}, {"41.34"}},
+            {41.36f, {"41.36"}, {"41.37"}, {"41.35"}},
+            {12.5f, {"12 1/2", "12.5", "12.50", "25/2"}, {"12.51"}, {"12.49"}},
+            {0.375f, {"3/8", ".375", "0.375"}, {"0.385", "1/2"}, {"0.365", "1/4"}},
+        };
+        for (const Alert &a : alerts) {
+            const QByteArray at = QByteArray::number(a.value);
+            const auto rows = [&](const QList<const char *> &prices, const char *where, const char *lowMark,
+                                  const char *highMark) {
+                for (const char *price : prices) {
+                    QTest::addRow("%s %s low alert %s", price, where, at.constData())
+                        << QByteArray(price) << a.value << 0.f << QString::fromLatin1(lowMark);
+                    QTest::addRow("%s %s high alert %s", price, where, at.constData())
+                        << QByteArray(price) << 0.f << a.value << QString::fromLatin1(highMark);
+                }
+            };
+            rows(a.on, "on", "", "");
+            rows(a.above, "above", "", "HIGH");
+            rows(a.below, "below", "LOW", "");
+        }
+    }
+    void alertsTakeThePriceAsWritten()
+    {
+        QFETCH(QByteArray, sale);
+        QFETCH(float, low);
+        QFETCH(float, high);
+        QFETCH(QString, picture);
+        for (const char *fractions : {"0", "1"}) {
+            FractionsMode = RegVariant::FromText(QString::fromLatin1(fractions));
+            StockRecord s = Quote("ZETA", "Zeta Corp");
+            s.PChange.clear(); // no direction picture under the alert's
+            s.LastSale = sale;
+            s.LowAlert = low;
+            s.HighAlert = high;
+            SetSet({s});
+            f.main->FG_Current();
+            QCOMPARE(fg()->Rows(), 3);
+            QVERIFY2(SamePicture(fg()->CellPicture(2, 0), picture.isEmpty() ? QPixmap() : Artwork::Picture(picture)),
+                     fractions);
+        }
+        QCOMPARE(f.env->ErrorBlocks(), 0);
+    }
+
     // Prices in two decimals with "Fractions" 1, volumes grouped with
     // "Volume" 1; the 52-week prices and the rest keep their stored text.
     void forms_data()

@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
 #include "platform/Vb.h"
+#include "portfolio/PortfolioGrids.h"
 #include "portfolio/Properties.h"
 
 #include <QApplication>
@@ -155,11 +156,50 @@ private Q_SLOTS:
         QCOMPARE(f.Grid()->TextMatrix(4, 6), shown + QStringLiteral(" $"));
 
         f.main->FG_Portfolio_All();
-        QCOMPARE(f.Grid()->TextMatrix(2, 0), QStringLiteral("    Total:"));
+        QCOMPARE(f.Grid()->TextMatrix(2, 0), QStringLiteral("ACME"));
         QCOMPARE(f.Grid()->TextMatrix(2, 2), QStringLiteral("0"));
+        QCOMPARE(f.Grid()->TextMatrix(2, 9), QStringLiteral("12"));
         // Sold out: nothing left to sell.
         emit f.main->mnuTrees->aboutToShow();
         QVERIFY(!f.main->mnuTree[3]->isEnabled());
+    }
+
+    // A holding sold in full keeps one row of its own in the holdings: its
+    // symbol, 0 shares, its empty sums and its own current price, never the
+    // price of the stock listed above it. Its row offers no lot to sell.
+    void soldOutHolding_data()
+    {
+        QTest::addColumn<bool>("otherFirst");
+        QTest::newRow("other stock bought first") << true;
+        QTest::newRow("sold stock bought first") << false;
+    }
+    void soldOutHolding()
+    {
+        QFETCH(bool, otherFirst);
+        Stocks[1].LastSale = "95 1/2"; // IBM; ACME stays at 12
+        const auto buyOther = [this] { Buy("IBM", QStringLiteral("50"), QStringLiteral("90"), QStringLiteral("5")); };
+        if (otherFirst)
+            buyOther();
+        Buy("ACME", QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("5"));
+        if (!otherFirst)
+            buyOther();
+        SellAll(QStringLiteral("12"));
+
+        f.main->FG_Portfolio_All();
+        const QStringList soldOut{"ACME", "", "0", "", "", " $", " $", "", " $", "12", ""};
+        const int row = otherFirst ? 4 : 2;
+        QCOMPARE(f.RowTexts(row, 11), soldOut);
+        QCOMPARE(f.Column(0), otherFirst ? QStringList({"IBM", "    Total:", "ACME", "Pr/Loss:"})
+                                         : QStringList({"ACME", "IBM", "    Total:", "Pr/Loss:"}));
+        QCOMPARE(f.Column(9), otherFirst ? QStringList({"95.5", "95.5", "12", ""})
+                                         : QStringList({"12", "95.5", "95.5", ""}));
+        QCOMPARE(f.Column(2), otherFirst ? QStringList({"50", "50", "0", ""}) : QStringList({"0", "50", "50", ""}));
+        QCOMPARE(f.Grid()->CellBackColor(row, 9), PortfolioGrids::TotalShade);
+
+        // The tree's view of the sold stock lists its lot with 0 shares and
+        // its own price too.
+        f.main->FG_Portfolio_Selected("ACME");
+        QCOMPARE(f.Column(9), QStringList({"12", "12"}));
     }
 
     // A sale may take the shares left of its lot and no more.
@@ -450,7 +490,7 @@ private Q_SLOTS:
         QCOMPARE(saved[2].Gain, 60 - 3.0);
         QCOMPARE(saved[3].Gain, 80 - 4.0);
         f.main->FG_Portfolio_All();
-        QCOMPARE(f.Column(0), QStringList({"    Total:", "Pr/Loss:"}));
+        QCOMPARE(f.Column(0), QStringList({"ACME", "Pr/Loss:"}));
         QCOMPARE(f.Column(2), QStringList({"0", ""}));
         // Nothing of the lot is left to sell.
         f.TreeCommand("ACME", 3);

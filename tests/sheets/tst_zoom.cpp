@@ -11,6 +11,8 @@
 #include "sheets/GridInteraction.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -332,6 +334,76 @@ private Q_SLOTS:
         Click(z, 4, 3);
         QCOMPARE(z->FG->CellForeColor(4, 3), 0x0000FFu);
         QVERIFY(Shell::Opened().isEmpty());
+    }
+
+    // A right click over a row of the zoomed quote list makes that row the
+    // current one before the menu opens, whatever row was left-clicked
+    // before: Copy takes the cell pointed at. Over the headings there is no
+    // row to act on and no menu.
+    void rightClickActsOnThePointedRow_data()
+    {
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("pointed");
+        QTest::newRow("below the clicked row") << 2 << 4;
+        QTest::newRow("above the clicked row") << 4 << 3;
+    }
+    void rightClickActsOnThePointedRow()
+    {
+        QFETCH(int, clicked);
+        QFETCH(int, pointed);
+        for (const char *sym : {"AAA", "BBB", "CCC"}) {
+            SheetFixture::AddStock(sym, QByteArray(sym) + " Corp");
+            Stocks[size_t(StockCount - 1)].LastSale = "12 3/8";
+            Stocks[size_t(StockCount - 1)].Volume = "120000";
+        }
+        f.main->FG_Current();
+        Zoom *z = PressZoom();
+        QVERIFY(z);
+        QCOMPARE(z->ZoomView, QStringLiteral("Current"));
+        QCOMPARE(z->FG->TextMatrix(pointed, 1), QString::fromLatin1(Stocks[size_t(pointed - 2)].Name));
+        QList<QMenu *> shown;
+        Zoom::SetPopupHook([&](QMenu *m) { shown << m; });
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+
+        Click(z, clicked, 1);
+        QCOMPARE(z->FG->Row(), clicked);
+        const QPoint at = CellCenter(z->FG, pointed, 1);
+        SendMouse(z->FG->viewport(), QEvent::MouseButtonPress, Qt::RightButton, at);
+        SendMouse(z->FG->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, at);
+        QCOMPARE(shown, QList<QMenu *>{z->mnuEdits});
+        QCOMPARE(z->FG->Row(), pointed);
+        z->mnuEdit[2]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), z->FG->TextMatrix(pointed, 1));
+
+        const QPoint header = CellCenter(z->FG, 0, 1);
+        SendMouse(z->FG->viewport(), QEvent::MouseButtonPress, Qt::RightButton, header);
+        SendMouse(z->FG->viewport(), QEvent::MouseButtonRelease, Qt::RightButton, header);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(z->FG->Row(), pointed);
+    }
+
+    // A "-" in a menu is a separator line with no caption of its own, in
+    // every menu of the main window and of the Zoom window.
+    void menuSeparators()
+    {
+        ShowIT();
+        Zoom *z = PressZoom();
+        QVERIFY(z);
+        QVERIFY(z->mnuEdit[1]->isSeparator());
+        QCOMPARE(z->mnuEdit[1]->objectName(), QStringLiteral("mnuEdit_1"));
+        int separators = 0;
+        for (QWidget *window : {static_cast<QWidget *>(f.main), static_cast<QWidget *>(z)}) {
+            for (const QMenu *menu : window->findChildren<QMenu *>()) {
+                for (const QAction *a : menu->actions()) {
+                    QVERIFY2(a->text() != QLatin1String("-"), qPrintable(a->objectName()));
+                    if (a->isSeparator()) {
+                        QVERIFY2(a->text().isEmpty(), qPrintable(a->objectName()));
+                        ++separators;
+                    }
+                }
+            }
+        }
+        QVERIFY(separators > 10);
     }
 
     // Export goes by the window's own view and stock.
