@@ -69,9 +69,14 @@ public:
     // opening a set: its name on the command bar, every list of its stocks
     // (symbol bar, news ticker, tree, the "Current" grid) drawn again, so a
     // stock that has left the set leaves them all at once and is current no
-    // more. The symbol bar keeps its place among the stocks that stay.
+    // more, and a sheet of it on the grid gives way to the price list. The
+    // symbol bar keeps its place among the stocks that stay, full as far as
+    // the set allows.
     virtual void ShowOpenSet() = 0;
     virtual void LoadSets() = 0;
+    // The set names as stored now wherever the window shows them: the Sets
+    // menu, and the open set's name on the command bar and atop the tree.
+    virtual void ShowSetNames() = 0;
     virtual void mnuSet_Click(int index) = 0;
 
     // The tip window's "Get Free Tip" (services/frmAdviser) starts the tip fetch.

@@ -146,10 +146,19 @@ void ClearStock(StockTable &table, int16_t slot)
 
 void ClearStock(int16_t slot) { ClearStock(Stocks, slot); }
 
-void CompactStocks()
+void CompactStocks(StockTable &table)
 {
-    const auto kept = std::stable_partition(Stocks.begin(), Stocks.end(), [](const StockRecord &r) { return !IsFreeSlot(r.Symbol); });
-    std::fill(kept, Stocks.end(), StockRecord{});
+    const auto kept = std::stable_partition(table.begin(), table.end(), [](const StockRecord &r) { return !IsFreeSlot(r.Symbol); });
+    std::fill(kept, table.end(), StockRecord{});
+}
+
+bool RemoveStock(StockTable &table, int16_t slot)
+{
+    if (slot < 0 || slot >= StockSlots || IsFreeSlot(table[size_t(slot)].Symbol))
+        return false;
+    table[size_t(slot)] = StockRecord{};
+    CompactStocks(table);
+    return true;
 }
 
 } // namespace Stock

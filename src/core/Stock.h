@@ -118,6 +118,16 @@ bool SaveStocks(int16_t set, const StockTable &table);
 void ClearStock(StockTable &table, int16_t slot);
 // The slots holding a symbol.
 int16_t CountStocks(const StockTable &table);
+// Moves the stocks of table, in order and each with every field it holds,
+// to the front; the slots after them (free slots among them too) are emptied
+// whole.
+void CompactStocks(StockTable &table);
+// Takes the stock in slot out of table. The stocks that stay close up in
+// their order, each keeping everything known of it (name, quotes,
+// recommendation, alerts), as CompactStocks does. A free slot or one outside
+// the table removes nothing; answers whether a stock was removed. Every
+// removal from a set goes through here.
+bool RemoveStock(StockTable &table, int16_t slot);
 
 // --- the open set ---
 // ReadStocks into Stocks from the file of CurrentSet, and recounts
@@ -142,9 +152,6 @@ float GetRecommendation(const QByteArray &symbol);
 QByteArray GetLastPrice(const QByteArray &symbol);
 // ClearStock of a slot of Stocks.
 void ClearStock(int16_t slot);
-// Moves the stocks, in order, to the front and empties the rest (free slots
-// among them). StockCount is left for the next read.
-void CompactStocks();
 
 // --- portfolio ---
 bool SavePortfolio();

@@ -65,6 +65,8 @@ void AddStock(TreeView *tree, int slot, const QByteArray &symbol)
 
 } // namespace
 
+QString NavTree::StocksRootCaption(const QString &setName) { return QStringLiteral("Stocks-") + setName; }
+
 void NavTree::InitTree(MainView &main, const QString &setName)
 {
     TreeView *tree = main.TreeView1;
@@ -78,7 +80,7 @@ void NavTree::InitTree(MainView &main, const QString &setName)
         ~Lock() { tree->setUpdatesEnabled(true); }
     } lock(tree);
 
-    AddNode(tree, QString(), QStringLiteral("All"), QStringLiteral("Stocks-") + setName, StocksRootImage);
+    AddNode(tree, QString(), QStringLiteral("All"), StocksRootCaption(setName), StocksRootImage);
     AddNodes(tree, HeadNodes());
 
     PortSymbols.fill(QByteArray());

@@ -318,8 +318,8 @@ void RemoveStock(MainView &main, int16_t slot)
     }
     const Stock::StockTable before = Stocks;
     const int16_t count = StockCount;
-    Stock::ClearStock(slot);
-    Stock::CompactStocks();
+    if (!Stock::RemoveStock(Stocks, slot))
+        return;
     if (!Stock::SaveStocks()) {
         // The set stays as it is on disk, and as it was in memory.
         Stocks = before;
@@ -329,7 +329,6 @@ void RemoveStock(MainView &main, int16_t slot)
         return;
     }
     Stock::ReadStocks();
-    Stock::CompactStocks();
     main.ShowOpenSet();
 }
 

@@ -32,60 +32,48 @@ void RefuseAlert(const QString &box)
                     QStringLiteral("Numbers only"));
 }
 
-void WriteBack(Stock::StockTable &table, const QList<QByteArray> &list, const QHash<QByteArray, Alerts> &alerts,
-               int selected, std::optional<float> low, std::optional<float> high)
-{
-    for (int i = 0; i < Stock::StockSlots; ++i) {
-        const QByteArray s = list.value(i);
-        StockRecord &slot = table[size_t(i)];
-        if (slot.Symbol == s)
-            continue;
-        if (!slot.Symbol.isEmpty())
-            Stock::ClearStock(table, int16_t(i));
-        if (s.isEmpty())
-            continue;
-        slot.Symbol = s;
-        const Alerts a = alerts.value(s);
-        slot.LowAlert = a.Low;
-        slot.HighAlert = a.High;
-    }
-    if (selected < 0 || selected >= Stock::StockSlots || selected >= list.size())
-        return;
-    if (low)
-        table[size_t(selected)].LowAlert = *low;
-    if (high)
-        table[size_t(selected)].HighAlert = *high;
-}
-
 namespace {
 
-// The index of the entry an edit names, or -1 when it is gone.
-qsizetype Entry(const QList<QByteArray> &list, const QByteArray &symbol, int occurrence)
+// The slot of the entry an edit names, or NotFound when it is gone.
+int16_t Entry(const Stock::StockTable &table, const QByteArray &symbol, int occurrence)
 {
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list[i] == symbol && occurrence-- == 0)
-            return i;
-    return -1;
+    if (Stock::IsFreeSlot(symbol))
+        return Stock::NotFound;
+    for (int i = 0; i < Stock::StockSlots; ++i)
+        if (table[size_t(i)].Symbol == symbol && occurrence-- == 0)
+            return int16_t(i);
+    return Stock::NotFound;
 }
 
 } // namespace
 
 void ApplyEdits(Stock::StockTable &table, const QList<Edit> &edits, const QHash<QByteArray, TypedAlerts> &typed)
 {
-    QList<QByteArray> list;
-    for (const StockRecord &r : table)
-        if (!Stock::IsFreeSlot(r.Symbol))
-            list << r.Symbol;
+    const QHash<QByteArray, Alerts> alerts = AlertsBySymbol(table);
+    // The stock an edit brings into slot, past the table's stocks or in
+    // place of a renamed one: new to the set, with the alerts its symbol
+    // had there.
+    const auto bring = [&](int16_t slot, const QByteArray &symbol) {
+        Stock::ClearStock(table, slot);
+        StockRecord &r = table[size_t(slot)];
+        r.Symbol = symbol;
+        const Alerts a = alerts.value(symbol);
+        r.LowAlert = a.Low;
+        r.HighAlert = a.High;
+    };
+    Stock::CompactStocks(table);
     for (const Edit &e : edits) {
-        const qsizetype at = Entry(list, e.symbol, e.occurrence);
-        if (e.kind == Edit::Add && !list.contains(e.symbol))
-            list << e.symbol;
-        else if (e.kind == Edit::Remove && at >= 0)
-            list.removeAt(at);
-        else if (e.kind == Edit::Rename && at >= 0)
-            list[at] = e.to;
+        const int16_t at = Entry(table, e.symbol, e.occurrence);
+        const int16_t count = Stock::CountStocks(table);
+        if (e.kind == Edit::Add && Entry(table, e.symbol, 0) == Stock::NotFound) {
+            if (count < Stock::StockSlots)
+                bring(count, e.symbol);
+        } else if (e.kind == Edit::Remove && at != Stock::NotFound) {
+            Stock::RemoveStock(table, at);
+        } else if (e.kind == Edit::Rename && at != Stock::NotFound && e.to != e.symbol) {
+            bring(at, e.to);
+        }
     }
-    WriteBack(table, list, AlertsBySymbol(table), -1, std::nullopt, std::nullopt);
     for (StockRecord &r : table) {
         const auto t = typed.constFind(r.Symbol);
         if (Stock::IsFreeSlot(r.Symbol) || t == typed.constEnd())

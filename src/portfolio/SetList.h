@@ -1,9 +1,9 @@
 #pragma once
 // What the set editor and the details window do to a set's records, apart
-// from their windows: the alert texts the boxes take, and writing an edited
-// symbol list back into a set. A stock's alerts belong to its symbol, so a
-// stock that only moves to another slot takes them along, while its quote
-// fields are cleared until the next quote update.
+// from their windows: the alert texts the boxes take, and making the editor's
+// changes to a set. A stock that stays keeps everything known of it (name,
+// quotes, recommendation, alerts) wherever it moves; a renamed one is
+// another stock and waits for the next quote update.
 #include "core/Stock.h"
 
 #include <QByteArray>
@@ -34,15 +34,6 @@ bool AlertUsable(const QString &text);
 // Tells the user that the alert box named box holds no alert.
 void RefuseAlert(const QString &box);
 
-// The edited list written into table: entry i becomes slot i, slots past the
-// list are emptied. A slot whose symbol changes is cleared (Stock::ClearStock)
-// and takes the alerts its new symbol has in alerts (none for a symbol not
-// there). Then the selected entry's slot (selected: a list position, or -1
-// for none) gets low and high where they are given. Entries past the table
-// are not stored.
-void WriteBack(Stock::StockTable &table, const QList<QByteArray> &list, const QHash<QByteArray, Alerts> &alerts,
-               int selected, std::optional<float> low, std::optional<float> high);
-
 // One change the editor made to its list. A remove or rename names the
 // entry by its symbol and, among equal symbols, by its place (0 = the first
 // of them).
@@ -59,10 +50,13 @@ struct TypedAlerts {
 };
 
 // The editor's own changes made to the set as it is now, not to the list it
-// once showed: the symbols of table in slot order with the edits done in
-// turn (adding a symbol that is there, or removing or renaming an entry
-// that is gone, does nothing), written back as WriteBack does, then each
-// listed symbol's typed alerts.
+// once showed: the stocks of table close up in slot order (Stock::
+// CompactStocks), then the edits are done in turn. Adding a symbol that is
+// there, or removing or renaming an entry that is gone, does nothing; past
+// the table's last slot nothing is added. A removal is Stock::RemoveStock;
+// an added stock, or a renamed one (cleared as Stock::ClearStock does),
+// takes the alerts its symbol had in the set (none for a symbol not there).
+// Then each listed symbol's typed alerts.
 void ApplyEdits(Stock::StockTable &table, const QList<Edit> &edits, const QHash<QByteArray, TypedAlerts> &typed);
 
 } // namespace SetList

@@ -257,6 +257,10 @@ void StkSet::lstSets_DblClick()
     if (name.isEmpty())
         return;
     Vb::Skip([&] { Settings::SetGroup(QStringLiteral("Group%1").arg(n), name); });
+    // The name is stored at once, whatever button ends the editor, so the
+    // main window shows it at once too.
+    if (MainView *m = MainView::Loaded())
+        m->ShowSetNames();
     LoadSets();
     {
         const QSignalBlocker quiet(lstSets);

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class FlexGrid;
 class Inet;
@@ -138,6 +139,7 @@ public:
     void TrayMenu();
     void mnuSet_Click(int index) override;
     void ShowOpenSet() override;
+    void ShowSetNames() override;
     void ShowConsultation(int n) override;
     void mnuEmail_Click(int index); // mail commands
 
@@ -450,6 +452,12 @@ public:
     void PicCont_MouseMove(int button, int shift, float x, float y);
     // Where the marker of a rating sits on a bar `width` pixels wide.
     static int MarkerX(double rating, int width);
+    // A sheet of one stock, the current one (the sheets under a stock in
+    // the tree): what a bar click draws again for the stock it picks, or
+    // nullptr for the one it leaves as it is ("EC"). nullopt for any
+    // other view.
+    using Filler = void (frmMain::*)();
+    static std::optional<Filler> StockSheet(const QString &view);
 
 private:
     // Shows row i's bar with its marker when the stock has a rating, else

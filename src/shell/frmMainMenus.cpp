@@ -5,10 +5,12 @@
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "core/clsRAS.h"
+#include "navtree/TreeEntry.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Geometry.h"
 #include "platform/Help.h"
+#include "platform/TreeView.h"
 #include "platform/Vb.h"
 #include "reports/Reports.h"
 #include "services/frmSplash.h"
@@ -307,6 +309,17 @@ void frmMain::LoadSets()
     }
 }
 
+void frmMain::ShowSetNames()
+{
+    LoadSets();
+    if (CurrentSet < 0 || CurrentSet > 20)
+        return;
+    const QString name = mnuSet[CurrentSet]->text();
+    Panel1[1]->setText(name);
+    if (TreeNode *root = TreeView1->Find(QStringLiteral("All")))
+        root->SetText(NavTree::StocksRootCaption(name));
+}
+
 void frmMain::mnuSet_Click(int index)
 {
     // Only the 21 sets the program keeps; and never while a run walks the
@@ -355,9 +368,13 @@ void frmMain::ShowSetInTreeAndGrid()
 void frmMain::ShowOpenSet()
 {
     // A stock the open set does not hold is no one's current stock: nothing
-    // may go on acting on it.
-    if (Stock::FindStock(CurrentSymbol) == Stock::NotFound)
+    // may go on acting on it, and its sheet gives the grid back to the
+    // price list (a zoom then has the list to draw, not a sheet of no one).
+    if (Stock::FindStock(CurrentSymbol) == Stock::NotFound) {
         CurrentSymbol.clear();
+        if (StockSheet(CurrentView))
+            CurrentView = QStringLiteral("Current");
+    }
     if (CurrentSet >= 0 && CurrentSet <= 20)
         Panel1[1]->setText(mnuSet[CurrentSet]->text());
     ShowSetInTreeAndGrid();

@@ -175,13 +175,23 @@ void frmMain::ClearRecStrip()
 void frmMain::RefillRecStrip()
 {
     // The strip starts at the first of its stocks still in the set, or at
-    // the set's start when none is.
+    // the set's start when none is. Rows left empty at its end take the
+    // stocks before, so a removal keeps those in view.
     int first = 0;
     for (QLabel *label : lblSbl) {
         if (const int16_t slot = Stock::FindStock(Caption(label)); slot != Stock::NotFound) {
             first = slot;
             break;
         }
+    }
+    int below = 0;
+    for (int k = first; k < Stock::StockSlots; ++k)
+        below += !Stock::IsFreeSlot(SlotSymbol(k));
+    for (int k = first - 1; k >= 0 && below < Rows; --k) {
+        if (Stock::IsFreeSlot(SlotSymbol(k)))
+            continue;
+        first = k;
+        ++below;
     }
     ClearRecStrip();
     StyleRows();
@@ -291,24 +301,28 @@ void frmMain::img_Click(int index)
         Vb::Skip([this] { ShowCurrentRow(CurrentSymbol); });
         return;
     }
-    using Filler = void (frmMain::*)();
+    if (const std::optional<Filler> fill = StockSheet(CurrentView); fill && *fill)
+        Vb::Skip([this, fill] { (this->*(*fill))(); });
+}
+
+std::optional<frmMain::Filler> frmMain::StockSheet(const QString &view)
+{
     static const struct {
         const char *view;
         Filler fill;
-    } fillers[] = {
+    } sheets[] = {
         {"Profile", &frmMain::FG_Profile}, {"AIS", &frmMain::FG_AIS},     {"ABS", &frmMain::FG_ABS},
         {"ER", &frmMain::FG_ER},           {"EG", &frmMain::FG_EG},       {"EH", &frmMain::FG_EH},
         {"QR", &frmMain::FG_QR},           {"IT", &frmMain::FG_IT},       {"Call", &frmMain::FG_Call},
         {"Put", &frmMain::FG_Put},         {"BRP", &frmMain::FG_BRP},     {"DNH", &frmMain::FG_DNH},
         {"UPH", &frmMain::FG_UPH},         {"NMR", &frmMain::FG_NMR},     {"Split", &frmMain::FG_Split},
         {"SI", &frmMain::FG_SI},           {"Options", &frmMain::FG_Options},
+        {"EC", nullptr},
     };
-    for (const auto &f : fillers) {
-        if (CurrentView == QLatin1String(f.view)) {
-            Vb::Skip([this, &f] { (this->*f.fill)(); });
-            return;
-        }
-    }
+    for (const auto &sheet : sheets)
+        if (view == QLatin1String(sheet.view))
+            return sheet.fill;
+    return std::nullopt;
 }
 
 void frmMain::lblSbl_Click(int index) { img_Click(index); }

@@ -407,9 +407,10 @@ private Q_SLOTS:
         QVERIFY(Stocks == before);
     }
 
-    // Deleting a stock: clear its slot, pack, save, read back. One-letter
-    // tickers are stocks like any other; a slot whose symbol is blanks only
-    // is free.
+    // Deleting a stock: the others close up keeping every field, saved
+    // and read back. One-letter tickers are stocks like any other; a slot
+    // whose symbol is blanks only is free. A free slot, or one outside the
+    // table, removes nothing.
     void deleteAndCompact()
     {
         const QList<QByteArray> symbols{"AA", "BB", "CC", "DD", "EE", "F", "GG"};
@@ -421,8 +422,11 @@ private Q_SLOTS:
         const auto before = Stocks;
         StockCount = 10;
 
-        Stock::ClearStock(3);
-        Stock::CompactStocks();
+        for (int16_t slot : {int16_t(-1), int16_t(8), int16_t(11), int16_t(201)}) {
+            QVERIFY(!Stock::RemoveStock(Stocks, slot));
+            QVERIFY(Stocks == before);
+        }
+        QVERIFY(Stock::RemoveStock(Stocks, 3));
         QCOMPARE(StockCount, int16_t(10));
         const int kept[] = {0, 1, 2, 4, 5, 6, 10, 12};
         for (int i = 0; i < int(std::size(kept)); ++i)

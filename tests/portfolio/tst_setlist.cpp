@@ -36,111 +36,127 @@ Stock::StockTable TableOf(const QStringList &stocks)
     return t;
 }
 
-QList<QByteArray> Bytes(const QStringList &list)
-{
-    QList<QByteArray> out;
-    for (const QString &s : list)
-        out << s.toLatin1();
-    return out;
-}
-
 } // namespace
 
 class tst_setlist : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void writeBack_data()
+    void applyEdits_data()
     {
-        QTest::addColumn<QStringList>("before");   // the set as stored
-        QTest::addColumn<QStringList>("list");     // the editor's list
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<std::optional<float>>("low");
-        QTest::addColumn<std::optional<float>>("high");
-        QTest::addColumn<QStringList>("after");    // symbol:low:high per slot
-        QTest::addColumn<QList<int>>("quoted");    // slots that keep their quote fields
+        QTest::addColumn<QStringList>("before"); // the set as stored
+        QTest::addColumn<QStringList>("edits");  // "+AAA" add, "-AAA" (or "-AAA#1", the second AAA) remove, "AAA>BBB" rename
+        QTest::addColumn<QStringList>("typed");  // "AAA=low:high", either side empty when not typed
+        QTest::addColumn<QStringList>("after");  // symbol:low:high per slot
+        QTest::addColumn<QList<int>>("from");    // per slot, the stored slot whose record it keeps; -1: a new stock
 
         const QStringList five{"AAA", "BBB:1:2", "CCC:9.5:20", "DDD", "EEE"};
-        const std::optional<float> none;
-        QTest::newRow("unchanged") << five << QStringList{"AAA", "BBB", "CCC", "DDD", "EEE"} << -1 << none << none
-                                   << QStringList{"AAA:0:0", "BBB:1:2", "CCC:9.5:20", "DDD:0:0", "EEE:0:0"}
-                                   << QList<int>{0, 1, 2, 3, 4};
-        // The stocks below the removed one move up with their alerts; their
-        // quotes wait for the next update.
-        QTest::newRow("second removed") << five << QStringList{"AAA", "CCC", "DDD", "EEE"} << -1 << none << none
+        const QStringList fiveAfter{"AAA:0:0", "BBB:1:2", "CCC:9.5:20", "DDD:0:0", "EEE:0:0"};
+        QTest::newRow("unchanged") << five << QStringList{} << QStringList{} << fiveAfter << QList<int>{0, 1, 2, 3, 4};
+        // The stocks below the removed one move up with everything known
+        // of them.
+        QTest::newRow("second removed") << five << QStringList{"-BBB"} << QStringList{}
                                         << QStringList{"AAA:0:0", "CCC:9.5:20", "DDD:0:0", "EEE:0:0"}
-                                        << QList<int>{0};
+                                        << QList<int>{0, 2, 3, 4};
+        QTest::newRow("first and last removed") << five << QStringList{"-AAA", "-EEE"} << QStringList{}
+                                                << QStringList{"BBB:1:2", "CCC:9.5:20", "DDD:0:0"} << QList<int>{1, 2, 3};
+        QTest::newRow("the second of two equal symbols removed")
+            << QStringList{"AAA:1:2", "BBB", "AAA:3:4", "CCC"} << QStringList{"-AAA#1"} << QStringList{}
+            << QStringList{"AAA:1:2", "BBB:0:0", "CCC:0:0"} << QList<int>{0, 1, 3};
+        QTest::newRow("a stock no longer there") << five << QStringList{"-ZZZ", "ZZZ>YYY"} << QStringList{}
+                                                 << fiveAfter << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("a free slot closes up") << QStringList{"AAA", "", "BBB"} << QStringList{} << QStringList{}
+                                               << QStringList{"AAA:0:0", "BBB:0:0"} << QList<int>{0, 2};
         QTest::newRow("renamed: a new symbol has no alerts")
-            << five << QStringList{"AAA", "BBB", "CCX", "DDD", "EEE"} << -1 << none << none
-            << QStringList{"AAA:0:0", "BBB:1:2", "CCX:0:0", "DDD:0:0", "EEE:0:0"} << QList<int>{0, 1, 3, 4};
+            << five << QStringList{"CCC>CCX"} << QStringList{}
+            << QStringList{"AAA:0:0", "BBB:1:2", "CCX:0:0", "DDD:0:0", "EEE:0:0"} << QList<int>{0, 1, -1, 3, 4};
         QTest::newRow("renamed to a listed symbol takes its alerts")
-            << five << QStringList{"AAA", "BBB", "CCC", "BBB", "EEE"} << -1 << none << none
-            << QStringList{"AAA:0:0", "BBB:1:2", "CCC:9.5:20", "BBB:1:2", "EEE:0:0"} << QList<int>{0, 1, 2, 4};
-        QTest::newRow("removed and added again") << five << QStringList{"AAA", "CCC", "DDD", "EEE", "BBB"} << -1
-                                                 << none << none
-                                                 << QStringList{"AAA:0:0", "CCC:9.5:20", "DDD:0:0", "EEE:0:0", "BBB:1:2"}
-                                                 << QList<int>{0};
-        QTest::newRow("added to an empty set") << QStringList{} << QStringList{"IBM"} << 0 << std::optional<float>(3)
-                                               << none << QStringList{"IBM:3:0"} << QList<int>{};
-        // The boxes speak for the selected entry, wherever it now stands.
-        QTest::newRow("selected moved up") << five << QStringList{"AAA", "CCC", "DDD", "EEE"} << 1
-                                           << std::optional<float>(7) << none
-                                           << QStringList{"AAA:0:0", "CCC:7:20", "DDD:0:0", "EEE:0:0"} << QList<int>{0};
-        QTest::newRow("zero typed removes") << five << QStringList{"AAA", "BBB", "CCC", "DDD", "EEE"} << 2
-                                            << std::optional<float>(0) << std::optional<float>(25)
+            << five << QStringList{"DDD>BBB"} << QStringList{}
+            << QStringList{"AAA:0:0", "BBB:1:2", "CCC:9.5:20", "BBB:1:2", "EEE:0:0"} << QList<int>{0, 1, 2, -1, 4};
+        QTest::newRow("renamed to itself") << five << QStringList{"CCC>CCC"} << QStringList{} << fiveAfter
+                                           << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("removed and added again")
+            << five << QStringList{"-BBB", "+BBB"} << QStringList{}
+            << QStringList{"AAA:0:0", "CCC:9.5:20", "DDD:0:0", "EEE:0:0", "BBB:1:2"} << QList<int>{0, 2, 3, 4, -1};
+        QTest::newRow("added twice") << five << QStringList{"+AAA", "+FFF", "+FFF"} << QStringList{}
+                                     << fiveAfter + QStringList{"FFF:0:0"} << QList<int>{0, 1, 2, 3, 4, -1};
+        QTest::newRow("added to an empty set") << QStringList{} << QStringList{"+IBM"} << QStringList{"IBM=3:"}
+                                               << QStringList{"IBM:3:0"} << QList<int>{-1};
+        // What was typed for a stock goes with it, wherever it now stands.
+        QTest::newRow("typed for a stock that moved up")
+            << five << QStringList{"-BBB"} << QStringList{"CCC=7:"}
+            << QStringList{"AAA:0:0", "CCC:7:20", "DDD:0:0", "EEE:0:0"} << QList<int>{0, 2, 3, 4};
+        QTest::newRow("zero typed removes") << five << QStringList{} << QStringList{"CCC=0:25"}
                                             << QStringList{"AAA:0:0", "BBB:1:2", "CCC:0:25", "DDD:0:0", "EEE:0:0"}
                                             << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("selected past the list") << five << QStringList{"AAA"} << 3 << std::optional<float>(7)
-                                                << std::optional<float>(8) << QStringList{"AAA:0:0"}
-                                                << QList<int>{0};
-        QTest::newRow("all removed") << five << QStringList{} << -1 << none << none << QStringList{} << QList<int>{};
+        QTest::newRow("typed for a removed stock") << five << QStringList{"-BBB", "-CCC", "-DDD", "-EEE"}
+                                                   << QStringList{"DDD=7:8"} << QStringList{"AAA:0:0"} << QList<int>{0};
+        QTest::newRow("all removed") << five << QStringList{"-AAA", "-BBB", "-CCC", "-DDD", "-EEE"} << QStringList{}
+                                     << QStringList{} << QList<int>{};
     }
-    void writeBack()
+    void applyEdits()
     {
         QFETCH(QStringList, before);
-        QFETCH(QStringList, list);
-        QFETCH(int, selected);
-        QFETCH(std::optional<float>, low);
-        QFETCH(std::optional<float>, high);
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, typed);
         QFETCH(QStringList, after);
-        QFETCH(QList<int>, quoted);
+        QFETCH(QList<int>, from);
 
         Stock::StockTable table = TableOf(before);
         const Stock::StockTable old = table;
-        SetList::WriteBack(table, Bytes(list), SetList::AlertsBySymbol(table), selected, low, high);
+        QList<SetList::Edit> list;
+        for (const QString &e : edits) {
+            if (e.contains(u'>')) {
+                list.append({SetList::Edit::Rename, e.section(u'>', 0, 0).toLatin1(), e.section(u'>', 1).toLatin1(), 0});
+                continue;
+            }
+            const QString symbol = e.mid(1).section(u'#', 0, 0);
+            list.append({e.startsWith(u'+') ? SetList::Edit::Add : SetList::Edit::Remove, symbol.toLatin1(), {},
+                         e.section(u'#', 1).toInt()});
+        }
+        QHash<QByteArray, SetList::TypedAlerts> alerts;
+        for (const QString &t : typed) {
+            const QStringList v = t.section(u'=', 1).split(u':');
+            alerts.insert(t.section(u'=', 0, 0).toLatin1(), {SetList::AlertValue(v[0]), SetList::AlertValue(v[1])});
+        }
+        SetList::ApplyEdits(table, list, alerts);
 
         for (int i = 0; i < Stock::StockSlots; ++i) {
             const StockRecord &r = table[size_t(i)];
             if (i >= after.size()) {
-                QVERIFY2(r.Symbol.isEmpty() && r.LowAlert == 0 && r.HighAlert == 0 && r.LastSale.isEmpty(),
-                         qPrintable(QString::number(i)));
+                QVERIFY2(r == StockRecord{}, qPrintable(QString::number(i)));
                 continue;
             }
             const QStringList p = after[i].split(u':');
             QCOMPARE(r.Symbol, p[0].toLatin1());
             QCOMPARE(r.LowAlert, p[1].toFloat());
             QCOMPARE(r.HighAlert, p[2].toFloat());
-            if (quoted.contains(i)) {
-                QCOMPARE(r.LastSale, QByteArray("10"));
-                QCOMPARE(r.Name, old[size_t(i)].Name);
+            if (from[i] >= 0) {
+                // Every field kept, the alerts aside.
+                StockRecord kept = old[size_t(from[i])];
+                kept.LowAlert = r.LowAlert;
+                kept.HighAlert = r.HighAlert;
+                QVERIFY2(r == kept, qPrintable(after[i]));
             } else {
                 QCOMPARE(r.LastSale, QByteArray());
+                QCOMPARE(r.Name, QByteArray());
                 QCOMPARE(r.Recommendation, 0.0f);
             }
         }
     }
 
-    // Entries past the table's 201 slots are not stored.
-    void listLongerThanTheTable()
+    // Stocks added past the table's 201 slots are not stored, nor are the
+    // alerts typed for them.
+    void addedPastTheTable()
     {
-        QList<QByteArray> list;
-        for (int i = 0; i < 203; ++i)
-            list << "S" + QByteArray::number(i);
-        Stock::StockTable table{};
-        SetList::WriteBack(table, list, {}, 202, 5.0f, 6.0f);
-        QCOMPARE(table[200].Symbol, QByteArray("S200"));
+        QStringList full;
+        for (int i = 0; i < Stock::StockSlots; ++i)
+            full << "S" + QString::number(i);
+        Stock::StockTable table = TableOf(full);
+        const Stock::StockTable old = table;
+        SetList::ApplyEdits(table, {{SetList::Edit::Add, "S201", {}, 0}, {SetList::Edit::Add, "S202", {}, 0}},
+                            {{"S202", {5.0f, 6.0f}}});
+        QVERIFY(table == old);
         QCOMPARE(Stock::CountStocks(table), int16_t(201));
-        for (const StockRecord &r : table)
-            QVERIFY(r.LowAlert == 0 && r.HighAlert == 0);
     }
 
     void alertValue_data()

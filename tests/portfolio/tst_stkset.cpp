@@ -1,5 +1,8 @@
 #include "AlertBoxCases.h"
+#include "collect/PriceText.h"
+#include "common/SampleSite.h"
 #include "common/TestEnv.h"
+#include "core/AppFolder.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
 #include "core/Settings.h"
@@ -12,11 +15,15 @@
 #include "platform/NewsTicker.h"
 #include "platform/Shell.h"
 #include "platform/TreeView.h"
+#include "platform/Text.h"
 #include "portfolio/StkSet.h"
+#include "shell/Options.h"
 #include "shell/MainFixture.h"
 #include "shell/MouseEvents.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -144,6 +151,7 @@ private Q_SLOTS:
     void cleanup()
     {
         delete w;
+        Options::Unload();
         f.Stop();
     }
 
@@ -183,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(editors, 1);
     }
 
-    // A set's new name is stored at once; the set menu takes it at OK.
+    // A set's new name is stored at once, and the set menu takes it at once.
     void renameSet()
     {
         QVERIFY(Open());
@@ -204,12 +212,44 @@ private Q_SLOTS:
         QCOMPARE(w->lstSets->currentRow(), 3);
         QCOMPARE(w->ChosenSet(), int16_t(3));
         QVERIFY(!w->cmdApply->isEnabled());
-        QCOMPARE(f.main->mnuSet[3]->text(), QStringLiteral("Group3"));
+        QCOMPARE(f.main->mnuSet[3]->text(), QStringLiteral("Tech"));
 
         Click(w->cmdOK);
         QTRY_VERIFY(Unloaded());
         QCOMPARE(f.main->mnuSet[3]->text(), QStringLiteral("Tech"));
         QCOMPARE(f.main->Panel1[1]->text(), QStringLiteral("Tech"));
+    }
+
+    // A set renamed, then Apply and Cancel: the Sets menu, and for the open
+    // set the command bar and the tree's stocks root, show the new name
+    // without waiting for OK.
+    void renamedSetShowsAtOnce_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::newRow("the open set") << 0;
+        QTest::newRow("another set") << 3;
+    }
+    void renamedSetShowsAtOnce()
+    {
+        QFETCH(int, set);
+        WriteSet(0, {"AAA"});
+        f.main->mnuSet_Click(0);
+        QCOMPARE(f.main->TreeView1->Find(QStringLiteral("All"))->Text(), QStringLiteral("Stocks-Group0"));
+        QVERIFY(Open());
+        Dialogs::QueueInput(QStringLiteral("Tech"));
+        DoubleClickItem(w->lstSets, set);
+        Dialogs::QueueInput(QStringLiteral("BBB"));
+        Action(0);
+        Click(w->cmdApply);
+        Click(w->cmdCancel);
+        QTRY_VERIFY(Unloaded());
+
+        QCOMPARE(CurrentSet, int16_t(0));
+        QCOMPARE(f.main->mnuSet[set]->text(), QStringLiteral("Tech"));
+        const QString open = set == 0 ? QStringLiteral("Tech") : QStringLiteral("Group0");
+        QCOMPARE(f.main->Panel1[1]->text(), open);
+        QCOMPARE(f.main->TreeView1->Find(QStringLiteral("All"))->Text(), QStringLiteral("Stocks-") + open);
+        QVERIFY(f.main->mnuSet[0]->isChecked());
     }
 
     void addSymbol_data()
@@ -306,8 +346,7 @@ private Q_SLOTS:
     }
 
     // Remove the second of five and Apply: the rest move up keeping their
-    // alerts, their quotes wait for the next update, the open set is
-    // reloaded.
+    // alerts and quotes, the open set is reloaded.
     void removeAndApply()
     {
         WriteSet(0, {"AAA", "BBB:1:2", "CCC:9.5:20", "DDD", "EEE"});
@@ -330,9 +369,10 @@ private Q_SLOTS:
         QCOMPARE(t[4].Symbol, QByteArray());
         QCOMPARE(t[1].LowAlert, 9.5f);
         QCOMPARE(t[1].HighAlert, 20.0f);
-        QCOMPARE(t[1].LastSale, QByteArray());
-        QCOMPARE(t[1].Name, QByteArray());
-        QCOMPARE(t[0].LastSale, QByteArray("12.5")); // stayed in its place
+        QCOMPARE(t[1].LastSale, QByteArray("12.5"));
+        QCOMPARE(t[1].Name, QByteArray("CCC Corp"));
+        QCOMPARE(t[3].Recommendation, 2.0f);
+        QCOMPARE(t[0].LastSale, QByteArray("12.5"));
         QCOMPARE(StockCount, int16_t(4));
         QCOMPARE(Stocks[1].Symbol, QByteArray("CCC"));
     }
@@ -608,13 +648,117 @@ private Q_SLOTS:
         QStringList listed;
         for (int r = 2; r < f.main->FG->Rows(); ++r)
             listed << f.main->FG->RowData(r);
-        // The stocks that moved up wait for their quotes, as any move does.
-        QCOMPARE(listed, QStringList({"S0", "S1", "S2"}));
+        // The stocks that moved up keep their quotes, so the list keeps them.
+        QCOMPARE(listed, QStringList({"S0", "S1", "S2", "S4", "S5", "S6", "S7", "S8"}));
         QVERIFY(!Ticker().contains("S3"));
         if (ticker == 4)
             QVERIFY(Ticker().contains("S8"));
         else
             QCOMPARE(Ticker(), QByteArray());
+    }
+
+    // Quotes from an Update, then the third of six removed: the five that
+    // stay keep their quote fields byte for byte in the set file, the price
+    // list shows them with their prices and the bar starts at the first.
+    void removalKeepsTheQuotesOfTheStocksThatStay_data()
+    {
+        QTest::addColumn<bool>("ok"); // OK, else Apply
+        QTest::newRow("Apply") << false;
+        QTest::newRow("OK") << true;
+    }
+    void removalKeepsTheQuotesOfTheStocksThatStay()
+    {
+        QFETCH(bool, ok);
+        tw::test::SampleSite site;
+        QVERIFY(site.port() && site.pointSettingsHere());
+        QVERIFY(QDir().mkpath(AppFolder + QStringLiteral("/Cache/DataSheet")));
+        const QList<QByteArray> six{"IBM", "MSFT", "ORCL", "INTC", "CSCO", "F"};
+        Stock::StockTable bare{};
+        for (int i = 0; i < six.size(); ++i)
+            bare[size_t(i)].Symbol = six[i];
+        QVERIFY(Stock::SaveStocks(0, bare));
+        f.main->mnuSet_Click(0);
+        // The analysts' ratings and the prices.
+        Options *o = Options::Instance();
+        for (QCheckBox *box : o->chkUpdate)
+            box->setCheckState(Qt::Unchecked);
+        o->chkUpdate[0]->setCheckState(Qt::Checked);
+        o->chkUpdate[1]->setCheckState(Qt::Checked);
+        f.main->RunUpdate();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.main->UpdateRunning(), 60000);
+        Dialogs::Log().clear(); // what the run said
+        const Stock::StockTable quoted = ReadSet(0);
+        for (int i = 0; i < six.size(); ++i) {
+            QVERIFY2(!quoted[size_t(i)].LastSale.isEmpty() && quoted[size_t(i)].Name.size() > 1
+                         && quoted[size_t(i)].Recommendation > 0,
+                     six[i].constData());
+        }
+
+        // What the file must hold after: the five as they were, closed up.
+        Stock::StockTable want = quoted;
+        QVERIFY(Stock::RemoveStock(want, 2));
+        QVERIFY(Stock::SaveStocks(9, want));
+        const QByteArray wanted = TestEnv::ReadAll(Stock::StockSetFile(9));
+        QVERIFY(!wanted.isEmpty());
+
+        f.main->FG_Current();
+        QVERIFY(Open());
+        ClickItem(w->lstStk, 2);
+        Action(1);
+        Click(ok ? w->cmdOK : w->cmdApply);
+        if (ok)
+            QTRY_VERIFY(Unloaded());
+        QVERIFY(Boxes().isEmpty());
+        QCOMPARE(TestEnv::ReadAll(Stock::StockSetFile(0)), wanted);
+
+        int priceCol = -1;
+        for (int c = 0; c < f.main->FG->Cols(); ++c)
+            if (f.main->FG->TextMatrix(0, c) == QLatin1String("Last Sale"))
+                priceCol = c;
+        QVERIFY(priceCol > 0);
+        QStringList listed, prices, wantedPrices;
+        for (int r = 2; r < f.main->FG->Rows(); ++r) {
+            listed << f.main->FG->RowData(r);
+            prices << f.main->FG->TextMatrix(r, priceCol);
+        }
+        for (int i = 0; i < 5; ++i)
+            wantedPrices << Text::FromCp1252(PriceText::Price(want[size_t(i)].LastSale));
+        QCOMPARE(listed, QStringList({"IBM", "MSFT", "INTC", "CSCO", "F"}));
+        QCOMPARE(prices, wantedPrices);
+        QCOMPARE(Bar(), QStringList({"IBM", "MSFT", "INTC", "CSCO", "F", "", ""}));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(!f.main->img[i]->isHidden(), qPrintable(Bar()[i])); // its rating drawn
+    }
+
+    // The set editor removing the stock whose sheet is on show gives the
+    // grid back to the price list; removing another leaves the sheet.
+    void removedStocksSheetLeavesTheGrid_data()
+    {
+        QTest::addColumn<int>("row"); // the editor's row removed
+        QTest::addColumn<QString>("view");
+        QTest::newRow("the sheet's stock") << 1 << "Current";
+        QTest::newRow("another stock") << 2 << "SI";
+    }
+    void removedStocksSheetLeavesTheGrid()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, view);
+        WriteSet(0, {"AAA", "BBB", "CCC"});
+        f.main->mnuSet_Click(0);
+        QTest::mouseClick(f.main->img[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(CurrentSymbol, QByteArray("BBB"));
+        f.main->FG_SI();
+        QCOMPARE(CurrentView, QStringLiteral("SI"));
+        QVERIFY(Open());
+        ClickItem(w->lstStk, row);
+        Action(1);
+        Click(w->cmdApply);
+        QCOMPARE(CurrentView, view);
+        QCOMPARE(CurrentSymbol, row == 1 ? QByteArray() : QByteArray("BBB"));
+        if (row == 1) {
+            QCOMPARE(f.main->FG->RowData(2), QStringLiteral("AAA"));
+            QCOMPARE(f.main->FG->RowData(3), QStringLiteral("CCC"));
+        }
     }
 
     // While an Update run walks the open set, nothing is written and the

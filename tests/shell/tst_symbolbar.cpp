@@ -13,6 +13,7 @@
 #include "platform/TreeView.h"
 #include "portfolio/Properties.h"
 #include "shell/Skins.h"
+#include "shell/Zoom.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -694,8 +695,9 @@ private Q_SLOTS:
     }
 
     // A removed stock leaves at once every list of the open set on show:
-    // the symbol bar (the others keep their place), the news ticker, the
-    // tree and the price list; it is no one's current stock any more.
+    // the symbol bar (the stocks before it come back into view, and the
+    // bar stays full), the news ticker, the tree and the price list; it is
+    // no one's current stock any more.
     void removedStockLeavesEveryList_data()
     {
         QTest::addColumn<QString>("how"); // "tree", "share" (the price list) or "bar"
@@ -706,18 +708,15 @@ private Q_SLOTS:
         // Nine stocks S0 to S8; S3 goes. The tree and the bar make the
         // stock they point at current, and with it the ticker shows its
         // headlines.
-        QTest::newRow("tree Delete") << "tree" << 0 << QByteArray("S1")
-                                     << QStringList{"S4", "S5", "S6", "S7", "S8", "", ""} << QByteArray();
+        const QStringList kept{"S1", "S2", "S4", "S5", "S6", "S7", "S8"};
+        QTest::newRow("tree Delete") << "tree" << 0 << QByteArray("S1") << kept << QByteArray();
         QTest::newRow("Delete Share of the current stock, its price")
-            << "share" << 1 << QByteArray("S3") << QStringList{"S4", "S5", "S6", "S7", "S8", "", ""} << QByteArray();
+            << "share" << 1 << QByteArray("S3") << kept << QByteArray();
         QTest::newRow("Delete Share of another stock, the current one's price")
-            << "share" << 1 << QByteArray("S1") << QStringList{"S1", "S2", "S4", "S5", "S6", "S7", "S8"}
-            << QByteArray("S1 Corp");
+            << "share" << 1 << QByteArray("S1") << kept << QByteArray("S1 Corp");
         QTest::newRow("Delete Share of another stock, all prices")
-            << "share" << 4 << QByteArray("S1") << QStringList{"S1", "S2", "S4", "S5", "S6", "S7", "S8"}
-            << QByteArray("S8");
-        QTest::newRow("bar Delete") << "bar" << 0 << QByteArray("S2")
-                                    << QStringList{"S2", "S4", "S5", "S6", "S7", "S8", ""} << QByteArray();
+            << "share" << 4 << QByteArray("S1") << kept << QByteArray("S8");
+        QTest::newRow("bar Delete") << "bar" << 0 << QByteArray("S2") << kept << QByteArray();
     }
     void removedStockLeavesEveryList()
     {
@@ -786,6 +785,57 @@ private Q_SLOTS:
         QTest::mouseClick(m->img[stood], Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(CurrentSymbol, strip[stood].toLatin1());
         QVERIFY(Stock::FindStock(CurrentSymbol) != Stock::NotFound);
+    }
+
+    // The grid showing a sheet of the removed stock goes back to the price
+    // list, so the Zoom button draws that list, not a sheet of no stock.
+    void removedStocksSheetLeavesTheGrid_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("short interest") << "SI";
+        QTest::newRow("profile") << "Profile";
+        QTest::newRow("consensus trend, which the bar leaves alone") << "EC";
+    }
+    void removedStocksSheetLeavesTheGrid()
+    {
+        QFETCH(QString, view);
+        const QByteArray removed = "S3";
+        OpenSet(Numbered(9));
+        m->WireZoom();
+        QVERIFY(f.Show(QSize(1000, 800)));
+        QTest::mouseClick(m->img[3], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(CurrentSymbol, QByteArray("S3"));
+        const std::optional<frmMain::Filler> sheet = frmMain::StockSheet(view);
+        if (view == QLatin1String("EC"))
+            m->FG_EC();
+        else
+            (m->*(*sheet))();
+        QCOMPARE(CurrentView, view);
+
+        // Delete on the bar of the removed stock.
+        QWidget *bar = m->img[Captions().indexOf(QString::fromLatin1(removed))];
+        SendMouse(bar, QEvent::MouseButtonPress, Qt::RightButton);
+        SendMouse(bar, QEvent::MouseButtonRelease, Qt::RightButton);
+        QCOMPARE(f.popups.size(), 1);
+        Dialogs::QueueAnswer(Dialogs::vbYes);
+        m->mnuTree[6]->trigger();
+        QCOMPARE(Stock::FindStock(removed), Stock::NotFound);
+
+        QCOMPARE(CurrentView, QStringLiteral("Current"));
+        QCOMPARE(CurrentSymbol, QByteArray());
+        QStringList listed;
+        for (int r = 2; r < m->FG->Rows(); ++r)
+            listed << m->FG->RowData(r);
+        QCOMPARE(listed, QStringList({"S0", "S1", "S2", "S4", "S5", "S6", "S7", "S8"}));
+        QCOMPARE(m->FG->TextMatrix(2, 1), QStringLiteral("S0 Corp"));
+
+        QTest::mouseClick(m->Picture1[3], Qt::LeftButton);
+        Zoom *zoom = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((zoom = m->findChild<Zoom *>()) && zoom->isVisible(), 20000);
+        QCOMPARE(zoom->ZoomView, QStringLiteral("Current"));
+        QCOMPARE(zoom->FG->Rows(), m->FG->Rows());
+        QCOMPARE(zoom->FG->TextMatrix(2, 1), QStringLiteral("S0 Corp"));
+        delete zoom;
     }
 
     // Opening a set from the Sets menu, another one or the open one read
