@@ -71,3 +71,10 @@ void Vb::RefuseNumber(QWidget *box, const QString &name, const QString &low, con
                     Dialogs::vbExclamation, QStringLiteral("Number out of range"));
     box->setFocus();
 }
+
+void Vb::RefuseNumber(QWidget *box, const QString &name)
+{
+    Dialogs::MsgBox(QStringLiteral("Please type numbers in \"%1\".").arg(name), Dialogs::vbInformation,
+                    QStringLiteral("Numbers only"));
+    box->setFocus();
+}

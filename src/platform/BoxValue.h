@@ -25,5 +25,8 @@ std::optional<float> SingleBoxValue(const QString &text);
 // Refuses a box's number: "Please type a number from low to high in
 // "name"." titled "Number out of range", then the focus back into the box.
 void RefuseNumber(QWidget *box, const QString &name, const QString &low, const QString &high);
+// Refuses a box that holds no number: "Please type numbers in "name"."
+// titled "Numbers only", then the focus back into the box.
+void RefuseNumber(QWidget *box, const QString &name);
 
 } // namespace Vb

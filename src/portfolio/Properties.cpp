@@ -5,6 +5,7 @@
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
+#include "platform/BoxValue.h"
 #include "platform/ControlNames.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
@@ -97,7 +98,6 @@ Properties::Properties(QWidget *owner) : QDialog(owner), Symbol(CurrentSymbol)
         txtTarget[i]->setObjectName(Indexed("txtTarget", i));
         txtTarget[i]->setToolTip(QString::fromLatin1(tips[i]));
         row->addWidget(txtTarget[i], 0, 2 * i + 1);
-        connect(txtTarget[i], &QLineEdit::textChanged, this, [this, i] { txtTarget_Change(i); });
     }
 
     auto *buttons = new QHBoxLayout;
@@ -226,12 +226,11 @@ void Properties::cmdOK_Click()
     const RunOnce once(this, "cmdOK_Click");
     if (!once)
         return;
-    // Each keystroke is checked leniently, so "1," can grow into "1,234":
-    // a box left holding no alert ("12,5", "1e39") is refused here.
+    // The boxes keep every key as typed (".75" passes through "."); what
+    // they hold is read here, and a box holding no alert is refused.
     for (int i = 0; i < 2; ++i) {
         if (!SetList::AlertUsable(txtTarget[i]->text())) {
-            SetList::RefuseAlert(QString::fromLatin1(kTargetNames[i]));
-            txtTarget[i]->setFocus();
+            Vb::RefuseNumber(txtTarget[i], QString::fromLatin1(kTargetNames[i]));
             return;
         }
     }
@@ -281,13 +280,3 @@ void Properties::Unload()
 }
 
 void Properties::cmdHelp_Click() { Help::Show(QStringLiteral("Tkw5.chm"), QString(), 86, this); }
-
-void Properties::txtTarget_Change(int index)
-{
-    QLineEdit *box = txtTarget[index];
-    if (box->text().isEmpty() || SetList::ReadsAsNumber(box->text()))
-        return;
-    Dialogs::MsgBox(QStringLiteral("Please type numbers."), Dialogs::vbInformation, QStringLiteral("Numbers only"));
-    box->setText(QStringLiteral("0"));
-    box->setFocus();
-}

@@ -40,7 +40,6 @@ public:
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
-    void txtTarget_Change(int index);
     // Esc and the window's close box: Cancel.
     void reject() override;
 

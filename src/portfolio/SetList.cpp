@@ -1,7 +1,6 @@
 #include "portfolio/SetList.h"
 
 #include "platform/BoxValue.h"
-#include "platform/Dialogs.h"
 #include "platform/Vb.h"
 
 namespace SetList {
@@ -15,22 +14,9 @@ QHash<QByteArray, Alerts> AlertsBySymbol(const Stock::StockTable &table)
     return out;
 }
 
-bool ReadsAsNumber(const QString &text)
-{
-    bool ok = false;
-    Vb::ParseNumber(text, &ok);
-    return ok;
-}
-
 std::optional<float> AlertValue(const QString &text) { return Vb::SingleBoxValue(text); }
 
 bool AlertUsable(const QString &text) { return text.isEmpty() || AlertValue(text); }
-
-void RefuseAlert(const QString &box)
-{
-    Dialogs::MsgBox(QStringLiteral("Please type numbers in \"%1\".").arg(box), Dialogs::vbInformation,
-                    QStringLiteral("Numbers only"));
-}
 
 namespace {
 

@@ -22,17 +22,12 @@ struct Alerts {
 // Each symbol's alerts, from the first slot holding it.
 QHash<QByteArray, Alerts> AlertsBySymbol(const Stock::StockTable &table);
 
-// Whether an alert box's text reads as a number ("" does not), as the boxes
-// check each keystroke: "1," passes on its way to "1,234".
-bool ReadsAsNumber(const QString &text);
 // The alert a box sets: nullopt for an empty box (the alert is left as it
 // was) and for a text that is no alert: not a number by the box rule
 // (Vb::NumberBoxValue: "12,5" is none) or one a single cannot hold.
 std::optional<float> AlertValue(const QString &text);
 // Whether an alert box may be written: empty, or holding an alert.
 bool AlertUsable(const QString &text);
-// Tells the user that the alert box named box holds no alert.
-void RefuseAlert(const QString &box);
 
 // One change the editor made to its list. A remove or rename names the
 // entry by its symbol and, among equal symbols, by its place (0 = the first

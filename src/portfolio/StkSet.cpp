@@ -6,6 +6,7 @@
 #include "core/Misc.h"
 #include "core/Settings.h"
 #include "platform/Artwork.h"
+#include "platform/BoxValue.h"
 #include "platform/ControlNames.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
@@ -300,19 +301,12 @@ void StkSet::lstStk_DblClick() { RenameStock(); }
 void StkSet::txtAlert_Change(int index)
 {
     cmdApply->setEnabled(true);
-    QLineEdit *box = txtAlert[index];
-    if (!box->text().isEmpty() && !SetList::ReadsAsNumber(box->text())) {
-        Dialogs::MsgBox(QStringLiteral("Please type numbers."), Dialogs::vbInformation, QStringLiteral("Numbers only"));
-        box->clear(); // runs this again for the empty box
-        box->setFocus();
-        return;
-    }
-    // What is typed stays with the selected stock until Apply or Cancel,
-    // while other stocks are chosen.
+    // What is typed stays with the selected stock, as typed, until Apply or
+    // Cancel, while other stocks are chosen; Apply and OK read it.
     const QListWidgetItem *item = lstStk->currentItem();
     if (filling_ || !item)
         return;
-    typed_[Text::ToCp1252(item->text())][size_t(index)] = box->text();
+    typed_[Text::ToCp1252(item->text())][size_t(index)] = txtAlert[index]->text();
 }
 
 bool StkSet::AlertsUsable()
@@ -326,8 +320,7 @@ bool StkSet::AlertsUsable()
                 continue;
             // Selected, the stock's boxes show what was typed for it.
             lstStk->setCurrentRow(row);
-            SetList::RefuseAlert(lbl1[i == 0 ? 4 : 3]->text());
-            txtAlert[i]->setFocus();
+            Vb::RefuseNumber(txtAlert[i], lbl1[i == 0 ? 4 : 3]->text());
             return false;
         }
     }

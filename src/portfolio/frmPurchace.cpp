@@ -163,14 +163,6 @@ void frmPurchace::txtShares_Change()
         cmdOK->setEnabled(false);
         return;
     }
-    if (SaleBounded() && *n > LotShares) {
-        Dialogs::MsgBox(QStringLiteral("You can not sell more then buying.\r\nPlease sell less then %1 shares.")
-                            .arg(LotShares),
-                        Dialogs::vbInformation, QStringLiteral("Sell Less Then %1").arg(LotShares));
-        txtShares->setText(QString::number(LotShares));
-        txtShares->setFocus();
-        return;
-    }
     // Whole shares that a transaction record can hold.
     cmdOK->setEnabled(*n >= 1 && *n <= MaxShares && *n == std::floor(*n));
 }
@@ -318,7 +310,18 @@ bool frmPurchace::CheckBoxes(int16_t defaultShares)
     }
     if (txtComm->text().isEmpty())
         txtComm->setText(QStringLiteral("0"));
-    return InRange(txtShares) && InRange(txtPrice) && InRange(txtComm);
+    if (!InRange(txtShares) || !InRange(txtPrice) || !InRange(txtComm))
+        return false;
+    // A sale takes no more than its lot has left; the box keeps what was
+    // typed for the user to mend.
+    if (SaleBounded() && !Untouched(txtShares) && Vb::NumberBoxValue(txtShares->text()).value_or(0) > LotShares) {
+        Dialogs::MsgBox(QStringLiteral("You can not sell more then buying.\r\nPlease sell less then %1 shares.")
+                            .arg(LotShares),
+                        Dialogs::vbInformation, QStringLiteral("Sell Less Then %1").arg(LotShares));
+        txtShares->setFocus();
+        return false;
+    }
+    return true;
 }
 
 void frmPurchace::SaveFailed()

@@ -163,7 +163,6 @@ BigChart::BigChart(QWidget *parent) : QDialog(parent)
         connect(box, &QComboBox::currentIndexChanged, this, [this] { cmdSave->setEnabled(true); });
     txtMaval->installEventFilter(this);
     txtSbl->installEventFilter(this);
-    connect(txtMaval, &QLineEdit::textChanged, this, [this] { txtMaval_Change(); });
     connect(Slider1, &QSlider::actionTriggered, this, [this] { Slider1_Scroll(); });
     connect(cmdQuery, &QPushButton::clicked, this, [this] { cmdQuery_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -294,7 +293,7 @@ void BigChart::ResetChartOpt()
     txtMaval->setText(QStringLiteral("9"));
 }
 
-void BigChart::ShowChart()
+void BigChart::ShowChart(int16_t maval)
 {
     Queries::ChartChoice c;
     c.disp = cboDisp->currentText();
@@ -305,7 +304,7 @@ void BigChart::ShowChart()
     c.up = cboUp->currentText();
     c.index = cboIndex->currentText();
     c.freq = cboFrq->currentText();
-    c.maval = txtMaval->text();
+    c.maval = maval;
     c.comp = txtSbl->text();
     c.period = m_period;
     Misc::OpenLink(Hosts::Url(QStringLiteral("ChartHost"), Queries::ChartPath(CurrentSymbol, c)));
@@ -317,8 +316,13 @@ void BigChart::cmdQuery_Click()
     const RunOnce once(this, "cmdQuery_Click");
     if (!once)
         return;
+    const std::optional<int16_t> maval = Value();
+    if (!maval) {
+        RefuseValue();
+        return;
+    }
     const QPointer<BigChart> self(this);
-    ShowChart();
+    ShowChart(*maval);
     if (self)
         cmdCancel_Click();
 }
@@ -340,14 +344,9 @@ void BigChart::cmdCancel_Click()
 
 void BigChart::cmdSave_Click()
 {
-    // The value is kept as a 16-bit number: a text that is none by the box
-    // rule ("1,5") or one beyond 16 bits is refused, not kept as another.
-    const std::optional<double> typed = Vb::NumberBoxValue(txtMaval->text());
-    std::optional<int16_t> maval;
-    if (typed)
-        Vb::Skip([&] { maval = Vb::CInt(*typed); });
+    const std::optional<int16_t> maval = Value();
     if (!maval) {
-        Vb::RefuseNumber(txtMaval, QStringLiteral("Value"), QStringLiteral("-32768"), QStringLiteral("32767"));
+        RefuseValue();
         return;
     }
     Queries::ChartOptions o;
@@ -365,12 +364,21 @@ void BigChart::cmdSave_Click()
     cmdSave->setEnabled(false);
 }
 
-void BigChart::txtMaval_Change()
+std::optional<int16_t> BigChart::Value() const
 {
-    bool ok = false;
-    Vb::ParseNumber(txtMaval->text(), &ok);
-    if (!ok)
-        txtMaval->setText(QStringLiteral("9"));
+    // The address and "ChartOpt" take a 16-bit number: a text that is none
+    // by the box rule ("1,5", "x", "") or one beyond 16 bits has no value,
+    // rather than being sent or kept as another number.
+    const std::optional<double> typed = Vb::NumberBoxValue(txtMaval->text());
+    std::optional<int16_t> maval;
+    if (typed)
+        Vb::Skip([&] { maval = Vb::CInt(*typed); });
+    return maval;
+}
+
+void BigChart::RefuseValue()
+{
+    Vb::RefuseNumber(txtMaval, QStringLiteral("Value"), QStringLiteral("-32768"), QStringLiteral("32767"));
 }
 
 void BigChart::reject() { cmdCancel_Click(); }

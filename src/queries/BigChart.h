@@ -5,6 +5,8 @@
 // come back at every opening. Modeless; the main window owns it.
 #include <QDialog>
 #include <QList>
+#include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -42,12 +44,16 @@ public:
     void FillFrequency(bool intraday);
     void LoadChartOpt();
     void ResetChartOpt();
-    void ShowChart();
+    // The value box read as the address and "ChartOpt" send it: nullopt
+    // when it holds no number or one beyond 16 bits.
+    std::optional<int16_t> Value() const;
+    // Query and Save Option with no value: the box is named, nothing sent.
+    void RefuseValue();
+    void ShowChart(int16_t maval);
     void Slider1_Scroll();
     void cmdQuery_Click();
     void cmdCancel_Click();
     void cmdSave_Click();
-    void txtMaval_Change();
 
 protected:
     void reject() override; // Esc

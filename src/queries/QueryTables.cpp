@@ -380,8 +380,6 @@ QString ChartCode(const char *list, const QString &text)
     return std::strcmp(list, "cboIndex") == 0 ? QString() : QStringLiteral("0");
 }
 
-int16_t ChartMaval(const QString &box) { return Vb::ReadInt(box).value_or(0); }
-
 QString ChartPath(const QByteArray &symbol, const ChartChoice &c)
 {
     const auto periods = ChartPeriods();
@@ -394,7 +392,7 @@ QString ChartPath(const QByteArray &symbol, const ChartChoice &c)
     path += QStringLiteral("&uf=") + ChartCode("cboUp", c.up);
     path += QStringLiteral("&lf=") + ChartCode("cboLow", c.low);
     path += QStringLiteral("&ma=") + ChartCode("cboMove", c.move);
-    path += QStringLiteral("&maval=%1").arg(ChartMaval(c.maval));
+    path += QStringLiteral("&maval=%1").arg(c.maval);
     path += QStringLiteral("&type=") + ChartCode("cboDisp", c.disp);
     path += QStringLiteral("&style=") + ChartCode("cboBack", c.back);
     path += QStringLiteral("&size=") + ChartCode("cboSize", c.size);

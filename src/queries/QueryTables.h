@@ -68,14 +68,12 @@ QString ChartCode(const char *list, const QString &text);
 // The chart's choices as the address and "ChartOpt" read them.
 struct ChartChoice {
     QString disp, back, size, low, move, up, index, freq; // the lists' texts
-    QString maval;                                        // the value box
+    int16_t maval = 0;                                    // the value box, read
     QString comp;                                         // the symbol box
     int period = 0;                                       // slider position
 };
 // Path and query of a chart for a symbol.
 QString ChartPath(const QByteArray &symbol, const ChartChoice &c);
-// maval: the box read as a 16-bit whole number, 0 when it does not fit.
-int16_t ChartMaval(const QString &box);
 
 // "ChartOpt": the list positions in alphabetical order of the control names
 // (cboBack, cboDisp, cboFrq, cboIndex, cboLow, cboMove, cboSize, cboUp, -1

@@ -3,6 +3,7 @@
 #include "collect/UpdateJobs.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
+#include "platform/BoxValue.h"
 #include "platform/ControlNames.h"
 #include "platform/RunOnce.h"
 #include "platform/Vb.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -28,12 +30,7 @@ Reuters *g_reuters = nullptr;
 
 QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-bool IsNumber(const QString &text)
-{
-    bool ok = false;
-    Vb::ParseNumber(text, &ok);
-    return ok;
-}
+bool IsNumber(const QString &text) { return Vb::NumberBoxValue(text).has_value(); }
 
 // "01", or the 1st written otherwise ("1" before the box is left).
 bool IsOne(const QString &text)
@@ -190,8 +187,6 @@ Reuters::Reuters(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
         box->installEventFilter(this);
     for (QLineEdit *box : {txtFromDay, txtFromMonth, txt_ToDay, txt_ToMonth})
         box->installEventFilter(this);
-    connect(txtFromMonth, &QLineEdit::textChanged, this, [this] { txtFromMonth_Change(); });
-    connect(txt_ToMonth, &QLineEdit::textChanged, this, [this] { txt_ToMonth_Change(); });
     connect(cboLength, &QComboBox::activated, this, [this] { cboLength_Click(); });
     connect(cmdQuery, &QPushButton::clicked, this, [this] { cmdQuery_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -276,6 +271,15 @@ void Reuters::cmdQuery_Click()
     const RunOnce once(this, "cmdQuery_Click");
     if (!once)
         return;
+    // An empty date box means today's date; any other text must be a number.
+    const std::pair<QLineEdit *, const char *> dates[] = {
+        {txtFromDay, "From Day"}, {txtFromMonth, "From Month"}, {txt_ToDay, "To Day"}, {txt_ToMonth, "To Month"}};
+    for (const auto &[box, name] : dates) {
+        if (!box->text().isEmpty() && !IsNumber(box->text())) {
+            Vb::RefuseNumber(box, QString::fromLatin1(name));
+            return;
+        }
+    }
     const QPointer<Reuters> self(this);
     ShowHeadlines();
     // The online question may have run the event loop: the window may be gone.
@@ -302,33 +306,21 @@ void Reuters::reject() { cmdCancel_Click(); }
 
 void Reuters::txtSymbol_LostFocus(int index) { txtSymbol[index]->setText(txtSymbol[index]->text().toUpper()); }
 
-void Reuters::txt_ToDay_LostFocus()
+// A day or month box left holding one digit takes its leading "0"; any
+// other text stays as typed for the query to read.
+void Reuters::PadDateBox(QLineEdit *box)
 {
-    const QString t = txt_ToDay->text();
-    txt_ToDay->setText(IsNumber(t) ? Padded(t) : QString());
+    if (IsNumber(box->text()))
+        box->setText(Padded(box->text()));
 }
 
-void Reuters::txtFromDay_LostFocus()
-{
-    const QString t = txtFromDay->text();
-    txtFromDay->setText(IsNumber(t) ? Padded(t) : QString());
-}
+void Reuters::txt_ToDay_LostFocus() { PadDateBox(txt_ToDay); }
 
-void Reuters::txt_ToMonth_Change()
-{
-    if (!IsNumber(txt_ToMonth->text()))
-        txt_ToMonth->setText(QString());
-}
+void Reuters::txtFromDay_LostFocus() { PadDateBox(txtFromDay); }
 
-void Reuters::txtFromMonth_Change()
-{
-    if (!IsNumber(txtFromMonth->text()))
-        txtFromMonth->setText(QString());
-}
+void Reuters::txt_ToMonth_LostFocus() { PadDateBox(txt_ToMonth); }
 
-void Reuters::txt_ToMonth_LostFocus() { txt_ToMonth->setText(Padded(txt_ToMonth->text())); }
-
-void Reuters::txtFromMonth_LostFocus() { txtFromMonth->setText(Padded(txtFromMonth->text())); }
+void Reuters::txtFromMonth_LostFocus() { PadDateBox(txtFromMonth); }
 
 bool Reuters::eventFilter(QObject *watched, QEvent *event)
 {

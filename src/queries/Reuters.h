@@ -54,8 +54,6 @@ public:
     void txtSymbol_LostFocus(int index);
     void txt_ToDay_LostFocus();
     void txtFromDay_LostFocus();
-    void txt_ToMonth_Change();
-    void txtFromMonth_Change();
     void txt_ToMonth_LostFocus();
     void txtFromMonth_LostFocus();
 
@@ -65,5 +63,6 @@ protected:
 
 private:
     explicit Reuters(QWidget *parent = nullptr);
+    static void PadDateBox(QLineEdit *box);
     void ShowHeadlines();
 };

@@ -613,11 +613,7 @@ bool Options::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        if (watched == Text1)
-            Text1_LostFocus();
-        else if (watched == Text2)
-            Text2_LostFocus();
-        else if (watched == txtProxy)
+        if (watched == txtProxy)
             txtProxy_LostFocus();
         break;
     }
@@ -669,7 +665,7 @@ bool Options::eventFilter(QObject *watched, QEvent *event)
 // OK, Cancel, Help
 // ---------------------------------------------------------------------------
 
-bool Options::CheckDelay(QLineEdit *box, double high, const QString &message, const QString &reset)
+bool Options::CheckDelay(QLineEdit *box, double high, const QString &message)
 {
     // Stored as typed and read back as a number at start-up: a comma that
     // groups no digits ("1,5") would come back as another number.
@@ -677,24 +673,23 @@ bool Options::CheckDelay(QLineEdit *box, double high, const QString &message, co
     if (value && *value >= 0 && *value <= high)
         return true;
     Dialogs::MsgBox(message, Dialogs::vbOKOnly | Dialogs::vbExclamation, QStringLiteral("Wrong Value"));
-    box->setText(reset);
+    // The box keeps what was typed, on its page, for the user to mend.
+    for (int i = 0; i < PageCount; ++i)
+        if (frm[i]->isAncestorOf(box) && frm[i]->isHidden())
+            lblNav_Click(int16_t(i));
+    box->setFocus();
     return false;
 }
 
 bool Options::CheckSplashDelay()
 {
-    return CheckDelay(Text1, 20, QStringLiteral("Set the value between 0 (None) up to 20 seconds please."),
-                      QStringLiteral("5"));
+    return CheckDelay(Text1, 20, QStringLiteral("Set the value between 0 (None) up to 20 seconds please."));
 }
 
 bool Options::CheckSaverDelay()
 {
-    return CheckDelay(Text2, 60, QStringLiteral("Set the value between 0 (None) up to 60 minutes please."),
-                      QStringLiteral("12"));
+    return CheckDelay(Text2, 60, QStringLiteral("Set the value between 0 (None) up to 60 minutes please."));
 }
-
-void Options::Text1_LostFocus() { CheckSplashDelay(); }
-void Options::Text2_LostFocus() { CheckSaverDelay(); }
 
 void Options::cmd_OK_Click()
 {
@@ -707,9 +702,9 @@ void Options::cmd_OK_Click()
     Hourglass hourglass;
     if (!CheckSelection())
         return;
-    // A delay typed and confirmed with Enter never left its box: check it
-    // here too, so start-up never reads a delay that is not a number. The
-    // box shows the corrected value and the window stays open.
+    // The delays are read here, not as they are typed or left, so start-up
+    // never reads a delay that is not a number; a refused one stays in its
+    // box and the window stays open.
     if (!CheckSplashDelay() || !CheckSaverDelay())
         return;
 

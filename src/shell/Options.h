@@ -92,8 +92,6 @@ public:
     void cmd_OK_Click();
     void cmd_cancel_Click();
     void cmdHelp_Click();
-    void Text1_LostFocus();
-    void Text2_LostFocus();
     void lblNav_MouseMove() {}
     // The version check; it may unload this window.
     void cmdUpgrade_Click();
@@ -150,8 +148,9 @@ private:
     QWidget *BuildNetworkPage();
     QWidget *BuildGeneralPage();
     void WireAppliedHandlers();
-    // Shows the message and resets the box when its text is out of range.
-    bool CheckDelay(QLineEdit *box, double high, const QString &message, const QString &reset);
+    // Shows the message and puts the focus back into the box when its text
+    // is no delay from 0 to high.
+    bool CheckDelay(QLineEdit *box, double high, const QString &message);
     bool CheckSplashDelay();
     bool CheckSaverDelay();
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 
@@ -29,6 +30,17 @@ inline void WhenModalUp(const std::function<void(QWidget *)> &look)
             return box && box->isVisible();
         },
         [look] { look(QApplication::activeModalWidget()); });
+}
+
+// Replaces a box's text as a user does: the focus into it, Ctrl+A,
+// Backspace, then the text key by key, so every key meets the box's own
+// handling of a change.
+inline void TypeOver(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
 }
 
 } // namespace tw::test

@@ -1,6 +1,7 @@
 #include "AlertBoxCases.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
+#include "common/UserInput.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
@@ -121,25 +122,29 @@ private Q_SLOTS:
         QVERIFY(Dialogs::Log().isEmpty());
     }
 
-    // Letters leave "0" in the box, and OK then clears that alert.
-    void lettersLeaveZero()
+    // Letters stay in the box as typed; Enter (OK) then refuses the box,
+    // naming it, and leaves the alert and the set file as they were.
+    void lettersAreRefusedAtOk()
     {
         OpenSet(f.main, 0, {"IBM"});
+        const QByteArray file = TestEnv::ReadAll(Stock::StockSetFile(0));
         Properties *w = OpenFor("IBM");
         QVERIFY(w);
-        Type(w->txtTarget[1], QStringLiteral("12x"));
-        QCOMPARE(Dialogs::Log().size(), 1);
-        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type numbers."));
-        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
-        QCOMPARE(w->txtTarget[1]->text(), QStringLiteral("0"));
-        QVERIFY(w->txtTarget[1]->hasFocus());
-        // The Enter key is OK.
+        tw::test::TypeOver(w->txtTarget[1], QStringLiteral("12x"));
+        QCOMPARE(w->txtTarget[1]->text(), QStringLiteral("12x"));
+        QVERIFY(Dialogs::Log().isEmpty());
         QTest::keyClick(w->txtTarget[1], Qt::Key_Return);
-        QTRY_VERIFY(f.main->findChildren<Properties *>().isEmpty());
-        QCOMPARE(Stocks[0].HighAlert, 0.0f);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type numbers in \"High\"."));
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtTarget[1]->text(), QStringLiteral("12x"));
+        QVERIFY(w->txtTarget[1]->hasFocus());
+        QCOMPARE(Stocks[0].HighAlert, 30.0f);
+        QCOMPARE(TestEnv::ReadAll(Stock::StockSetFile(0)), file);
     }
 
-    // Each keystroke passes "12,"; OK keeps a typed alert as typed or
+    // No keystroke changes a box; OK keeps a typed alert as typed or
     // refuses it, naming the box, and writes nothing.
     void okRefusesAlertsItCannotKeep_data() { tw::test::AlertBoxCases(30.0f); }
     void okRefusesAlertsItCannotKeep()

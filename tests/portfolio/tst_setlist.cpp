@@ -162,29 +162,27 @@ private Q_SLOTS:
     void alertValue_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("number");
         QTest::addColumn<std::optional<float>>("value");
-        QTest::newRow("empty") << "" << false << std::optional<float>();
-        QTest::newRow("blank") << " " << false << std::optional<float>();
-        QTest::newRow("letter after digits") << "12x" << false << std::optional<float>();
-        QTest::newRow("price") << "9.5" << true << std::optional<float>(9.5f);
-        QTest::newRow("blanks around") << " 20 " << true << std::optional<float>(20.0f);
-        QTest::newRow("thousands") << "1,250.75" << true << std::optional<float>(1250.75f);
-        QTest::newRow("zero") << "0" << true << std::optional<float>(0.0f);
-        QTest::newRow("negative") << "-3" << true << std::optional<float>(-3.0f);
-        QTest::newRow("beyond a single") << "1e39" << true << std::optional<float>();
-        // A comma only groups digits; each keystroke still passes it.
-        QTest::newRow("decimal comma") << "12,5" << true << std::optional<float>();
-        QTest::newRow("four digits after a comma") << "1,2345" << true << std::optional<float>();
-        QTest::newRow("comma on the way to a group") << "1," << true << std::optional<float>();
-        QTest::newRow("too small for a single") << "1e-300" << true << std::optional<float>();
+        QTest::newRow("empty") << "" << std::optional<float>();
+        QTest::newRow("blank") << " " << std::optional<float>();
+        QTest::newRow("letter after digits") << "12x" << std::optional<float>();
+        QTest::newRow("price") << "9.5" << std::optional<float>(9.5f);
+        QTest::newRow("blanks around") << " 20 " << std::optional<float>(20.0f);
+        QTest::newRow("thousands") << "1,250.75" << std::optional<float>(1250.75f);
+        QTest::newRow("zero") << "0" << std::optional<float>(0.0f);
+        QTest::newRow("negative") << "-3" << std::optional<float>(-3.0f);
+        QTest::newRow("no whole part") << ".75" << std::optional<float>(0.75f);
+        QTest::newRow("beyond a single") << "1e39" << std::optional<float>();
+        // A comma only groups digits.
+        QTest::newRow("decimal comma") << "12,5" << std::optional<float>();
+        QTest::newRow("four digits after a comma") << "1,2345" << std::optional<float>();
+        QTest::newRow("comma on the way to a group") << "1," << std::optional<float>();
+        QTest::newRow("too small for a single") << "1e-300" << std::optional<float>();
     }
     void alertValue()
     {
         QFETCH(QString, text);
-        QFETCH(bool, number);
         QFETCH(std::optional<float>, value);
-        QCOMPARE(SetList::ReadsAsNumber(text), number);
         QCOMPARE(SetList::AlertValue(text), value);
     }
 

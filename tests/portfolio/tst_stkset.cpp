@@ -4,6 +4,7 @@
 #include "common/TestEnv.h"
 #include "core/AppFolder.h"
 #include "common/TestRegistry.h"
+#include "common/UserInput.h"
 #include "core/Hosts.h"
 #include "core/Settings.h"
 #include "core/Stock.h"
@@ -387,12 +388,19 @@ private Q_SLOTS:
         QCOMPARE(w->txtAlert[1]->text(), QStringLiteral("20"));
         QVERIFY(w->cmdApply->isEnabled());
 
-        Type(w->txtAlert[0], QStringLiteral("12x"));
-        QCOMPARE(Boxes(), QStringList{"Numbers only: Please type numbers."});
-        QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbInformation));
-        QCOMPARE(w->txtAlert[0]->text(), QString());
-        QVERIFY(w->txtAlert[0]->hasFocus());
+        // Letters stay as typed until Apply reads them and refuses the box.
+        const QByteArray file = TestEnv::ReadAll(Stock::StockSetFile(0));
+        tw::test::TypeOver(w->txtAlert[0], QStringLiteral("12x"));
+        QCOMPARE(w->txtAlert[0]->text(), QStringLiteral("12x"));
+        QVERIFY(Boxes().isEmpty());
         Type(w->txtAlert[1], QStringLiteral("31.25"));
+        Click(w->cmdApply);
+        QCOMPARE(Boxes(), QStringList{"Numbers only: Please type numbers in \"Low\"."});
+        QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbInformation));
+        QCOMPARE(w->txtAlert[0]->text(), QStringLiteral("12x"));
+        QVERIFY(w->txtAlert[0]->hasFocus());
+        QCOMPARE(TestEnv::ReadAll(Stock::StockSetFile(0)), file);
+        tw::test::TypeOver(w->txtAlert[0], QString());
         Click(w->cmdApply);
 
         const Stock::StockTable t = ReadSet(0);

@@ -215,12 +215,20 @@ private Q_SLOTS:
         QCOMPARE(d->lbl[2]->text(), QStringLiteral("Sell Prices:"));
         QCOMPARE(d->lblID->text(), QStringLiteral("1"));
         QCOMPARE(d->txtPrice->text(), QStringLiteral("12"));
+        // The box keeps what is typed; OK refuses it and writes nothing.
+        const QByteArray before = TestEnv::ReadAll(Stock::PortfolioFile());
         f.Type(d->txtShares, QStringLiteral("70"));
+        QVERIFY(Dialogs::Log().isEmpty());
+        QCOMPARE(d->txtShares->text(), QStringLiteral("70"));
+        QVERIFY(d->cmdOK->isEnabled());
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("You can not sell more then buying.\r\nPlease sell less then 60 shares."));
         QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Sell Less Then 60"));
-        QCOMPARE(d->txtShares->text(), QStringLiteral("60"));
-        QVERIFY(d->cmdOK->isEnabled());
+        QCOMPARE(d->txtShares->text(), QStringLiteral("70"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->focusWidget(), d->txtShares);
+        QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
     }
 
     // The picker offers the lots with shares left; a lot bought at 0 can be
@@ -284,8 +292,13 @@ private Q_SLOTS:
         QCOMPARE(d->txtPrice->text(), QStringLiteral("12"));
         QCOMPARE(d->lblName->text(), QStringLiteral("ACME Corp"));
         QCOMPARE(d->txtDate->text(), QStringLiteral("3/5/2024"));
+        const QByteArray before = TestEnv::ReadAll(Stock::PortfolioFile());
         f.Type(d->txtShares, QStringLiteral("61"));
-        QCOMPARE(d->txtShares->text(), QStringLiteral("60"));
+        QCOMPARE(d->txtShares->text(), QStringLiteral("61"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Sell Less Then 60"));
+        QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
     }
 
     void deleteTransaction()
@@ -435,11 +448,17 @@ private Q_SLOTS:
         frmPurchace *d = Dialog();
         QVERIFY(d);
         f.Type(d->txtShares, typed);
+        QVERIFY(Dialogs::Log().isEmpty());
+        QCOMPARE(d->txtShares->text(), typed);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].text,
                  QStringLiteral("You can not sell more then buying.\r\nPlease sell less then %1 shares.").arg(limit));
         QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Sell Less Then %1").arg(limit));
-        QCOMPARE(d->txtShares->text(), QString::number(limit));
+        QCOMPARE(d->txtShares->text(), typed);
+        QVERIFY(d->isVisible());
+        QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
+        f.Type(d->txtShares, QString::number(limit));
         f.Ok(d);
         const int slot = row - 1;
         QCOMPARE(f.Saved()[size_t(slot)].Shares, int16_t(limit));

@@ -54,25 +54,26 @@ class tst_chartdialog : public QObject {
         QTRY_VERIFY(!view->isVisible());
         QCOMPARE(box->currentText(), text);
     }
-    // Replaces a box's text by typing.
+    // Replaces a box's text by typing, beyond ASCII too.
     static void Type(QWidget *box, const QString &text)
     {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Backspace);
+        tw::test::TypeOver(box, QString());
         tw::test::TypeChars(box, text);
     }
-    // Replaces the value box's "9" by typing.
-    void TypeValue(const QString &typed)
+    // Replaces the value box's "9" by typing, as a user does.
+    void TypeValue(const QString &typed) { tw::test::TypeOver(w->txtMaval, typed); }
+    // Query with a value box that holds no value: the box is named, nothing
+    // is opened and the window stays with the focus in the box.
+    void QueryRefused()
     {
-        w->txtMaval->setFocus();
-        QTest::keyClick(w->txtMaval, Qt::Key_End);
-        // Emptying the box already reads as no number: it shows "9" again,
-        // so the typed text goes in front of that "9" and the 9 is removed.
-        QTest::keyClick(w->txtMaval, Qt::Key_Home);
-        QTest::keyClicks(w->txtMaval, typed);
-        QTest::keyClick(w->txtMaval, Qt::Key_End);
-        QTest::keyClick(w->txtMaval, Qt::Key_Backspace);
+        Shell::Reset();
+        QueryFixture::Click(w->cmdQuery);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type a number from -32768 to 32767 in \"Value\"."));
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Number out of range"));
+        QVERIFY(QueryFixture::Opened().isEmpty());
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->txtMaval->hasFocus());
     }
     QString Query() { return QueryFixture::QueryAndClose(w); }
     static QString Chart(const QString &path) { return QueryFixture::Url("ChartHost", path); }
@@ -194,26 +195,36 @@ private Q_SLOTS:
         QCOMPARE(w->cboFrq->currentText(), QStringLiteral("1-Minute"));
     }
 
+    // The value box keeps every key as typed; Query reads it as a 16-bit
+    // number or refuses it.
     void valueBox_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("maval");
-        QTest::newRow("2.5 to the even neighbour") << "2.5" << "2.5" << "2";
-        QTest::newRow("3.5 to the even neighbour") << "3.5" << "3.5" << "4";
-        QTest::newRow("beyond 16 bits") << "40000" << "40000" << "0";
-        QTest::newRow("negative") << "-7" << "-7" << "-7";
-        QTest::newRow("a letter") << "x" << "9" << "9";
-        QTest::newRow("a letter after digits") << "12x" << "9" << "9";
+        QTest::addColumn<QString>("maval"); // empty: refused
+        QTest::newRow("cleared and typed over") << "20" << "20";
+        QTest::newRow("2.5 to the even neighbour") << "2.5" << "2";
+        QTest::newRow("3.5 to the even neighbour") << "3.5" << "4";
+        QTest::newRow("negative") << "-7" << "-7";
+        QTest::newRow("digit groups") << "1,500" << "1500";
+        QTest::newRow("the lowest 16-bit number") << "-32768" << "-32768";
+        QTest::newRow("beyond 16 bits") << "40000" << "";
+        QTest::newRow("decimal comma") << "1,5" << "";
+        QTest::newRow("a letter") << "x" << "";
+        QTest::newRow("a letter after digits") << "12x" << "";
+        QTest::newRow("empty") << "" << "";
     }
     void valueBox()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
         QFETCH(QString, maval);
         Open();
         TypeValue(typed);
-        QCOMPARE(w->txtMaval->text(), shown);
+        QCOMPARE(w->txtMaval->text(), typed);
+        if (maval.isEmpty()) {
+            QueryRefused();
+            return;
+        }
+        QVERIFY(Dialogs::Log().isEmpty());
         QCOMPARE(Query(), Chart(With("maval", maval)));
     }
 
@@ -293,6 +304,7 @@ private Q_SLOTS:
         QTest::newRow("decimal comma") << "1,5" << "";
         QTest::newRow("four digits after a comma") << "1,2345" << "";
         QTest::newRow("beyond 16 bits") << "40000" << "";
+        QTest::newRow("a letter") << "x" << "";
         QTest::newRow("fraction") << "2.5" << "2";
         QTest::newRow("negative") << "-7" << "-7";
     }

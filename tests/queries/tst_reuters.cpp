@@ -201,8 +201,10 @@ private Q_SLOTS:
             << QDate(2028, 3, 3) << Edits{{"txt_ToDay", "01"}} << hours << QStringList{"29", "02", "01", "03"} << 24;
         QTest::newRow("24 hours from New Year's day") << mid << Edits{{"txt_ToDay", "1"}, {"txt_ToMonth", "1"}}
                                                       << hours << QStringList{"31", "12", "01", "01"} << 24;
+        // The to-day keeps its letter, so the from-day cannot be reckoned
+        // from it and stays.
         QTest::newRow("24 hours, to-day no number") << mid << Edits{{"txt_ToDay", "x"}} << hours
-                                                    << QStringList{"14", "03", "", "03"} << 24;
+                                                    << QStringList{"08", "03", "x", "03"} << 24;
         QTest::newRow("30 days, January") << mid << Edits{{"txt_ToMonth", "01"}} << days30
                                           << QStringList{"08", "12", "15", "01"} << 30;
         QTest::newRow("30 days, November") << mid << Edits{{"txt_ToMonth", "11"}} << days30
@@ -278,17 +280,19 @@ private Q_SLOTS:
         QCOMPARE(Dates(d), (QStringList{"1", "03", "08", "03"}));
     }
 
-    // What a box does with a text while it is typed and when it is left.
+    // What a box does with a text while it is typed and when it is left: a
+    // number of one digit takes its "0", any other text stays as typed.
     void boxes_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("typing"); // the text before leaving
         QTest::addColumn<QString>("left");
-        QTest::newRow("letter in a month box") << "txtFromMonth" << "x" << "" << "";
-        QTest::newRow("letter after a digit in a month box") << "txt_ToMonth" << "1x" << "" << "";
+        QTest::newRow("letter in a month box") << "txtFromMonth" << "x" << "x" << "x";
+        QTest::newRow("letter after a digit in a month box") << "txt_ToMonth" << "1x" << "1x" << "1x";
         QTest::newRow("one digit month") << "txtFromMonth" << "3" << "3" << "03";
-        QTest::newRow("letter in a day box") << "txtFromDay" << "a" << "a" << "";
+        QTest::newRow("letter in a day box") << "txtFromDay" << "a" << "a" << "a";
+        QTest::newRow("a point in a day box") << "txt_ToDay" << "." << "." << ".";
         QTest::newRow("one digit day") << "txt_ToDay" << "5" << "5" << "05";
         QTest::newRow("two digits at most") << "txtFromDay" << "123" << "12" << "12";
         QTest::newRow("symbol") << "txtSymbol_2" << "brk.b" << "brk.b" << "BRK.B";
@@ -318,6 +322,37 @@ private Q_SLOTS:
             if (dates[i] != edit)
                 QCOMPARE(dates[i]->text(), others[i]);
         QCOMPARE(d->txtSymbol[0]->text(), QStringLiteral("MSFT"));
+    }
+
+    // Query reads the date boxes: one holding no number is named, nothing
+    // is opened and the dialog stays with the focus in that box.
+    void queryRefusesADateThatIsNoNumber_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("from-day letter") << "txtFromDay" << "a" << "From Day";
+        QTest::newRow("from-month letter") << "txtFromMonth" << "x" << "From Month";
+        QTest::newRow("to-day point") << "txt_ToDay" << "." << "To Day";
+        QTest::newRow("to-month letter after a digit") << "txt_ToMonth" << "1x" << "To Month";
+        QTest::newRow("to-month decimal comma") << "txt_ToMonth" << "1," << "To Month";
+    }
+    void queryRefusesADateThatIsNoNumber()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        const QPointer<Reuters> d = Open("msft");
+        QVERIFY(d);
+        Type(Box(d, box), typed);
+        QTest::mouseClick(d->cmdQuery, Qt::LeftButton);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type numbers in \"%1\".").arg(name));
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
+        QVERIFY(Shell::Opened().isEmpty());
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(Box(d, box)->text(), typed);
+        QTRY_VERIFY(Box(d, box)->hasFocus());
     }
 
     // Cancel, Esc, Enter and a query without a connection all close the

@@ -1,6 +1,7 @@
 // The Options window: loading, pages, keys, OK, Cancel and the delay boxes.
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
+#include "common/UserInput.h"
 #include "core/Settings.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
@@ -426,55 +427,69 @@ private Q_SLOTS:
         QVERIFY(!env->Has(UpdateName(0)));
     }
 
-    // What a box holds when it loses the focus to another control.
-    void delayBoxesCheckOnLeaving_data()
+    // A delay box keeps what is typed, also when it is left; OK reads it and
+    // either writes it as typed or shows the message, leaves the text and
+    // the store as they were and puts the focus back into the box.
+    void delayBoxesReadAtOk_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");   // afterwards
-        QTest::addColumn<QString>("message"); // empty: none
+        QTest::addColumn<QString>("message"); // empty: none, written as typed
         const QString splash = QStringLiteral("Set the value between 0 (None) up to 20 seconds please.");
         const QString saver = QStringLiteral("Set the value between 0 (None) up to 60 minutes please.");
-        QTest::newRow("splash 25") << "Text1" << "25" << "5" << splash;
-        QTest::newRow("splash negative") << "Text1" << "-1" << "5" << splash;
-        QTest::newRow("splash text") << "Text1" << "abc" << "5" << splash;
-        QTest::newRow("splash empty") << "Text1" << "" << "5" << splash;
-        QTest::newRow("splash 20.5") << "Text1" << "20.5" << "5" << splash;
-        QTest::newRow("splash 2.5") << "Text1" << "2.5" << "2.5" << QString();
-        QTest::newRow("splash 0") << "Text1" << "0" << "0" << QString();
-        QTest::newRow("splash 20") << "Text1" << "20" << "20" << QString();
-        QTest::newRow("saver 61") << "Text2" << "61" << "12" << saver;
-        QTest::newRow("saver text") << "Text2" << "x" << "12" << saver;
-        QTest::newRow("saver 60") << "Text2" << "60" << "60" << QString();
+        QTest::newRow("splash 25") << "Text1" << "25" << splash;
+        QTest::newRow("splash negative") << "Text1" << "-1" << splash;
+        QTest::newRow("splash text") << "Text1" << "abc" << splash;
+        QTest::newRow("splash empty") << "Text1" << "" << splash;
+        QTest::newRow("splash 20.5") << "Text1" << "20.5" << splash;
+        QTest::newRow("splash 2.5") << "Text1" << "2.5" << QString();
+        QTest::newRow("splash .5") << "Text1" << ".5" << QString();
+        QTest::newRow("splash 0") << "Text1" << "0" << QString();
+        QTest::newRow("splash 20") << "Text1" << "20" << QString();
+        QTest::newRow("saver 61") << "Text2" << "61" << saver;
+        QTest::newRow("saver text") << "Text2" << "x" << saver;
+        QTest::newRow("saver 60") << "Text2" << "60" << QString();
         // A comma only groups digits: "1,5" is no 15.
-        QTest::newRow("splash decimal comma") << "Text1" << "1,5" << "5" << splash;
-        QTest::newRow("saver decimal comma") << "Text2" << "2,5" << "12" << saver;
-        QTest::newRow("splash digit group") << "Text1" << "0,010" << "0,010" << QString();
+        QTest::newRow("splash decimal comma") << "Text1" << "1,5" << splash;
+        QTest::newRow("saver decimal comma") << "Text2" << "2,5" << saver;
+        QTest::newRow("splash digit group") << "Text1" << "0,010" << QString();
     }
-    void delayBoxesCheckOnLeaving()
+    void delayBoxesReadAtOk()
     {
         QFETCH(QString, box);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
         QFETCH(QString, message);
+        const QString name = box == QLatin1String("Text1") ? QStringLiteral("SplashDelay") : QStringLiteral("SaverDelay");
+        env->Set(QStringLiteral("SplashDelay"), QStringLiteral("7"));
+        env->Set(QStringLiteral("SaverDelay"), QStringLiteral("30"));
         Options *w = ShownWindow();
         QVERIFY(w);
         w->lblNav_Click(6);
         auto *edit = w->findChild<QLineEdit *>(box);
-        edit->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(edit->hasFocus());
-        edit->setText(typed);
+        tw::test::TypeOver(edit, typed);
         QTest::keyClick(edit, Qt::Key_Tab);
         QTRY_VERIFY(!edit->hasFocus());
-        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(Dialogs::Log().isEmpty());
+        w->lblNav_Click(2); // OK from another page
+        QTest::mouseClick(w->cmd_OK, Qt::LeftButton);
         if (message.isEmpty()) {
             QVERIFY(Dialogs::Log().isEmpty());
-        } else {
-            QCOMPARE(Dialogs::Log().size(), 1);
-            QCOMPARE(Dialogs::Log()[0].text, message);
-            QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Wrong Value"));
-            QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbOKOnly | Dialogs::vbExclamation));
+            QVERIFY(!Options::Loaded());
+            QCOMPARE(env->Get(name), typed);
+            return;
         }
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, message);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Wrong Value"));
+        QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbOKOnly | Dialogs::vbExclamation));
+        QCOMPARE(Options::Loaded(), w);
+        QCOMPARE(edit->text(), typed);
+        QVERIFY(edit->isVisible());
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("7"));
+        QCOMPARE(env->Get(QStringLiteral("SaverDelay")), QStringLiteral("30"));
+        QVERIFY(!env->Has(UpdateName(0)));
     }
 
     void switchingWindowsIsNoLeaving()
@@ -489,8 +504,8 @@ private Q_SLOTS:
         QVERIFY(Dialogs::Log().isEmpty());
     }
 
-    // Enter presses OK without the box ever losing the focus: OK checks
-    // again, shows the message, puts the default back and writes nothing.
+    // Enter presses OK without the box ever losing the focus: OK shows the
+    // message, keeps the text and writes nothing until the box is mended.
     void okChecksDelaysThatNeverLostFocus_data()
     {
         QTest::addColumn<QString>("splash");
@@ -522,10 +537,19 @@ private Q_SLOTS:
         QVERIFY(!env->Has(UpdateName(0)));
         QVERIFY(!QApplication::overrideCursor());
 
-        w->cmd_OK_Click(); // the corrected values now pass
+        QCOMPARE(w->Text1->text(), splash);
+        QCOMPARE(w->Text2->text(), saver);
+
+        w->cmd_OK_Click(); // nothing mended: refused again
+        QCOMPARE(Dialogs::Log().size(), 2);
+        QCOMPARE(Options::Loaded(), w);
+        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("7"));
+        w->Text1->setText(QStringLiteral("4"));
+        w->Text2->setText(QStringLiteral("40"));
+        w->cmd_OK_Click();
         QVERIFY(!Options::Loaded());
-        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("5"));
-        QCOMPARE(env->Get(QStringLiteral("SaverDelay")), QStringLiteral("12"));
+        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("4"));
+        QCOMPARE(env->Get(QStringLiteral("SaverDelay")), QStringLiteral("40"));
     }
 
     void storedDelayThatIsNoNumberIsNotSavedBack()
@@ -536,8 +560,10 @@ private Q_SLOTS:
         w->cmd_OK_Click();
         QCOMPARE(Options::Loaded(), w);
         QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("abc"));
+        QCOMPARE(w->Text1->text(), QStringLiteral("abc"));
         w->cmd_OK_Click();
-        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("5"));
+        QCOMPARE(Options::Loaded(), w);
+        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("abc"));
     }
 
     void altKeysOpenPages_data()
