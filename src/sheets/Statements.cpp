@@ -38,9 +38,9 @@ void Total(CellLook &l)
 // closes the grid row, so a short table row runs on with the next one.
 // The cells of a table row after its sixth are dropped and take no column;
 // so is a cell that a continued row pushes past the last column.
-// before(text) runs for every cell: it may put the title row in or move j
-// on (it gets the cell's page text too, for its label); look(l) gives a
-// cell that was placed its look.
+// before(cell, text) runs for every cell, with its page bytes (for its
+// label) and its text: it may put the title row in or move j on; look(l)
+// gives a cell that was placed its look.
 struct Walker {
     SheetTable &t;
     int r = 0, c = 0, j = 0;
