@@ -4,7 +4,9 @@
 #include "Bench.h"
 
 #include "../tools/samplesite/Protocol.h"
+#include "collect/QuotePage.h"
 #include "core/AppFolder.h"
+#include "core/CellText.h"
 #include "core/Misc.h"
 #include "core/Stock.h"
 #include "platform/FlexGrid.h"
@@ -85,6 +87,26 @@ TW_BENCH(quotes)
     while (from > 0 && to > from && big.size() < 100 * 1024)
         big.insert(big.indexOf("</body>"), page.mid(from, to - from));
     PagePair(m, path, big, QStringLiteral("100 KB"));
+
+    // Every label of the page looked up as a browser shows it, next to a
+    // plain search for the same bytes, on the 100 KB page in the same run.
+    {
+        qsizetype sink = 0;
+        const double shown = bench::medianMs(301, [&] {
+            for (const QByteArrayView label : QuotePage::Labels())
+                sink += CellText::FindShown(big, label);
+        });
+        const double plain = bench::medianMs(301, [&] {
+            for (const QByteArrayView label : QuotePage::Labels())
+                sink += big.indexOf(label);
+        });
+        bench::report(QStringLiteral("quotes 100 KB label search as shown"), shown, QStringLiteral("ms (median)"));
+        bench::report(QStringLiteral("quotes 100 KB label search plain"), plain, QStringLiteral("ms (median)"));
+        bench::report(QStringLiteral("quotes 100 KB label search shown / plain"), plain > 0 ? shown / plain : 0,
+                      QStringLiteral("x"));
+        if (sink == 42)
+            bench::report(QStringLiteral("quotes sink"), double(sink), QString());
+    }
 
     // 201 stocks, each from its own page, a few with alerts crossed.
     Stocks.fill({});

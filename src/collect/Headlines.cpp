@@ -10,6 +10,8 @@ namespace Headlines {
 
 namespace {
 
+const QByteArray kNewsHeading = "Recent News";
+
 // Lines as a text-file reader sees them: ended by CR or CR LF. A lone LF
 // stays in its line.
 QList<QByteArray> Lines(const QByteArray &bytes)
@@ -64,8 +66,14 @@ std::optional<QByteArray> RowText(const QByteArray &row)
 
 } // namespace
 
-std::optional<QByteArray> FromPage(const QByteArray &page)
+std::optional<QByteArray> FromPage(const QByteArray &bytes)
 {
+    // The heading is found as a browser shows it, and written plainly so
+    // that it survives the page's clean-up below.
+    QByteArray page = bytes;
+    qsizetype headingEnd = 0;
+    if (const qsizetype h = CellText::FindShown(page, kNewsHeading, 0, &headingEnd); h >= 0)
+        page.replace(h, headingEnd - h, kNewsHeading);
     QByteArray s = Lines(page).join();
     Misc::ReplaceInTags(s, {{"HTML", "html"}, {"Html", "html"}});
     const qsizetype b = s.indexOf("<html>");
@@ -81,7 +89,7 @@ std::optional<QByteArray> FromPage(const QByteArray &page)
 
     // The news table is the second table after "Recent News", or the
     // page's second table when the page has no such heading.
-    const qsizetype d = s.indexOf("Recent News");
+    const qsizetype d = s.indexOf(kNewsHeading);
     const qsizetype e = s.indexOf("<table", d < 0 ? 0 : d);
     const qsizetype f = e < 0 ? -1 : s.indexOf("<table", e + 1);
     const qsizetype g = f < 0 ? -1 : s.indexOf("</table>", f);

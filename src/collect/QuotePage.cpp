@@ -5,7 +5,9 @@
 #include "core/Stock.h"
 #include "platform/Vb.h"
 
+#include <array>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -103,9 +105,21 @@ constexpr Cut kCuts[] = {
 
 } // namespace
 
+std::span<const QByteArrayView> Labels()
+{
+    static const auto labels = [] {
+        std::array<QByteArrayView, std::size(kCuts) + 1> all{"Views"};
+        size_t n = 1;
+        for (const Cut &cut : kCuts)
+            if (cut.label)
+                all[n++] = cut.label;
+        return std::pair(all, n);
+    }();
+    return std::span<const QByteArrayView>(labels.first.data(), labels.second);
+}
+
 QByteArray Prepare(QByteArray page)
 {
-    page = Joined(page, true);
     if (Search(page, "<su") >= 0) {
         page.replace("<sup>", " ");
         page.replace("</sup>", "");
@@ -122,25 +136,25 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
     // The name: the first cell after "Views" up to the "(" before the ticker.
     QByteArray name;
     qsizetype pos = 0;
-    const qsizetype views = Search(page, "Views");
+    const qsizetype views = CellText::FindShown(page, "Views");
     const qsizetype nameStart = Search(page, "<td", views < 0 ? 0 : views + 1);
     const qsizetype nameEnd = nameStart < 0 ? -1 : Search(page, "(", nameStart);
     if (nameEnd >= 0) {
-        QByteArray cell = page.mid(nameStart, nameEnd - nameStart);
-        name = CellText::Of(cell);
+        name = CellText::Of(Joined(page.mid(nameStart, nameEnd - nameStart), true));
         pos = nameEnd;
     }
     record.Name = name;
 
     // Positions are full-width: a label far down a long page is found. A cut
     // begins at its label, so cleaning drops the label with the rest of its
-    // tag and keeps the text of the cells after it.
+    // tag and keeps the text of the cells after it. A label is found as a
+    // browser shows it; its value is read with line ends and tabs left out.
     qsizetype previousEnd = -1; // -1 when the step before failed
     for (const Cut &cut : kCuts) {
         qsizetype start = -1;
         switch (cut.from) {
-        case From::Position: start = Search(page, cut.label, pos); break;
-        case From::Top: start = Search(page, cut.label); break;
+        case From::Position: start = CellText::FindShown(page, cut.label, pos); break;
+        case From::Top: start = CellText::FindShown(page, cut.label); break;
         case From::Previous: start = previousEnd; break;
         }
         const qsizetype end = start < 0 ? -1 : Search(page, cut.end, start);
@@ -149,7 +163,7 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
             previousEnd = -1;
             continue;
         }
-        QByteArray raw = page.mid(from, end - from);
+        const QByteArray raw = Joined(page.mid(from, end - from), true);
         const QByteArray value = cut.skip ? CellText::Trim(raw) : CellText::Of(raw);
         if (!value.isEmpty())
             record.*cut.field = value;
@@ -178,11 +192,11 @@ void Clear(StockRecord &r)
 
 std::optional<float> Recommendation(const QByteArray &bytes)
 {
-    const QByteArray page = Joined(bytes, false);
-    const qsizetype a = Search(page, "Current Average Recommendation");
+    const qsizetype a = CellText::FindShown(bytes, "Current Average Recommendation");
     if (a < 0)
         return std::nullopt;
-    const qsizetype d = Search(page, "#0000ee", a);
+    const QByteArray page = Joined(bytes.mid(a), false);
+    const qsizetype d = Search(page, "#0000ee");
     const qsizetype e = d < 0 ? -1 : Search(page, "<", d);
     if (e < d + 8)
         return std::nullopt;

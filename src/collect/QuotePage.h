@@ -4,15 +4,22 @@
 // "Range", "P/E", ...) in a fixed order; a label that is missing leaves its
 // field as it was, so a page that changed its look never empties a record.
 #include <QByteArray>
+#include <QByteArrayView>
+#include <span>
 #include <optional>
 
 struct StockRecord;
 
 namespace QuotePage {
 
-// The page as the cuts see it: no line ends or tabs, "<sup>" a blank, the
-// other sup/sub tags gone, table tags in lower case.
+// The page as the cuts see it: "<sup>" a blank, the other sup/sub tags
+// gone, table tags in lower case. Line ends and tabs stay, as the blanks a
+// label shows; the values are read without them.
 QByteArray Prepare(QByteArray page);
+
+// The labels the page is cut at, "Views" (before the name) first, each as a
+// browser shows it (CellText::FindShown finds it).
+std::span<const QByteArrayView> Labels();
 
 // Cuts the page into the record and returns the company name it found.
 // The name is always written (empty when the page has none), Exchange and

@@ -2,6 +2,9 @@
 
 #include "core/Misc.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace CellText {
 
 QByteArray Of(QByteArray cell, Blanks blanks)
@@ -22,60 +25,230 @@ QByteArray Trim(const QByteArray &text)
 
 namespace {
 
-// The length of the blank, tab or no-break space t starts with, 0 for none.
-// A reference reads as a browser reads it: "&nbsp" needs no semicolon, and
-// a number takes every digit that follows.
-qsizetype BlankAt(QByteArrayView t)
+// One character of a page as a browser shows it: a blank of any kind, or the
+// bytes a character stands for here. Pages are in the code page or in UTF-8;
+// a character from a reference is its code page byte below 0x100 and UTF-8
+// above, so it meets the same character written out.
+struct Shown {
+    qsizetype length = 0; // page bytes it takes, 0 at the end
+    bool blank = false;
+    int size = 0; // bytes of the character
+    char bytes[4] = {};
+};
+
+bool IsBlank(char32_t c)
 {
-    if (t.isEmpty())
-        return 0;
-    if (t[0] == ' ' || t[0] == '\t' || t[0] == '\xA0')
-        return 1;
-    if (t.startsWith("\xC2\xA0"))
-        return 2;
-    if (t[0] != '&' || t.size() < 2)
+    return c == 0x20 || c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D || c == 0xA0 || c == 0x1680
+           || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
+           || c == 0x3000;
+}
+
+void SetCharacter(Shown &s, char32_t c)
+{
+    if (IsBlank(c)) {
+        s.blank = true;
+    } else if (c < 0x100) {
+        // 0x80..0x9F: pages in the code page number its dashes and quotes by
+        // their bytes there, as browsers read them.
+        s.bytes[s.size++] = char(c);
+    } else if (c < 0x800) {
+        s.bytes[s.size++] = char(0xC0 | (c >> 6));
+        s.bytes[s.size++] = char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s.bytes[s.size++] = char(0xE0 | (c >> 12));
+        s.bytes[s.size++] = char(0x80 | ((c >> 6) & 0x3F));
+        s.bytes[s.size++] = char(0x80 | (c & 0x3F));
+    } else {
+        s.bytes[s.size++] = char(0xF0 | (c >> 18));
+        s.bytes[s.size++] = char(0x80 | ((c >> 12) & 0x3F));
+        s.bytes[s.size++] = char(0x80 | ((c >> 6) & 0x3F));
+        s.bytes[s.size++] = char(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of the character reference t starts with, 0 for none. As a
+// browser reads them: the common names in any case and without their
+// semicolon, a number takes every digit that follows.
+qsizetype Reference(QByteArrayView t, char32_t &code)
+{
+    if (t.size() < 3 || t[0] != '&')
         return 0;
     qsizetype n = 0;
-    if (t.size() >= 5 && t.sliced(1, 4).compare("nbsp", Qt::CaseInsensitive) == 0) {
-        n = 5;
-    } else if (t[1] == '#') {
-        const bool hex = t.size() > 2 && (t[2] | 0x20) == 'x';
-        const auto digit = [hex](char c) {
-            return (c >= '0' && c <= '9') || (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f');
-        };
+    if (t[1] == '#') {
+        const bool hex = (t[2] | 0x20) == 'x';
         const qsizetype from = hex ? 3 : 2;
-        for (n = from; n < t.size() && digit(t[n]); ++n) {
+        uint32_t value = 0;
+        for (n = from; n < t.size(); ++n) {
+            const char c = t[n];
+            int d;
+            if (c >= '0' && c <= '9')
+                d = c - '0';
+            else if (hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+                d = (c | 0x20) - 'a' + 10;
+            else
+                break;
+            value = std::min<uint32_t>(value * (hex ? 16 : 10) + uint32_t(d), 0x110000);
         }
-        bool ok = false;
-        if (t.sliced(from, n - from).toUInt(&ok, hex ? 16 : 10) != 0xA0 || !ok)
+        if (n == from)
             return 0;
+        code = value == 0 || value > 0x10FFFF ? 0xFFFD : char32_t(value);
     } else {
-        return 0;
+        static constexpr std::pair<QByteArrayView, char32_t> names[] = {
+            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+        for (const auto &[name, c] : names) {
+            if (t.size() > name.size() && t.sliced(1, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+                n = 1 + name.size();
+                code = c;
+                break;
+            }
+        }
+        if (n == 0)
+            return 0;
     }
     return n < t.size() && t[n] == ';' ? n + 1 : n;
 }
 
-// The same at t's end.
-qsizetype BlankBefore(QByteArrayView t)
+// The length of a whole UTF-8 sequence of two bytes or more that t starts
+// with, 0 for none.
+qsizetype Utf8At(QByteArrayView t, char32_t &code)
 {
-    if (t.endsWith("\xC2\xA0"))
-        return 2;
-    if (!t.isEmpty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\xA0'))
-        return 1;
-    const qsizetype amp = t.lastIndexOf('&');
-    return amp >= 0 && BlankAt(t.sliced(amp)) == t.size() - amp ? t.size() - amp : 0;
+    const auto lead = uchar(t[0]);
+    const int n = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (n == 0 || t.size() < n)
+        return 0;
+    char32_t c = lead & (0x7F >> n);
+    for (int i = 1; i < n; ++i) {
+        if ((uchar(t[i]) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (uchar(t[i]) & 0x3F);
+    }
+    code = c;
+    return n;
+}
+
+Shown ShownAt(QByteArrayView t)
+{
+    Shown s;
+    if (t.isEmpty())
+        return s;
+    char32_t code = 0;
+    if (const qsizetype n = Reference(t, code)) {
+        s.length = n;
+        SetCharacter(s, code);
+    } else if (const qsizetype m = Utf8At(t, code)) {
+        s.length = m;
+        s.blank = IsBlank(code);
+        if (!s.blank)
+            for (s.size = 0; s.size < m; ++s.size)
+                s.bytes[s.size] = t[s.size];
+    } else {
+        // A lone 0xA0 is the code page's no-break space.
+        s.length = 1;
+        SetCharacter(s, uchar(t[0]));
+    }
+    return s;
+}
+
+// Where the label (in its shown form) ends when the page shows it from
+// position at on, -1 when it does not.
+qsizetype ShowsAt(QByteArrayView page, QByteArrayView label, qsizetype at)
+{
+    QByteArrayView t = page.sliced(at);
+    for (qsizetype j = 0; j < label.size();) {
+        Shown s = ShownAt(t);
+        // Blanks before a tag the label ends its text with ("Cap<br>") show
+        // as nothing.
+        if (label[j] == '<' && j > 0) {
+            while (s.blank) {
+                t = t.sliced(s.length);
+                s = ShownAt(t);
+            }
+        }
+        if (label[j] == ' ') {
+            if (!s.blank)
+                return -1;
+            while (s.blank) {
+                t = t.sliced(s.length);
+                s = ShownAt(t);
+            }
+            ++j;
+            continue;
+        }
+        if (s.length == 0 || s.blank || label.size() - j < s.size
+            || label.sliced(j, s.size) != QByteArrayView(s.bytes, s.size))
+            return -1;
+        t = t.sliced(s.length);
+        j += s.size;
+    }
+    return page.size() - t.size();
+}
+
+// The next place at or after from where c stands, page.size() for none.
+qsizetype Next(QByteArrayView page, char c, qsizetype from)
+{
+    if (from >= page.size())
+        return page.size();
+    const void *hit = std::memchr(page.data() + from, c, size_t(page.size() - from));
+    return hit ? static_cast<const char *>(hit) - page.data() : page.size();
 }
 
 } // namespace
 
-QByteArray TrimNoBreak(const QByteArray &text)
+QByteArray Label(QByteArrayView text)
 {
-    QByteArrayView t(text);
-    while (const qsizetype n = BlankAt(t))
-        t = t.sliced(n);
-    while (const qsizetype n = BlankBefore(t))
-        t = t.chopped(n);
-    return t.toByteArray();
+    QByteArray out;
+    out.reserve(text.size());
+    bool blank = false;
+    while (!text.isEmpty()) {
+        const Shown s = ShownAt(text);
+        text = text.sliced(s.length);
+        if (s.blank) {
+            blank = true;
+            continue;
+        }
+        if (blank && !out.isEmpty())
+            out += ' ';
+        blank = false;
+        out.append(s.bytes, s.size);
+    }
+    return out;
+}
+
+QByteArray LabelOf(QByteArray cell) { return Label(Misc::CleanHTML(cell, false, false, false)); }
+
+qsizetype FindLabel(QByteArrayView shown, std::span<const QByteArrayView> labels)
+{
+    qsizetype i = 0;
+    for (const QByteArrayView label : labels) {
+        if (shown == label)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from, qsizetype *end)
+{
+    const QByteArray want = Label(label);
+    if (want.isEmpty() || from < 0)
+        return -1;
+    // A place to try starts with the label's first byte or with a reference.
+    const char first = want[0];
+    qsizetype nextFirst = Next(page, first, from), nextAmp = first == '&' ? page.size() : Next(page, '&', from);
+    while (true) {
+        const qsizetype at = std::min(nextFirst, nextAmp);
+        if (at >= page.size())
+            return -1;
+        if (const qsizetype e = ShowsAt(page, want, at); e >= 0) {
+            if (end)
+                *end = e;
+            return at;
+        }
+        if (at == nextFirst)
+            nextFirst = Next(page, first, at + 1);
+        if (at == nextAmp)
+            nextAmp = Next(page, '&', at + 1);
+    }
 }
 
 } // namespace CellText

@@ -1,6 +1,8 @@
 #pragma once
 // A table cell's text as the page readers of every folder take it.
 #include <QByteArray>
+#include <QByteArrayView>
+#include <span>
 
 namespace CellText {
 
@@ -12,10 +14,31 @@ enum class Blanks { Trim, Keep };
 QByteArray Of(QByteArray cell, Blanks blanks = Blanks::Trim);
 // Leading and trailing blanks removed (other white space stays).
 QByteArray Trim(const QByteArray &text);
-// Leading and trailing blanks, tabs and no-break spaces removed, as a label
-// is compared. A no-break space is any form a page writes it in: the code
-// page's 0xA0, UTF-8's C2 A0, "&nbsp;" in any case and with or without its
-// semicolon, and the references "&#160;" and "&#xA0;".
-QByteArray TrimNoBreak(const QByteArray &text);
+
+// Labels as a browser shows them. A reader that finds a row, a column or a
+// heading by its label compares these, never the page's raw bytes: pages
+// write "&amp;" for "&", "&#39;" for an apostrophe and a no-break space in
+// many forms between and around the words.
+//
+// The text a browser shows for these bytes (tags already dropped):
+// character references decoded (the named ones "&amp;", "&lt;", "&gt;",
+// "&quot;", "&apos;" and "&nbsp;" in any case, numbered ones in decimal and
+// hex), and every run of blanks of any kind (blank, tab, line end, the code
+// page's 0xA0, and the Unicode blanks U+00A0, U+1680, U+2000..U+200A,
+// U+2028, U+2029, U+202F, U+205F, U+3000, as UTF-8 or as references) one
+// blank, none at the ends.
+QByteArray Label(QByteArrayView text);
+// The same of a page's cell: its tags dropped first.
+QByteArray LabelOf(QByteArray cell);
+// The index of the label in labels that the text shows, -1 for none.
+// labels are written as shown ("Gold & Silver", one blank between words).
+qsizetype FindLabel(QByteArrayView shown, std::span<const QByteArrayView> labels);
+// The first place at or after from where the page shows label, in the
+// page's own positions (so a reader cuts the raw page there); -1 for none.
+// end, when given, gets where the label's bytes end. A blank of the label
+// meets any run of blanks, a character any reference to it, and blanks
+// before a tag the label holds ("Cap<br>") show as nothing. Like a plain
+// search it finds the label inside longer text.
+qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from = 0, qsizetype *end = nullptr);
 
 } // namespace CellText

@@ -117,30 +117,37 @@ void ReadUSMarket(const std::array<MarketIndexRecord, Stock::USMarketSlots> &rec
 
 namespace {
 
-// The cleaned texts of a page row's "<TD" .. "</TD>" cells.
-QList<QByteArray> IndexCells(QByteArrayView row)
+// A page cell as ParseUS reads it: the label a browser shows, and the text
+// its figures are read as (tags dropped, line ends joined).
+struct IndexCell {
+    QByteArray label, text;
+};
+
+// The cells of a page row, each from "<TD" to its "</TD>".
+QList<IndexCell> IndexCells(QByteArrayView row)
 {
-    QList<QByteArray> cells;
+    QList<IndexCell> cells;
     for (qsizetype from = 0;;) {
         const qsizetype start = row.indexOf("<TD", from);
         const qsizetype end = start < 0 ? -1 : row.indexOf("</TD>", start);
         if (end < 0)
             return cells;
-        QByteArray text = row.sliced(start, end - start).toByteArray();
-        cells.append(Misc::CleanHTML(text, false, false, false));
+        const QByteArray cell = row.sliced(start, end - start).toByteArray();
+        QByteArray joined = cell;
+        joined.replace('\r', QByteArray()).replace('\n', QByteArray());
+        cells.append({CellText::LabelOf(cell), Misc::CleanHTML(joined, false, false, false)});
         from = end;
     }
 }
 
 } // namespace
 
-int ParseUS(const QByteArray &cached, std::array<MarketIndexRecord, Stock::USMarketSlots> &records)
+int ParseUS(const QByteArray &page, std::array<MarketIndexRecord, Stock::USMarketSlots> &records)
 {
-    QByteArray page = cached;
-    page.replace("\r", "");
-    page.replace("\n", "");
-    // Page rows, each from one "<TR" to the next.
-    QList<QList<QByteArray>> rows;
+    // Page rows, each from one "<TR" to the next. Line ends stay in the page
+    // so that a label shows them as the blanks they are; the figures are
+    // read with them left out.
+    QList<QList<IndexCell>> rows;
     for (qsizetype at = 0; at < page.size();) {
         qsizetype next = page.indexOf("<TR", at + 1);
         if (next < 0)
@@ -157,17 +164,16 @@ int ParseUS(const QByteArray &cached, std::array<MarketIndexRecord, Stock::USMar
         if (!index.symbol)
             continue;
         MarketIndexRecord &rec = records[k++];
-        for (const QList<QByteArray> &cells : std::as_const(rows)) {
+        for (const QList<IndexCell> &cells : std::as_const(rows)) {
             qsizetype i = 0;
-            while (i + 5 < cells.size()
-                   && !(CellText::TrimNoBreak(cells[i]) == index.label && CellText::TrimNoBreak(cells[i + 1]) == index.symbol))
+            while (i + 5 < cells.size() && !(cells[i].label == index.label && cells[i + 1].label == index.symbol))
                 ++i;
             if (i + 5 >= cells.size())
                 continue;
-            rec.TradeTime = cells[i + 2];
-            rec.LastTrade = cells[i + 3];
-            rec.Change = cells[i + 4];
-            rec.PercentChange = cells[i + 5];
+            rec.TradeTime = cells[i + 2].text;
+            rec.LastTrade = cells[i + 3].text;
+            rec.Change = cells[i + 4].text;
+            rec.PercentChange = cells[i + 5].text;
             ++found;
             break;
         }
@@ -186,9 +192,9 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
     static const Section sections[4] = {
         {"Americas", "Americas"}, {"Asia", "Asia/Pacific"}, {"Europe", "Europe"}, {"Africa", "Africa/Middle East"}};
     qsizetype starts[5];
-    starts[0] = Need(page.indexOf(sections[0].marker));
+    starts[0] = Need(CellText::FindShown(page, sections[0].marker));
     for (int s = 1; s < 4; ++s)
-        starts[s] = Need(page.indexOf(sections[s].marker, starts[s - 1]));
+        starts[s] = Need(CellText::FindShown(page, sections[s].marker, starts[s - 1]));
     starts[4] = Need(page.indexOf("</table>", starts[3]));
 
     t.SetUp(3, 12);

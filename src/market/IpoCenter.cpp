@@ -172,10 +172,10 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
     Misc::FixTags(page, true, true, true, true);
     page.replace("&nbsp;", " ");
 
-    const qsizetype pricings = Need(page.indexOf("Pricings"));
-    const qsizetype filings = Need(page.indexOf("Filings", pricings));
-    const qsizetype withdrawals = Need(page.indexOf("Withdrawals", filings));
-    const qsizetype news = Need(page.indexOf("News", withdrawals));
+    const qsizetype pricings = Need(CellText::FindShown(page, "Pricings"));
+    const qsizetype filings = Need(CellText::FindShown(page, "Filings", pricings));
+    const qsizetype withdrawals = Need(CellText::FindShown(page, "Withdrawals", filings));
+    const qsizetype news = Need(CellText::FindShown(page, "News", withdrawals));
 
     t.SetUp(3, 14);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_Last");

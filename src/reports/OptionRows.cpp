@@ -3,6 +3,7 @@
 #include "collect/SheetCache.h"
 #include "core/Hosts.h"
 #include "platform/Dialogs.h"
+#include "core/CellText.h"
 
 #include <QList>
 
@@ -93,8 +94,8 @@ QByteArray LineCells(Side side, const Markup &m, const QByteArray &line)
 
 QByteArray Body(const QByteArray &page)
 {
-    const qsizetype puts = page.indexOf("Puts");
-    const qsizetype in = page.indexOf("Int", puts < 0 ? 0 : puts);
+    const qsizetype puts = CellText::FindShown(page, "Puts");
+    const qsizetype in = CellText::FindShown(page, "Int", puts < 0 ? 0 : puts);
     return in < 0 ? page : page.mid(in + 3);
 }
 

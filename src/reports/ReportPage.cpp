@@ -112,7 +112,7 @@ QByteArray Escape(QByteArrayView text)
 
 QByteArray CutTable(const QByteArray &page, QByteArrayView anchor)
 {
-    const qsizetype a = page.indexOf(anchor);
+    const qsizetype a = CellText::FindShown(page, anchor);
     if (a < 0)
         return {};
     const qsizetype start = page.indexOf("<table", a);

@@ -29,9 +29,10 @@ enum class Renderer { Report, Summary };
 // own "&nbsp;" keeps its meaning.
 QByteArray Escape(QByteArrayView text);
 
-// The table that follows the anchor: from the first "<table" after the
-// anchor up to, not including, "</table>". Empty when the anchor, the table
-// or its end is missing. Case-sensitive, as the pages are normalised first.
+// The table that follows the anchor, a heading found as a browser shows it
+// (CellText::FindShown): from the first "<table" after the anchor up to,
+// not including, "</table>". Empty when the anchor, the table or its end is
+// missing. Case-sensitive, as the pages are normalised first.
 QByteArray CutTable(const QByteArray &page, QByteArrayView anchor);
 
 // Each piece from an `open` up to, not including, the next `close`, in

@@ -3,6 +3,7 @@
 #include "core/Misc.h"
 #include "reports/ReportPage.h"
 #include "sheets/SheetFrame.h"
+#include "core/CellText.h"
 
 #include <QList>
 
@@ -106,12 +107,12 @@ QByteArray RatingChanges(QByteArray page)
 QByteArray Momentum(QByteArray page)
 {
     Rewrite(page);
-    const qsizetype s = page.indexOf("Sells");
+    const qsizetype s = CellText::FindShown(page, "Sells");
     const qsizetype e = s < 0 ? -1 : page.indexOf("</table", s);
     if (e < 0)
         return NoData;
     const QByteArray block = page.mid(s, e - s);
-    if (block.contains("No data"))
+    if (CellText::FindShown(block, "No data") >= 0)
         return NoData;
     QList<QByteArray> values;
     ReportPage::WalkCells(block, [&](const QByteArray &value) {

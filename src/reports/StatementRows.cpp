@@ -2,6 +2,9 @@
 
 #include "reports/ReportPage.h"
 
+#include "core/CellText.h"
+#include "sheets/SheetReaders.h"
+
 #include <algorithm>
 #include <array>
 
@@ -38,22 +41,32 @@ QByteArray Heading(QByteArrayView cell, QByteArrayView open, const QByteArray &t
     return h;
 }
 
-// Walks the table's rows and cells; write(out, index, text) writes one
-// cell and answers the index the row's counting goes on from.
+// Walks the table's rows and cells; write(out, index, text, heading) writes
+// one cell and answers the index the row's counting goes on from. heading
+// is the place of the cell's label among headings, -1 for none.
 template <typename Emit>
-QByteArray Render(const QByteArray &table, const RowMarkup &m, Emit write)
+QByteArray Render(const QByteArray &table, const RowMarkup &m, std::span<const QByteArrayView> headings, Emit write)
 {
     QByteArray out;
     ReportPage::WalkRows(table, [&](const QByteArray &row, int n) {
         out += n == 0 ? m.first : m.later;
         int index = 0;
-        ReportPage::WalkCells(row, [&](const QByteArray &text) { index = write(out, index, text) + 1; });
+        ReportPage::WalkPieces(row, "<td", "</td>", [&](const QByteArray &cell) {
+            const qsizetype heading = CellText::FindLabel(CellText::LabelOf(cell), headings);
+            index = write(out, index, CellText::Of(cell), heading >= 0) + 1;
+        });
         out += m.close;
     });
     return out;
 }
 
 } // namespace
+
+std::span<const QByteArrayView> IncomeHeadings()
+{
+    static constexpr QByteArrayView headings[] = {"Depreciation Footnote", "Earnings Per Share Data"};
+    return headings;
+}
 
 QByteArray Balance(QByteArray page, Renderer renderer)
 {
@@ -64,11 +77,10 @@ QByteArray Balance(QByteArray page, Renderer renderer)
     const int headingIndex = summary ? 5 : 4;
     const QByteArray label = summary ? "<TD WIDTH=\"50%\"><FONT color=#484848 size=-1 Face=\"Times New Roman\">"
                                          : "<TD WIDTH=\"50%\"><FONT color=#484848 size=-1>";
-    static const std::array<QByteArrayView, 3> sections = {"Assets", "Liabilities & Shareholder's Equity",
-                                                           "Shareholders' Equity"};
-    return Render(table, Rows(renderer, "</tr>\r\n", "</tr>\r\n"), [&](QByteArray &out, int index, const QByteArray &text) {
+    return Render(table, Rows(renderer, "</tr>\r\n", "</tr>\r\n"), SheetReaders::BalanceHeadings(),
+                  [&](QByteArray &out, int index, const QByteArray &text, bool heading) {
         QByteArray shown;
-        if (std::find(sections.begin(), sections.end(), QByteArrayView(text)) != sections.end()) {
+        if (heading) {
             shown = Heading("HEIGHT=\"30\" ROWSPAN=\"2\" COLSPAN=\"6\" VALIGN=\"BOTTOM\"", "<b><u>",
                             ReportPage::Escape(text), "</u></b>");
             index = headingIndex;
@@ -93,9 +105,10 @@ QByteArray Income(QByteArray page, Renderer renderer)
     const int headingIndex = summary ? 5 : 4;
     const QByteArray face = summary ? " Face=\"Times New Roman\"" : "";
     int r = 0; // complete rows so far: chooses the row style
-    return Render(table, Rows(renderer, "</tr>\r\n", "</TR>\r\n"), [&](QByteArray &out, int index, const QByteArray &text) {
+    return Render(table, Rows(renderer, "</tr>\r\n", "</TR>\r\n"), IncomeHeadings(),
+                  [&](QByteArray &out, int index, const QByteArray &text, bool heading) {
         QByteArray shown;
-        if (text == "Depreciation Footnote" || text == "Earnings Per Share Data") {
+        if (heading) {
             shown = Heading("ROWSPAN=\"2\" COLSPAN=\"6\" VALIGN=\"BOTTOM\"", "<i><u>", text, "</u></i>");
             index = headingIndex;
         } else {

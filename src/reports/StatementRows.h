@@ -7,6 +7,8 @@
 #include "reports/ReportPage.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <span>
 
 namespace StatementRows {
 
@@ -18,5 +20,9 @@ using Renderer = ReportPage::Renderer;
 QByteArray Balance(QByteArray page, Renderer renderer);
 // The same for the table after "Annual Income Statement".
 QByteArray Income(QByteArray page, Renderer renderer);
+// The headings of the income statement that stand on a row of their own,
+// as a browser shows them (the balance sheet's are
+// SheetReaders::BalanceHeadings).
+std::span<const QByteArrayView> IncomeHeadings();
 
 } // namespace StatementRows

@@ -20,7 +20,7 @@ namespace {
 struct Earnings {
     const char *title;  // the title line under the symbol
     int rows, cols;
-    const char *anchor; // the table's heading
+    const char *anchor; // the table's heading, as a browser shows it
     bool bracketDown;   // a header's "(" starts a second line
     // The label table's marker, searched from the page's start; none: the
     // first values of the value row are the labels.
@@ -33,9 +33,9 @@ struct Earnings {
 
 const Earnings kEG{"Earnings Growth", 4, 7, "Earnings Growth", true, nullptr, 2, {20, 15, 15, 12, 12, 12, 12}};
 const Earnings kEH{"Earnings History", 5, 6, "Earnings History", false, nullptr, 1, {22, 15, 15, 15, 15, 15}};
-const Earnings kER{"Earnings Estimates", 7, 5, "Earnings Estimates &amp;", true, "Earnings Estimates<br>", 1,
+const Earnings kER{"Earnings Estimates", 7, 5, "Earnings Estimates &", true, "Earnings Estimates<br>", 1,
                    {28, 17, 17, 17, 17}};
-const Earnings kEC{"Consensus EPS Trend", 6, 5, "Earnings Estimates &amp;", true, "Consensus EPS Trend", 0,
+const Earnings kEC{"Consensus EPS Trend", 6, 5, "Earnings Estimates &", true, "Consensus EPS Trend", 0,
                    {28, 17, 17, 17, 17}, true};
 
 // From `from`, the text between the next `open` and the `close` after it;
@@ -58,7 +58,7 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
         Misc::FixTags(page, true, true, true, true);
     }
 
-    const qsizetype anchor = Need(page.indexOf(e.anchor));
+    const qsizetype anchor = Need(CellText::FindShown(page, e.anchor));
     qsizetype end = 0;
     QByteArray heads, labels, values;
     if (!e.labels) {
@@ -68,7 +68,7 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
         // The estimates' header row runs on to the label table's cell, so
         // it is cut up to the first "<table" after it.
         heads = Part(page, anchor, "<tr>", "<table", end);
-        labels = Part(page, Need(page.indexOf(e.labels)), "<table", "</table>", end);
+        labels = Part(page, Need(CellText::FindShown(page, e.labels)), "<table", "</table>", end);
         values = Part(page, end, "</td>", "</tr>", end);
     }
     if (e.bracketDown)

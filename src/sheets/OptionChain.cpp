@@ -11,6 +11,7 @@
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "core/CellText.h"
 
 #include <algorithm>
 
@@ -100,8 +101,8 @@ void ReadChain(const Chain &ch, const QByteArray &page, SheetTable &t)
 
     // The data begins on the line after the column headers' "Open Int",
     // found as the first "Int" after the first "Puts".
-    const qsizetype puts = page.indexOf("Puts");
-    const qsizetype in = page.indexOf("Int", puts + 1);
+    const qsizetype puts = CellText::FindShown(page, "Puts");
+    const qsizetype in = CellText::FindShown(page, "Int", puts + 1);
     const QByteArrayView body = in < 0 ? QByteArrayView(page) : QByteArrayView(page).sliced(in + 1);
 
     t.SetUp(3, ch.cols);

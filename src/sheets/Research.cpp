@@ -25,9 +25,9 @@ constexpr int NoRating = 1000;
 // including, the first end after it.
 QByteArray RowCut(const QByteArray &page, const char *start, const char *end)
 {
-    const qsizetype m = Need(page.indexOf(start));
+    const qsizetype m = Need(CellText::FindShown(page, start));
     const qsizetype r = Need(page.indexOf("</tr>", m + 1));
-    const qsizetype e = Need(page.indexOf(end, r));
+    const qsizetype e = Need(CellText::FindShown(page, end, r));
     return page.mid(r, e - r);
 }
 
@@ -156,7 +156,7 @@ void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
         QByteArray cell = cut.mid(c1, from - c1);
         const QByteArray text = CellText::Of(cell);
         t.SetText(i + 1, 0, QByteArray(kMomentumLabels[i]) + ' ' + text);
-        if (i == 0 && text.startsWith("No"))
+        if (i == 0 && CellText::LabelOf(cell).startsWith("No"))
             throw VbError(NoRating, QStringLiteral("No rating"));
     }
     CellLook &note = t.Look(6, 0);

@@ -281,8 +281,8 @@ QByteArray CutTable(const QByteArray &page, qsizetype from)
 
 QByteArray CutBetween(const QByteArray &page, const char *anchor, const char *end)
 {
-    const qsizetype a = Need(page.indexOf(anchor));
-    const qsizetype e = Need(page.indexOf(end, a));
+    const qsizetype a = Need(CellText::FindShown(page, anchor));
+    const qsizetype e = Need(CellText::FindShown(page, end, a));
     return page.mid(a, e - a);
 }
 

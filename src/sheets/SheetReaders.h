@@ -4,6 +4,8 @@
 // and fuzz targets call the readers directly.
 #include "sheets/SheetFrame.h"
 
+#include <span>
+
 class MainView;
 
 namespace SheetReaders {
@@ -12,6 +14,9 @@ using SheetFrame::SheetTable;
 
 void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t);
+// The section headings of the balance sheet, as a browser shows them: a
+// cell showing one stands on a row of its own in the sheet and the reports.
+std::span<const QByteArrayView> BalanceHeadings();
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadEG(QByteArray &page, const QByteArray &name, SheetTable &t);

@@ -38,8 +38,9 @@ void Total(CellLook &l)
 // closes the grid row, so a short table row runs on with the next one.
 // The cells of a table row after its sixth are dropped and take no column;
 // so is a cell that a continued row pushes past the last column.
-// before(text) runs for every cell: it may put the title row in or move j
-// on; look(l) gives a cell that was placed its look.
+// before(cell, text) runs for every cell, with its page bytes (for its
+// label) and its text: it may put the title row in or move j on; look(l)
+// gives a cell that was placed its look.
 struct Walker {
     SheetTable &t;
     int r = 0, c = 0, j = 0;
@@ -51,7 +52,7 @@ struct Walker {
             j = 0;
             ForEachCell(row, [&](QByteArray cell) {
                 const QByteArray text = CellText::Of(cell);
-                before(text);
+                before(cell, text);
                 if (j >= Cols)
                     return;
                 if (t.PlaceCell(r, c, text))
@@ -83,12 +84,18 @@ void Title(SheetTable &t, const char *title)
 
 namespace SheetReaders {
 
+std::span<const QByteArrayView> BalanceHeadings()
+{
+    static constexpr QByteArrayView headings[] = {"Assets", "Liabilities & Shareholder's Equity", "Shareholders' Equity"};
+    return headings;
+}
+
 void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     Misc::FixTags(page, true, true, true, true);
     page.replace('\t', ' ');
     page.replace("ii", "");
-    QByteArray cut = CutTable(page, Need(page.indexOf("Annual Income Statement")));
+    QByteArray cut = CutTable(page, Need(CellText::FindShown(page, "Annual Income Statement")));
     // A data cell spanning five columns becomes four empty cells and itself,
     // so that its row still gives six; a spanning header cell stays one.
     cut.replace("<th colspan=5>", "<th>");
@@ -98,7 +105,7 @@ void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
     Walker w{t};
     w.Walk(
         cut,
-        [&](const QByteArray &) {
+        [&](const QByteArray &, const QByteArray &) {
             if (w.j < Cols && w.r == 1) {
                 w.r = 2;
                 Title(t, "Annual Income Statement");
@@ -137,8 +144,8 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
     page.replace("</font></font>", "</font>");
     page.replace("ii", "");
     // The page names the sheet once in its title and again over the table.
-    qsizetype a = Need(page.indexOf("Annual Balance Sheet"));
-    if (const qsizetype again = page.indexOf("Annual Balance Sheet", a + 1); again >= 0)
+    qsizetype a = Need(CellText::FindShown(page, "Annual Balance Sheet"));
+    if (const qsizetype again = CellText::FindShown(page, "Annual Balance Sheet", a + 1); again >= 0)
         a = again;
     const QByteArray cut = CutTable(page, a);
 
@@ -147,13 +154,13 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
     Walker w{t};
     w.Walk(
         cut,
-        [&](const QByteArray &text) {
+        [&](const QByteArray &cell, const QByteArray &) {
             if (w.r == 1) {
                 w.r = 2;
                 Title(t, "Annual Balance Sheet");
             }
             // A section heading closes its grid row after the cell that follows it.
-            if (text == "Assets" || text == "Liabilities & Shareholder's Equity" || text == "Shareholders' Equity")
+            if (CellText::FindLabel(CellText::LabelOf(cell), BalanceHeadings()) >= 0)
                 w.j = Cols - 2;
         },
         [](CellLook &) {});

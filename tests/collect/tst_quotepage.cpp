@@ -84,10 +84,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
 
         QTest::newRow("whole page") << kQuotePage << kWholePage << QByteArray("Zeta Corp");
-        QTest::newRow("sup and sub tags, a label across lines")
-            << Replaced(Replaced(kQuotePage, "<b>12 3/8</b>", "<b>12<sup>3</sup>/<sub>8</sub></b>"), "Last Trade",
-                        "La\r\nst Trade")
+        QTest::newRow("sup and sub tags, a value across lines")
+            << Replaced(Replaced(kQuotePage, "<b>12 3/8</b>", "<b>12<sup>3</sup>/<sub>8</sub></b>"), "<b>1.5B</b>",
+                        "<b>1.\r\n5B</b>")
             << kWholePage << QByteArray("Zeta Corp");
+        // A line end shows as a blank, as in a browser: "La st" is no "Last".
+        QTest::newRow("a label across lines")
+            << Replaced(kQuotePage, "Last Trade", "La\r\nst Trade") << Except({"LastUpdate", "LastSale"})
+            << QByteArray("Zeta Corp");
         QTest::newRow("no Views: the name from the first cell")
             << Replaced(Replaced(kQuotePage, "Views", "Opinions"), "<TABLE WIDTH=100%>",
                         "<table><tr><td>Market Summary (delayed)</td></tr></table><TABLE WIDTH=100%>")
@@ -162,7 +166,8 @@ private Q_SLOTS:
         const QByteArray head = "<html><body><table><tr><td>Current Average Recommendation</td><td>";
         QTest::newRow("one character before the figure")
             << head + "<font color=#0000ee>2.25</font></td></tr></table>" << true << 2.25f;
-        QTest::newRow("across lines") << "<p>Current Average\r\n Recommendation</p>" + QByteArray() << false << 0.f;
+        QTest::newRow("marker across lines")
+            << "<p>Current Average\r\n Recommendation</p><font color=#0000ee>3.5</font>" + QByteArray() << true << 3.5f;
         QTest::newRow("lines joined")
             << "Current Average Recommendation\r\n<font color=#0000ee>1.\r\n50</font>" + QByteArray() << true << 1.5f;
         QTest::newRow("two characters before: no number")
