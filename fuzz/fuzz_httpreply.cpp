@@ -1,7 +1,8 @@
 // A page transport's reply, whole: it is a page or it is refused, the same
 // however its bytes were split into arrivals, never more than the bytes
 // that came, and a chunked body decodes to what a plain reading of the
-// chunked framing gives.
+// chunked framing gives. Interim replies before it read as if the reply
+// came alone.
 #include "FuzzCommon.h"
 #include "platform/HttpPage.h"
 
@@ -124,23 +125,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TW_FUZZ_CHECK(!HttpPage::IsPage(r, 0) || (r.status == 200 && HttpPage::Complete(r)));
         TW_FUZZ_CHECK(!HttpPage::Settled(r) || HttpPage::Complete(r) || r.malformed || HttpPage::TooLarge(r));
         TW_FUZZ_CHECK(!(r.chunked && r.announced >= 0));
+        TW_FUZZ_CHECK(r.start >= 0 && r.start <= input.size() && r.start + r.size <= qint64(size));
+        // What the interim replies are skipped for reads the same alone.
+        if (r.start > 0) {
+            const HttpPage::Reply alone = HttpPage::Read(input.sliced(r.start), cleanEnd);
+            TW_FUZZ_CHECK(alone.status == r.status && alone.headEnded == r.headEnded && alone.size == r.size
+                          && alone.announced == r.announced && alone.chunked == r.chunked
+                          && alone.lastChunk == r.lastChunk && alone.malformed == r.malformed);
+            TW_FUZZ_CHECK(!r.headEnded || alone.bodyStart + r.start == r.bodyStart);
+        }
         if (!r.headEnded)
             continue;
         const QByteArray body = HttpPage::Body(input, r);
-        if (r.chunked) {
+        if (r.status == 101) {
+            // Whole at its head: what follows is no HTTP.
+            TW_FUZZ_CHECK(HttpPage::Complete(r) && r.start + r.size == r.bodyStart);
+        } else if (r.chunked) {
             const Decoded ref = Reference(input.toStdString(), size_t(r.bodyStart));
             TW_FUZZ_CHECK(r.lastChunk == (ref.state == Decoded::Whole));
             TW_FUZZ_CHECK(r.malformed == (ref.state == Decoded::Malformed));
             if (r.lastChunk) {
                 TW_FUZZ_CHECK(body.toStdString() == ref.body);
-                TW_FUZZ_CHECK(r.size == qint64(ref.end));
+                TW_FUZZ_CHECK(r.start + r.size == qint64(ref.end));
             }
         } else if (r.announced >= 0) {
             TW_FUZZ_CHECK(body == input.mid(r.bodyStart, r.announced));
             const qint64 arrived = qint64(size) - r.bodyStart;
-            TW_FUZZ_CHECK(r.size == (r.announced < arrived ? r.bodyStart + r.announced : qint64(size)));
+            TW_FUZZ_CHECK(r.start + r.size == (r.announced < arrived ? r.bodyStart + r.announced : qint64(size)));
         } else {
-            TW_FUZZ_CHECK(body == input.mid(r.bodyStart) && r.size == qint64(size));
+            TW_FUZZ_CHECK(body == input.mid(r.bodyStart) && r.start + r.size == qint64(size));
         }
     }
 
@@ -158,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             TW_FUZZ_CHECK(SameVerdict(split.early, whole.in.reply));
     }
     const HttpPage::Reply &r = whole.in.reply;
-    TW_FUZZ_CHECK(!r.headEnded || r.status < 100 || r.status >= 200);
+    TW_FUZZ_CHECK(!r.headEnded || r.status < 100 || r.status >= 200 || r.status == 101);
     (void)HttpPage::Body(whole.in.raw, r);
     return 0;
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
       qt6-speech-flite-plugin libgl-dev xvfb xauth python3-aiosmtpd
-      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light)
+      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do
@@ -13,15 +13,20 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
-# The news and front tests start leafnode and nginx themselves, each on a
-# free loopback port; the packaged listeners on ports 119 and 80 are not
-# wanted.
+# The news and front tests start leafnode, nginx and lighttpd themselves,
+# each on a free loopback port; the packaged listeners on ports 119 and 80
+# are not wanted. An install or upgrade may start them again: they are
+# stopped and disabled on every run.
 if command -v systemctl >/dev/null && [ -d /run/systemd/system ]; then
   $SUDO systemctl disable --now leafnode.socket >/dev/null 2>&1 || true
   $SUDO systemctl disable --now nginx.service >/dev/null 2>&1 || true
-elif [ -x /etc/init.d/nginx ]; then
-  $SUDO update-rc.d nginx disable >/dev/null 2>&1 || true
-  if [ -s /run/nginx.pid ]; then
-    $SUDO /etc/init.d/nginx stop >/dev/null 2>&1 || true
-  fi
+  $SUDO systemctl disable --now lighttpd.service >/dev/null 2>&1 || true
+else
+  for service in nginx lighttpd; do
+    [ -x "/etc/init.d/$service" ] || continue
+    $SUDO update-rc.d "$service" disable >/dev/null 2>&1 || true
+    if [ -s "/run/$service.pid" ]; then
+      $SUDO "/etc/init.d/$service" stop >/dev/null 2>&1 || true
+    fi
+  done
 fi

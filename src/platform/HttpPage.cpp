@@ -49,6 +49,20 @@ qint64 ChunkSize(QByteArrayView line)
     return n;
 }
 
+// "100 Continue", "103 Early Hints" and the like come before the reply
+// proper. 101 is the last reply on the connection: what follows is no HTTP.
+bool Interim(int status) { return status >= 100 && status < 200 && status != 101; }
+
+// A whole page ends with its closing tag; blanks may follow it.
+bool EndsAsWholePage(QByteArrayView body)
+{
+    while (!body.isEmpty() && IsSpace(body.back()))
+        body.chop(1);
+    constexpr char tag[] = "</html>";
+    constexpr qsizetype tagSize = sizeof tag - 1;
+    return body.size() >= tagSize && qstrnicmp(body.last(tagSize).data(), tagSize, tag, tagSize) == 0;
+}
+
 } // namespace
 
 QByteArray GetRequest(const QString &absoluteUrl)
@@ -82,6 +96,8 @@ bool Complete(const Reply &r)
 {
     if (!r.headEnded || r.malformed)
         return false;
+    if (r.status == 101)
+        return true;
     if (r.chunked)
         return r.lastChunk;
     if (r.announced >= 0)
@@ -101,6 +117,8 @@ bool Settled(const Reply &r)
         return true;
     if (!r.headEnded)
         return false;
+    if (r.status == 101)
+        return true;
     if (r.chunked)
         return r.lastChunk || r.malformed;
     return r.announced >= 0 && r.bodyArrived >= r.announced;
@@ -111,10 +129,10 @@ bool IsPage(const Reply &r, qint64 minimum)
     return r.status == 200 && Complete(r) && r.size >= minimum && !TooLarge(r);
 }
 
-bool IsNoData(const Reply &r, qint64 minimum)
+bool IsNoData(const Reply &r, QByteArrayView body, qint64 minimum)
 {
     const bool framed = r.chunked || r.announced >= 0;
-    return framed && r.status == 200 && Complete(r) && r.size < minimum;
+    return framed && r.status == 200 && Complete(r) && r.size < minimum && EndsAsWholePage(body);
 }
 
 QByteArray Body(const QByteArray &bytes, const Reply &r)
@@ -221,7 +239,7 @@ void Reader::FindHead(QByteArrayView bytes)
         if (bytes[lf + 1] == '\n') {
             headEnd = lf;
             bodyStart = lf + 2;
-        } else if (bytes[lf + 1] == '\r' && lf > 0 && bytes[lf - 1] == '\r') {
+        } else if (bytes[lf + 1] == '\r' && lf > start_ && bytes[lf - 1] == '\r') {
             if (bytes.size() <= lf + 2)
                 break;
             if (bytes[lf + 2] == '\n') {
@@ -236,8 +254,8 @@ void Reader::FindHead(QByteArrayView bytes)
         return;
     headEnded_ = true;
     reply_.bodyStart = bodyStart;
-    looked += headEnd;
-    const QList<QByteArray> lines = bytes.first(headEnd).toByteArray().split('\n');
+    looked += headEnd - start_;
+    const QList<QByteArray> lines = bytes.sliced(start_, headEnd - start_).toByteArray().split('\n');
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         const qsizetype colon = line.indexOf(':');
@@ -258,7 +276,7 @@ void Reader::FindHead(QByteArrayView bytes)
     // The data goes behind the head: the socket's page then needs no copy.
     if (reply_.chunked) {
         reply_.announced = -1;
-        walk_ = ChunkWalk(bodyStart, bytes.first(bodyStart));
+        walk_ = ChunkWalk(bodyStart, bytes.sliced(start_, bodyStart - start_));
     }
 }
 
@@ -299,56 +317,75 @@ int Reader::Status(QByteArrayView line)
     return ok ? n : 0;
 }
 
+void Reader::NextReply(qsizetype from)
+{
+    reply_ = Reply();
+    start_ = from;
+    headEnded_ = false;
+    headScan_ = from;
+    firstEnd_ = -1;
+    lineSeen_ = 0;
+    lineFirst_ = lineLast_ = space_ = -1;
+    spaceScan_ = 0;
+    walk_ = ChunkWalk();
+}
+
 const Reply &Reader::Read(const QByteArray &bytes, bool cleanEnd)
 {
     const QByteArrayView all(bytes);
-    if (!headEnded_)
-        FindHead(all);
+    for (;;) {
+        if (!headEnded_)
+            FindHead(all);
+        reply_.status = Status(all.sliced(start_, (firstEnd_ < 0 ? all.size() : firstEnd_) - start_));
+        // An interim reply has no body: the next reply begins behind its head.
+        if (!headEnded_ || !Interim(reply_.status))
+            break;
+        NextReply(reply_.bodyStart);
+    }
+    reply_.start = start_;
     reply_.cleanEnd = cleanEnd;
-    reply_.size = all.size();
+    reply_.size = all.size() - start_;
     reply_.headEnded = headEnded_;
-    reply_.status = Status(all.first(firstEnd_ < 0 ? all.size() : firstEnd_));
+    // Interim heads carry no page: they count as framing, so an endless
+    // run of them is bounded like a head that never ends.
     if (!headEnded_) {
         reply_.framing = all.size();
         return reply_;
     }
     reply_.bodyArrived = all.size() - reply_.bodyStart;
     reply_.framing = reply_.bodyStart;
-    if (reply_.chunked) {
+    if (reply_.status == 101) {
+        // Whole at its head: what follows is no HTTP.
+        reply_.size = reply_.bodyStart - start_;
+    } else if (reply_.chunked) {
         walk_.Walk(all);
         reply_.lastChunk = walk_.phase == ChunkWalk::Whole;
         reply_.malformed = walk_.phase == ChunkWalk::Malformed;
         reply_.chunkData = walk_.total;
         reply_.framing = walk_.Framing(all);
         if (reply_.lastChunk)
-            reply_.size = walk_.at;
+            reply_.size = walk_.at - start_;
     } else if (reply_.announced >= 0 && reply_.announced < reply_.bodyArrived) {
         // Compared with what came, not added to where the body starts: any
         // announced length, however large, is read without overflow.
-        reply_.size = reply_.bodyStart + reply_.announced;
+        reply_.size = reply_.bodyStart - start_ + reply_.announced;
     }
     return reply_;
 }
 
 QByteArray Reader::Body(const QByteArray &bytes) const
 {
-    return reply_.chunked ? walk_.body.sliced(reply_.bodyStart) : HttpPage::Body(bytes, reply_);
+    return reply_.chunked ? walk_.body.sliced(reply_.bodyStart - start_) : HttpPage::Body(bytes, reply_);
 }
 
 QByteArray Reader::Page(const QByteArray &bytes) const
 {
-    return reply_.chunked ? walk_.body : bytes.left(reply_.size);
+    return reply_.chunked ? walk_.body : bytes.mid(start_, reply_.size);
 }
 
 void Incoming::Read(bool cleanEnd)
 {
-    for (;;) {
-        reply = reader_.Read(raw, cleanEnd);
-        if (!reply.headEnded || reply.status < 100 || reply.status >= 200)
-            return;
-        raw.remove(0, reply.bodyStart);
-        reader_ = Reader();
-    }
+    reply = reader_.Read(raw, cleanEnd);
 }
 
 qint64 BytesLooked()

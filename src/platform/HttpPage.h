@@ -30,7 +30,11 @@ struct Reply {
     bool lastChunk = false;   // a chunked body's last chunk and trailers came
     bool malformed = false;   // a chunked body that cannot be read
     qint64 chunkData = 0;     // a chunked body's data as its size lines tell so far
-    qint64 framing = 0;       // bytes so far that carry no page: head, size lines, trailers
+    qint64 framing = 0;       // bytes so far that carry no page: heads, size lines, trailers
+    // Where the final reply begins in the bytes read: interim replies
+    // ("100 Continue", "103 Early Hints") before it are no part of it. The
+    // offsets above are of the bytes read, the size of the final reply.
+    qsizetype start = 0;
     friend bool operator==(const Reply &, const Reply &) = default;
 };
 
@@ -42,19 +46,22 @@ struct Reply {
 // could carry a second word or line into the request, or names no http host.
 QByteArray GetRequest(const QString &absoluteUrl);
 
-// A raw reply as the socket received it: status line, headers, body.
+// A raw reply as the socket received it: status line, headers, body. Any
+// number of interim 1xx replies before the final one are skipped with their
+// header lines; "101 Switching Protocols" is final, and no page.
 Reply Read(const QByteArray &bytes, bool cleanEnd);
 
 // All of it came: its announced length, its last chunk (every chunk size
-// line read as a size), or with neither a clean end.
+// line read as a size), or with neither a clean end; a 101 at its head.
 bool Complete(const Reply &r);
 // The page the reply frames (its announced length, the data its chunks'
 // size lines announce, or the body that came) or what frames it is past
 // MaxBytes: no page, whatever follows.
 bool TooLarge(const Reply &r);
 // Nothing that comes later changes the verdict: the reply is complete by
-// its own length or last chunk, its chunks cannot be read, or it is too
-// large. A peer that keeps the connection open need not be waited for.
+// its own length or last chunk, its chunks cannot be read, it is too
+// large, or it switched the connection away from HTTP (101). A peer that
+// keeps the connection open need not be waited for.
 bool Settled(const Reply &r);
 // A page: status 200, complete, at least minimum bytes, not too large.
 bool IsPage(const Reply &r, qint64 minimum);
@@ -65,10 +72,13 @@ enum class ShortAnswer {
     IsNoData,       // the site's "no data for this symbol" page: the older page goes too
 };
 // The site's "no data" answer: a 200 reply under the minimum that is
-// complete by its announced length or its last chunk. A reply with neither
-// ends by a close, which a front also makes of a page cut behind it, so it
-// cannot show that it is whole and is never taken for one.
-bool IsNoData(const Reply &r, qint64 minimum);
+// complete by its announced length or its last chunk, and whose body is a
+// whole page, ending with its closing </html> tag (any case, blanks after
+// it allowed). A reply with neither length nor chunks ends by a close,
+// which a front also makes of a page cut behind it, so it cannot show that
+// it is whole and is never taken for one; nor is a body cut short, which a
+// front can frame with a length or a last chunk of its own.
+bool IsNoData(const Reply &r, QByteArrayView body, qint64 minimum);
 
 // The body as the transfer control hands it on: a chunked body decoded,
 // else the announced bytes, else all that came.
@@ -113,18 +123,22 @@ public:
     QByteArray Body(const QByteArray &bytes) const;
     // The page as the socket stores it: its status line and headers as they
     // came, then its body as the transfer control hands it on. For a reply
-    // that is not chunked that is the reply itself, up to its end.
+    // that is not chunked that is the reply itself, up to its end. Interim
+    // replies before it are not stored.
     QByteArray Page(const QByteArray &bytes) const;
 
 private:
     void FindHead(QByteArrayView bytes);
     int Status(QByteArrayView firstLine);
+    // Goes on with the reply that begins at from, after an interim one.
+    void NextReply(qsizetype from);
 
     Reply reply_;
+    qsizetype start_ = 0;      // where the reply being read begins
     bool headEnded_ = false;
     qsizetype headScan_ = 0;   // where the look for the blank line goes on
     qsizetype firstEnd_ = -1;  // the first line's LF, once it came
-    // The first line as far as it came, for its status.
+    // The first line as far as it came, for its status; from start_.
     qsizetype lineSeen_ = 0;   // bytes of it looked at
     qsizetype lineFirst_ = -1; // its first byte that is no blank
     qsizetype lineLast_ = -1;  // and its last
@@ -133,9 +147,8 @@ private:
     ChunkWalk walk_;
 };
 
-// A reply to the transfer control's HTTP/1.1 request as it arrives:
-// interim replies ("100 Continue" and the like) before it are dropped,
-// the rest is read by the rule above.
+// A reply to the transfer control's HTTP/1.1 request as it arrives, read
+// by the rule above (interim replies before it skipped).
 struct Incoming {
     QByteArray raw;
     Reply reply;

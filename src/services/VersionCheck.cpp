@@ -10,14 +10,18 @@ int g_silenceMs = DefaultSilenceMs;
 bool Whole(const HttpPage::Reply &r) { return r.status != 0 && HttpPage::Complete(r); }
 } // namespace
 
-bool WholeReply(const QByteArray &reply) { return Whole(HttpPage::Read(reply, true)); }
+QByteArray FileCopy(const QByteArray &reply)
+{
+    const HttpPage::Reply r = HttpPage::Read(reply, true);
+    return Whole(r) ? reply.sliced(r.start) : QByteArray();
+}
 
 Verdict Judge(const QByteArray &reply)
 {
     const HttpPage::Reply r = HttpPage::Read(reply, true);
     if (!Whole(r) || r.status < 200 || r.status > 299)
         return Verdict::NotChecked;
-    return reply.contains(Marker) ? Verdict::NewVersion : Verdict::LastVersion;
+    return reply.indexOf(Marker, r.start) >= 0 ? Verdict::NewVersion : Verdict::LastVersion;
 }
 
 int SilenceMs() { return g_silenceMs; }

@@ -18,11 +18,14 @@ enum class Verdict {
 };
 
 // reply: everything the socket received before the site closed in order.
+// Interim replies ("100 Continue" and the like) before the final one are
+// skipped: the verdict and the marker are the final reply's.
 Verdict Judge(const QByteArray &reply);
 
-// Worth storing as the version file: a status line and all the announced
-// body came, whatever the status.
-bool WholeReply(const QByteArray &reply);
+// What is stored as the version file: the final reply exactly as it came,
+// when its status line and all its announced body came, whatever the
+// status; empty when it is not whole.
+QByteArray FileCopy(const QByteArray &reply);
 
 // Shown when the check ended without a verdict.
 inline const QString NotCheckedText =

@@ -124,9 +124,9 @@ void Options::Winsock1_DataArrival(int)
 void Options::Winsock1_Close()
 {
     // Only a whole reply replaces the copy on disk, and it is kept exactly
-    // as it came.
-    if (VersionCheck::WholeReply(VersionReply))
-        SheetCache::Store(VersionFilePath, VersionReply);
+    // as it came, without the interim replies before it.
+    if (const QByteArray copy = VersionCheck::FileCopy(VersionReply); !copy.isEmpty())
+        SheetCache::Store(VersionFilePath, copy);
     Winsock1->Close();
     lblInfo->clear();
     checkEnd_ = CheckEnd::Replied;

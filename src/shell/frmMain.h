@@ -365,8 +365,10 @@ private:
     // transports: only a page replaces it, and only the site's "no data"
     // answer, where the job takes a short page for one, removes it.
     enum class Kept { Nothing, Page, NoData };
-    static Kept KeepReply(const QString &file, const QByteArray &page, const HttpPage::Reply &reply, qint64 minimum,
-                          HttpPage::ShortAnswer shortAnswer);
+    // bodyAt: where the reply's body begins in page (the socket keeps the
+    // head before it).
+    static Kept KeepReply(const QString &file, const QByteArray &page, qsizetype bodyAt, const HttpPage::Reply &reply,
+                          qint64 minimum, HttpPage::ShortAnswer shortAnswer);
     Kept socketKept_ = Kept::Nothing; // by the pending socket fetch
     int socketFetches_ = 0;    // counts started socket fetches
     qint64 TargetMinimum = 0;   // the pending socket fetch's page minimum

@@ -18,12 +18,13 @@
 #include <QLabel>
 #include <QPointer>
 
-frmMain::Kept frmMain::KeepReply(const QString &file, const QByteArray &page, const HttpPage::Reply &reply,
-                                 qint64 minimum, HttpPage::ShortAnswer shortAnswer)
+frmMain::Kept frmMain::KeepReply(const QString &file, const QByteArray &page, qsizetype bodyAt,
+                                 const HttpPage::Reply &reply, qint64 minimum, HttpPage::ShortAnswer shortAnswer)
 {
     if (HttpPage::IsPage(reply, minimum))
         return SheetCache::Store(file, page) ? Kept::Page : Kept::Nothing;
-    if (shortAnswer != HttpPage::ShortAnswer::IsNoData || !HttpPage::IsNoData(reply, minimum))
+    if (shortAnswer != HttpPage::ShortAnswer::IsNoData
+        || !HttpPage::IsNoData(reply, QByteArrayView(page).sliced(bodyAt), minimum))
         return Kept::Nothing;
     QFile::remove(file);
     return Kept::NoData;
@@ -64,7 +65,7 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
         // is stored and what the job's minimum is of.
         HttpPage::Reply reply = inet->LastReply();
         reply.size = body.size();
-        kept = KeepReply(file, body, reply, minimum, shortAnswer);
+        kept = KeepReply(file, body, 0, reply, minimum, shortAnswer);
     }
     CountPage(kept != Kept::Nothing);
     Misc::DoEvents();
@@ -189,7 +190,9 @@ void frmMain::StoreSocketPage(const HttpPage::Reply &reply)
     const QByteArray page = ResponseReader.Page(ResponseBuffer);
     HttpPage::Reply stored = reply;
     stored.size = page.size();
-    socketKept_ = KeepReply(TargetFile, page, stored, TargetMinimum, TargetShortAnswer);
+    // The head as it came stands before the body in the page.
+    const qsizetype bodyAt = reply.headEnded ? reply.bodyStart - reply.start : page.size();
+    socketKept_ = KeepReply(TargetFile, page, bodyAt, stored, TargetMinimum, TargetShortAnswer);
     SocketBusy = 0;
     Winsock1->Close();
 }

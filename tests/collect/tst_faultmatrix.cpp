@@ -45,6 +45,12 @@ struct Transport {
 };
 const Transport kSocket{7, "/t/x/XYZ.html", QStringLiteral("_it.Sh"), 2500, true};
 const Transport kTransfer{3, "/cgi-bin/AW/ZREPORT/DoInquiry?ticker=XYZ&type=8", QStringLiteral("_ABS.Sh"), 1000, false};
+// Research pages, whose short whole answer is the site's "no data" page:
+// splits over the socket, the profile over the transfer control.
+const Transport kSocketResearch{9, "/splits/splits-single-company.asp?symbol=xyz", QStringLiteral("_sp.Sh"), 2500,
+                                true};
+const Transport kTransferResearch{14, "/cgi-bin/brand_newsalert_mlist.cgi?symbol=XYZ", QStringLiteral("_P.Sh"), 2500,
+                                  false};
 
 // The site's reply size for a body of n bytes.
 qint64 ReplyWithBody(qint64 n)
@@ -287,6 +293,95 @@ private Q_SLOTS:
         // Each byte a few times at most, however many arrivals.
         QVERIFY2(HttpPage::BytesLooked() - looked <= 4 * script.reply.size(),
                  QByteArray::number(HttpPage::BytesLooked() - looked));
+    }
+
+    // Interim replies ("100 Continue", "103 Early Hints" with its Link
+    // lines) before the final one are skipped on both transports, wherever
+    // the arrivals split them: the same page is stored, and a short whole
+    // answer behind them is the site's "no data" page on both. 101 is final
+    // and no page: the older page stays.
+    void interim_data()
+    {
+        QTest::addColumn<Transport>("t");
+        QTest::addColumn<LoopbackServer::Script>("script");
+        QTest::addColumn<QByteArray>("stored"); // empty: the older page is gone
+        QTest::addColumn<bool>("failed");
+        const QByteArray hints = "HTTP/1.1 103 Early Hints\r\nLink: </s.css>; rel=preload; as=style\r\n"
+                                 "Link: </a.js>; rel=preload; as=script\r\n\r\n";
+        const QByteArray cont = "HTTP/1.1 100 Continue\r\n\r\n";
+        const QByteArray body = "<html>" + QByteArray(2494, 'b');
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 2500\r\n\r\n";
+        const QByteArray noData = "<html><body>There is no data for XYZ.</body></html>\r\n";
+        const QByteArray noDataHead = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
+                                    + QByteArray::number(noData.size()) + "\r\n\r\n";
+        const struct {
+            const char *name;
+            QByteArray interim, reply, page, body; // page and body as stored
+        } cases[] = {
+            {"100, then a page", cont, head + body, head + body, body},
+            {"103 with Link lines, then a chunked page", hints, Chunked(kChunkBody), kChunkedHead + kChunkBody,
+             kChunkBody},
+            {"two in a row, then a page", cont + hints, head + body, head + body, body},
+        };
+        for (const Transport &t : {kSocket, kTransfer}) {
+            const char *name = t.socket ? "socket" : "transfer";
+            for (const auto &c : cases) {
+                // In the interim status line, after it, between the two line
+                // ends that close the interim head, right after it, in the
+                // final status line and in the final head; then all of them.
+                const qsizetype n = c.interim.size();
+                const QList<qsizetype> bounds{5, c.interim.indexOf('\n') + 1, n - 1, n, n + 5, n + 20};
+                const auto row = [&](const QString &how, const QList<qsizetype> &cuts) {
+                    LoopbackServer::Script s;
+                    s.reply = c.interim + c.reply;
+                    s.cuts = cuts;
+                    QTest::addRow("%s: %s, %s", name, c.name, qPrintable(how))
+                        << t << s << (t.socket ? c.page : c.body) << false;
+                };
+                row(QStringLiteral("in one arrival"), {});
+                for (const qsizetype at : bounds)
+                    row(QStringLiteral("split at %1").arg(at), {at});
+                if (t.socket)
+                    row(QStringLiteral("split at all of those"), bounds);
+            }
+            LoopbackServer::Script s;
+            s.reply = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: tw\r\nConnection: Upgrade\r\n\r\n" + head + body;
+            QTest::addRow("%s: 101, then a page", name) << t << s << kOlder << true;
+        }
+        for (const Transport &t : {kSocketResearch, kTransferResearch}) {
+            const char *name = t.socket ? "socket" : "transfer";
+            const std::pair<const char *, QByteArray> answers[] = {
+                {"100, then the no-data page", cont + noDataHead + noData},
+                {"two in a row, then the no-data page chunked", cont + hints + Chunked(noData)},
+            };
+            for (const auto &[what, reply] : answers) {
+                LoopbackServer::Script s;
+                s.reply = reply;
+                QTest::addRow("%s: %s", name, what) << t << s << QByteArray() << false;
+                s.cuts = {cont.size()};
+                QTest::addRow("%s: %s, split after the first", name, what) << t << s << QByteArray() << false;
+            }
+        }
+    }
+    void interim()
+    {
+        QFETCH(Transport, t);
+        QFETCH(LoopbackServer::Script, script);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, failed);
+        bool receiving = false;
+        connect(f.m->Inet1, &Inet::StateChanged, f.m, [&receiving](int state) {
+            receiving = receiving || state == Inet::icReceivingResponse;
+        });
+        script.clientHas = [this, &t, &receiving](qsizetype sent) {
+            return t.socket ? f.m->ResponseBuffer.size() >= sent : receiving;
+        };
+        QVERIFY(!Update(t, script).isEmpty());
+        if (stored.isEmpty())
+            QVERIFY(!QFile::exists(File(t, "XYZ")));
+        else
+            QCOMPARE(TestEnv::ReadAll(File(t, "XYZ")), stored);
+        QCOMPARE(f.m->Panel1[6]->text(), failed ? QStringLiteral("1 of 1 pages could not be fetched") : QString());
     }
 
     // A reply with neither length nor chunks is ended by an orderly close

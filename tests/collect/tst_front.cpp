@@ -1,6 +1,6 @@
-// Pages through a real web front: nginx as a reverse proxy before the sample
-// site, as many sites are served. A full Update goes through it on both page
-// transports.
+// Pages through a real web front: nginx or lighttpd as a reverse proxy
+// before the sample site, as many sites are served. A full Update goes
+// through it on both page transports.
 #include "UpdateFixture.h"
 #include "common/TestRegistry.h"
 #include "common/WebFront.h"
@@ -9,6 +9,8 @@
 
 #include <QDirIterator>
 #include <QMap>
+#include <iterator>
+#include <memory>
 
 using tw::test::SampleSite;
 using tw::test::TestEnv;
@@ -35,9 +37,30 @@ QByteArray BodyOf(const QByteArray &page)
     return page.startsWith("HTTP/") ? SampleSite::Body(page) : page;
 }
 
+// The per-stock research pages, whose short whole answer is the site's
+// "no data" page: the job's box and the cache file's suffix.
+const std::pair<int, const char *> kResearch[] = {{9, "_sp.Sh"},  {10, "_uph.Sh"}, {11, "_dnh.Sh"}, {12, "_mr.Sh"},
+                                                  {13, "_brp.Sh"}, {14, "_P.Sh"},   {88, "_SI.Sh"}};
+
+bool IsResearch(const QString &path)
+{
+    for (const auto &[box, suffix] : kResearch)
+        if (path.startsWith(QLatin1String("Cache/DataSheet/")) && path.endsWith(QLatin1String(suffix)))
+            return true;
+    return false;
+}
+
+// How the pages come: straight from the site, or through a front.
+struct Route {
+    bool fronted = false;
+    WebFront::Server server = WebFront::Server::Nginx;
+    WebFront::Length length = WebFront::Length::Passed;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(WebFront::Length)
+Q_DECLARE_METATYPE(Route)
 
 class tst_front : public QObject {
     Q_OBJECT
@@ -123,6 +146,86 @@ private Q_SLOTS:
         QCOMPARE(f.m->PagesTried, tried);
         QCOMPARE(f.m->Panel1[6]->text(),
                  QStringLiteral("%1 of %1 pages could not be fetched").arg(tried));
+    }
+
+    // The site sends half of every page with no length and then resets;
+    // lighttpd passes each on with the length of what came, so it looks
+    // whole. A cut page above its job's minimum cannot be told from a whole
+    // one and is stored, but no short one is taken for the site's "no
+    // data" answer: no older page is deleted, and every research page, whose
+    // half is under its minimum, stays as it was and counts as failed.
+    void upstreamUnframed()
+    {
+        if (WebFront::Missing(WebFront::Server::Lighttpd))
+            QSKIP("lighttpd is not installed (tools/deps.sh installs it)");
+        f.FullUpdate();
+        QCOMPARE(f.m->PagesFailed, 0);
+        const int tried = f.m->PagesTried;
+        const QMap<QString, QByteArray> older = Files();
+        QStringList research;
+        for (auto it = older.begin(); it != older.end(); ++it)
+            if (IsResearch(it.key()))
+                research << it.key();
+        // Two stocks, every research job.
+        QCOMPARE(research.size(), 2 * int(std::size(kResearch)));
+
+        WebFront front(f.site->port(), WebFront::Server::Lighttpd);
+        QVERIFY2(front.port(), qPrintable(front.error()));
+        QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
+        QVERIFY(f.site->setFault("*", Fault::Unframed, 0, 0));
+        f.FullUpdate();
+        const QMap<QString, QByteArray> after = Files();
+        // Not pages the cache keeps: the working pages a job deletes before
+        // it fetches them again.
+        const QStringList working{QStringLiteral("Cache/DataSheet/Yahooquote.Sh"),
+                                  QStringLiteral("Cache/News/Temp.htm")};
+        QStringList gone;
+        for (auto it = older.begin(); it != older.end(); ++it)
+            if (!after.contains(it.key()) && !working.contains(it.key()))
+                gone << it.key();
+        QCOMPARE(gone, QStringList());
+        for (const QString &page : research)
+            QVERIFY2(after.value(page) == older.value(page), qPrintable(page));
+        QCOMPARE(f.m->PagesTried, tried);
+        QVERIFY2(f.m->PagesFailed >= research.size(), qPrintable(QString::number(f.m->PagesFailed)));
+    }
+
+    // The site's own "no data" answer, a short whole page, still removes
+    // the older research page on both transports, straight from the site
+    // and through every front.
+    void noDataThroughFronts_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::newRow("straight from the site") << Route{};
+        QTest::newRow("nginx, length passed on") << Route{true, WebFront::Server::Nginx, WebFront::Length::Passed};
+        QTest::newRow("nginx, length dropped") << Route{true, WebFront::Server::Nginx, WebFront::Length::Dropped};
+        QTest::newRow("lighttpd") << Route{true, WebFront::Server::Lighttpd, WebFront::Length::Passed};
+    }
+    void noDataThroughFronts()
+    {
+        QFETCH(Route, route);
+        if (route.fronted && WebFront::Missing(route.server))
+            QSKIP("lighttpd is not installed (tools/deps.sh installs it)");
+        std::unique_ptr<WebFront> front;
+        if (route.fronted) {
+            front = std::make_unique<WebFront>(f.site->port(), route.server, route.length);
+            QVERIFY2(front->port(), qPrintable(front->error()));
+            QVERIFY(Hosts::SetOverride(Hosts::AllSites, front->hostPort()));
+        }
+        // A fund: the site has no research for it.
+        const QByteArray older = "<html>older " + QByteArray(3000, 'o') + "</html>";
+        QStringList pages;
+        for (const auto &[box, suffix] : kResearch) {
+            pages << f.Sheet(QStringLiteral("VFINX") + QLatin1String(suffix));
+            TestEnv::WriteAll(pages.last(), older);
+        }
+        f.SetStocks({"VFINX"});
+        f.TickOnly({9, 10, 11, 12, 13, 14, 88});
+        f.m->RunUpdate();
+        for (const QString &page : pages)
+            QVERIFY2(!QFile::exists(page), qPrintable(page));
+        QCOMPARE(f.m->PagesTried, int(std::size(kResearch)));
+        QCOMPARE(f.m->PagesFailed, 0);
     }
 };
 

@@ -238,16 +238,17 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(f.Sheet(file)).size(), bytes);
     }
 
-    // The research site's whole answer under the minimum is its "no data
-    // for this symbol" page: the older page goes and the sheet says there is
-    // no data. A failed, cut or non-200 answer keeps the older page as it
-    // was, byte for byte.
+    // The research site's whole answer under the minimum, a whole page that
+    // ends with its closing tag, is its "no data for this symbol" page: the
+    // older page goes and the sheet says there is no data. A failed, cut or
+    // non-200 answer keeps the older page as it was, byte for byte, also a
+    // cut one whose length was made to fit what came.
     void researchNoData_data()
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QByteArray>("path");
         QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mode"); // -1: the site's no-data page
         QTest::addColumn<qint64>("value");
         QTest::addColumn<bool>("kept");
         const struct {
@@ -260,7 +261,8 @@ private Q_SLOTS:
                 QTest::addRow("%d, %s", j.box, what)
                     << j.box << QByteArray(j.path) << QString::fromLatin1(j.file) << int(mode) << value << kept;
             };
-            row("whole and short", Fault::Bytes, 600, false);
+            row("whole and short", Fault(-1), 0, false);
+            row("cut short, its length made to fit", Fault::Bytes, 600, true);
             row("status 500", Fault::Status, 500, true);
             row("404 with a whole page", Fault::ErrorPage, 404, true);
             row("cut short", Fault::Cut, 600, true);
@@ -281,7 +283,13 @@ private Q_SLOTS:
         f.SetStocks({"ZETA"});
         Stocks[0].Name = "Zeta Corp";
         f.TickOnly({box});
-        QVERIFY(f.site->setFault(path, Fault(mode), value));
+        const QByteArray noData = "<html><head><title>ZETA</title></head><body>\r\n<p>There is no data for ZETA.</p>"
+                                  "\r\n</body></html>\r\n";
+        if (mode < 0)
+            QVERIFY(f.site->setReply(path, "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
+                                               + QByteArray::number(noData.size()) + "\r\n\r\n" + noData));
+        else
+            QVERIFY(f.site->setFault(path, Fault(mode), value));
         f.m->RunUpdate();
         QCOMPARE(f.RequestLines().last(), "GET " + path + "?symbol=zeta");
         QCOMPARE(QFile::exists(f.Sheet(file)), kept);

@@ -28,6 +28,7 @@ QByteArray ModeName(SampleSite::Fault mode)
     case SampleSite::Fault::Drip: return "drip";
     case SampleSite::Fault::NoClose: return "noclose";
     case SampleSite::Fault::ErrorPage: return "errorpage";
+    case SampleSite::Fault::Unframed: return "unframed";
     }
     return QByteArray();
 }

@@ -8,12 +8,20 @@ namespace tw::test {
 
 namespace {
 
-const QString kDaemon = QStringLiteral("/usr/sbin/nginx");
+QString Daemon(WebFront::Server server)
+{
+    return server == WebFront::Server::Lighttpd ? QStringLiteral("/usr/sbin/lighttpd")
+                                                : QStringLiteral("/usr/sbin/nginx");
+}
+
+QString Name(WebFront::Server server)
+{
+    return server == WebFront::Server::Lighttpd ? QStringLiteral("lighttpd") : QStringLiteral("nginx");
+}
 
 // One process in the foreground, everything it writes below folder.
-QByteArray Configuration(const QString &folder, quint16 port, quint16 upstreamPort, WebFront::Length length)
+QByteArray NginxConfiguration(const QByteArray &at, quint16 port, quint16 upstreamPort, WebFront::Length length)
 {
-    const QByteArray at = folder.toLocal8Bit() + '/';
     QByteArray location = "      proxy_pass http://127.0.0.1:" + QByteArray::number(upstreamPort) + ";\n"
                           "      proxy_http_version 1.0;\n";
     // A substitution of a text no page holds: the bodies stay as they are,
@@ -43,42 +51,67 @@ QByteArray Configuration(const QString &folder, quint16 port, quint16 upstreamPo
            "}\n";
 }
 
-} // namespace
-
-bool WebFront::Missing()
+// Every request goes to the upstream; no other module, no document served.
+QByteArray LighttpdConfiguration(const QByteArray &at, quint16 port, quint16 upstreamPort)
 {
-    return !QFile::exists(kDaemon);
+    return "server.modules = (\"mod_proxy\")\n"
+           "server.document-root = \"" + at + "\"\n"
+           "server.bind = \"127.0.0.1\"\n"
+           "server.port = " + QByteArray::number(port) + "\n"
+           "server.errorlog = \"" + at + "error.log\"\n"
+           "server.upload-dirs = (\"" + at + "\")\n"
+           "proxy.server = (\"\" => ((\"host\" => \"127.0.0.1\", \"port\" => "
+           + QByteArray::number(upstreamPort) + ")))\n";
 }
 
-WebFront::WebFront(quint16 upstreamPort, Length length)
+} // namespace
+
+bool WebFront::Missing(Server server)
 {
-    if (Missing() || !dir_.isValid()) {
-        error_ = QStringLiteral("nginx is not installed, or no temporary folder for it");
+    return !QFile::exists(Daemon(server));
+}
+
+WebFront::WebFront(quint16 upstreamPort, Server server, Length length)
+{
+    if (server == Server::Lighttpd && length != Length::Passed) {
+        error_ = QStringLiteral("lighttpd is set up with the upstream's length passed on only");
+        return;
+    }
+    if (Missing(server) || !dir_.isValid()) {
+        error_ = Name(server) + QStringLiteral(" is not installed, or no temporary folder for it");
         return;
     }
     for (int attempt = 0; attempt < 3 && !port_; ++attempt)
-        StartOn(ChildServer::FreePort(), upstreamPort, length);
+        StartOn(ChildServer::FreePort(), upstreamPort, server, length);
     if (port_)
         return;
     QFile log(dir_.filePath(QStringLiteral("error.log")));
-    error_ = QStringLiteral("nginx did not come up: ")
+    error_ = Name(server) + QStringLiteral(" did not come up: ")
            + QString::fromLocal8Bit(log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray());
 }
 
-bool WebFront::StartOn(quint16 port, quint16 upstreamPort, Length length)
+bool WebFront::StartOn(quint16 port, quint16 upstreamPort, Server server, Length length)
 {
-    const QString config = dir_.filePath(QStringLiteral("nginx.conf"));
+    const QByteArray at = dir_.path().toLocal8Bit() + '/';
+    const bool lighttpd = server == Server::Lighttpd;
+    const QString config = dir_.filePath(lighttpd ? QStringLiteral("lighttpd.conf") : QStringLiteral("nginx.conf"));
     QFile f(config);
-    const QByteArray text = Configuration(dir_.path(), port, upstreamPort, length);
+    const QByteArray text = lighttpd ? LighttpdConfiguration(at, port, upstreamPort)
+                                     : NginxConfiguration(at, port, upstreamPort, length);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
         return false;
     f.close();
     ChildServer::DiesWithParent(process_);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // -e: the log of its start, before it has read where the configuration
-    // puts it, goes there too and not to a system folder.
-    process_.start(kDaemon, {QStringLiteral("-p"), dir_.path(), QStringLiteral("-c"), config, QStringLiteral("-e"),
-                             dir_.filePath(QStringLiteral("error.log"))});
+    if (lighttpd) {
+        // -D: in the foreground, so its process id is the one to stop.
+        process_.start(Daemon(server), {QStringLiteral("-D"), QStringLiteral("-f"), config});
+    } else {
+        // -e: the log of its start, before it has read where the
+        // configuration puts it, goes there too and not to a system folder.
+        process_.start(Daemon(server), {QStringLiteral("-p"), dir_.path(), QStringLiteral("-c"), config,
+                                        QStringLiteral("-e"), dir_.filePath(QStringLiteral("error.log"))});
+    }
     if (ChildServer::AwaitListening(process_, port)) {
         port_ = port;
         return true;

@@ -1,8 +1,8 @@
 #pragma once
-// A real web front for one test: nginx from the distribution as a reverse
-// proxy in front of a server on loopback, with its own configuration, logs
-// and temporary folders, on a free loopback port, started and stopped by its
-// process.
+// A real web front for one test: nginx or lighttpd from the distribution as
+// a reverse proxy in front of a server on loopback, with its own
+// configuration, logs and temporary folders, on a free loopback port,
+// started and stopped by its process.
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,22 +15,30 @@ public:
         Passed,  // the upstream's Content-Length goes on to the client
         Dropped, // a body filter runs, so the front knows no length: it ends
                  // the body by closing for an HTTP/1.0 client, in chunks for
-                 // an HTTP/1.1 one
+                 // an HTTP/1.1 one (nginx only)
     };
-    WebFront(quint16 upstreamPort, Length length);
+    enum class Server {
+        Nginx,
+        // mod_proxy: a reply the upstream sends without a length is read
+        // to its end and sent on with the length of what came, also when
+        // the upstream broke it off with a reset.
+        Lighttpd,
+    };
+    WebFront(quint16 upstreamPort, Length length) : WebFront(upstreamPort, Server::Nginx, length) {}
+    WebFront(quint16 upstreamPort, Server server, Length length = Length::Passed);
     ~WebFront();
     WebFront(const WebFront &) = delete;
     WebFront &operator=(const WebFront &) = delete;
 
-    // nginx is not installed: the cases that need it are skipped.
-    static bool Missing();
+    // The server is not installed: the cases that need it are skipped.
+    static bool Missing(Server server = Server::Nginx);
     // 0 when the front did not come up; error() then says why.
     quint16 port() const { return port_; }
     QString error() const { return error_; }
     QString hostPort() const { return QStringLiteral("127.0.0.1:") + QString::number(port_); }
 
 private:
-    bool StartOn(quint16 port, quint16 upstreamPort, Length length);
+    bool StartOn(quint16 port, quint16 upstreamPort, Server server, Length length);
 
     QTemporaryDir dir_;
     QProcess process_;

@@ -366,6 +366,26 @@ private Q_SLOTS:
         QVERIFY(Ordinary("/demo/XYZ.html").startsWith("HTTP/1.0 200 OK\r\n"));
     }
 
+    // A server that frames nothing, breaking off mid-page: the head with
+    // no length, the first half of the body, then a reset.
+    void faultUnframed()
+    {
+        const Parsed ordinary = Parse(Ordinary("/demo/XYZ.html"));
+        QVERIFY(ordinary.contentLength > 0);
+        QVERIFY(site->setFault("/demo/XYZ.html", Fault::Unframed));
+        const SampleSite::Exchange x = site->send(HandMade("http://127.0.0.1/demo/XYZ.html"));
+        QVERIFY(x.ended);
+        QVERIFY(!x.timedOut);
+        QCOMPARE(x.error, QAbstractSocket::RemoteHostClosedError);
+        const Parsed cut = Parse(x.reply);
+        QCOMPARE(cut.statusLine, QByteArray("HTTP/1.0 200 OK"));
+        QCOMPARE(cut.contentLength, -1);
+        const QByteArray length = "Content-Length: " + QByteArray::number(ordinary.contentLength) + "\r\n";
+        QCOMPARE(cut.head, QByteArray(ordinary.head).replace(length, ""));
+        QCOMPARE(cut.body, ordinary.body.left(ordinary.body.size() / 2));
+        QVERIFY(Ordinary("/demo/XYZ.html").startsWith("HTTP/1.0 200 OK\r\n")); // once
+    }
+
     void faultSilence()
     {
         QVERIFY(site->setFault("/demo/XYZ.html", Fault::Silence));

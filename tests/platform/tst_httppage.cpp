@@ -114,6 +114,18 @@ private Q_SLOTS:
         QTest::newRow("length in other case") << "HTTP/1.1 200 OK\r\ncontent-length:  100 \r\n\r\n" + body << false
                                               << qint64(0) << true;
         QTest::newRow("status of four figures") << "HTTP/1.0 2000 OK\r\n\r\n" + body << true << qint64(0) << false;
+        // Interim replies before the final one are no part of it.
+        const QByteArray early = "HTTP/1.1 103 Early Hints\r\nLink: </s.css>; rel=preload\r\n\r\n";
+        QTest::newRow("100, then the page") << "HTTP/1.1 100 Continue\r\n\r\n" + ok << false << qint64(0) << true;
+        QTest::newRow("two interim replies, then the page")
+            << "HTTP/1.1 100 Continue\r\n\r\n" + early + ok << false << qint64(0) << true;
+        QTest::newRow("interim replies, then a 404")
+            << early + QByteArray(ok).replace("200 OK", "404 Not Found") << true << qint64(0) << false;
+        QTest::newRow("interim replies alone, closed") << early + early << true << qint64(0) << false;
+        QTest::newRow("the minimum is of the final reply")
+            << early + ok << true << qint64(ok.size() + 1) << false;
+        QTest::newRow("101 is final, and no page")
+            << "HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n" + ok << true << qint64(0) << false;
 
         // A chunked reply is whole at its last chunk, and only then.
         const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
@@ -164,6 +176,54 @@ private Q_SLOTS:
         QCOMPARE(HttpPage::IsPage(HttpPage::Read(bytes, cleanEnd), minimum), page);
     }
 
+    // A short answer is the site's "no data" page only when it is framed
+    // whole and is itself a whole page, ending with its closing tag: a front
+    // can frame a page cut behind it with a length or a last chunk of its
+    // own.
+    void noData_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cleanEnd");
+        QTest::addColumn<bool>("noData");
+        const auto framed = [](const QByteArray &body) {
+            return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        };
+        const QByteArray page = "<html><p>There is no data for FUNDX.</p></html>";
+        QTest::newRow("whole, by its length") << framed(page) << true << true;
+        QTest::newRow("whole, never closed") << framed(page) << false << true;
+        QTest::newRow("blanks after the tag") << framed(page + " \t\r\n\r\n") << true << true;
+        QTest::newRow("the tag in capitals") << framed("<HTML>No data</HTML>\r\n") << true << true;
+        QTest::newRow("the tag in mixed case") << framed("<html>No data</hTmL>") << true << true;
+        QTest::newRow("whole, chunked")
+            << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n" + page.left(16) + "\r\n"
+                   + QByteArray::number(page.size() - 16, 16) + "\r\n" + page.mid(16) + "\r\n0\r\n\r\n"
+            << true << true;
+        QTest::newRow("cut, framed with what came") << framed(page.left(30)) << true << false;
+        QTest::newRow("cut in the tag") << framed(page.chopped(1)) << true << false;
+        QTest::newRow("cut, chunked whole")
+            << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n" + page.left(16) + "\r\n0\r\n\r\n"
+            << true << false;
+        QTest::newRow("text after the tag") << framed(page + "<p>") << true << false;
+        QTest::newRow("empty body, the tag in a header")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Note: </html>\r\nContent-Length: 0\r\n\r\n") << true << false;
+        QTest::newRow("no length, closed") << "HTTP/1.0 200 OK\r\n\r\n" + page << true << false;
+        QTest::newRow("announced, not all came") << framed(page + page).chopped(page.size()) << true << false;
+        QTest::newRow("a 404 page") << QByteArray(framed(page)).replace("200 OK", "404 Not Found") << true << false;
+        QTest::newRow("at the minimum") << framed(page + QByteArray(1000 - page.size(), ' ')) << true << false;
+    }
+    void noData()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cleanEnd);
+        QFETCH(bool, noData);
+        const HttpPage::Reply r = HttpPage::Read(bytes, cleanEnd);
+        // The minimum is of what is stored: the transfer control's body.
+        HttpPage::Reply stored = r;
+        const QByteArray body = HttpPage::Body(bytes, r);
+        stored.size = body.size();
+        QCOMPARE(HttpPage::IsNoData(stored, body, 1000), noData);
+    }
+
     // What a reply stores is the reply itself, however many bytes follow
     // it in the same arrival; the transfer control hands on its body, and
     // the socket keeps the head as it came before that body.
@@ -197,6 +257,15 @@ private Q_SLOTS:
                                                 << QByteArray("abc") << bareLf + "abc";
         QTest::newRow("no length: all of it") << QByteArray("HTTP/1.0 200 OK\r\n\r\nabc") << true << qint64(22)
                                               << QByteArray("abc") << QByteArray("HTTP/1.0 200 OK\r\n\r\nabc");
+        // The page stored is the final reply's, without the interim ones.
+        const QByteArray interim = "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n";
+        QTest::newRow("interim replies, announced") << interim + head + "0123456789xyz" << false
+                                                    << qint64(head.size() + 10) << QByteArray("0123456789")
+                                                    << head + "0123456789";
+        QTest::newRow("interim replies, chunked") << interim + chunked << false << qint64(chunked.size())
+                                                  << QByteArray("0123456789") << chunkedHead + "0123456789";
+        QTest::newRow("interim replies, no length") << interim + "HTTP/1.0 200 OK\r\n\r\nabc" << true << qint64(22)
+                                                    << QByteArray("abc") << QByteArray("HTTP/1.0 200 OK\r\n\r\nabc");
     }
     void extent()
     {
@@ -229,6 +298,10 @@ private Q_SLOTS:
         QTest::newRow("chunked, data longer than its size") << chunkedHead + "3\r\nabcd\r\n0\r\n\r\n";
         QTest::newRow("announced, more behind it") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 3\r\n\r\nabcdef");
         QTest::newRow("interim reply first") << "HTTP/1.1 100 Continue\r\n\r\n" + chunkedHead + chunks + "0\r\n\r\n";
+        QTest::newRow("two interim replies, bare LF")
+            << "HTTP/1.1 100 Continue\n\nHTTP/1.1 103 Early Hints\nLink: </a>\n\n" + chunkedHead + chunks + "0\r\n\r\n";
+        QTest::newRow("101, then bytes")
+            << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\nHTTP/1.1 200 OK\r\n\r\n");
         QTest::newRow("status line with blanks") << QByteArray(" HTTP/1.1 200\t \r\nContent-Length: 2\r\n\r\nab");
         QTest::newRow("status code of four figures") << QByteArray("HTTP/1.1 2000 OK\r\n\r\nab");
         QTest::newRow("head never ended") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\rab");
@@ -258,6 +331,69 @@ private Q_SLOTS:
         }
     }
 
+    // Interim replies with their header lines are skipped before the final
+    // reply, wherever the arrivals split them: the socket's page and the
+    // transfer control's body, and the verdicts on them, are the final
+    // reply's as if it had come alone. 101 is final, and no page.
+    void interim_data()
+    {
+        QTest::addColumn<QByteArray>("interim");
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray page = "HTTP/1.1 200 OK\r\nContent-Length: 20\r\n\r\n<html>No data</html>";
+        const QByteArray chunked =
+            "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n6\r\n<html>\r\ne\r\nNo data</html>\r\n0\r\n\r\n";
+        const QByteArray hints = "HTTP/1.1 103 Early Hints\r\nLink: </s.css>; rel=preload; as=style\r\n"
+                                 "Link: </a.js>; rel=preload; as=script\r\n\r\n";
+        QTest::newRow("100, then a page") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << page;
+        QTest::newRow("103 with Link lines, then a chunked page") << hints << chunked;
+        QTest::newRow("two in a row, then a page") << "HTTP/1.1 100 Continue\r\n\r\n" + hints << page;
+        QTest::newRow("bare LF, then a chunked page") << QByteArray("HTTP/1.1 100 Continue\n\n") << chunked;
+        QTest::newRow("a length on an interim reply")
+            << QByteArray("HTTP/1.1 100 Continue\r\nContent-Length: 5\r\n\r\n") << page;
+        QTest::newRow("101") << QByteArray("HTTP/1.1 101 Switching Protocols\r\nUpgrade: x\r\n\r\n") << page;
+    }
+    void interim()
+    {
+        QFETCH(QByteArray, interim);
+        QFETCH(QByteArray, reply);
+        const QByteArray bytes = interim + reply;
+        const bool switched = interim.contains(" 101 ");
+        HttpPage::Reader alone;
+        const HttpPage::Reply expected = alone.Read(reply, true);
+        QVERIFY(HttpPage::IsPage(expected, 0) && HttpPage::IsNoData(expected, alone.Body(reply), 100));
+        // Two arrivals split at every byte, then all bytes one by one.
+        for (qsizetype split = 0; split <= bytes.size() + 1; ++split) {
+            const QByteArray at = "split at " + QByteArray::number(split);
+            const QList<qsizetype> ends = split <= bytes.size() ? QList<qsizetype>{split, bytes.size()} : [&bytes] {
+                QList<qsizetype> each;
+                for (qsizetype end = 1; end <= bytes.size(); ++end)
+                    each.append(end);
+                return each;
+            }();
+            HttpPage::Reader socket;
+            HttpPage::Incoming transfer;
+            QByteArray buffer;
+            HttpPage::Reply r;
+            for (const qsizetype end : ends) {
+                buffer = bytes.left(end);
+                transfer.raw = buffer;
+                r = socket.Read(buffer, false);
+                transfer.Read(false);
+            }
+            QVERIFY2(HttpPage::Settled(r) && HttpPage::Settled(transfer.reply), at);
+            QVERIFY2(transfer.reply == r, at);
+            if (switched) {
+                QVERIFY2(r.status == 101 && !HttpPage::IsPage(r, 0), at);
+                continue;
+            }
+            QVERIFY2(r.status == 200 && r.start == interim.size() && r.size == expected.size, at);
+            QVERIFY2(socket.Page(buffer) == alone.Page(reply), at);
+            QVERIFY2(transfer.Body() == alone.Body(reply), at);
+            QVERIFY2(HttpPage::IsPage(r, 0), at);
+            QVERIFY2(HttpPage::IsNoData(r, transfer.Body(), 100), at);
+        }
+    }
+
     // However finely a reply is split, reading it looks at each of its
     // bytes a bounded number of times: the whole of what came is not read
     // again with every arrival.
@@ -281,6 +417,8 @@ private Q_SLOTS:
         QTest::newRow("a status line that never ends") << "HTTP/1." + QByteArray(30000, 's') << 100;
         QTest::newRow("blanks after the status") << "HTTP/1.1 200" + QByteArray(30000, ' ') << 100;
         QTest::newRow("interim reply first") << "HTTP/1.1 100 Continue\r\n\r\n" + ones << 100;
+        QTest::newRow("many interim replies")
+            << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </a>\r\n\r\n").repeated(1000) + ones << 100;
     }
     void linear()
     {

@@ -90,20 +90,29 @@ private Q_SLOTS:
     }
 
     // The marker in the body or in a header line: the exact request goes
-    // out, the reply is kept exactly, and the Options window gives way to the
-    // new-version window without storing what was not confirmed.
+    // out, the reply is kept exactly (interim replies before it are no part
+    // of it), and the Options window gives way to the new-version window
+    // without storing what was not confirmed.
     void newVersion_data()
     {
+        QTest::addColumn<QByteArray>("interim"); // sent before the reply
         QTest::addColumn<QByteArray>("reply");
-        QTest::newRow("in the body") << kNewVersion;
+        QTest::newRow("in the body") << QByteArray() << kNewVersion;
         QTest::newRow("in a header line")
+            << QByteArray()
             << QByteArray("HTTP/1.0 200 OK\r\nX-Note: New version Available\r\n\r\nTickerwatch 5.7\r\n");
+        QTest::newRow("after 100 Continue") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") << kNewVersion;
+        QTest::newRow("after two interim replies")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\n"
+                          "HTTP/1.1 103 Early Hints\r\nLink: </a.css>; rel=preload\r\n\r\n")
+            << kNewVersion;
     }
     void newVersion()
     {
+        QFETCH(QByteArray, interim);
         QFETCH(QByteArray, reply);
         env->Set(QStringLiteral("Fractions"), QStringLiteral("0"));
-        QVERIFY(site->setReply("/Tkw58.txt", reply));
+        QVERIFY(site->setReply("/Tkw58.txt", interim + reply));
         Options *w = ShownOptions();
         QVERIFY(w);
         const QPointer<Options> options(w);
@@ -139,6 +148,7 @@ private Q_SLOTS:
     // reply came.
     void noNewVersion_data()
     {
+        QTest::addColumn<QByteArray>("interim"); // sent before the reply
         QTest::addColumn<QByteArray>("reply"); // given bytes, unless a fault is named
         QTest::addColumn<int>("fault");        // -1: none
         QTest::addColumn<QString>("text");
@@ -150,26 +160,38 @@ private Q_SLOTS:
         const QString app = Dialogs::AppTitle();
         const int info = Dialogs::vbInformation, warn = Dialogs::vbExclamation;
         QTest::newRow("marker in lower case")
-            << QByteArray("HTTP/1.0 200 OK\r\n\r\nnew version available\r\n") << -1 << last << none << info << true;
-        QTest::newRow("the site's own version file") << QByteArray() << int(Fault::Delay) << last << none << info << true;
-        QTest::newRow("marker in a 404") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\nNew version Available\r\n") << -1
-                                         << VersionCheck::NotCheckedText << app << warn << true;
-        QTest::newRow("closed without a reply") << QByteArray("") << -1 << VersionCheck::NotCheckedText << app << warn
-                                                << false;
+            << QByteArray() << QByteArray("HTTP/1.0 200 OK\r\n\r\nnew version available\r\n") << -1 << last << none
+            << info << true;
+        QTest::newRow("the site's own version file")
+            << QByteArray() << QByteArray() << int(Fault::Delay) << last << none << info << true;
+        QTest::newRow("marker in a 404")
+            << QByteArray() << QByteArray("HTTP/1.0 404 Not Found\r\n\r\nNew version Available\r\n") << -1
+            << VersionCheck::NotCheckedText << app << warn << true;
+        QTest::newRow("closed without a reply")
+            << QByteArray() << QByteArray("") << -1 << VersionCheck::NotCheckedText << app << warn << false;
         QTest::newRow("cut short")
-            << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nNew version Available") << -1
+            << QByteArray() << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nNew version Available") << -1
             << VersionCheck::NotCheckedText << app << warn << false;
-        QTest::newRow("no HTTP reply") << QByteArray("New version Available\r\n") << -1 << VersionCheck::NotCheckedText
-                                       << app << warn << false;
-        QTest::newRow("silence") << QByteArray() << int(Fault::Silence) << VersionCheck::NotCheckedText << app << warn
-                                 << false;
-        QTest::newRow("reset") << QByteArray() << int(Fault::Reset)
+        QTest::newRow("no HTTP reply") << QByteArray() << QByteArray("New version Available\r\n") << -1
+                                       << VersionCheck::NotCheckedText << app << warn << false;
+        QTest::newRow("silence") << QByteArray() << QByteArray() << int(Fault::Silence) << VersionCheck::NotCheckedText
+                                 << app << warn << false;
+        QTest::newRow("reset") << QByteArray() << QByteArray() << int(Fault::Reset)
                                << QStringLiteral("Error ") + Winsock::Description(Winsock::sckConnectionReset) + u' '
                                       + QString::number(Winsock::sckConnectionReset)
                                << app << 0 << false;
+        // The marker is looked for in the final reply alone; 101 is final.
+        QTest::newRow("marker in an interim reply only")
+            << QByteArray("HTTP/1.1 103 Early Hints\r\nLink: </New version Available>\r\n\r\n")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\nTickerwatch 5.7\r\n") << -1 << last << none << info << true;
+        QTest::newRow("101, then the marker")
+            << QByteArray()
+            << QByteArray("HTTP/1.0 101 Switching Protocols\r\n\r\nHTTP/1.0 200 OK\r\n\r\nNew version Available\r\n")
+            << -1 << VersionCheck::NotCheckedText << app << warn << true;
     }
     void noNewVersion()
     {
+        QFETCH(QByteArray, interim);
         QFETCH(QByteArray, reply);
         QFETCH(int, fault);
         QFETCH(QString, text);
@@ -180,7 +202,7 @@ private Q_SLOTS:
         if (fault >= 0)
             QVERIFY(site->setFault("/Tkw58.txt", Fault(fault), fault == int(Fault::Delay) ? 200 : 0));
         else
-            QVERIFY(site->setReply("/Tkw58.txt", reply));
+            QVERIFY(site->setReply("/Tkw58.txt", interim + reply));
         // A short silence for the case that waits one out; the others keep
         // the program's, which no reply here comes near, however busy the
         // machine. Half that is far from both.

@@ -20,6 +20,7 @@ std::optional<Fault::Mode> ModeOf(const QByteArray &name)
     if (name == "drip") return Fault::Drip;
     if (name == "noclose") return Fault::NoClose;
     if (name == "errorpage") return Fault::ErrorPage;
+    if (name == "unframed") return Fault::Unframed;
     return std::nullopt;
 }
 
@@ -37,6 +38,7 @@ bool ValueFits(Fault::Mode mode, qint64 v)
     case Fault::NoClose: return true;
     case Fault::ErrorPage: return v >= 100 && v <= 999;
     case Fault::Given: return true;
+    case Fault::Unframed: return true;
     }
     return false;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 
 struct Fault {
-    enum Mode { Status, Bytes, Delay, Reset, Silence, Cut, Garbage, Drip, NoClose, ErrorPage, Given };
+    enum Mode { Status, Bytes, Delay, Reset, Silence, Cut, Garbage, Drip, NoClose, ErrorPage, Given, Unframed };
     QByteArray path; // path, path and query, or "*"
     Mode mode = Status;
     qint64 value = 0;

@@ -64,9 +64,15 @@ std::optional<QByteArray> Request::FindQuery(const QByteArray &key) const
 
 QByteArray Reply::Head(const QByteArray &contentLength) const
 {
+    QByteArray head = UnframedHead();
+    head.insert(head.size() - 2, "Content-Length: " + contentLength + "\r\n");
+    return head;
+}
+
+QByteArray Reply::UnframedHead() const
+{
     return "HTTP/1.0 " + QByteArray::number(status) + ' ' + Reason(status) + "\r\n"
            + "Content-Type: " + contentType + "\r\n"
-           + "Content-Length: " + contentLength + "\r\n"
            + "\r\n";
 }
 

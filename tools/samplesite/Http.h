@@ -30,6 +30,8 @@ struct Reply {
 
     // Status line and headers with the given Content-Length text.
     QByteArray Head(const QByteArray &contentLength) const;
+    // Status line and headers without a Content-Length.
+    QByteArray UnframedHead() const;
     QByteArray Serialize() const { return Head(QByteArray::number(body.size())) + body; }
     // The reply made exactly n bytes long (see Protocol.h, mode "bytes").
     QByteArray SerializeExactly(qint64 n) const;

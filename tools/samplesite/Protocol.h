@@ -28,6 +28,9 @@
 //         drip     send the ordinary reply one byte every N milliseconds
 //         noclose  send the ordinary reply and leave the connection open
 //         errorpage  the ordinary reply with status N in place of 200
+//         unframed  the ordinary reply's head without its Content-Length and
+//                  the first half of its body, then a reset: what a server
+//                  that frames nothing sends when it breaks off mid-page
 //         none     remove the behaviour set for P
 //       K is how many requests it serves before it is dropped: 1 by default,
 //       0 for every request until removed. A new fault for P replaces the old.

@@ -39,6 +39,18 @@ void Reset(QTcpSocket *socket)
     socket->abort();
 }
 
+void SendThenReset(QTcpSocket *socket, const QByteArray &part)
+{
+    if (part.isEmpty()) {
+        Reset(socket);
+        return;
+    }
+    // Let the part reach the peer before the reset cuts the connection.
+    socket->write(part);
+    socket->flush();
+    QTimer::singleShot(100, socket, [socket] { Reset(socket); });
+}
+
 } // namespace
 
 SampleServer::SampleServer(const QString &logFile, QObject *parent) : QObject(parent), logFile_(logFile)
@@ -110,18 +122,9 @@ void SampleServer::Serve(QTcpSocket *socket, const QByteArray &head)
         QTimer::singleShot(int(fault->value), socket, [socket, bytes] { Send(socket, bytes); });
         break;
     }
-    case Fault::Reset: {
-        const QByteArray part = ordinary().Serialize().left(fault->value);
-        if (part.isEmpty()) {
-            Reset(socket);
-            break;
-        }
-        // Let the part reach the peer before the reset cuts the connection.
-        socket->write(part);
-        socket->flush();
-        QTimer::singleShot(100, socket, [socket] { Reset(socket); });
+    case Fault::Reset:
+        SendThenReset(socket, ordinary().Serialize().left(fault->value));
         break;
-    }
     case Fault::Silence:
         break;
     case Fault::Cut:
@@ -163,6 +166,11 @@ void SampleServer::Serve(QTcpSocket *socket, const QByteArray &head)
     case Fault::Given:
         Send(socket, fault->bytes);
         break;
+    case Fault::Unframed: {
+        const Reply reply = ordinary();
+        SendThenReset(socket, reply.UnframedHead() + reply.body.left(reply.body.size() / 2));
+        break;
+    }
     }
 }
 
