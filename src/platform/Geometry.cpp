@@ -59,7 +59,6 @@ bool Bare(const QWidget *w)
     return type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop;
 }
 
-
 // The free area of the screen at a point, the primary screen's when none is
 // there; empty without a screen.
 QRect AreaAt(const QPoint &p)
@@ -73,8 +72,6 @@ QRect AreaAt(const QPoint &p)
 // A watch that is placing its window: the moves of its own placing are no
 // moves of the user's or the program's.
 int g_placing = 0;
-
-class FrameWatch;
 
 // The watch a window has now; a newer placing rule replaces an older one.
 constexpr char WatchOf[] = "twFrameWatch";
@@ -91,7 +88,7 @@ public:
     FrameWatch(QWidget *w, std::function<void(QWidget *)> then, bool placed)
         : QObject(w), w_(w), then_(std::move(then)), placed_(placed)
     {
-        Ended(w);
+        StopWatching(w);
         w->setProperty(WatchOf, QVariant::fromValue<QObject *>(this));
         w->installEventFilter(this);
         Hook();
@@ -111,7 +108,7 @@ public:
     }
 
     // The window's watch, if any, places it no more.
-    static void Ended(QWidget *w)
+    static void StopWatching(QWidget *w)
     {
         if (auto *watch = dynamic_cast<FrameWatch *>(w->property(WatchOf).value<QObject *>()))
             watch->Stop();
@@ -170,17 +167,24 @@ public:
     }
 
 private:
+    // Follows the window's handle and its id on the desktop, which change
+    // when Qt makes the window anew.
     void Hook()
     {
         QWindow *h = w_->windowHandle();
-        if (!h || h == handle_)
+        if (!h)
             return;
-        if (handle_)
-            handle_->removeEventFilter(this);
-        handle_ = h;
-        h->installEventFilter(this);
+        if (h != handle_) {
+            if (handle_)
+                handle_->removeEventFilter(this);
+            handle_ = h;
+            h->installEventFilter(this);
+        }
+        const WId id = h->handle() ? h->winId() : 0;
+        if (id == id_)
+            return;
         Watched().remove(id_, this);
-        id_ = h->handle() ? h->winId() : 0;
+        id_ = id;
         if (id_)
             Watched().insert(id_, this);
     }
@@ -220,18 +224,13 @@ private:
             Record();
     }
 
-    // Where the window stands now is where the watch put it: its frame's
-    // corner, or its inner area's for a place the desktop has yet to
-    // frame, is one the watch asked for.
+    // The window stands where the watch put it: the desktop kept the frame's
+    // corner it asked for, or the inner area's place that went with it.
     bool Ours() const
     {
         const QMargins m = FrameMargins(w_);
         const QPoint corner = Outer(w_).topLeft();
-        const QPoint inner = corner + QPoint(m.left(), m.top());
-        for (const QPoint &p : asked_)
-            if (p == corner || p + QPoint(m.left(), m.top()) == inner)
-                return true;
-        return inners_.contains(inner);
+        return asked_.contains(corner) || inners_.contains(corner + QPoint(m.left(), m.top()));
     }
 
     void Record()
@@ -257,9 +256,18 @@ private:
     QList<QPoint> inners_;
 };
 
-// The desktop's notices that can change a window's frame or place.
-class DesktopNotices : public QAbstractNativeEventFilter {
+// The desktop's notices that can change a window's frame or place; one
+// per application, which owns it.
+class DesktopNotices : public QObject, public QAbstractNativeEventFilter {
 public:
+    explicit DesktopNotices(QCoreApplication *app) : QObject(app)
+    {
+        setObjectName(QLatin1String(Name));
+        app->installNativeEventFilter(this);
+    }
+
+    static constexpr char Name[] = "twDesktopNotices";
+
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
 #if __has_include(<xcb/xcb.h>)
@@ -295,13 +303,9 @@ public:
 
 void WatchDesktop()
 {
-    static DesktopNotices notices;
-    static QPointer<QCoreApplication> app;
-    if (app == QCoreApplication::instance())
-        return;
-    app = QCoreApplication::instance();
-    if (app)
-        app->installNativeEventFilter(&notices);
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && !app->findChild<QObject *>(QLatin1String(DesktopNotices::Name), Qt::FindDirectChildrenOnly))
+        new DesktopNotices(app);
 }
 
 } // namespace
@@ -362,6 +366,10 @@ void MoveFrame(QWidget *w, const QPoint &at)
 
 QRect FreeArea(const QWidget *w) { return AreaAt(Outer(w).center()); }
 
+// Not only once: again each time the window's frame comes or changes after
+// that, until it is hidden or moved by someone else (the user, or the
+// program by other means); a later call for the same window takes the place
+// of an earlier one.
 void WhenFramed(QWidget *w, std::function<void(QWidget *)> then)
 {
     WatchDesktop();
