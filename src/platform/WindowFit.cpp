@@ -186,8 +186,8 @@ void Shown(QWidget *w)
         return;
     }
     Centre(w);
-    // Centred once more by the frame the desktop gave it, when it differs
-    // from the one assumed.
+    // Centred again by the frame the desktop gives it, whenever that
+    // differs from the one it was centred by.
     Geometry::WhenFramed(w, Centre);
 }
 

@@ -6,7 +6,8 @@
 // free area), and the window opens with its whole frame inside that area.
 // A window its opener did not place opens centred on its owner, else on the
 // main window, else on the screen. Both are done again once the desktop has
-// framed the window, by the frame it got.
+// framed the window, by the frame it got, and whenever that frame changes
+// until the window is moved by the user or the program.
 //
 // Controls are only ever widened: one that fits keeps its place and size.
 class QWidget;

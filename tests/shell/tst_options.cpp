@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <memory>
 
@@ -665,9 +666,17 @@ private Q_SLOTS:
         QRect frame;
         QWidget *parent = nullptr;
         QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         connect(&poll, &QTimer::timeout, this, [&] {
             Options *w = Options::Loaded();
-            if (!w || !w->isVisible())
+            if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+                return;
+            // Its place is read once the desktop has framed it there; a
+            // window that never gets inside the area is read after a
+            // generous wait.
+            if (!area.contains(w->frameGeometry()) && waited.elapsed() < 30000)
                 return;
             poll.stop();
             wasModal = QApplication::activeModalWidget() == w;
@@ -679,7 +688,6 @@ private Q_SLOTS:
         poll.start(10);
         Options::ShowModal(&owner, left, 900);
         QVERIFY(wasModal);
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
         if (left == 15)
             QCOMPARE(where, QPoint(1, 60));

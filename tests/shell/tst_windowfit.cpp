@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -37,6 +38,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextDocument>
+#include <QWindow>
 
 using tw::test::MainFixture;
 
@@ -301,6 +303,32 @@ class tst_windowfit : public QObject {
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
+    // A window's frame where the desktop has it now (a widget's own
+    // figure is the one of its last move or resize).
+    static QRect Frame(const QWidget *w)
+    {
+        return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
+    }
+
+    // How far a window's frame stands from the middle of the main window's,
+    // as far as the screen's free area lets it be there: a window taller
+    // than the room above and below keeps its title bar on the screen.
+    QPoint Off(const QWidget *w)
+    {
+        const QRect area = FreeArea(w);
+        const QRect frame = Frame(w);
+        QRect want(QPoint(), frame.size());
+        want.moveCenter(Frame(f.main).center());
+        want.moveLeft(std::max(area.left(), std::min(want.left(), area.right() + 1 - want.width())));
+        want.moveTop(std::max(area.top(), std::min(want.top(), area.bottom() + 1 - want.height())));
+        return frame.topLeft() - want.topLeft();
+    }
+    QString OffText(const QWidget *w)
+    {
+        const QPoint off = Off(w);
+        return QStringLiteral("%1 px beside and %2 px below the place").arg(off.x()).arg(off.y());
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -391,20 +419,66 @@ private Q_SLOTS:
     {
         QFETCH(QString, which);
         f.main->move(90, 60);
-        QTRY_COMPARE_WITH_TIMEOUT(f.main->frameGeometry().topLeft(), QPoint(90, 60), DesktopMs);
+        QTRY_COMPARE_WITH_TIMEOUT(Frame(f.main).topLeft(), QPoint(90, 60), DesktopMs);
         QWidget *w = OpenExposed(which);
         QVERIFY(w);
-        const auto off = [this, w] {
-            const QRect area = FreeArea(w);
-            QRect want(QPoint(), w->frameGeometry().size());
-            want.moveCenter(f.main->frameGeometry().center());
-            want.moveLeft(std::max(area.left(), std::min(want.left(), area.right() + 1 - want.width())));
-            want.moveTop(std::max(area.top(), std::min(want.top(), area.bottom() + 1 - want.height())));
-            return w->frameGeometry().topLeft() - want.topLeft();
-        };
-        QTRY_VERIFY2_WITH_TIMEOUT(
-            qAbs(off().x()) <= 1 && qAbs(off().y()) <= 1,
-            qPrintable(QStringLiteral("%1 px beside and %2 px below the place").arg(off().x()).arg(off().y())), DesktopMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(Off(w).x()) <= 1 && qAbs(Off(w).y()) <= 1, qPrintable(OffText(w)), DesktopMs);
+    }
+
+    // A window whose frame comes or changes once it is on the screen (here
+    // the desktop takes its title bar away and gives it back) is placed
+    // again by the frame it has then; once moved by someone else, it stays
+    // where that move put it.
+    void placedAgainWhenTheFrameChanges_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<bool>("movedAway");
+        QTest::newRow("stock set editor") << QStringLiteral("stock set editor") << false;
+        QTest::newRow("questionnaire") << QStringLiteral("questionnaire") << false;
+        QTest::newRow("questionnaire moved by someone else") << QStringLiteral("questionnaire") << true;
+    }
+    void placedAgainWhenTheFrameChanges()
+    {
+        QFETCH(QString, which);
+        QFETCH(bool, movedAway);
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a window manager that frames windows");
+        f.main->move(90, 60);
+        QTRY_COMPARE_WITH_TIMEOUT(Frame(f.main).topLeft(), QPoint(90, 60), DesktopMs);
+        QWidget *w = OpenExposed(which);
+        QVERIFY(w);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(Off(w).x()) <= 1 && qAbs(Off(w).y()) <= 1, qPrintable(OffText(w)), DesktopMs);
+        QWindow *h = w->windowHandle();
+        const QMargins framed = h->frameMargins();
+        QVERIFY(framed.top() > 0);
+
+        QPoint inner;
+        if (movedAway) {
+            // Another program moves it, as the user's drag would.
+            const QPoint placed = h->geometry().topLeft();
+            const QPoint to = Frame(w).topLeft() + QPoint(40, 30);
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                       {QStringLiteral("windowmove"), QString::number(h->winId()),
+                                        QString::number(to.x()), QString::number(to.y())}),
+                     0);
+            QTRY_VERIFY_WITH_TIMEOUT(h->geometry().topLeft() != placed, DesktopMs);
+            inner = h->geometry().topLeft();
+        }
+
+        h->setFlags(h->flags() | Qt::FramelessWindowHint);
+        QTRY_VERIFY_WITH_TIMEOUT(h->frameMargins().top() < framed.top(), DesktopMs);
+        if (movedAway) {
+            // Whatever the desktop's answer to the frame change asked for
+            // has been done.
+            QCoreApplication::processEvents();
+            QCOMPARE(h->geometry().topLeft(), inner);
+            return;
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(Off(w).x()) <= 1 && qAbs(Off(w).y()) <= 1, qPrintable(OffText(w)), DesktopMs);
+
+        h->setFlags(h->flags() & ~Qt::FramelessWindowHint);
+        QTRY_COMPARE_WITH_TIMEOUT(h->frameMargins(), framed, DesktopMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(qAbs(Off(w).x()) <= 1 && qAbs(Off(w).y()) <= 1, qPrintable(OffText(w)), DesktopMs);
     }
 
     // The transaction dialog names the company of the set's stock, however
