@@ -357,7 +357,9 @@ PriceRead ReadPrice(QByteArray &price)
             throw VbError::InvalidCall();
         const int16_t num = ReadInt16(p.sliced(space, slash - space));
         const double frac = Divide(num, den);
-        return {PriceRead::Mixed, {}, whole >= 0 ? whole + frac : whole - frac};
+        // The sign is the text's: "-0 5/8" has a whole part of 0 and is negative.
+        const bool negative = p.first(space).trimmed().startsWith('-');
+        return {PriceRead::Mixed, {}, negative ? whole - frac : whole + frac};
     }
     const int16_t num = ReadInt16(p.first(slash));
     return {PriceRead::Bare, {}, Divide(num, den)};

@@ -41,6 +41,29 @@ QList<QByteArray> Details(const StockRecord &s)
             s.EPS,    s.pe,     s.DPS,     s.Exchange, s.industry, s.LastUpdate};
 }
 
+// A price or change with no whole part ("1/8", "-5/8", "- 1/4") is taken
+// by spreadsheets for a date or a text; with its whole part ("0 1/8",
+// "-0 5/8", "-0 1/4") it is the same figure and they read a number.
+QByteArray WithWholePart(const QByteArray &field)
+{
+    static const QRegularExpression bare(QStringLiteral("^([+-]?) *(\\d+/\\d+)$"));
+    const QString text = QString::fromLatin1(field);
+    const QRegularExpressionMatch m = bare.match(text);
+    if (!m.hasMatch() || !Figure::Of(text))
+        return field;
+    return (m.captured(1) + QStringLiteral("0 ") + m.captured(2)).toLatin1();
+}
+
+// The fields of the delimited kinds (comma, tab, Excel, the clipboard):
+// every figure between the name and the exchange written as a number.
+QList<QByteArray> DelimitedFields(const StockRecord &s)
+{
+    QList<QByteArray> fields = Details(s);
+    for (qsizetype i = 2; i <= 16; ++i)
+        fields[i] = WithWholePart(fields[i]);
+    return fields;
+}
+
 const char *const DetailTags[20] = {"Symbol", "Name", "DChange", "PChange", "Volume", "TodayHigh", "TodayLow",
                                     "Bid", "Ask", "LTS", "Opens", "PreClose", "High52", "Low52",
                                     "EPS", "pe", "DPS", "Exchange", "industry", "LastUpdate"};
@@ -90,7 +113,7 @@ QByteArray CsvField(QByteArray field, bool excel)
 QByteArray CsvLine(const StockRecord &s, bool excel)
 {
     QByteArrayList fields;
-    for (const QByteArray &field : Details(s))
+    for (const QByteArray &field : DelimitedFields(s))
         fields << CsvField(field, excel);
     return fields.join(',');
 }
@@ -118,7 +141,7 @@ QByteArray Line(int16_t kind, const StockRecord &s, const QDate &today)
     case 0: return CsvLine(s, false) + "\r\n";
     case 7: return CsvLine(s, true) + '\r';
     case 1:
-    case 14: return Details(s).join('\t') + "\r\n";
+    case 14: return DelimitedFields(s).join('\t') + "\r\n";
     case 2:
         return Quoted(s.Symbol) + ',' + Quoted(FourDecimals(s.LastSale)) + ',' + Quoted(ExportDate(s.LastUpdate, today))
                + "\r\n";
@@ -174,7 +197,12 @@ QByteArray ExportDate(const QByteArray &lastUpdate, const QDate &today)
     static const QString dayNumber = QStringLiteral("(?<day>\\d{1,2})(st|nd|rd|th)?\\b(?![:.]\\d)");
     static const QString noNumberBefore = QStringLiteral("(?<![\\d/.:-])");
     static const QRegularExpression forms[] = {
-        QRegularExpression(month + "\\.?(\\s+|-)" + dayNumber + "((,\\s*|\\s+|-)(?<year>\\d{4})\\b(?![:.]\\d))?",
+        // A year of two digits follows a comma, an apostrophe or a dash
+        // ("Dec 5, 04", "Dec 5 '04"), never bare blanks, and is no hour
+        // ("Dec 5, 10 PM").
+        QRegularExpression(month + "\\.?(\\s+|-)" + dayNumber
+                               + "((,\\s*'?|\\s*'|-|\\s+(?=\\d{4}))(?<year>\\d{4}|\\d{2})\\b(?![:.]\\d)"
+                                 "(?!\\s*[ap](\\.?m)?\\b))?",
                            QRegularExpression::CaseInsensitiveOption),
         QRegularExpression(noNumberBefore + dayNumber + "(\\s+|-)" + month
                                + "(\\.?(,?\\s+|-)(?<year>\\d{4}|\\d{2})\\b(?![:.]\\d))?",
@@ -189,8 +217,9 @@ QByteArray ExportDate(const QByteArray &lastUpdate, const QDate &today)
                                            "jul", "aug", "sep", "oct", "nov", "dec"};
     static const QStringList dayNames = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
-    // A match as a date: a year of two digits is of this century, a missing
-    // one the run's (a leap day then the last one up to it).
+    // A match as a date: a year of two digits is of this century; without
+    // one, the latest such day not after the day of the run (a quote of
+    // "Dec 31" read on 2 January is of the year before).
     const auto dateOf = [&today](const QRegularExpressionMatch &m) -> std::optional<QDate> {
         const int monthNumber = m.hasCaptured(u"name")
                                     ? int(monthNames.indexOf(m.captured(u"name").left(3).toLower())) + 1
@@ -201,8 +230,8 @@ QByteArray ExportDate(const QByteArray &lastUpdate, const QDate &today)
             const QDate date(year.size() == 2 ? 2000 + year.toInt() : year.toInt(), monthNumber, day);
             return date.isValid() ? std::optional(date) : std::nullopt;
         }
-        for (int year = today.year(); year > today.year() - 8; --year)
-            if (const QDate date(year, monthNumber, day); date.isValid())
+        for (int year = today.year(); year > today.year() - 9; --year)
+            if (const QDate date(year, monthNumber, day); date.isValid() && date <= today)
                 return date;
         return std::nullopt;
     };

@@ -26,9 +26,10 @@ std::optional<FileFormat> FileFormatOf(int16_t kind);
 QByteArray Text(int16_t kind, const QDate &today);
 
 // The update's date as MM/DD/YY, always a real date: the date the text
-// names, whatever its form and place ("Jun 12" -> "06/12/yy" with yy from
-// today, a quote list's "6/2/2000" -> "06/02/00", "4:01pm 2004-03-09" ->
-// "03/09/04"), a weekday the last such day up to today, and today for a
+// names, whatever its form and place ("Dec 5, 04" and "Dec 5 '04" ->
+// "12/05/04", a quote list's "6/2/2000" -> "06/02/00", "4:01pm 2004-03-09"
+// -> "03/09/04"); a date without its year ("Jun 12") the latest such day
+// up to today, a weekday the last such day up to today, and today for a
 // text that names none ("4:01pm", "4 PM ET - delayed", "").
 QByteArray ExportDate(const QByteArray &lastUpdate, const QDate &today);
 

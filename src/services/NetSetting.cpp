@@ -124,11 +124,6 @@ NetSetting::~NetSetting()
 
 NetSetting *NetSetting::Loaded() { return g_net; }
 
-QString NetSetting::AddressBox()
-{
-    return u'"' + kAddressCaption + QStringLiteral("\" box of the ") + kTitle + QStringLiteral(" window");
-}
-
 NetSetting *NetSetting::ShowModeless()
 {
     if (!g_net) {

@@ -15,10 +15,6 @@ public:
     // Loads (runs init) and shows the window modeless.
     static NetSetting *ShowModeless();
     static NetSetting *Loaded();
-    // The box where the user keeps the address the program's own mails go
-    // from, as a message names it: '"Your e-mail address" box of the
-    // Tickerwatch Setting window'.
-    static QString AddressBox();
 
     QRadioButton *optMailServer[2] = {};
     QLineEdit *txtData[3] = {};

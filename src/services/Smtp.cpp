@@ -128,11 +128,15 @@ QByteArray EncodedWords(const QString &text)
         out += "=?UTF-8?B?" + chunk.toBase64() + "?=";
         chunk.clear();
     };
-    // A word holds whole characters only.
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    // A word holds whole characters only. A reader of a display name takes
+    // a run of blanks inside one word for a single blank, so a run is
+    // spread over words, one blank or tab each: "Zoë  Müller" goes as
+    // "Zoë " and " Müller", and the fold between them is no part of the text.
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
         const QByteArray ch = QStringView(text).sliced(i, n).toUtf8();
-        if (chunk.size() + ch.size() > kWordBytes)
+        if (chunk.size() + ch.size() > kWordBytes || (blank(ch[0]) && !chunk.isEmpty() && blank(chunk.back())))
             flush();
         chunk += ch;
         i += n;

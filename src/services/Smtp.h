@@ -63,7 +63,8 @@ QByteArray DateText(const QDateTime &local);
 // a receiving parser may take a vertical tab or form feed for a line end
 // too. Text that is not plain ASCII, or would make the line longer than
 // the 998 octets a mail line holds, goes as RFC 2047 encoded words
-// (UTF-8), folded onto continuation lines.
+// (UTF-8), folded onto continuation lines; a run of blanks or tabs is
+// spread over words so that a reader keeps it.
 QByteArray HeaderLine(QByteArrayView field, const QString &text);
 // A From or To line: "Field: Name <address>", the address alone when the
 // name is empty or the address itself, the name alone when the address is

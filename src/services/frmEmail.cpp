@@ -11,7 +11,6 @@
 #include "platform/Vb.h"
 #include "platform/Wait.h"
 #include "platform/Winsock.h"
-#include "services/NetSetting.h"
 #include "services/ServerAddress.h"
 
 #include <QApplication>
@@ -42,6 +41,11 @@ int g_replyTimeoutMs = kDefaultReplyTimeoutMs;
 // at a time for longer holds nobody.
 constexpr int kDefaultSendLimitMs = 600000;
 int g_sendLimitMs = kDefaultSendLimitMs;
+
+// Where the user mends the stored sender address: the box the main
+// window's Setting button shows. The first-run Setting window that also
+// holds it is seldom seen again.
+const QString kStoredAddressBox = QStringLiteral("\"Email:\" box under Network Options in the Options window");
 
 void ShowFailure(const QString &description, int number)
 {
@@ -303,7 +307,7 @@ bool frmEmail::SendEmail(const QString &server, const QString &fromName, const Q
                         Dialogs::vbExclamation);
         return false;
     }
-    const QString fromBox = sender == Sender::Stored ? NetSetting::AddressBox() : QStringLiteral("From box");
+    const QString fromBox = sender == Sender::Stored ? kStoredAddressBox : QStringLiteral("From box");
     const QString toBox = QStringLiteral("To box");
     for (const auto &[address, box] : {std::pair(fromAddress, fromBox), std::pair(toAddress, toBox)}) {
         if (!Smtp::AddressUsable(address)) {

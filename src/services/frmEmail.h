@@ -58,7 +58,7 @@ public:
 
     // Where the sender's address came from, as a refusal of it says: this
     // window's From box, or the settings (the canned mails), where the user
-    // keeps it in the Setting window.
+    // keeps it in the Options window's "Email:" box.
     enum class Sender { FromBox, Stored };
     // Sends one message and returns when the dialogue with the server is
     // over: true only when the server took the message. Failures are shown

@@ -197,6 +197,9 @@ private Q_SLOTS:
         QTest::newRow("plus sign") << QByteArray("+ 2") << false << QByteArray("+2") << QByteArray("+2");
         QTest::newRow("minus sign") << QByteArray("- 1/4") << false << QByteArray("-0.25") << QByteArray("-1/4");
         QTest::newRow("sign, last not digit") << QByteArray("+ ") << false << QByteArray("0") << QByteArray("+");
+        QTest::newRow("negative, no whole") << QByteArray("-0 5/8") << false << QByteArray("-0.63") << QByteArray("-0 5/8");
+        QTest::newRow("positive, no whole") << QByteArray("+0 1/8") << true << QByteArray("0.1250") << QByteArray("+0 1/8");
+        QTest::newRow("minus, blank, no whole") << QByteArray("- 0 1/4") << false << QByteArray("-0.25") << QByteArray("-0 1/4");
         QTest::newRow("negative fraction") << QByteArray("-3/8") << false << QByteArray("-0.38") << QByteArray("-3/8");
         QTest::newRow("rounds to zero unsigned") << QByteArray("-1/500") << false << QByteArray("0.00") << QByteArray("-1/500");
         QTest::newRow("half up") << QByteArray("1/8") << false << QByteArray("0.13") << QByteArray("1/8");

@@ -2,6 +2,7 @@
 // compared with golden files, and the update's date in each shape.
 #include "ReportFixture.h"
 #include "common/TestRegistry.h"
+#include "platform/Figure.h"
 #include "platform/FlexGridModel.h"
 #include "platform/SaveDialog.h"
 #include "reports/QuoteExport.h"
@@ -286,34 +287,38 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("number");
         QTest::addColumn<bool>("guarded");
-        QTest::newRow("blank after the minus") << QByteArray("- 1/4") << true << false;
-        QTest::newRow("blank after the plus, per cent") << QByteArray("+ 0.25%") << true << false;
-        QTest::newRow("exponent") << QByteArray("+1.5E-2") << true << false;
-        QTest::newRow("fraction with a digit group") << QByteArray("-1,025 1/4") << true << false;
-        QTest::newRow("signed per cent") << QByteArray("-0.40%") << true << false;
-        QTest::newRow("signed dollars") << QByteArray("-$5") << true << false;
-        QTest::newRow("formula") << QByteArray("=1+1") << false << true;
-        QTest::newRow("at sign") << QByteArray("@SUM(A1)") << false << true;
-        QTest::newRow("sign and a word") << QByteArray("-Dash") << false << true;
-        QTest::newRow("sign, blank and a word") << QByteArray("- Dash") << false << true;
-        QTest::newRow("fraction over zero") << QByteArray("-1/0") << false << true;
-        QTest::newRow("figure and more") << QByteArray("+1 1/4 x") << false << true;
-        QTest::newRow("bare minus") << QByteArray("-") << false << false;
-        QTest::newRow("bare plus") << QByteArray("+") << false << false;
-        QTest::newRow("minus and blanks") << QByteArray("-  ") << false << false;
-        QTest::newRow("plus and a blank") << QByteArray("+ ") << false << false;
-        QTest::newRow("bare equals") << QByteArray("=") << false << false;
-        QTest::newRow("at sign and a blank") << QByteArray("@ ") << false << false;
+        QTest::addColumn<QByteArray>("written"); // empty: as it stands
+        QTest::newRow("blank after the minus") << QByteArray("- 1/4") << true << false << QByteArray("-0 1/4");
+        QTest::newRow("blank after the plus, per cent") << QByteArray("+ 0.25%") << true << false << QByteArray();
+        QTest::newRow("exponent") << QByteArray("+1.5E-2") << true << false << QByteArray();
+        QTest::newRow("fraction with a digit group") << QByteArray("-1,025 1/4") << true << false << QByteArray();
+        QTest::newRow("signed per cent") << QByteArray("-0.40%") << true << false << QByteArray();
+        QTest::newRow("signed dollars") << QByteArray("-$5") << true << false << QByteArray();
+        QTest::newRow("formula") << QByteArray("=1+1") << false << true << QByteArray();
+        QTest::newRow("at sign") << QByteArray("@SUM(A1)") << false << true << QByteArray();
+        QTest::newRow("sign and a word") << QByteArray("-Dash") << false << true << QByteArray();
+        QTest::newRow("sign, blank and a word") << QByteArray("- Dash") << false << true << QByteArray();
+        QTest::newRow("fraction over zero") << QByteArray("-1/0") << false << true << QByteArray();
+        QTest::newRow("figure and more") << QByteArray("+1 1/4 x") << false << true << QByteArray();
+        QTest::newRow("bare minus") << QByteArray("-") << false << false << QByteArray();
+        QTest::newRow("bare plus") << QByteArray("+") << false << false << QByteArray();
+        QTest::newRow("minus and blanks") << QByteArray("-  ") << false << false << QByteArray();
+        QTest::newRow("plus and a blank") << QByteArray("+ ") << false << false << QByteArray();
+        QTest::newRow("bare equals") << QByteArray("=") << false << false << QByteArray();
+        QTest::newRow("at sign and a blank") << QByteArray("@ ") << false << false << QByteArray();
     }
     void excelNumbers()
     {
         QFETCH(QByteArray, value);
         QFETCH(bool, number);
         QFETCH(bool, guarded);
+        QFETCH(QByteArray, written);
+        if (written.isEmpty())
+            written = value;
         Stocks[0].DChange = value;
         const QList<QByteArrayList> rows = ReadCsv(QuoteExport::Text(7, QDate(2003, 6, 13)));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows[0][2], guarded ? "'" + value : value);
+        QCOMPARE(rows[0][2], guarded ? "'" + written : written);
         // The grid puts numbers before texts, and the empty text before
         // every other.
         FlexGridModel grid;
@@ -325,12 +330,62 @@ private Q_SLOTS:
         QCOMPARE(grid.Text(0, 0) == QString::fromLatin1(value), number);
     }
 
+    // A figure with no whole part is written with one in every kind that
+    // writes the figures as they stand, so a spreadsheet reads a number
+    // (a bare "1/8" is 8 January to it, "-5/8" a text); the same figure,
+    // and only in the figure columns: a name or an update's "6/12" stays.
+    void bareFractions_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("unsigned") << QByteArray("1/8") << QByteArray("0 1/8");
+        QTest::newRow("plus") << QByteArray("+1/8") << QByteArray("+0 1/8");
+        QTest::newRow("minus") << QByteArray("-5/8") << QByteArray("-0 5/8");
+        QTest::newRow("minus and a blank") << QByteArray("- 1/4") << QByteArray("-0 1/4");
+        QTest::newRow("plus and a blank") << QByteArray("+ 3/16") << QByteArray("+0 3/16");
+        QTest::newRow("whole part kept") << QByteArray("-2 1/4") << QByteArray("-2 1/4");
+        QTest::newRow("zero whole kept") << QByteArray("0 1/8") << QByteArray("0 1/8");
+        QTest::newRow("decimal kept") << QByteArray("-0.625") << QByteArray("-0.625");
+        QTest::newRow("over zero is no figure") << QByteArray("1/0") << QByteArray("1/0");
+    }
+    void bareFractions()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(QByteArray, written);
+        Stocks[0].Name = "1/2";
+        Stocks[0].DChange = value;
+        Stocks[0].Low52 = value;
+        Stocks[0].EPS = value;
+        Stocks[0].LastUpdate = "6/12";
+        // What both spreadsheets take for a number: a signed whole number, a
+        // blank and a fraction, or a decimal.
+        static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+( \\d+/[1-9]\\d*)?|\\d*\\.\\d+)$"));
+        const struct {
+            int16_t kind;
+            char separator;
+        } kinds[] = {{0, ','}, {1, '\t'}, {7, ','}, {14, '\t'}};
+        for (const auto &k : kinds) {
+            const QByteArrayList fields = QuoteExport::Text(k.kind, QDate(2003, 6, 13)).trimmed().split(k.separator);
+            QCOMPARE(fields.size(), 20);
+            for (const int column : {2, 13, 14}) {
+                QCOMPARE(fields[column], written);
+                QCOMPARE(Figure::Of(QString::fromLatin1(fields[column])), Figure::Of(QString::fromLatin1(value)));
+                QCOMPARE(number.match(QString::fromLatin1(fields[column])).hasMatch(), written != "1/0");
+            }
+            QCOMPARE(fields[1], QByteArray("1/2"));
+            QCOMPARE(fields[19], QByteArray("6/12"));
+        }
+        // The clipboard holds what the tab kind writes.
+        f.ChooseReport(15);
+        QCOMPARE(QGuiApplication::clipboard()->text().toLatin1().split('\t').value(2), written);
+    }
+
     void exportDate_data()
     {
         QTest::addColumn<QByteArray>("lastUpdate");
         QTest::addColumn<QByteArray>("date");
         QTest::newRow("month and day") << QByteArray("Jun 12") << QByteArray("06/12/03");
-        QTest::newRow("december") << QByteArray("Dec 31") << QByteArray("12/31/03");
+        QTest::newRow("december") << QByteArray("Dec 31") << QByteArray("12/31/02");
         QTest::newRow("time of day") << QByteArray("4:01pm") << QByteArray("06/13/03");
         QTest::newRow("time of day, blank") << QByteArray("10:15 AM") << QByteArray("06/13/03");
         QTest::newRow("time of day, zone") << QByteArray("4:01pm ET") << QByteArray("06/13/03");
@@ -364,9 +419,9 @@ private Q_SLOTS:
         QTest::newRow("time with a point") << QByteArray("4.01pm") << QByteArray("06/13/03");
         QTest::newRow("time with points in the marker") << QByteArray("10:15 a.m. EDT") << QByteArray("06/13/03");
         // Other forms and places of the date.
-        QTest::newRow("date before the time") << QByteArray("Dec 5 4:01pm") << QByteArray("12/05/03");
+        QTest::newRow("date before the time") << QByteArray("Dec 5 4:01pm") << QByteArray("12/05/02");
         QTest::newRow("time then a dashed year-month-day") << QByteArray("4:01pm 2004-03-09") << QByteArray("03/09/04");
-        QTest::newRow("time then day-month") << QByteArray("4:01pm 5-Dec") << QByteArray("12/05/03");
+        QTest::newRow("time then day-month") << QByteArray("4:01pm 5-Dec") << QByteArray("12/05/02");
         QTest::newRow("day-month-year") << QByteArray("5-Dec-02 4:01pm") << QByteArray("12/05/02");
         QTest::newRow("month, day and year") << QByteArray("Dec 5, 2002") << QByteArray("12/05/02");
         QTest::newRow("list date before the time") << QByteArray("6/1/2001 4:01PM") << QByteArray("06/01/01");
@@ -387,6 +442,46 @@ private Q_SLOTS:
         QCOMPARE(QuoteExport::ExportDate(lastUpdate, QDate(2003, 6, 13)), date);
     }
 
+    // A date without its year is the latest such day up to the run's, at
+    // the turn of a year and in mid-year; a year written after the month
+    // and day, with or without an apostrophe, is the date's.
+    void exportDateRunDays_data()
+    {
+        QTest::addColumn<QByteArray>("lastUpdate");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QByteArray>("date");
+        const QDate newYear(2004, 1, 2), newYearsEve(2003, 12, 31), midYear(2003, 6, 13);
+        QTest::newRow("new year: last year's december") << QByteArray("Dec 31 4:00pm") << newYear << QByteArray("12/31/03");
+        QTest::newRow("new year: list form") << QByteArray("12/31") << newYear << QByteArray("12/31/03");
+        QTest::newRow("new year: day-month") << QByteArray("4:01pm 30-Dec") << newYear << QByteArray("12/30/03");
+        QTest::newRow("new year: today") << QByteArray("Jan 2") << newYear << QByteArray("01/02/04");
+        QTest::newRow("new year: tomorrow is a year back") << QByteArray("Jan 3") << newYear << QByteArray("01/03/03");
+        QTest::newRow("new year: weekday") << QByteArray("4:01pm Wed") << newYear << QByteArray("12/31/03");
+        QTest::newRow("eve: today") << QByteArray("Dec 31") << newYearsEve << QByteArray("12/31/03");
+        QTest::newRow("eve: january") << QByteArray("Jan 1") << newYearsEve << QByteArray("01/01/03");
+        QTest::newRow("mid-year: today") << QByteArray("Jun 13") << midYear << QByteArray("06/13/03");
+        QTest::newRow("mid-year: tomorrow") << QByteArray("Jun 14") << midYear << QByteArray("06/14/02");
+        QTest::newRow("mid-year: december") << QByteArray("Dec 31 4:00pm") << midYear << QByteArray("12/31/02");
+        QTest::newRow("leap day after it") << QByteArray("Feb 29") << QDate(2004, 3, 1) << QByteArray("02/29/04");
+        QTest::newRow("leap day before it") << QByteArray("Feb 29") << QDate(2004, 2, 28) << QByteArray("02/29/00");
+        QTest::newRow("comma, two digits") << QByteArray("Dec 5, 04") << QDate(2005, 1, 2) << QByteArray("12/05/04");
+        QTest::newRow("comma, two digits, mid-year") << QByteArray("Jun 12, 03") << QDate(2004, 6, 13) << QByteArray("06/12/03");
+        QTest::newRow("apostrophe") << QByteArray("Dec 5 '04") << midYear << QByteArray("12/05/04");
+        QTest::newRow("comma and apostrophe") << QByteArray("Dec 5, '02 4:01pm") << newYear << QByteArray("12/05/02");
+        QTest::newRow("two digits, then the time") << QByteArray("Jun 12, 03 4:01pm") << newYear << QByteArray("06/12/03");
+        QTest::newRow("four digits, new year") << QByteArray("Dec 31, 2003") << newYear << QByteArray("12/31/03");
+        QTest::newRow("an hour is no year") << QByteArray("Dec 5, 10 PM") << midYear << QByteArray("12/05/02");
+        QTest::newRow("an hour with points is no year") << QByteArray("Jun 12, 10 a.m.") << newYear << QByteArray("06/12/03");
+        QTest::newRow("a time is no year") << QByteArray("Jun 12, 16:01") << newYear << QByteArray("06/12/03");
+    }
+    void exportDateRunDays()
+    {
+        QFETCH(QByteArray, lastUpdate);
+        QFETCH(QDate, today);
+        QFETCH(QByteArray, date);
+        QCOMPARE(QuoteExport::ExportDate(lastUpdate, today), date);
+    }
+
     // Texts of the shapes the quote pages and lists give, put together in
     // every way: a time with or without a colon, its marker and zone, a date
     // in one form before or after it, a note. The date field of every dated
@@ -403,7 +498,7 @@ private Q_SLOTS:
         QTest::newRow("month with a stop") << QByteArray("Jun. 12") << QByteArray("06/12/03");
         QTest::newRow("month in capitals") << QByteArray("JAN 5") << QByteArray("01/05/03");
         QTest::newRow("day and month") << QByteArray("12 Jun") << QByteArray("06/12/03");
-        QTest::newRow("day-month") << QByteArray("5-Dec") << QByteArray("12/05/03");
+        QTest::newRow("day-month") << QByteArray("5-Dec") << QByteArray("12/05/02");
         QTest::newRow("month, day and year") << QByteArray("Dec 5, 2002") << QByteArray("12/05/02");
         QTest::newRow("day-month-year") << QByteArray("5-Dec-02") << QByteArray("12/05/02");
         QTest::newRow("year-month-day") << QByteArray("2004-03-09") << QByteArray("03/09/04");

@@ -17,6 +17,7 @@
 #include "services/Thanks.h"
 #include "services/frmEmail.h"
 #include "services/frmSupport.h"
+#include "shell/Options.h"
 #include "shell/frmMain.h"
 
 #include "../platform/LoopbackServer.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -219,8 +221,9 @@ private Q_SLOTS:
 
     // These mails go from the address stored in the settings: one that
     // cannot go into a command line is refused naming the box where the
-    // user keeps it, the Setting window's (these windows have no From box),
-    // and the server gets nothing.
+    // user mends it (these windows have no From box): the one the main
+    // window's Setting button shows, holding that address. The server gets
+    // nothing.
     void storedAddressRefusedNamesItsBox_data()
     {
         QTest::addColumn<QString>("mail");
@@ -253,11 +256,37 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].text,
                  QStringLiteral("The address \"") + address
-                     + QStringLiteral("\" in the \"Your e-mail address\" box of the Tickerwatch Setting window cannot "
+                     + QStringLiteral("\" in the \"Email:\" box under Network Options in the Options window cannot "
                                       "be used: it holds a control character, a blank, an angle bracket or a "
                                       "character outside plain ASCII."));
         QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbExclamation));
         QVERIFY(server.received().isEmpty());
+
+        // The box named is the one the Setting button shows, with the
+        // address (the window loaded afresh: the address was stored behind
+        // the back of the one loaded at start).
+        Options::Unload();
+        QPointer<QWidget> shownForm;
+        frmMain::SetModalHook([&](QWidget *form) { shownForm = form; });
+        QTest::mouseClick(f.m->Picture1[6], Qt::LeftButton);
+        auto *options = qobject_cast<Options *>(shownForm.data());
+        QVERIFY(options);
+        frmMain::SetModalHook([](QWidget *) {});
+        const QString title = options->windowTitle();
+        QString caption, page;
+        for (QLabel *label : options->findChildren<QLabel *>()) {
+            const auto *box = qobject_cast<QLineEdit *>(label->buddy());
+            if (!box || box->text() != address)
+                continue;
+            caption = label->text();
+            for (int i = 0; i < Options::PageCount; ++i)
+                if (options->frm[i] && options->frm[i]->isAncestorOf(label))
+                    page = options->lblNav[i]->text();
+        }
+        Options::Unload();
+        QVERIFY2(Dialogs::Log()[0].text.contains(QStringLiteral(" in the \"%1\" box under %2 in the %3 window ")
+                                                     .arg(caption, page, title)),
+                 qPrintable(caption + u'|' + page + u'|' + title));
     }
 
     // The user's mail program cannot take the letter to a friend: the box

@@ -494,6 +494,47 @@ private Q_SLOTS:
         QVERIFY(read[QStringLiteral("longest")].toInt() <= 998);
     }
 
+    // A name that goes as encoded words (beyond ASCII, too long for a mail
+    // line, or holding "=?") keeps its runs of blanks under a strict reader
+    // too, in From, To and the subject. A tab in a display name reads back
+    // as a blank there: Python's reader makes every blank of a name one.
+    void runsOfBlanksInEncodedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("readName");
+        const QString zoe = QStringLiteral("Zo\u00eb  M\u00fcller");
+        QTest::newRow("two blanks") << zoe << zoe;
+        QTest::newRow("three blanks, accents at both ends")
+            << QStringLiteral("\u00c5sa   \u00d6berg") << QStringLiteral("\u00c5sa   \u00d6berg");
+        QTest::newRow("tabs") << QStringLiteral("Zo\u00eb\t \tM\u00fcller") << QStringLiteral("Zo\u00eb   M\u00fcller");
+        const QString longName = QStringLiteral("Ann  Lee   Jr").repeated(90);
+        QTest::newRow("too long for a mail line") << longName << longName;
+        QTest::newRow("holding =?") << "Ann  =?x?=   Lee" << "Ann  =?x?=   Lee";
+        const QString acrossWords = QString(43, u'a') + QStringLiteral("     \u00e9");
+        QTest::newRow("a run where a word would end") << acrossWords << acrossWords;
+    }
+    void runsOfBlanksInEncodedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, readName);
+        SmtpServer server;
+        QVERIFY(server.port());
+        frmEmail w;
+        const QString ann = QStringLiteral("ann@example.test");
+        const QString bob = QStringLiteral("bob@example.test");
+        QVERIFY(w.SendEmail(server.hostPort(), name, ann, name, bob, name, QStringLiteral("x")));
+        QVERIFY(Dialogs::Log().isEmpty());
+        QCOMPARE(server.received().size(), 1);
+        QVERIFY(server.received()[0].startsWith("From: =?UTF-8?B?"));
+        const QJsonObject read = SmtpServer::read(server.received()[0]);
+        QVERIFY2(!read.contains(QStringLiteral("error")), qPrintable(read[QStringLiteral("error")].toString()));
+        QCOMPARE(Strings(read[QStringLiteral("defects")]), QStringList());
+        QCOMPARE(read[QStringLiteral("from")].toArray(), OneMailbox(readName, ann));
+        QCOMPARE(read[QStringLiteral("to")].toArray(), OneMailbox(readName, bob));
+        QCOMPARE(read[QStringLiteral("subject")].toString(), name);
+        QVERIFY(read[QStringLiteral("longest")].toInt() <= 998);
+    }
+
     // Every mail has an id of its own.
     void eachMailItsOwnId()
     {
