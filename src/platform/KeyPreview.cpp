@@ -1,5 +1,6 @@
 #include "platform/KeyPreview.h"
 
+#include "platform/HeldKey.h"
 #include "platform/VbInput.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ KeyPreview::KeyPreview(QWidget *window, Handler handler)
 
 void KeyPreview::Install(QWidget *window, Handler handler)
 {
+    HeldKey::Install();
     qApp->installEventFilter(new KeyPreview(window, std::move(handler)));
 }
 
@@ -27,13 +29,11 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     const bool again = event == handled_ && watched == handledAt_;
     handled_ = nullptr;
     handledAt_ = nullptr;
-    if (event->type() == QEvent::KeyRelease)
-        released_ = Stroke::Of(static_cast<QKeyEvent *>(event));
     if (again || event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     // A key held down asks once: its repeats go to the focused control alone.
-    if (Repeat(key))
+    if (HeldKey::Repeat(key))
         return false;
     auto *w = static_cast<QWidget *>(watched);
     if (PassingUp(event, w))
@@ -52,10 +52,12 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QPointer<KeyPreview> self(this);
     const QPointer<QWidget> receiver(w);
-    const bool usedUp = handler_(VbInput::KeyCode(key), VbInput::Shift(key->modifiers()));
+    const Answer answer = handler_(VbInput::KeyCode(key), VbInput::Shift(key->modifiers()));
+    if (answer != Passed)
+        HeldKey::Taken(key);
     if (!self || !receiver)
         return true; // nothing left to deliver it to
-    if (usedUp)
+    if (answer == UsedUp)
         return true;
     handled_ = event;
     handledAt_ = w;
@@ -66,22 +68,6 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
     previewedAt_ = w;
     QTimer::singleShot(0, this, [this] { previewed_ = nullptr; });
     return false;
-}
-
-// Qt marks the desktop's repeats of a key held down, but on X it can miss
-// one: the server sends each repeat as a release and a press of the same
-// moment, and a release read before its press has arrived passes for a real
-// one. A press at the very moment its key was let go is that repeat; no hand
-// lets go and presses again within the same millisecond. (Keys a program
-// makes up carry no time, and are taken as they are marked.)
-bool KeyPreview::Repeat(const QKeyEvent *key) const
-{
-    return key->isAutoRepeat() || (key->timestamp() != 0 && Stroke::Of(key) == released_);
-}
-
-KeyPreview::Stroke KeyPreview::Stroke::Of(const QKeyEvent *key)
-{
-    return {key->timestamp(), key->key(), key->nativeScanCode()};
 }
 
 // The key just previewed, on its way from the control it was sent to up to

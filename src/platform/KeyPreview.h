@@ -3,7 +3,8 @@
 // the window before the focused control does, once per key, and the key then
 // goes on to that control unchanged, unless the handler used it up (a key
 // that closed the window). Keys of other windows are not seen, nor the
-// repeats of a key held down.
+// repeats of a key held down; a key the handler took as a request repeats
+// nowhere else either (HeldKey).
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -13,8 +14,14 @@ class QWidget;
 
 class KeyPreview : public QObject {
 public:
-    // keyCode and shift as VbInput gives them; true when the key is used up.
-    using Handler = std::function<bool(int keyCode, int shift)>;
+    // What the handler made of a key.
+    enum Answer {
+        Passed, // no request: the key goes on
+        Asked,  // a request, and the key goes on to the focused control too
+        UsedUp, // a request that ends the key here (it closed the window)
+    };
+    // keyCode and shift as VbInput gives them.
+    using Handler = std::function<Answer(int keyCode, int shift)>;
 
     // Lives as long as the window.
     static void Install(QWidget *window, Handler handler);
@@ -23,18 +30,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A key's press or release at one moment.
-    struct Stroke {
-        quint64 at = 0;
-        int key = 0;
-        quint32 scanCode = 0;
-        static Stroke Of(const QKeyEvent *key);
-        bool operator==(const Stroke &) const = default;
-    };
-
     KeyPreview(QWidget *window, Handler handler);
     bool PassingUp(const QEvent *event, QWidget *w) const;
-    bool Repeat(const QKeyEvent *key) const;
 
     QWidget *window_;
     Handler handler_;
@@ -43,5 +40,4 @@ private:
     // The key just handled, until this filter sees anything else.
     const QEvent *handled_ = nullptr;
     const QObject *handledAt_ = nullptr;
-    Stroke released_; // the last key let go
 };

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Geometry.h"
+#include "platform/HeldKey.h"
 #include "platform/RunOnce.h"
 #include "platform/Text.h"
 #include "platform/Twips.h"
@@ -497,7 +498,7 @@ void News::cmdApply_Click()
 
 // ---------------------------------------------------------------- keys and mouse
 
-void News::Form_KeyDown(int keyCode, int shift)
+bool News::Form_KeyDown(int keyCode, int shift)
 {
     constexpr int Alt = 4;
     const bool alt = shift & Alt;
@@ -513,11 +514,15 @@ void News::Form_KeyDown(int keyCode, int shift)
         cmdDisconnect_Click();
     else if ((alt && keyCode == 'X') || keyCode == 27)
         cmdClose_Click();
+    else
+        return false;
+    return true;
 }
 
 void News::keyPressEvent(QKeyEvent *event)
 {
-    Form_KeyDown(VbInput::KeyCode(event), VbInput::Shift(event->modifiers()));
+    if (Form_KeyDown(VbInput::KeyCode(event), VbInput::Shift(event->modifiers())))
+        HeldKey::Taken(event);
 }
 
 bool News::eventFilter(QObject *watched, QEvent *event)
@@ -528,6 +533,7 @@ bool News::eventFilter(QObject *watched, QEvent *event)
         const int shift = VbInput::Shift(key->modifiers());
         const bool mine = code == 27 || ((shift & 4) && QByteArrayView("GMOCDX").contains(char(code)));
         if (mine) {
+            HeldKey::Taken(key);
             Form_KeyDown(code, shift);
             return true;
         }

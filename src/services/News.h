@@ -61,7 +61,7 @@ public:
 
     void Form_Load();
     void Form_Resize();
-    void Form_KeyDown(int keyCode, int shift);
+    bool Form_KeyDown(int keyCode, int shift); // true: the key was a request
     void lblNav_Click(int index);
     void lblGroups_Click(int index);
     void LoadMyList();

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
+#include "platform/HeldKey.h"
 #include "platform/RunOnce.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
@@ -468,6 +469,7 @@ void frmEmail::closeEvent(QCloseEvent *event)
 void frmEmail::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        HeldKey::Taken(event);
         cmdClose_Click();
         return;
     }

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/Version.h"
 #include "platform/Geometry.h"
+#include "platform/HeldKey.h"
 #include "platform/RunOnce.h"
 #include "platform/ShortDate.h"
 #include "platform/Text.h"
@@ -348,7 +349,10 @@ bool frmSupport::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        return Form_KeyDown(key->key(), key->modifiers());
+        if (!Form_KeyDown(key->key(), key->modifiers()))
+            return false;
+        HeldKey::Taken(key);
+        return true;
     }
     for (int i = 0; i < 3; ++i) {
         if (watched != Panel1[i])

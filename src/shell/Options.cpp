@@ -9,6 +9,7 @@
 #include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
+#include "platform/HeldKey.h"
 #include "platform/Help.h"
 #include "platform/RunOnce.h"
 #include "platform/Vb.h"
@@ -602,8 +603,10 @@ bool Options::eventFilter(QObject *watched, QEvent *event)
         const int shift = VbInput::Shift(key->modifiers());
         if (shift != kAltMask || PageOfKey(code) < 0)
             break;
-        if (event->type() == QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress) {
+            HeldKey::Taken(key);
             Form_KeyDown(code, shift);
+        }
         event->accept();
         return true;
     }

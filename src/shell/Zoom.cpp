@@ -158,8 +158,9 @@ Zoom::Zoom(QWidget *owner) : QWidget(owner, Qt::Window)
     KeyPreview::Install(this, [this](int keyCode, int shift) {
         // Keys that close the window are this window's alone.
         const bool closes = keyCode == 13 || keyCode == 27 || (keyCode == 'X' && (shift & 4));
-        Form_KeyDown(keyCode, shift);
-        return closes;
+        if (!Form_KeyDown(keyCode, shift))
+            return KeyPreview::Passed;
+        return closes ? KeyPreview::UsedUp : KeyPreview::Asked;
     });
 }
 
@@ -257,7 +258,7 @@ void Zoom::MinRestore()
     }
 }
 
-void Zoom::Form_KeyDown(int keyCode, int shift)
+bool Zoom::Form_KeyDown(int keyCode, int shift)
 {
     constexpr int Alt = 4;
     const auto frameAt = [this](int i) {
@@ -275,7 +276,10 @@ void Zoom::Form_KeyDown(int keyCode, int shift)
     } else if ((keyCode == 'X' && (shift & Alt)) || keyCode == 27) {
         frameAt(0);
         Panel1_Click(0);
+    } else {
+        return false;
     }
+    return true;
 }
 
 bool Zoom::eventFilter(QObject *watched, QEvent *event)

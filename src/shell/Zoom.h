@@ -47,7 +47,7 @@ public:
 
     void Form_Load();
     void Form_Resize();
-    void Form_KeyDown(int keyCode, int shift);
+    bool Form_KeyDown(int keyCode, int shift); // true: the key was a request
     void cmdMin_Click();
     void MinRestore();
     void CloseZoom();

@@ -120,7 +120,7 @@ public:
     // ------------------------------------------------------------------
     // Keyboard (frmMainKeys.cpp)
     // ------------------------------------------------------------------
-    void Form_KeyDown(int keyCode, int shift);
+    bool Form_KeyDown(int keyCode, int shift); // true: the key was a request
 
     // ------------------------------------------------------------------
     // Popup menus and set switching (frmMainMenus.cpp)

@@ -19,12 +19,11 @@ void frmMain::WireKeys()
 {
     // The focused control still gets every key.
     KeyPreview::Install(this, [this](int keyCode, int shift) {
-        Form_KeyDown(keyCode, shift);
-        return false;
+        return Form_KeyDown(keyCode, shift) ? KeyPreview::Asked : KeyPreview::Passed;
     });
 }
 
-void frmMain::Form_KeyDown(int keyCode, int shift)
+bool frmMain::Form_KeyDown(int keyCode, int shift)
 {
     const int shiftMask = (shift & 1) ? -1 : 0;
     const int altMask = (shift & 4) ? -1 : 0;
@@ -66,7 +65,11 @@ void frmMain::Form_KeyDown(int keyCode, int shift)
             Picture1_Click(6);
         else if (keyCode == KeyEsc)
             CallRun(RunCall::Stop);
+        else
+            return false;
     } catch (const VbError &) {
-        // A failing shortcut leaves the key to the focused control.
+        // A failing shortcut leaves the key to the focused control; it
+        // was asked all the same.
     }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "core/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
+#include "platform/HeldKey.h"
 #include "platform/KeyPreview.h"
 #include "platform/TreeView.h"
 #include "sheets/LayOut.h"
@@ -12,8 +13,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolTip>
 
@@ -35,8 +39,8 @@ protected:
     }
 };
 
-// Windows as they come on show (a window shown again after it closed counts
-// again), and the held keys' repeats the desktop delivered.
+// Windows and menus as they come on show (a window shown again after it
+// closed counts again), and the held keys' repeats the desktop delivered.
 class WindowTally : public QObject {
 public:
     explicit WindowTally(const QWidget *main) : main_(main) { qApp->installEventFilter(this); }
@@ -53,7 +57,7 @@ protected:
             return false;
         const auto *w = static_cast<QWidget *>(watched);
         const Qt::WindowType type = w->windowType();
-        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog) && ++shows > 50)
+        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Popup) && ++shows > 50)
             qFatal("one key has opened more than 50 windows and goes on");
         return false;
     }
@@ -75,14 +79,31 @@ class tst_keys : public QObject {
 
     void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QTest::keyClick(QApplication::focusWidget(), key, mods);
+        QWidget *to = KeyReceiver();
+        QVERIFY(to);
+        QTest::keyClick(to, key, mods);
+    }
+
+    // Where the desktop delivers a key: the open popup menu, else the
+    // focused control. While focus passes from one window to another
+    // there is none for a moment.
+    static QWidget *KeyReceiver()
+    {
+        const auto receiver = [] {
+            QWidget *popup = QApplication::activePopupWidget();
+            return popup ? popup : QApplication::focusWidget();
+        };
+        QTest::qWaitFor([&] { return receiver() != nullptr; }, 20000);
+        return receiver();
     }
 
     static void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat, quint64 at)
     {
+        QWidget *to = KeyReceiver();
+        QVERIFY2(to, "no control to take the key");
         QKeyEvent e(type, key, mods, QString(), repeat);
         e.setTimestamp(at);
-        QApplication::sendEvent(QApplication::focusWidget(), &e);
+        QApplication::sendEvent(to, &e);
     }
 
     // A key held down: the press, the desktop's repeats (each a release and
@@ -92,7 +113,7 @@ class tst_keys : public QObject {
     {
         quint64 at = 1000;
         SendKey(QEvent::KeyPress, key, mods, false, at);
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < 20 && !QTest::currentTestFailed(); ++i) {
             at += 40;
             SendKey(QEvent::KeyRelease, key, mods, i % 2 == 0, at);
             SendKey(QEvent::KeyPress, key, mods, i % 2 == 0, at);
@@ -111,11 +132,11 @@ class tst_keys : public QObject {
             Dialogs::QueueAnswer(Dialogs::vbNo);
     }
 
-    // Windows opened: on show, modal (the fixture keeps them off screen)
-    // and message boxes.
+    // Windows opened: on show, modal and popup menus (the fixture keeps
+    // them off screen) and message boxes.
     int Opened(const WindowTally &tally) const
     {
-        return tally.shows + int(f.modals.size()) + int(Dialogs::Log().size());
+        return tally.shows + int(f.modals.size()) + int(f.popups.size()) + int(Dialogs::Log().size());
     }
 
     // The windows on show besides the main window.
@@ -132,14 +153,54 @@ class tst_keys : public QObject {
     // closed (some roll up first), as before the first key.
     void BackToMain()
     {
-        for (const QPointer<QWidget> &w : OtherWindows())
-            if (w)
-                w->close();
-        QTRY_VERIFY_WITH_TIMEOUT(OtherWindows().isEmpty(), 20000);
+        CloseOthers();
+        if (QTest::currentTestFailed())
+            return;
         f.main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.main, 20000));
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
+    }
+
+    // Menus pop up and modal windows come on show as for the user (a modal
+    // one without its own event loop, so the test goes on while it is up).
+    void RealWindows()
+    {
+        frmMain::SetPopupHook(nullptr);
+        frmMain::SetModalHook([](QWidget *w) {
+            w->setWindowModality(Qt::ApplicationModal);
+            w->show();
+        });
+    }
+
+    // The windows on show besides the main window, and the boxes asked
+    // since that many had been.
+    int OnShow(qsizetype boxesBefore = 0) const
+    {
+        return int(OtherWindows().size() + Dialogs::Log().size() - boxesBefore);
+    }
+
+    // Every text a window's boxes hold, by box.
+    static QStringList BoxTexts(const QWidget *window)
+    {
+        QStringList texts;
+        for (const QLineEdit *box : window->findChildren<QLineEdit *>())
+            texts << box->objectName() + '=' + box->text();
+        for (const QTextEdit *box : window->findChildren<QTextEdit *>())
+            texts << box->objectName() + '=' + box->toPlainText();
+        for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+            texts << box->objectName() + '=' + box->toPlainText();
+        return texts;
+    }
+
+    // Closes every window on show besides the main window (some roll up
+    // first).
+    void CloseOthers()
+    {
+        for (const QPointer<QWidget> &w : OtherWindows())
+            if (w)
+                w->close();
+        QTRY_VERIFY_WITH_TIMEOUT(OtherWindows().isEmpty(), 20000);
     }
 
     // Real key events from the X server: xdotool's commands, run to their end.
@@ -166,6 +227,10 @@ class tst_keys : public QObject {
         QTest::newRow("Alt+M Summary") << Qt::Key_M << alt << "alt+m";
         QTest::newRow("Alt+X shut-down box") << Qt::Key_X << alt << "alt+x";
         QTest::newRow("F9 Relax") << Qt::Key_F9 << Qt::KeyboardModifiers() << "F9";
+        QTest::newRow("Alt+S Start menu") << Qt::Key_S << alt << "alt+s";
+        QTest::newRow("Alt+G Sets menu") << Qt::Key_G << alt << "alt+g";
+        QTest::newRow("Alt+T Ticker menu") << Qt::Key_T << alt << "alt+t";
+        QTest::newRow("Alt+R Reports menu") << Qt::Key_R << alt << "alt+r";
     }
 
 private Q_SLOTS:
@@ -183,8 +248,12 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (const QPointer<QWidget> &w : OtherWindows())
-            delete w.data(); // an owner takes the windows it owns along
+        for (const QPointer<QWidget> &w : OtherWindows()) {
+            if (qobject_cast<QMenu *>(w))
+                w->hide(); // the main window's own menu
+            else
+                delete w.data(); // an owner takes the windows it owns along
+        }
         CurrentSymbol.clear();
         f.Stop();
     }
@@ -312,9 +381,11 @@ private Q_SLOTS:
         QCOMPARE(f.exits, 0);
     }
 
-    // The same with the X server's own key events: a press, then the key
-    // held for two seconds with the server repeating it; nothing more
-    // comes later either.
+    // The same with the X server's own key events and the windows and
+    // menus really on show: a press, then the key held for two seconds
+    // with the server repeating it. Nothing more comes later either, and
+    // five seconds on exactly the one window is on show, its boxes as they
+    // came.
     void oneWindowPerRealPress_data() { WindowKeyRows(); }
     void oneWindowPerRealPress()
     {
@@ -324,18 +395,140 @@ private Q_SLOTS:
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
                  "xdotool is needed to press keys on the X display");
         PrepareWindowKeys();
+        RealWindows();
         const WindowTally tally(f.main);
         XKeys({QStringLiteral("key"), xkey});
         QTRY_VERIFY_WITH_TIMEOUT(Opened(tally) >= 1, 20000);
         QCOMPARE(Opened(tally), 1);
         BackToMain();
+        // The boxes of the window the held key opens, as it comes on show.
+        struct FirstShow : QObject {
+            const QWidget *main = nullptr;
+            QPointer<QWidget> window;
+            QStringList texts;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (!window && event->type() == QEvent::Show && watched->isWidgetType() && watched != main) {
+                    auto *w = static_cast<QWidget *>(watched);
+                    if (w->isWindow() && w->windowType() != Qt::ToolTip) {
+                        window = w;
+                        texts = BoxTexts(w);
+                    }
+                }
+                return false;
+            }
+        } held;
+        held.main = f.main;
+        qApp->installEventFilter(&held);
+        const qsizetype boxes = Dialogs::Log().size();
         XKeys({QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
                xkey});
         QTRY_VERIFY_WITH_TIMEOUT(Opened(tally) >= 2, 20000);
         QVERIFY2(tally.repeats > 0, "the held key was not repeated");
         QTest::qWait(5000);
+        qApp->removeEventFilter(&held);
         QCOMPARE(Opened(tally), 2);
+        QCOMPARE(OnShow(boxes), 1);
+        if (held.window) {
+            QVERIFY(held.window->isVisible());
+            QCOMPARE(BoxTexts(held.window), held.texts);
+        }
         QCOMPARE(f.exits, 0);
+        CloseOthers();
+    }
+
+    // A key held down asks once, and its repeats act nowhere: not in the
+    // main window, not in the window or menu the press opened (its own
+    // Close button, its text box, its submenus).
+    void heldKeyActsOnce_data() { WindowKeyRows(); }
+    void heldKeyActsOnce()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        PrepareWindowKeys();
+        RealWindows();
+        QWidget *to = KeyReceiver();
+        QVERIFY(to);
+        // A letter's key event carries its letter, Alt held or not.
+        const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key).toLower()) : QString();
+        QTest::simulateEvent(to, true, key, mods, text, false);
+        QCOMPARE(OnShow(), 1);
+        const QPointer<QWidget> opened = OtherWindows().value(0);
+        const QStringList texts = opened ? BoxTexts(opened) : QStringList();
+        // The desktop's repeats begin a moment later, when the window the
+        // press opened has the focus.
+        if (opened && opened->windowType() != Qt::Popup)
+            QVERIFY(QTest::qWaitForWindowActive(opened, 20000));
+        // Each repeat goes where the desktop would send it then, through
+        // the shortcut and mnemonic checks as a real key does.
+        for (int i = 0; i <= 60; ++i) {
+            QWidget *receiver = KeyReceiver();
+            QVERIFY2(receiver, "no control to take the key");
+            const bool press = i % 2 == 1;
+            QTest::simulateEvent(receiver, press, key, mods, text, i < 60);
+        }
+        // What a repeat would have set off comes within moments (a button
+        // pressed by its letter clicks a tenth of a second later).
+        QTest::qWait(1000);
+        QCOMPARE(OnShow(), 1);
+        if (opened) {
+            QVERIFY(opened->isVisible());
+            QCOMPARE(BoxTexts(opened), texts);
+        }
+        QCOMPARE(f.exits, 0);
+        CloseOthers();
+    }
+
+    // After a press taken as a request, what reaches a control of any
+    // window: a key event as "release@time", "press@time" or
+    // "repeat@time" (a press and a release Qt marked as a repeat).
+    void heldKeyAfterRequest_data()
+    {
+        QTest::addColumn<QStringList>("strokes");
+        QTest::addColumn<int>("reached");
+        QTest::newRow("marked repeats") << QStringList{"repeat@1040", "repeat@1080", "release@1100"} << 0;
+        QTest::newRow("repeats as X pairs") << QStringList{"release@1040", "press@1040", "release@1080", "press@1080"}
+                                            << 0;
+        QTest::newRow("pressed anew") << QStringList{"repeat@1040", "release@1090", "press@1300"} << 1;
+        // Pressed anew and taken by nothing, the key types as any other.
+        QTest::newRow("pressed anew, then held")
+            << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << 3;
+        QTest::newRow("made-up keys carry no time") << QStringList{"release@0", "press@0"} << 1;
+    }
+    void heldKeyAfterRequest()
+    {
+        QFETCH(QStringList, strokes);
+        QFETCH(int, reached);
+        QWidget other;
+        auto *box = new KeyCounter(&other);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other, 20000));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QKeyEvent taken(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"));
+        taken.setTimestamp(1000);
+        HeldKey::Taken(&taken);
+        const auto send = [&](QEvent::Type type, bool repeat, quint64 at) {
+            QKeyEvent e(type, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"), repeat);
+            e.setTimestamp(at);
+            QApplication::sendEvent(box, &e);
+        };
+        for (const QString &stroke : strokes) {
+            const QString kind = stroke.section('@', 0, 0);
+            const quint64 at = stroke.section('@', 1).toULongLong();
+            if (kind == QLatin1String("repeat")) {
+                send(QEvent::KeyRelease, true, at);
+                send(QEvent::KeyPress, true, at);
+            } else {
+                send(kind == QLatin1String("press") ? QEvent::KeyPress : QEvent::KeyRelease, false, at);
+            }
+        }
+        QCOMPARE(box->keys.count(int(Qt::Key_Q)), reached);
+        // Another key is not held back.
+        QTest::keyClick(box, Qt::Key_W);
+        QCOMPARE(box->keys.count(int(Qt::Key_W)), 1);
+        send(QEvent::KeyRelease, false, 9000);
     }
 
     // A Zoom request while a Zoom window is being made (it comes on show
@@ -388,7 +581,7 @@ private Q_SLOTS:
         KeyPreview::Install(&window, [&](int, int) {
             ++calls;
             QToolTip::showText(window.mapToGlobal(QPoint(5, 5)), QStringLiteral("tip %1").arg(calls), &window);
-            return false;
+            return KeyPreview::Passed;
         });
         window.show();
         QApplication::setActiveWindow(&window);
