@@ -93,7 +93,8 @@ class tst_keys : public QObject {
             QWidget *popup = QApplication::activePopupWidget();
             return popup ? popup : QApplication::focusWidget();
         };
-        QTest::qWaitFor([&] { return receiver() != nullptr; }, 20000);
+        // The callers check for none.
+        (void)QTest::qWaitFor([&] { return receiver() != nullptr; }, 20000);
         return receiver();
     }
 
