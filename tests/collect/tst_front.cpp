@@ -60,6 +60,7 @@ struct Route {
 } // namespace
 
 Q_DECLARE_METATYPE(WebFront::Length)
+Q_DECLARE_METATYPE(WebFront::Server)
 Q_DECLARE_METATYPE(Route)
 
 class tst_front : public QObject {
@@ -77,18 +78,23 @@ private Q_SLOTS:
     }
     void cleanup() { f.Cleanup(); }
 
-    // Through the front, the sheets get the same pages as straight from the
+    // Through a front, the sheets get the same pages as straight from the
     // site, whether the front passes the site's length on or frames the
     // body itself.
     void sameAsDirect_data()
     {
+        QTest::addColumn<WebFront::Server>("server");
         QTest::addColumn<WebFront::Length>("length");
-        QTest::newRow("length passed on") << WebFront::Length::Passed;
-        QTest::newRow("length dropped") << WebFront::Length::Dropped;
+        QTest::newRow("nginx, length passed on") << WebFront::Server::Nginx << WebFront::Length::Passed;
+        QTest::newRow("nginx, length dropped") << WebFront::Server::Nginx << WebFront::Length::Dropped;
+        QTest::newRow("lighttpd") << WebFront::Server::Lighttpd << WebFront::Length::Passed;
     }
     void sameAsDirect()
     {
+        QFETCH(WebFront::Server, server);
         QFETCH(WebFront::Length, length);
+        if (WebFront::Missing(server))
+            QSKIP("the web front is not installed");
         f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         const int tried = f.m->PagesTried;
@@ -98,7 +104,7 @@ private Q_SLOTS:
             it.value() = BodyOf(it.value());
         }
 
-        WebFront front(f.site->port(), length);
+        WebFront front(f.site->port(), server, length);
         QVERIFY2(front.port(), qPrintable(front.error()));
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
         f.FullUpdate();

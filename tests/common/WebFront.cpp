@@ -61,7 +61,11 @@ QByteArray LighttpdConfiguration(const QByteArray &at, quint16 port, quint16 ups
            "server.errorlog = \"" + at + "error.log\"\n"
            "server.upload-dirs = (\"" + at + "\")\n"
            "proxy.server = (\"\" => ((\"host\" => \"127.0.0.1\", \"port\" => "
-           + QByteArray::number(upstreamPort) + ")))\n";
+           + QByteArray::number(upstreamPort) + ")))\n"
+           // The upstream is asked for its own host, as nginx asks it, so
+           // the pages it writes are the ones a direct request gets.
+           "proxy.header = (\"map-host-request\" => (\"127.0.0.1:" + QByteArray::number(port) + "\" => \"127.0.0.1:"
+           + QByteArray::number(upstreamPort) + "\"))\n";
 }
 
 } // namespace
