@@ -209,12 +209,14 @@ private:
         Hook();
         if (!Exposed(w_))
             return;
-        const QMargins frame = FrameMargins(w_);
-        if (placed_ && frame == frame_) {
-            if (!Ours())
-                Stop();
+        // A window that no longer stands where the watch put it was moved
+        // by someone else, even when its frame changed with that move.
+        if (placed_ && !Ours()) {
+            Stop();
             return;
         }
+        if (placed_ && FrameMargins(w_) == frame_)
+            return;
         placed_ = true;
         ++g_placing;
         const QPointer<FrameWatch> alive(this);
