@@ -480,6 +480,11 @@ QString TechClause(const QString &key, const QStringList &boxes, const QList<int
         return three("204", ",0&TESelect=204&nocache=85874&PH=2&Symbol=");
     if (key == QLatin1String("Momentum"))
         return three("206", ",0&TESelect=206&nocache=85922&PH=2&Symbol=");
+    // The moving average in the shape of the others: its number, the
+    // length, then the kind (Standard, Exponential) as the check boxes say.
+    if (key == QLatin1String("Moving"))
+        return QStringLiteral("202,") + box(0) + QStringLiteral(",0,0,0&TESelect=202&Symbol=") + sym
+               + QStringLiteral("&Oval1=") + check(0) + QStringLiteral("&Oval2=") + check(1);
     if (key == QLatin1String("Negative"))
         return QStringLiteral("161,0,0,0,0&TESelect=161&Symbol=") + sym;
     if (key == QLatin1String("Balance"))
@@ -491,8 +496,6 @@ QString TechClause(const QString &key, const QStringList &boxes, const QList<int
     if (key == QLatin1String("Wilder"))
         return QStringLiteral("213,0,0,0,0&TESelect=213&Symbol=") + sym + QStringLiteral("&Oval1=") + check(0)
                + QStringLiteral("&Oval2=") + check(1);
-    // "Moving": the service's number for a moving average is not known, so
-    // the clause stays empty rather than a guess.
     return QString();
 }
 

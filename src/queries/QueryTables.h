@@ -121,7 +121,7 @@ struct TechSpan {
 std::span<const TechSpan> TechSpans();
 
 // The indicator clause for a key; boxes and checks as the dialog shows them
-// (texts as typed, checks 0 or 1).
+// (texts as typed, percent-encoded here; checks 0 or 1).
 QString TechClause(const QString &key, const QStringList &boxes, const QList<int> &checks, const QByteArray &symbol);
 // Path and query of a technical graph.
 QString TechPath(const QString &clause, int timespan);

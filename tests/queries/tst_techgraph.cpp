@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUrl>
+#include <QUrlQuery>
 
 using tw::test::QueryFixture;
 
@@ -80,7 +82,8 @@ private Q_SLOTS:
                               << "204,28,13,4,0&TESelect=204&nocache=85874&PH=2&Symbol=ABC";
         QTest::newRow("Momentum") << 4 << QStringList{"Stk MA=21", "Distance=22", "Mom MA=7"}
                                   << "206,21,22,7,0&TESelect=206&nocache=85922&PH=2&Symbol=ABC";
-        QTest::newRow("Moving Average") << 5 << QStringList{"Lengh=21", "Standard:1", "Exponential:0"} << "";
+        QTest::newRow("Moving Average") << 5 << QStringList{"Lengh=21", "Standard:1", "Exponential:0"}
+                                        << "202,21,0,0,0&TESelect=202&Symbol=ABC&Oval1=1&Oval2=0";
         QTest::newRow("NegativeVolume Index") << 6 << QStringList() << "161,0,0,0,0&TESelect=161&Symbol=ABC";
         QTest::newRow("On Balance Volume") << 7 << QStringList() << "160,0,0,0,d&TESelect=160&Symbol=ABC";
         QTest::newRow("Positive Volume Index") << 8 << QStringList() << "162,0,0,0,0&TESelect=162&Symbol=ABC";
@@ -99,6 +102,67 @@ private Q_SLOTS:
         QVERIFY(w->optGraph[option]->isChecked());
         QCOMPARE(Shown(), shown);
         QCOMPARE(Query(), Clause(clause));
+    }
+
+    // Every indicator's address names the indicator (its number first in
+    // "ind" and as TESelect) and the symbol, and each box the indicator
+    // sends goes into "ind" in its place as typed, percent-encoded.
+    void everyAddressCarriesItsFields_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QList<int>>("sent"); // boxes in "ind" after the number
+        QTest::newRow("Bollinger Bands") << 0 << "216" << QList<int>{0};
+        QTest::newRow("CCI") << 1 << "200" << QList<int>{0};
+        QTest::newRow("Insider Trading") << 2 << "103" << QList<int>{};
+        QTest::newRow("MACD") << 3 << "204" << QList<int>{0, 1, 2};
+        QTest::newRow("Momentum") << 4 << "206" << QList<int>{0, 1, 2};
+        QTest::newRow("Moving Average") << 5 << "202" << QList<int>{0};
+        QTest::newRow("NegativeVolume Index") << 6 << "161" << QList<int>{};
+        QTest::newRow("On Balance Volume") << 7 << "160" << QList<int>{};
+        QTest::newRow("Positive Volume Index") << 8 << "162" << QList<int>{};
+        QTest::newRow("Stochastics") << 9 << "210" << QList<int>{0, 1, 2};
+        // The service's RSI clause takes none of the boxes the window shows.
+        QTest::newRow("Wilder RSI") << 10 << "213" << QList<int>{};
+    }
+    void everyAddressCarriesItsFields()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, number);
+        QFETCH(QList<int>, sent);
+        CurrentSymbol = "msft";
+        Open();
+        QueryFixture::Click(w->optGraph[option]);
+        const auto typed = [](int box) { return QStringLiteral("%1 %2").arg(box + 1).arg(box + 5); };
+        for (int n = 0; n < 3; ++n) {
+            if (!w->D[n]->isVisible())
+                continue;
+            w->D[n]->setFocus();
+            QTest::keyClick(w->D[n], Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w->D[n], typed(n));
+        }
+        const QString address = Query();
+        const QUrlQuery query(QUrl(address).query());
+        QCOMPARE(query.queryItemValue(QStringLiteral("TESelect")), number);
+        QCOMPARE(query.queryItemValue(QStringLiteral("Symbol")), QStringLiteral("MSFT"));
+        const QStringList ind = query.queryItemValue(QStringLiteral("ind"), QUrl::FullyDecoded).split(u',');
+        QCOMPARE(ind.value(0), QStringLiteral("s"));
+        QCOMPARE(ind.value(1), number);
+        for (int i = 0; i < sent.size(); ++i) {
+            QCOMPARE(ind.value(2 + i), typed(sent[i]));
+            QVERIFY2(address.contains(u',' + QString(typed(sent[i])).replace(u' ', QStringLiteral("%20"))),
+                     qPrintable(address));
+        }
+    }
+
+    // The moving average's kind goes with it as its check boxes are left.
+    void movingAverageKind()
+    {
+        Open();
+        QueryFixture::Click(w->optGraph[5]);
+        QueryFixture::Click(w->chk[0]);
+        QueryFixture::Click(w->chk[1]);
+        QCOMPARE(Query(), Clause("202,21,0,0,0&TESelect=202&Symbol=ABC&Oval1=0&Oval2=1"));
     }
 
     // "Wilder RSI" sends the hidden check boxes as the last indicator left
