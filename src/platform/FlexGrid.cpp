@@ -254,6 +254,17 @@ void FlexGrid::AddItem(const QString &item, int index)
     InvalidateGeometry();
 }
 
+void FlexGrid::RemoveItem(int index)
+{
+    if (index < 0 || index >= Rows())
+        ThrowRow();
+    fixedRows_ = std::min(fixedRows_, Rows() - 1);
+    model_->RemoveRow(index);
+    InvalidateGeometry();
+    ClampSelection();
+    SyncSelection();
+}
+
 void FlexGrid::Clear()
 {
     model_->ClearCells();

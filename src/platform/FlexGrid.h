@@ -75,6 +75,9 @@ public:
     // fill columns 0, 1, ...; parts beyond the last column are dropped.
     void AddItem(const QString &item);
     void AddItem(const QString &item, int index);
+    // Row `index` goes and the rows below move up; the current row keeps
+    // its number, so it is the next row, or the last when none follows.
+    void RemoveItem(int index);
     // Empties every cell's text and look and every row's data; sizes,
     // alignments and the number of rows and columns stay.
     void Clear();

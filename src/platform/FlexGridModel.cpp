@@ -242,6 +242,24 @@ void FlexGridModel::InsertRow(int at, const QStringList &parts)
     }
 }
 
+void FlexGridModel::RemoveRow(int at)
+{
+    if (live_)
+        beginRemoveRows(QModelIndex(), at, at);
+    const auto pos = std::ptrdiff_t(At(at, 0));
+    texts_.erase(texts_.begin() + pos, texts_.begin() + pos + cols_);
+    lookIds_.erase(lookIds_.begin() + pos, lookIds_.begin() + pos + cols_);
+    rowHeights_.erase(rowHeights_.begin() + at);
+    rowData_.erase(rowData_.begin() + at);
+    --rows_;
+    if (live_) {
+        shownRows_ = rows_;
+        endRemoveRows();
+    } else {
+        structureDirty_ = true;
+    }
+}
+
 void FlexGridModel::ClearCells()
 {
     std::fill(texts_.begin(), texts_.end(), QString());

@@ -51,6 +51,8 @@ public:
 
     // A new row at `at` (0..Rows) holding parts[i] in column i.
     void InsertRow(int at, const QStringList &parts);
+    // Row `at` (0..Rows-1) goes; the rows below move up.
+    void RemoveRow(int at);
     // Every text and look goes; sizes and alignments stay.
     void ClearCells();
     // Rows first to last (inclusive) ordered by column key; the rest stay

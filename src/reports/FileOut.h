@@ -1,7 +1,7 @@
 #pragma once
 // The one write of a file the user asked for: a report page (ReportPage::
-// Publish adds the report folder's own rules around it) or an export to the
-// file the user chose (Reports::Export).
+// Publish adds the report folder's own rules around it), an export to the
+// file the user chose (Reports::Export) or the newsgroups' My List.
 #include <QByteArray>
 #include <QString>
 

@@ -17,6 +17,7 @@
 #include "platform/VbInput.h"
 #include "platform/Winsock.h"
 #include "platform/clsFormResize.h"
+#include "reports/FileOut.h"
 #include "services/ServerAddress.h"
 #include "sheets/GridInteraction.h"
 #include "sheets/Utilities.h"
@@ -54,6 +55,8 @@ const char *const kGroupCaptions[19] = {
     "Stocks", "Bonds", "Commodities", "Economy", "Money", "Employment", "Futures", "Industries", "Media",
     "Insurance", "Mutual Funds", "Options", "Personal Finance", "My List", "Server List", "Save List",
     "List Group", "Add Group", "Remove Group"};
+
+QString MyListPath() { return AppFolder + QStringLiteral("/server.lst"); }
 
 void Tag(QWidget *w, const char *tag) { w->setProperty("Tag", QString::fromLatin1(tag)); }
 
@@ -331,11 +334,14 @@ void News::lblGroups_Click(int index)
     case 14:
         LoadServerList();
         break;
+    case 15:
+        SaveList();
+        break;
     case 17:
         AddGroup();
         break;
     case 18:
-        EnableSaveList();
+        RemoveGroup();
         break;
     default:
         break;
@@ -355,7 +361,7 @@ void News::SetupGroupGrid(const QList<double> &widths)
 
 void News::LoadMyList()
 {
-    const QString path = AppFolder + QStringLiteral("/server.lst");
+    const QString path = MyListPath();
     const bool present = QFile::exists(path);
     SetupGroupGrid({2, 98});
     if (!present)
@@ -378,7 +384,32 @@ void News::AddGroup()
     lblGroups[15]->setEnabled(true);
 }
 
+void News::RemoveGroup()
+{
+    // Nothing is pointed at while the current row is the header.
+    const int row = FG_Groups->Row();
+    if (row >= FG_Groups->FixedRows() && row < FG_Groups->Rows())
+        FG_Groups->RemoveItem(row);
+    EnableSaveList();
+}
+
 void News::EnableSaveList() { lblGroups[15]->setEnabled(true); }
+
+void News::SaveList()
+{
+    QList<QByteArray> names;
+    for (int r = FG_Groups->FixedRows(); r < FG_Groups->Rows(); ++r)
+        names.append(Text::ToCp1252(FG_Groups->TextMatrix(r, 1)));
+    const std::optional<QByteArray> file = Nntp::MyListFile(names);
+    if (!file) {
+        Dialogs::MsgBox(QStringLiteral("A group name holds a line break, so My List was not saved."),
+                        Dialogs::vbExclamation, QStringLiteral("Save List"));
+        return;
+    }
+    if (!FileOut::Replace(MyListPath(), *file))
+        return;
+    Dialogs::MsgBox(QStringLiteral("My List was saved."), Dialogs::vbInformation, QStringLiteral("Save List"));
+}
 
 // ---------------------------------------------------------------- articles
 

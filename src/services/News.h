@@ -1,7 +1,7 @@
 #pragma once
 // The newsgroup reader; the main window places it and shows it modeless.
 // Groups come from the shipped categories (NewsList.txt), My List
-// (server.lst) or the server; opening a group walks its articles one header
+// (server.lst, which Save List writes) or the server; opening a group walks its articles one header
 // at a time into the article grid, which takes the rows in a batch a few
 // times a second; a click on an article shows its text. The server's list
 // goes into the group grid a slice at a time, so that the window answers
@@ -66,7 +66,11 @@ public:
     void lblGroups_Click(int index);
     void LoadMyList();
     void AddGroup();
+    // Remove Group: the row pointed at goes, then Save List is enabled.
+    void RemoveGroup();
     void EnableSaveList();
+    // Save List: the group names on show become My List.
+    void SaveList();
     void LoadServerList();
     void FG_Groups_DblClick();
     void FG_Click();

@@ -256,4 +256,16 @@ QList<QByteArray> MyListRows(const QByteArray &file)
     return rows;
 }
 
+std::optional<QByteArray> MyListFile(const QList<QByteArray> &names)
+{
+    QByteArray file;
+    for (const QByteArray &name : names) {
+        if (name.contains('\r') || name.contains('\n'))
+            return std::nullopt;
+        if (!name.isEmpty())
+            file.append(name).append("\r\n");
+    }
+    return file;
+}
+
 } // namespace Nntp

@@ -140,5 +140,9 @@ QList<QByteArray> CategoryRows(const QByteArray &file, QByteArrayView caption);
 
 // My List: one group name a line, blanks kept, empty lines skipped.
 QList<QByteArray> MyListRows(const QByteArray &file);
+// The file My List reads back as exactly these names: each followed by CR
+// LF, empty ones left out as the reader skips them. nullopt when a name
+// holds a line break, which would read back as two.
+std::optional<QByteArray> MyListFile(const QList<QByteArray> &names);
 
 } // namespace Nntp

@@ -146,6 +146,7 @@ private Q_SLOTS:
         QTest::newRow("current row") << GridOp([](FlexGrid &g) { g.SetRow(2); }) << badRow;
         QTest::newRow("selection column") << GridOp([](FlexGrid &g) { g.SetColSel(2); }) << badCol;
         QTest::newRow("item index") << GridOp([](FlexGrid &g) { g.AddItem("a", 3); }) << badRow;
+        QTest::newRow("removed item index") << GridOp([](FlexGrid &g) { g.RemoveItem(2); }) << badRow;
         QTest::newRow("column move") << GridOp([](FlexGrid &g) { g.SetColPosition(0, 2); }) << badCol;
         QTest::newRow("top row") << GridOp([](FlexGrid &g) { g.SetTopRow(2); }) << badRow;
         QTest::newRow("current cell of an empty grid") << GridOp([](FlexGrid &g) {
@@ -212,6 +213,39 @@ private Q_SLOTS:
         const int oldRow1 = row <= 1 ? 2 : 1;
         QCOMPARE(grid->TextMatrix(oldRow1, 0), QStringLiteral("r1c0"));
         QCOMPARE(grid->RowHeight(oldRow1), 600);
+    }
+
+    // The rows below a removed one move up with their looks, heights and
+    // data; the current row keeps its number while one is left there.
+    void removeItem_data()
+    {
+        QTest::addColumn<bool>("redraw");
+        QTest::newRow("drawing") << true;
+        QTest::newRow("redraw off") << false;
+    }
+    void removeItem()
+    {
+        QFETCH(bool, redraw);
+        grid->SetCols(3);
+        grid->SetRows(4);
+        FillNamed(*grid);
+        grid->SetCellFontBold(3, 1, true);
+        grid->SetRowHeight(3, 600);
+        grid->SetRowData(3, QStringLiteral("three"));
+        grid->SetRow(2);
+        grid->SetRedraw(redraw);
+        grid->RemoveItem(2);
+        grid->SetRedraw(true);
+        QCOMPARE(grid->Rows(), 3);
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(Column(*grid, 0, 0), (QStringList{"r0c0", "r1c0", "r3c0"}));
+        QVERIFY(grid->CellFontBold(2, 1));
+        QCOMPARE(grid->RowHeight(2), 600);
+        QCOMPARE(grid->RowData(2), QStringLiteral("three"));
+        QCOMPARE(grid->Row(), 2);
+        grid->RemoveItem(2);
+        QCOMPARE(grid->Row(), 1);
+        QCOMPARE(Column(*grid, 2, 0), (QStringList{"r0c2", "r1c2"}));
     }
 
     void clearKeepsSizesAndAlignments()

@@ -13,8 +13,10 @@
 #include "platform/Winsock.h"
 #include "sheets/GridInteraction.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -386,6 +388,100 @@ private slots:
         }
         QTest::qWait(100);
         QCOMPARE(peer.lines(), QList<QByteArray>{"GROUP alt.b"});
+    }
+
+    // Remove Group takes the row pointed at, each click the row current
+    // after the last removal, and none when no row is pointed at.
+    void removeGroup_data()
+    {
+        QTest::addColumn<int>("pointed"); // 0: none
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("none pointed at") << 0 << 1 << QStringList{"alt.a", "alt.b", "alt.c"};
+        QTest::newRow("first") << 1 << 1 << QStringList{"alt.b", "alt.c"};
+        QTest::newRow("middle") << 2 << 1 << QStringList{"alt.a", "alt.c"};
+        QTest::newRow("last") << 3 << 1 << QStringList{"alt.a", "alt.b"};
+        QTest::newRow("every row, then none") << 1 << 4 << QStringList{};
+    }
+    void removeGroup()
+    {
+        QFETCH(int, pointed);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, left);
+        WriteMyList("alt.a\nalt.b\nalt.c\n");
+        News *w = OpenNews();
+        QVERIFY(w);
+        QVERIFY(!w->lblGroups[15]->isEnabled());
+        if (pointed > 0)
+            ClickRow(w->FG_Groups, pointed);
+        for (int i = 0; i < clicks; ++i)
+            ClickLabel(w->lblGroups[18]);
+        QCOMPARE(Column(w->FG_Groups, 1), left);
+        QCOMPARE(w->FG_Groups->TextMatrix(0, 1), QStringLiteral("Group Name"));
+        QVERIFY(w->lblGroups[15]->isEnabled());
+    }
+
+    // Save List writes the group names on show as My List, one a line in
+    // the program's code page, blanks kept and rows without a name left
+    // out, says so, and My List shows them back.
+    void saveListWritesMyList()
+    {
+        TestEnv::WriteAll(AppFolder + QStringLiteral("/NewsList.txt"),
+                          "[Stocks]\r\nA description alone\r\nTalk=misc.invest.stocks\r\n[Bonds]\r\n");
+        WriteMyList("old.group\n");
+        News *w = OpenNews();
+        QVERIFY(w);
+        ClickLabel(w->lblGroups[0]);
+        QCOMPARE(Column(w->FG_Groups, 1), (QStringList{"", "misc.invest.stocks"}));
+        for (const QString &name : {QStringLiteral(" alt.blank "), QStringLiteral("alt.caf\u00e9")}) {
+            Dialogs::QueueInput(name);
+            ClickLabel(w->lblGroups[17]);
+        }
+        Dialogs::Log().clear();
+        ClickLabel(w->lblGroups[15]);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log().last().text, QStringLiteral("My List was saved."));
+        QCOMPARE(Dialogs::Log().last().title, QStringLiteral("Save List"));
+        QCOMPARE(TestEnv::ReadAll(AppFolder + QStringLiteral("/server.lst")),
+                 QByteArray("misc.invest.stocks\r\n alt.blank \r\nalt.caf\xe9\r\n"));
+        ClickLabel(w->lblGroups[13]);
+        QCOMPARE(Column(w->FG_Groups, 1), (QStringList{"misc.invest.stocks", " alt.blank ", "alt.caf\u00e9"}));
+    }
+
+    // A save that fails says why and never that it worked; the file on
+    // disk stays as it was.
+    void saveListFailureSaysSo_data()
+    {
+        QTest::addColumn<bool>("unwritable"); // a folder stands where the file goes
+        QTest::addColumn<QString>("added");
+        QTest::newRow("the file cannot be written") << true << "alt.b";
+        QTest::newRow("a name with a line break") << false << "alt.x\r\nQUIT";
+    }
+    void saveListFailureSaysSo()
+    {
+        QFETCH(bool, unwritable);
+        QFETCH(QString, added);
+        const QString path = AppFolder + QStringLiteral("/server.lst");
+        WriteMyList("alt.a\n");
+        News *w = OpenNews();
+        QVERIFY(w);
+        Dialogs::QueueInput(added);
+        ClickLabel(w->lblGroups[17]);
+        if (unwritable) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
+        }
+        Dialogs::Log().clear();
+        ClickLabel(w->lblGroups[15]);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log().last().text,
+                 unwritable ? QStringLiteral("The file could not be written:\r\n") + QDir::toNativeSeparators(path)
+                            : QStringLiteral("A group name holds a line break, so My List was not saved."));
+        if (unwritable)
+            QVERIFY(QFileInfo(path).isDir());
+        else
+            QCOMPARE(TestEnv::ReadAll(path), QByteArray("alt.a\n"));
+        QCOMPARE(Column(w->FG_Groups, 1), (QStringList{"alt.a", added}));
     }
 
     void notConnected()

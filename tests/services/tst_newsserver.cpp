@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 #include <utility>
@@ -90,6 +91,48 @@ private slots:
 
         ClickRow(w->FG, 2);
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("line one\n.dot\nline three"));
+    }
+
+    // What the user leaves in My List is kept: two groups added, one of
+    // them removed, Save List; My List and a new window over the same
+    // folder show exactly those, and a saved group opens on the server.
+    void savedListHoldsWhatTheUserLeft()
+    {
+        News *w = OpenNews();
+        QVERIFY(w);
+        ClickLabel(w->cmdConnect);
+        QVERIFY(w->NewsConnected);
+        ClickLabel(w->lblGroups[13]);
+        QCOMPARE(Column(w->FG_Groups, 1), QStringList{"misc.invest.stocks"});
+        for (const QString &name : {QStringLiteral("alt.test"), QStringLiteral("alt.gone")}) {
+            Dialogs::QueueInput(name);
+            ClickLabel(w->lblGroups[17]);
+        }
+        ClickRow(w->FG_Groups, 3);
+        ClickLabel(w->lblGroups[18]);
+        const QStringList left{"misc.invest.stocks", "alt.test"};
+        QCOMPARE(Column(w->FG_Groups, 1), left);
+        Dialogs::Log().clear();
+        ClickLabel(w->lblGroups[15]);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log().last().text, QStringLiteral("My List was saved."));
+        QCOMPARE(TestEnv::ReadAll(AppFolder + QStringLiteral("/server.lst")),
+                 QByteArray("misc.invest.stocks\r\nalt.test\r\n"));
+        ClickLabel(w->lblGroups[0]);
+        ClickLabel(w->lblGroups[13]);
+        QCOMPARE(Column(w->FG_Groups, 1), left);
+
+        const QPointer<News> before(w);
+        ClickLabel(w->cmdClose);
+        QTRY_VERIFY(!before);
+        w = OpenNews();
+        QVERIFY(w);
+        QCOMPARE(Column(w->FG_Groups, 1), left);
+        ClickLabel(w->cmdConnect);
+        QVERIFY(w->NewsConnected);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(StatusOf(w), QStringLiteral("Downloading Header Number 2 to 3"));
+        QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Hello", "Second"}));
     }
 
     // A long server list goes into the group grid a slice at a time: a key
