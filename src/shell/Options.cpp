@@ -166,6 +166,15 @@ Options *Options::Instance()
     return g_options;
 }
 
+Options *Options::LoadOnPage(int16_t page)
+{
+    Vb::Skip([page] { Settings::Set(QStringLiteral("FrmNav"), QString::number(page)); });
+    Options *w = Instance();
+    if (w)
+        w->lblNav_Click(page);
+    return w;
+}
+
 Options *Options::Loaded() { return g_options; }
 
 void Options::Unload()

@@ -27,6 +27,10 @@ public:
     // yields to the event loop: nullptr if the window was closed meanwhile.
     static Options *Instance();
     static Options *Load() { return Instance(); }
+    // The window, loaded when it is not, on the given page, which "FrmNav"
+    // keeps for the next load. A loaded window keeps the page it last
+    // showed, so every route that names a page comes here.
+    static Options *LoadOnPage(int16_t page);
     // nullptr while the window is not loaded.
     static Options *Loaded();
     // Closes and releases the loaded window; values already written stay.
