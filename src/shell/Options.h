@@ -94,6 +94,9 @@ public:
     void lblNav_Click(int16_t index);
     void Form_KeyDown(int keyCode, int shift);
     void cmd_OK_Click();
+    // Stores update box i as OK does; a window that mirrors a box stores
+    // the user's click through it.
+    void StoreUpdateBox(int i);
     void cmd_cancel_Click();
     void cmdHelp_Click();
     void lblNav_MouseMove() {}
