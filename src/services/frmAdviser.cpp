@@ -32,6 +32,12 @@ std::function<QCheckBox *()> &OptionsBoxHook()
     return box;
 }
 
+std::function<void()> &StoreOptionsBoxHook()
+{
+    static std::function<void()> store;
+    return store;
+}
+
 QCheckBox *OptionsBox() { return OptionsBoxHook() ? OptionsBoxHook()() : nullptr; }
 
 } // namespace
@@ -127,7 +133,11 @@ frmAdviser::~frmAdviser()
 
 frmAdviser *frmAdviser::Loaded() { return g_adviser; }
 
-void frmAdviser::SetOptionsBox(std::function<QCheckBox *()> box) { OptionsBoxHook() = std::move(box); }
+void frmAdviser::SetOptionsBox(std::function<QCheckBox *()> box, std::function<void()> store)
+{
+    OptionsBoxHook() = std::move(box);
+    StoreOptionsBoxHook() = std::move(store);
+}
 
 frmAdviser *frmAdviser::Load()
 {
@@ -165,8 +175,11 @@ void frmAdviser::Check1_Click()
     QCheckBox *weekly = OptionsBox();
     if (!self || !weekly)
         return;
-    // Stored only by the Options window's OK; the Update run reads the box.
+    // The Update run reads the box; the user's choice is also kept for the
+    // next start, as OK would keep it.
     Vb::SetBoxValue(weekly, Vb::BoxValue(Check1));
+    if (StoreOptionsBoxHook())
+        StoreOptionsBoxHook()();
 }
 
 void frmAdviser::cmdUpdate_Click()

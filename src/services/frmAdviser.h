@@ -1,7 +1,7 @@
 #pragma once
 // The weekly tip window: shows the advice the last tip fetch stored in
-// AppFolder/Tip.Sh, mirrors the Options window's weekly-fetch box, and
-// starts a new fetch on request (shown the next time the window opens). The
+// AppFolder/Tip.Sh, mirrors the Options window's weekly-fetch box (a click
+// stores it), and starts a new fetch on request (shown the next time the window opens). The
 // main window places it and shows it modal.
 #include <QDialog>
 #include <functional>
@@ -29,9 +29,9 @@ public:
     static QByteArray TipText(const QByteArray &file);
 
     // The Options window's weekly-fetch box, that window loaded when it is
-    // not (nullptr when it cannot be); the shell sets it when the main
-    // window is built.
-    static void SetOptionsBox(std::function<QCheckBox *()> box);
+    // not (nullptr when it cannot be), and how that box alone is stored; the
+    // shell sets both when the main window is built.
+    static void SetOptionsBox(std::function<QCheckBox *()> box, std::function<void()> store);
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr; // the credits

@@ -166,6 +166,15 @@ Options *Options::Instance()
     return g_options;
 }
 
+Options *Options::LoadOnPage(int16_t page)
+{
+    Vb::Skip([page] { Settings::Set(QStringLiteral("FrmNav"), QString::number(page)); });
+    Options *w = Instance();
+    if (w)
+        w->lblNav_Click(page);
+    return w;
+}
+
 Options *Options::Loaded() { return g_options; }
 
 void Options::Unload()
@@ -718,7 +727,7 @@ void Options::cmd_OK_Click()
         if (!self || Loaded() != self)
             return;
         for (int i = 0; i < UpdateItemCount; ++i)
-            Settings::Set(QStringLiteral("Update") + QString::number(i), QString::number(Vb::BoxValue(chkUpdate[i])));
+            StoreUpdateBox(i);
         // A display value is written only when its box changes the mode, so
         // an absent one stays absent.
         for (const DisplayBox &d : kDisplayBoxes) {
@@ -740,6 +749,11 @@ void Options::cmd_OK_Click()
     // Nothing of the window is touched once it is unloaded.
     cmd_cancel_Click();
     Misc::DoEvents();
+}
+
+void Options::StoreUpdateBox(int i)
+{
+    Settings::Set(QStringLiteral("Update") + QString::number(i), QString::number(Vb::BoxValue(chkUpdate[i])));
 }
 
 void Options::cmd_cancel_Click()

@@ -27,6 +27,10 @@ public:
     // yields to the event loop: nullptr if the window was closed meanwhile.
     static Options *Instance();
     static Options *Load() { return Instance(); }
+    // The window, loaded when it is not, on the given page, which "FrmNav"
+    // keeps for the next load. A loaded window keeps the page it last
+    // showed, so every route that names a page comes here.
+    static Options *LoadOnPage(int16_t page);
     // nullptr while the window is not loaded.
     static Options *Loaded();
     // Closes and releases the loaded window; values already written stay.
@@ -90,6 +94,9 @@ public:
     void lblNav_Click(int16_t index);
     void Form_KeyDown(int keyCode, int shift);
     void cmd_OK_Click();
+    // Stores update box i as OK does; a window that mirrors a box stores
+    // the user's click through it.
+    void StoreUpdateBox(int i);
     void cmd_cancel_Click();
     void cmdHelp_Click();
     void lblNav_MouseMove() {}

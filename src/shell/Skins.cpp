@@ -152,6 +152,11 @@ void ApplySkin()
     }
 
     BitBltModule::BitBlt_LoadBmpToHdc(SkinMarkerDC, SkinMarkerName);
+
+    // The bare pictures set above carry no marker and keep their design
+    // width: the strip draws its rows again over the new skin.
+    if (m)
+        m->ShowRec();
 }
 
 } // namespace Misc

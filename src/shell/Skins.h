@@ -16,7 +16,8 @@ class QWidget;
 namespace Misc {
 // Loads the skin chosen by the "PicBar" setting: the bar picture into every
 // bar img(0..6) of the main window, the marker into a new memory surface that
-// becomes SkinMarkerDC. A step that fails is skipped silently.
+// becomes SkinMarkerDC, then redraws the symbol bar's rows with their markers.
+// A step that fails is skipped silently.
 void ApplySkin();
 } // namespace Misc
 

@@ -185,8 +185,7 @@ void frmMain::mnuUpdates_Click()
 
 void frmMain::mnuSetting_Click(int index)
 {
-    Vb::Skip([index] { Settings::Set(QStringLiteral("FrmNav"), QString::number(index)); });
-    if (Options *options = Options::Load()) {
+    if (Options *options = Options::LoadOnPage(int16_t(index))) {
         PlaceBelowTicker(options, Geometry::Width(this));
         ShowModal(options);
     }

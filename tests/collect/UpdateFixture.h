@@ -11,6 +11,7 @@
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
+#include "platform/Registry.h"
 #include "platform/TreeView.h"
 #include "platform/Vb.h"
 #include "shell/Options.h"
@@ -47,14 +48,25 @@ public:
         QDir().mkpath(AppFolder + QStringLiteral("/Cache/News"));
         UpdateJobs::SetSilenceMs(silenceMs);
         UpdateJobs::SetClock([] { return Day(); });
-        m = frmMain::Instance();
-        // as the start-up leaves them
-        m->BaseCaption = m->windowTitle();
-        m->BaseRowHeight = Vb::CInt(m->FG->RowHeight(0));
+        StartMain();
         TickOnly({});
         // Loading the Options window ticks "US" when it is unset; the cases
         // expect the movers report of the day before.
         env->Set(QStringLiteral("US"), QStringLiteral("0"));
+        return true;
+    }
+
+    // The program ended and started again over the same store and folder:
+    // the windows go, the store is written and read back from its file.
+    bool Restart()
+    {
+        frmMain::Unload();
+        Options::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!Registry::instance().Flush())
+            return false;
+        Registry::instance().Open(env->settingsFile());
+        StartMain();
         return true;
     }
 
@@ -67,6 +79,14 @@ public:
         UpdateJobs::SetMailSender(nullptr);
         site.reset();
         env.reset();
+    }
+
+    void StartMain()
+    {
+        m = frmMain::Instance();
+        // as the start-up leaves them
+        m->BaseCaption = m->windowTitle();
+        m->BaseRowHeight = Vb::CInt(m->FG->RowHeight(0));
     }
 
     // The tree of the named set, as choosing it on the set bar builds it.

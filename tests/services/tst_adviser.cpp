@@ -3,6 +3,7 @@
 #include "collect/UpdateFixture.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
+#include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
 #include "platform/Help.h"
@@ -10,6 +11,7 @@
 #include "services/frmAdviser.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -30,6 +32,8 @@ QPoint Middle(const QWidget *w) { return w->rect().center(); }
 void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, Middle(w)); }
 // The box holds lines: a CR LF of the tip is one line break there.
 QString Lines(const QByteArray &tip) { return QString::fromLatin1(tip).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString UpdateName(int i) { return QStringLiteral("Update") + QString::number(i); }
+void ClickBox(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2)); }
 } // namespace
 
 class tst_adviser : public QObject {
@@ -116,7 +120,7 @@ private Q_SLOTS:
     }
 
     // The box copies the Options box whatever the tip file holds, and a click
-    // writes back at once without storing anything.
+    // writes back at once and stores that box as Options' OK does.
     void weeklyBoxMirrorsOptions_data()
     {
         QTest::addColumn<bool>("ticked");
@@ -137,10 +141,49 @@ private Q_SLOTS:
         frmAdviser *w = Opened();
         QVERIFY(w);
         QCOMPARE(w->Check1->isChecked(), ticked);
-        QTest::mouseClick(w->Check1, Qt::LeftButton, Qt::NoModifier, QPoint(8, w->Check1->height() / 2));
+        ClickBox(w->Check1);
         QCOMPARE(w->Check1->isChecked(), !ticked);
         QCOMPARE(box19->isChecked(), !ticked);
-        QVERIFY(!f.env->Has(QStringLiteral("Update19")));
+        QCOMPARE(f.env->Get(UpdateName(19)), ticked ? QStringLiteral("0") : QStringLiteral("1"));
+    }
+
+    // "Weekly adviser service" unticked here stays so: after a restart over
+    // the same store the box is unticked and the Update run fetches no tip.
+    // The click stores box 19 alone: another box changed in the loaded
+    // Options window and not saved there stays unsaved.
+    void weeklyChoiceKeptOverRestart()
+    {
+        // As an earlier OK left the boxes: the movers page ticked, box 19
+        // never stored (ticked).
+        for (int i = 0; i < Options::UpdateItemCount; ++i)
+            if (i != 19)
+                f.env->Set(UpdateName(i), i == 21 ? QStringLiteral("1") : QStringLiteral("0"));
+        Options::Unload();
+        frmAdviser *w = Opened();
+        QVERIFY(w);
+        QVERIFY(w->Check1->isChecked());
+        Vb::SetBoxValue(Options::Loaded()->chkUpdate[5], 1);
+        ClickBox(w->Check1);
+        QVERIFY(!Options::Loaded()->chkUpdate[19]->isChecked());
+        QCOMPARE(f.env->Get(UpdateName(5)), QStringLiteral("0"));
+        Click(w->cmdClose);
+        QTRY_VERIFY(!frmAdviser::Loaded());
+
+        QVERIFY(f.Restart());
+
+        w = Opened();
+        QVERIFY(w);
+        QVERIFY(!w->Check1->isChecked());
+        QVERIFY(!Options::Loaded()->chkUpdate[19]->isChecked());
+        QVERIFY(!Options::Loaded()->chkUpdate[5]->isChecked());
+        Click(w->cmdClose);
+        QTRY_VERIFY(!frmAdviser::Loaded());
+
+        f.m->RunUpdate();
+        const QList<QByteArray> lines = f.RequestLines();
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].startsWith("GET /reports/bigmovers.asp"), lines[0].constData());
+        QVERIFY(!QFile::exists(TipFile()));
     }
 
     // "&Get Free Tip" starts the fetch on AdviceHost and is ready again at

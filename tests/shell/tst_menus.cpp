@@ -5,9 +5,14 @@
 #include "core/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/Ras.h"
+#include "services/frmAdviser.h"
 #include "shell/MainFixture.h"
+#include "shell/Options.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
@@ -36,6 +41,40 @@ class tst_menus : public QObject {
             if (f.Action(QStringLiteral("%1_%2").arg(QLatin1String(prefix)).arg(i))->isChecked())
                 on << i;
         return on;
+    }
+
+    // A key as the desktop delivers it: to the open popup menu, else to the
+    // focused control of the active window.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget *popup = QApplication::activePopupWidget();
+        QWidget *to = popup ? popup : QApplication::focusWidget();
+        QVERIFY(to);
+        QTest::keyClick(to, key, mods);
+    }
+    static void Activate(QWidget *w)
+    {
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == w);
+    }
+    // The item clicked in its open menu.
+    static void Click(QMenu *menu, QAction *item)
+    {
+        QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+        const QPoint at = menu->actionGeometry(item).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    }
+    // The Options page on show, -1 when none is, -2 when more than one.
+    static int PageOnShow(const Options *w)
+    {
+        int shown = -1;
+        for (int i = 0; i < Options::PageCount; ++i) {
+            if (w->frm[i]->isVisible())
+                shown = shown < 0 ? i : -2;
+        }
+        return shown;
     }
 
 private Q_SLOTS:
@@ -226,6 +265,66 @@ private Q_SLOTS:
     {
         f.Action(QStringLiteral("mnuSetting_4"))->trigger();
         QCOMPARE(f.env->Get(QStringLiteral("FrmNav")), QStringLiteral("4"));
+    }
+
+    // Each Setting item shows the page it names, whether the Options window
+    // is not loaded, loaded hidden on another page (the adviser and the
+    // Update run load it so), or on show modeless where the user turned to
+    // another page. The menus are worked as a user does: Alt+S, "S" for
+    // "&Setting", a click on the item.
+    void settingShowsTheNamedPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("before");
+        for (const char *before : {"not loaded", "loaded by the adviser", "loaded by an Update", "on show modeless"})
+            for (int page = 0; page < Options::PageCount; ++page)
+                QTest::addRow("%s, item %d", before, page) << page << QString::fromLatin1(before);
+    }
+    void settingShowsTheNamedPage()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, before);
+        const int other = (page + 4) % Options::PageCount;
+        QList<QPointer<QWidget>> shown;
+        frmMain::SetModalHook([&](QWidget *w) {
+            shown.append(w);
+            w->show();
+        });
+        frmMain::SetPopupHook(nullptr);
+        f.env->Set(QStringLiteral("FrmNav"), QString::number(other));
+        if (before == QLatin1String("loaded by the adviser")) {
+            Activate(f.main);
+            Press(Qt::Key_A, Qt::AltModifier);
+            QTRY_VERIFY(frmAdviser::Loaded() && frmAdviser::Loaded()->isVisible());
+            delete frmAdviser::Loaded();
+        } else if (before == QLatin1String("loaded by an Update")) {
+            QVERIFY(Options::Load()); // as the run reads its boxes
+        } else if (before == QLatin1String("on show modeless")) {
+            f.env->Set(QStringLiteral("FrmNav"), QString::number(page));
+            Options::ShowModeless();
+            Options *w = Options::Loaded();
+            QVERIFY(w && QTest::qWaitForWindowExposed(w));
+            QTest::mouseClick(w->lblNav[other], Qt::LeftButton);
+        }
+        if (before != QLatin1String("not loaded")) {
+            QVERIFY(Options::Loaded());
+            QCOMPARE(int(Options::Loaded()->PageIndex), other);
+        }
+        shown.clear();
+
+        Activate(f.main);
+        Press(Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::activePopupWidget(), f.main->mnuStarts);
+        Press(Qt::Key_S);
+        Click(f.main->mnuSettings, f.main->mnuSetting[page]);
+        QTRY_COMPARE(shown.size(), 1);
+        Options *w = Options::Loaded();
+        QVERIFY(w);
+        QCOMPARE(shown[0].data(), w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(PageOnShow(w), page);
+        QCOMPARE(int(w->PageIndex), page);
+        QCOMPARE(f.env->Get(QStringLiteral("FrmNav")), QString::number(page));
     }
 
     void helpTopics_data()

@@ -269,8 +269,8 @@ private Q_SLOTS:
         QVERIFY(w->chkUpdate[5]->isChecked());
     }
 
-    // Another window changes a box of the loaded window: it shows at once
-    // and is stored only by OK.
+    // Code outside the window changes a box of the loaded window: it shows
+    // at once, and OK stores it.
     void liveBoxesAreWhatOthersRead()
     {
         Options *w = Options::Instance();

@@ -12,12 +12,14 @@
 #include "platform/NewsTicker.h"
 #include "platform/TreeView.h"
 #include "portfolio/Properties.h"
+#include "shell/Options.h"
 #include "shell/Skins.h"
 #include "shell/Zoom.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,6 +242,76 @@ private Q_SLOTS:
         const int last = picture.height() - 1;
         QCOMPARE(drawn.pixel(width - 1, last), picture.pixel(picture.width() - 1, last));
         QCOMPARE(drawn.pixel(width / 2, last), picture.pixel(picture.width() / 2, last));
+    }
+
+    // Applying a skin leaves every bar as the strip draws it: its marker on
+    // it and as wide as the bar, in a window that widened the bars past
+    // their picture. The skin is applied again as it stands, by a hidden
+    // load of the Options window (the adviser and the Update run load it
+    // so), and by a choice in that window's list.
+    void skinKeepsMarkersAndWidths_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("applied again") << "applied again";
+        QTest::newRow("Options loaded hidden") << "Options loaded hidden";
+        QTest::newRow("chosen in Options") << "chosen in Options";
+    }
+    void skinKeepsMarkersAndWidths()
+    {
+        QFETCH(QString, how);
+        f.env->Set(QStringLiteral("PicBar"), QStringLiteral("5"));
+        Misc::ApplySkin();
+        QVERIFY(f.Show(QSize(1024, 768)));
+        OpenSet({"IBM", "MSFT", "ORCL"});
+        const float ratings[3] = {1, 2.5f, 5};
+        for (int i = 0; i < 3; ++i)
+            Stocks[size_t(i)].Recommendation = ratings[i];
+        m->ShowRec();
+        const int width = m->img[0]->width();
+        QVERIFY2(width > Artwork::Picture(SkinBarName).width(), qPrintable(QString::number(width)));
+        QList<QImage> before;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(m->img[i]->isVisible());
+            before << m->img[i]->pixmap().toImage();
+            QCOMPARE(before[i].width(), width);
+        }
+
+        if (how == QLatin1String("applied again")) {
+            Misc::ApplySkin();
+        } else if (how == QLatin1String("Options loaded hidden")) {
+            QVERIFY(Options::Load());
+            QVERIFY(!Options::Loaded()->isVisible());
+        } else {
+            Options::ShowModeless();
+            Options *w = Options::Loaded();
+            QVERIFY(w && QTest::qWaitForWindowActive(w));
+            w->lblNav_Click(6);
+            w->cobStyle->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), w->cobStyle);
+            QTest::keyClick(w->cobStyle, Qt::Key_Down);
+            QCOMPARE(w->cobStyle->currentIndex(), 6);
+            QCOMPARE(f.env->Get(QStringLiteral("PicBar")), QStringLiteral("6"));
+        }
+
+        const bool sameSkin = how != QLatin1String("chosen in Options");
+        QCOMPARE(SkinBarName, sameSkin ? QStringLiteral("GlassBlue") : QStringLiteral("GlassGreen"));
+        const QImage marker = BitBltModule::Surface(SkinMarkerDC).toImage().convertToFormat(QImage::Format_ARGB32);
+        QList<QImage> after;
+        for (int i = 0; i < 3; ++i) {
+            const QImage shown = m->img[i]->pixmap().toImage();
+            after << shown;
+            QCOMPARE(shown.width(), width);
+            if (sameSkin)
+                QCOMPARE(shown, before[i]);
+            const QImage drawn = shown.convertToFormat(QImage::Format_ARGB32);
+            const int x = frmMain::MarkerX(ratings[i], width);
+            for (int y = 0; y < 10; ++y)
+                QCOMPARE(drawn.pixel(x + 3, y), marker.pixel(3, y));
+        }
+        // Nothing is left for the next redraw to mend.
+        m->ShowRec();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(m->img[i]->pixmap().toImage(), after[i]);
     }
 
     // A stock without a rating hides only its own bar; the first empty row
