@@ -1,5 +1,6 @@
 #include "collect/SheetCache.h"
 
+#include "collect/UpdateJobs.h"
 #include "core/AppFolder.h"
 
 #include <QFile>
@@ -94,6 +95,8 @@ QByteArray Lookup(const QString &folder, const QByteArray &lower)
     return found;
 }
 
+QString MarketListName(const QString &key) { return QStringLiteral("Br") + key + QStringLiteral(".Sh"); }
+
 } // namespace
 
 QString Resolve(const QString &folder, const QString &name)
@@ -153,6 +156,117 @@ bool Store(const QString &file, const QByteArray &bytes)
     return true;
 }
 
-QString MarketList(const QString &key) { return DataSheet(QStringLiteral("Br") + key + QStringLiteral(".Sh")); }
+QString MarketList(const QString &key) { return DataSheet(MarketListName(key)); }
+
+QString FolderPath(Folder folder, const QString &subfolder)
+{
+    QString path;
+    switch (folder) {
+    case Folder::DataSheet: path = AppPaths::DataSheetFolder(); break;
+    case Folder::News: path = AppPaths::NewsFolder(); break;
+    case Folder::Reports: path = AppPaths::ReportsFolder(); break;
+    }
+    return subfolder.isEmpty() ? path : path + u'/' + subfolder;
+}
+
+std::span<const StockKind> StockKinds()
+{
+    static const StockKind kinds[] = {
+        {Folder::DataSheet, "", "_ABS.Sh"},
+        {Folder::DataSheet, "", "_AIS.Sh"},
+        {Folder::DataSheet, "", "_ee.Sh"},
+        {Folder::DataSheet, "", "_it.Sh"},
+        {Folder::DataSheet, "", "_qr.Sh"},
+        {Folder::DataSheet, "", "_op.Sh"},
+        {Folder::DataSheet, "", "_sp.Sh"},
+        {Folder::DataSheet, "", "_uph.Sh"},
+        {Folder::DataSheet, "", "_dnh.Sh"},
+        {Folder::DataSheet, "", "_mr.Sh"},
+        {Folder::DataSheet, "", "_brp.Sh"},
+        {Folder::DataSheet, "", "_P.Sh"},
+        {Folder::DataSheet, "", "_SI.Sh"},
+        // the headlines, and the next headlines while they are cut
+        {Folder::News, "", ".txt"},
+        {Folder::News, "", ".txt.new", true},
+        {Folder::Reports, "Annual Balance Sheet", ".htm"},
+        {Folder::Reports, "Annual Income statement", ".htm"},
+        {Folder::Reports, "Earnings", " Consensus EPS Trend.Htm"},
+        {Folder::Reports, "Earnings", "Earnings Estimates.htm"},
+        {Folder::Reports, "Earnings", " Earnings History.Htm"},
+        {Folder::Reports, "Earnings", " Earnings Growth.Htm"},
+        {Folder::Reports, "Options", " Calls.htm"},
+        {Folder::Reports, "Options", " Puts.htm"},
+        {Folder::Reports, "Insiders Traders", ".htm"},
+        {Folder::Reports, "Quarterly Reports", " Quarterly Reports.htm"},
+        {Folder::Reports, "Misc", " Short Interest.Htm"},
+        {Folder::Reports, "Summary", ".htm"},
+    };
+    return kinds;
+}
+
+const StockKind *FindKind(Folder folder, const QString &suffix, const QString &subfolder)
+{
+    for (const StockKind &k : StockKinds())
+        if (k.folder == folder && suffix.compare(QLatin1String(k.suffix), Qt::CaseInsensitive) == 0
+            && subfolder.compare(QLatin1String(k.subfolder), Qt::CaseInsensitive) == 0)
+            return &k;
+    return nullptr;
+}
+
+const QList<FixedName> &FixedNames()
+{
+    static const QList<FixedName> names = [] {
+        QList<FixedName> out;
+        const auto add = [&out](Folder folder, std::initializer_list<const char *> names, bool working = false) {
+            for (const char *n : names)
+                out.append({folder, QString::fromLatin1(n), working});
+        };
+        // the quote page, the recommendation page and the quote list
+        add(Folder::DataSheet, {"YahooQuote.Sh", "Rec.Sh", "quotes_csv.txt"}, true);
+        add(Folder::DataSheet, {"25_surp.Sh", "mwwinners.Sh", "mwlosers.Sh", "Upgrade.Sh", "Downgrades.Sh",
+                                "Coverage.Sh", "US.Sh", "Market.Sh", "IPO_lts.sh", "IPO_News.sh", "IPO_G3.sh",
+                                "IPO_L3.sh", "IPO_Reg.sh", "IPO_Prc.sh", "IPO_wp.sh", "OptSum.Sh", "FMS_Today.Sh",
+                                "FMS_Week.Sh", "FMS_Next.Sh", "FMS_Rec.Sh", "FMS_Tech.Sh", "M_BRP.Sh"});
+        for (const auto *lists : {&UpdateJobs::Movers(), &UpdateJobs::Screener()})
+            for (const UpdateJobs::MarketList &l : *lists)
+                out.append({Folder::DataSheet, MarketListName(l.key), false});
+        add(Folder::DataSheet, {"F_Conv.Sh", "F_Growth.Sh", "F_Equity.Sh", "F_Yield.Sh", "F_LMM.Sh", "F_Inter.Sh",
+                                "F_Precious.Sh", "F_Smith.Sh", "F_AIM.Sh", "F_Benham.Sh", "F_Dean.Sh",
+                                "F_Franklin.Sh", "F_Fidelity.Sh", "F_Merrill.Sh", "F_Janus.Sh", "F_Putnam.Sh",
+                                "F_Scudder.Sh", "F_Stagecoach.Sh", "F_Strong.Sh", "F_T.Sh", "F_Twentieth.Sh",
+                                "F_Vanguard.Sh"});
+        // the page the headlines are cut from
+        add(Folder::News, {"Temp.htm"}, true);
+        add(Folder::Reports, {"Stock Prices.Htm"});
+        return out;
+    }();
+    return names;
+}
+
+QString StockName(const QByteArray &symbol, const StockKind &kind)
+{
+    if (!UsableSymbol(symbol))
+        return {};
+    const QString plain = QString::fromLatin1(symbol) + QLatin1String(kind.suffix);
+    // The fixed names are at their folders' top, out of the reports' subfolders.
+    for (const FixedName &f : FixedNames())
+        if (f.folder == kind.folder && *kind.subfolder == '\0' && f.name.compare(plain, Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(symbol) + u'~' + QLatin1String(kind.suffix);
+    return plain;
+}
+
+QString StockFile(Folder folder, const QByteArray &symbol, const QString &suffix)
+{
+    const StockKind *kind = folder == Folder::Reports ? nullptr : FindKind(folder, suffix);
+    if (!kind)
+        return {};
+    const QString name = StockName(symbol, *kind);
+    return name.isEmpty() ? QString() : Resolve(FolderPath(folder), name);
+}
+
+QString StockPage(const QByteArray &symbol, const QString &suffix)
+{
+    return StockFile(Folder::DataSheet, symbol, suffix);
+}
 
 } // namespace SheetCache

@@ -33,7 +33,7 @@ void FetchSocketPages(MainView &m, const SocketPage &p)
         ForEachStock(m, [&m, &p](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
-            const QString file = SheetCache::DataSheet(QString::fromLatin1(symbol) + QLatin1String(p.suffix));
+            const QString file = SheetCache::StockPage(symbol, QLatin1String(p.suffix));
             m.SocketFetch(QLatin1String(p.site), p.path(symbol), file, p.status(symbol), p.minimum, p.shortAnswer);
             return true;
         });

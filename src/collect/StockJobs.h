@@ -28,7 +28,7 @@ enum class Failure { Quiet, Told };
 struct SocketPage {
     const char *site;
     QString (*path)(const QByteArray &symbol); // path and query, the symbol encoded with SheetCache::ForUrl
-    const char *suffix;                        // cache file: the symbol as stored and this
+    const char *suffix;                        // the stock's page of this kind (SheetCache::StockPage)
     QString (*status)(const QByteArray &symbol);
     qint64 minimum;
     Failure failure = Failure::Quiet;

@@ -84,7 +84,7 @@ void UpdateAnnual(MainView &m, const QString &kind, const QString &suffix)
             FetchInetPage(m, "ResearchSite",
                           QStringLiteral("/cgi-bin/AW/ZREPORT/DoInquiry?ticker=") + SheetCache::ForUrl(symbol)
                               + QStringLiteral("&type=") + type,
-                          SheetCache::DataSheet(Sym(symbol) + u'_' + kind + QStringLiteral(".Sh")), status, 1000);
+                          SheetCache::StockPage(symbol, u'_' + kind + QStringLiteral(".Sh")), status, 1000);
             return true;
         });
         if (m.SingleStockMode != -1 || m.AbortFlag == -1)
@@ -100,7 +100,7 @@ void UpdateQR(MainView &m)
         ForEachStock(m, [&m](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
-            const QString file = SheetCache::DataSheet(Sym(symbol) + QStringLiteral("_qr.Sh"));
+            const QString file = SheetCache::StockPage(symbol, QStringLiteral("_qr.Sh"));
             m.DownloadURL(file,
                           Hosts::Url(QStringLiteral("FilingsSite"),
                                      QStringLiteral("/brand/yahoo/search/?sym=") + SheetCache::ForUrl(symbol)),
@@ -129,8 +129,9 @@ void UpdateNews(MainView &m)
                 page, Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol)),
                 m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Latest News..."));
             if (fetched) {
-                const QString headlines = SheetCache::News(Sym(symbol) + QStringLiteral(".txt"));
-                const QString fresh = SheetCache::News(Sym(symbol) + QStringLiteral(".txt.new"));
+                using SheetCache::Folder;
+                const QString headlines = SheetCache::StockFile(Folder::News, symbol, QStringLiteral(".txt"));
+                const QString fresh = SheetCache::StockFile(Folder::News, symbol, QStringLiteral(".txt.new"));
                 QFile::remove(fresh); // the cutter appends
                 Headlines::AppendFromPage(page, fresh);
                 if (QFileInfo::exists(fresh)) {

@@ -5,7 +5,6 @@
 #include "core/Misc.h"
 #include "core/ViewState.h"
 #include "navtree/TreeTables.h"
-#include "platform/Text.h"
 #include "platform/TreeView.h"
 
 #include <QTimer>
@@ -57,10 +56,10 @@ void NavTree::KeyDown(MainView &main, int keyCode)
 
 QByteArray NavTree::GetProfileText()
 {
-    if (!SheetCache::UsableSymbol(CurrentSymbol))
+    const QString file = SheetCache::StockPage(CurrentSymbol, QStringLiteral("_P.Sh"));
+    if (file.isEmpty())
         return {};
-    const QByteArray page =
-        Misc::ReadFile(SheetCache::DataSheet(Text::FromCp1252(CurrentSymbol) + QStringLiteral("_P.Sh")));
+    const QByteArray page = Misc::ReadFile(file);
     Misc::DoEvents();
     return ProfileTip(page);
 }

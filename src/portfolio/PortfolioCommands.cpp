@@ -83,9 +83,6 @@ QString Cell(const FlexGrid *grid, int col)
     return grid->TextMatrix(row, col);
 }
 
-// The kinds of page kept per stock in the data-sheet cache.
-const char *const StockPageKinds[] = {"ABS", "AIS", "ee", "it", "qr", "op", "sp", "uph", "dnh", "mr", "brp", "P", "SI"};
-
 } // namespace
 
 
@@ -197,11 +194,15 @@ void EmptyStockCache()
                                        QStringLiteral("Clear Cache ?"));
     if (answer == Dialogs::vbNo || !SheetCache::UsableSymbol(CurrentSymbol))
         return;
-    for (const char *kind : StockPageKinds) {
-        const QString name = QString::fromLatin1(CurrentSymbol) + u'_' + QLatin1String(kind) + QStringLiteral(".Sh");
+    // The stock's own pages, by their kinds: never a name that only looks
+    // like one of them.
+    for (const SheetCache::StockKind &kind : SheetCache::StockKinds()) {
+        if (kind.folder != SheetCache::Folder::DataSheet)
+            continue;
+        const QString suffix = QLatin1String(kind.suffix);
         // The same page may be there in two spellings.
-        for (QString file = SheetCache::DataSheet(name); QFileInfo(file).isFile() && QFile::remove(file);
-             file = SheetCache::DataSheet(name)) {
+        for (QString file = SheetCache::StockPage(CurrentSymbol, suffix);
+             QFileInfo(file).isFile() && QFile::remove(file); file = SheetCache::StockPage(CurrentSymbol, suffix)) {
         }
     }
     Misc::DoEvents();

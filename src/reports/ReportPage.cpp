@@ -184,7 +184,7 @@ void Normalise(QByteArray &text, std::initializer_list<std::pair<QByteArrayView,
 
 QByteArray ReadSheet(const QByteArray &symbol, const char *suffix)
 {
-    const QByteArray page = Misc::ReadFile(SheetCache::DataSheet(QString::fromLatin1(symbol + suffix)));
+    const QByteArray page = Misc::ReadFile(SheetCache::StockPage(symbol, QLatin1String(suffix)));
     Misc::DoEvents();
     return page;
 }
@@ -213,10 +213,10 @@ QString ReportFile(const QString &subfolder, const QByteArray &symbol, const QSt
                         Dialogs::vbExclamation);
         return {};
     }
-    QString folder = ReportFolder();
-    if (!subfolder.isEmpty())
-        folder += u'/' + subfolder;
-    return folder + u'/' + QString::fromLatin1(symbol) + suffix;
+    const SheetCache::StockKind *kind = SheetCache::FindKind(SheetCache::Folder::Reports, suffix, subfolder);
+    if (!kind)
+        return {};
+    return SheetCache::FolderPath(SheetCache::Folder::Reports, subfolder) + u'/' + SheetCache::StockName(symbol, *kind);
 }
 
 void PlacePictures()

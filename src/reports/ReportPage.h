@@ -81,8 +81,10 @@ QByteArray ShortDate(const QDate &date);
 QByteArray LongTimeNow();
 
 // The report folder AppFolder/Cache/Reports and, inside it, the path of a
-// report file; empty when the symbol is empty, and empty after a message
-// when the symbol may not become part of a file name.
+// stock's report, named as SheetCache::StockName names it; empty when the
+// symbol is empty or the report is of no kind in SheetCache::StockKinds,
+// and empty after a message when the symbol may not become part of a file
+// name.
 QString ReportFolder();
 QString ReportFile(const QString &subfolder, const QByteArray &symbol, const QString &suffix);
 

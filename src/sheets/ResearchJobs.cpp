@@ -109,7 +109,7 @@ void UpdateProfile(MainView &main)
             StockJobs::FetchInetPage(main, "ProfileSite",
                                     QStringLiteral("/cgi-bin/brand_newsalert_mlist.cgi?symbol=")
                                         + SheetCache::ForUrl(symbol.toUpper()),
-                                    SheetCache::DataSheet(QString::fromLatin1(symbol) + QStringLiteral("_P.Sh")),
+                                    SheetCache::StockPage(symbol, QStringLiteral("_P.Sh")),
                                     main.BaseCaption + QStringLiteral("    ") + Updating(symbol, " Profile"), Minimum,
                                     ShortAnswer::IsNoData);
             Misc::DoEvents();

@@ -242,12 +242,7 @@ void Fill(MainView &main, const Sheet &sheet)
 
 // --- pages and messages ---
 
-QString StockPage(const char *suffix)
-{
-    if (!SheetCache::UsableSymbol(CurrentSymbol))
-        return {};
-    return SheetCache::DataSheet(QString::fromLatin1(CurrentSymbol) + QLatin1String(suffix));
-}
+QString StockPage(const char *suffix) { return SheetCache::StockPage(CurrentSymbol, QLatin1String(suffix)); }
 
 QByteArray NoDataMessage(const QByteArray &name)
 {

@@ -182,8 +182,8 @@ struct ZoomTarget {
 };
 void SetZoomMaker(std::function<ZoomTarget()> maker);
 
-// CurrentSymbol's page in the cache with this suffix; empty when the symbol
-// may not become a file name.
+// CurrentSymbol's page in the cache with this suffix, one of
+// SheetCache::StockKinds; empty when the symbol may not become a file name.
 QString StockPage(const char *suffix);
 
 // "Tickerwatch do not have additional information for " and the name.

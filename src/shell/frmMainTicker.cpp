@@ -32,9 +32,7 @@ struct HeadlineFile {
 
 HeadlineFile ReadHeadlineFile(const QByteArray &symbol)
 {
-    const QString path = SheetCache::UsableSymbol(symbol)
-                             ? SheetCache::News(QString::fromLatin1(symbol) + QStringLiteral(".txt"))
-                             : QString();
+    const QString path = SheetCache::StockFile(SheetCache::Folder::News, symbol, QStringLiteral(".txt"));
     QFile f(path);
     if (path.isEmpty() || !f.exists())
         return {true, {}};

@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QLabel>
 #include <QTimer>
 #include <QTest>
@@ -119,9 +121,32 @@ public:
     {
         SetStocks({"ZETA", "IBM"});
         Stocks[0].Name = "Zeta Corp";
+        UpdateEverything();
+    }
+    // Every box ticked, for the stocks as they are.
+    void UpdateEverything() const
+    {
         for (int i = 0; i < UpdateJobs::BoxCount; ++i)
             Options::Instance()->chkUpdate[i]->setCheckState(Qt::Checked);
         m->RunUpdate();
+    }
+
+    // A socket page's head is the server's own (a front names itself and the
+    // time); what the sheets read is the body behind it.
+    static QByteArray BodyOf(const QByteArray &page)
+    {
+        return page.startsWith("HTTP/") ? SampleSite::Body(page) : page;
+    }
+
+    // Every file below the program's folder by its path there, and its bytes.
+    static QMap<QString, QByteArray> Files()
+    {
+        QMap<QString, QByteArray> out;
+        for (QDirIterator it(AppFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString path = it.next();
+            out.insert(QDir(AppFolder).relativeFilePath(path), TestEnv::ReadAll(path));
+        }
+        return out;
     }
 
     static void SetStocks(const QList<QByteArray> &symbols)

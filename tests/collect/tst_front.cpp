@@ -19,24 +19,6 @@ using Fault = SampleSite::Fault;
 
 namespace {
 
-// Every file below the program's folder by its path there, and its bytes.
-QMap<QString, QByteArray> Files()
-{
-    QMap<QString, QByteArray> out;
-    for (QDirIterator it(AppFolder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        const QString path = it.next();
-        out.insert(QDir(AppFolder).relativeFilePath(path), TestEnv::ReadAll(path));
-    }
-    return out;
-}
-
-// A socket page's head is the server's own (a front names itself and the
-// time); what the sheets read is the body behind it.
-QByteArray BodyOf(const QByteArray &page)
-{
-    return page.startsWith("HTTP/") ? SampleSite::Body(page) : page;
-}
-
 // The per-stock research pages, whose short whole answer is the site's
 // "no data" page: the job's box and the cache file's suffix.
 const std::pair<int, const char *> kResearch[] = {{9, "_sp.Sh"},  {10, "_uph.Sh"}, {11, "_dnh.Sh"}, {12, "_mr.Sh"},
@@ -98,10 +80,10 @@ private Q_SLOTS:
         f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         const int tried = f.m->PagesTried;
-        QMap<QString, QByteArray> direct = Files();
+        QMap<QString, QByteArray> direct = f.Files();
         for (auto it = direct.begin(); it != direct.end(); ++it) {
             QVERIFY(QFile::remove(AppFolder + u'/' + it.key()));
-            it.value() = BodyOf(it.value());
+            it.value() = f.BodyOf(it.value());
         }
 
         WebFront front(f.site->port(), server, length);
@@ -110,9 +92,9 @@ private Q_SLOTS:
         f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         QCOMPARE(f.m->PagesTried, tried);
-        QMap<QString, QByteArray> fronted = Files();
+        QMap<QString, QByteArray> fronted = f.Files();
         for (auto it = fronted.begin(); it != fronted.end(); ++it)
-            it.value() = BodyOf(it.value());
+            it.value() = f.BodyOf(it.value());
         QCOMPARE(fronted.keys(), direct.keys());
         for (auto it = direct.begin(); it != direct.end(); ++it)
             QVERIFY2(fronted.value(it.key()) == it.value(), qPrintable(it.key()));
@@ -127,7 +109,7 @@ private Q_SLOTS:
         f.FullUpdate();
         const int tried = f.m->PagesTried;
         QVERIFY(tried > 0);
-        const QMap<QString, QByteArray> older = Files();
+        const QMap<QString, QByteArray> older = f.Files();
         // Past the site's head, short of every page.
         const qint64 cut = 200;
         for (auto it = older.begin(); it != older.end(); ++it)
@@ -138,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
         QVERIFY(f.site->setFault("*", Fault::Cut, cut, 0));
         f.FullUpdate();
-        const QMap<QString, QByteArray> after = Files();
+        const QMap<QString, QByteArray> after = f.Files();
         // Not pages the cache keeps: the working pages a job deletes before
         // it fetches them again, and the set file the run writes from the
         // stocks in memory.
@@ -167,7 +149,7 @@ private Q_SLOTS:
         f.FullUpdate();
         QCOMPARE(f.m->PagesFailed, 0);
         const int tried = f.m->PagesTried;
-        const QMap<QString, QByteArray> older = Files();
+        const QMap<QString, QByteArray> older = f.Files();
         QStringList research;
         for (auto it = older.begin(); it != older.end(); ++it)
             if (IsResearch(it.key()))
@@ -180,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
         QVERIFY(f.site->setFault("*", Fault::Unframed, 0, 0));
         f.FullUpdate();
-        const QMap<QString, QByteArray> after = Files();
+        const QMap<QString, QByteArray> after = f.Files();
         // Not pages the cache keeps: the working pages a job deletes before
         // it fetches them again.
         const QStringList working{QStringLiteral("Cache/DataSheet/Yahooquote.Sh"),

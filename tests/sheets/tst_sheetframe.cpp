@@ -251,8 +251,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, afterSetUp);
         ShowSixColumnSheet();
-        SheetFixture::WritePage(QStringLiteral("ZETA_xy.Sh"), "page");
-        SheetFrame::Fill(*f.main, {QStringLiteral("XY"), SheetFrame::StockPage("_xy.Sh"),
+        SheetFixture::WritePage(QStringLiteral("ZETA_it.Sh"), "page");
+        SheetFrame::Fill(*f.main, {QStringLiteral("XY"), SheetFrame::StockPage("_it.Sh"),
                                    [afterSetUp](QByteArray &, const QByteArray &, SheetTable &t) {
                                        if (afterSetUp) {
                                            t.SetUp(2, 3);
@@ -277,8 +277,8 @@ private Q_SLOTS:
     void failureBeforeSetUpTakesPageMissingMessage()
     {
         ShowSixColumnSheet();
-        SheetFixture::WritePage(QStringLiteral("ZETA_xy.Sh"), "page");
-        SheetFrame::Fill(*f.main, {QStringLiteral("XY"), SheetFrame::StockPage("_xy.Sh"),
+        SheetFixture::WritePage(QStringLiteral("ZETA_it.Sh"), "page");
+        SheetFrame::Fill(*f.main, {QStringLiteral("XY"), SheetFrame::StockPage("_it.Sh"),
                                    [](QByteArray &, const QByteArray &, SheetTable &) { throw VbError::Overflow(); },
                                    [](int number, const QByteArray &) -> std::optional<QByteArray> {
                                        if (number == SheetFrame::PageMissing)
