@@ -1,8 +1,9 @@
 // Every label a page reader looks up, taken from the readers' own tables and
 // written the ways real pages write it (punctuation as character
-// references, no-break spaces of several forms inside and around): the
-// reader finds the same row, heading or cut with the same figures as when
-// the label is written plainly.
+// references, no-break spaces of several forms inside and around, a line
+// break inside, tags around its text): the reader finds the same row,
+// heading or cut with the same figures as when the label is written
+// plainly.
 #include "collect/QuoteFixture.h"
 #include "common/LabelSpelling.h"
 #include "common/SampleSite.h"
@@ -70,7 +71,7 @@ QList<QByteArray> LabelCells(const QByteArray &page, std::span<const QByteArrayV
     QList<QByteArray> cells;
     for (qsizetype at = page.indexOf("<td>"); at >= 0; at = page.indexOf("<td>", at + 1)) {
         const QByteArray text = page.mid(at + 4, page.indexOf("</td>", at) - at - 4);
-        if (CellText::FindLabel(CellText::Label(text), labels) >= 0)
+        if (CellText::FindLabel(CellText::LabelOf("<td>" + text), labels) >= 0)
             cells << text;
     }
     return cells;
