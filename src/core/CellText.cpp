@@ -149,21 +149,82 @@ Shown ShownAt(QByteArrayView t)
     return s;
 }
 
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+
+// The length of the tag t starts with ("<b>", "</FONT>", a cut "</table"),
+// 0 for none. A tag of the page runs to its ">"; one the label holds may
+// end where the label ends.
+qsizetype TagLength(QByteArrayView t, bool mayBeCut)
+{
+    const qsizetype name = t.size() > 1 && t[1] == '/' ? 2 : 1;
+    if (t.size() <= name || t[0] != '<' || !IsNameStart(t[name]))
+        return 0;
+    const qsizetype close = t.indexOf('>', name);
+    return close >= 0 ? close + 1 : mayBeCut ? t.size() : 0;
+}
+
+bool IsClosingTag(QByteArrayView t) { return t.size() > 1 && t[1] == '/'; }
+
+// The page bytes the label's tag takes where t starts, -1 when t starts with
+// no such tag. Tags compare as a browser reads them: by their name in any
+// case, whatever attributes the page's tag carries; a cut tag of the label
+// ("</table") by its letters alone, as a plain search would.
+qsizetype TagAt(QByteArrayView t, QByteArrayView tag)
+{
+    qsizetype n = IsClosingTag(tag) ? 2 : 1;
+    while (n < tag.size() && IsNameChar(tag[n]))
+        ++n;
+    if (t.size() < n || t.first(n).compare(tag.first(n), Qt::CaseInsensitive) != 0)
+        return -1;
+    if (n == tag.size())
+        return n;
+    if (n < t.size() && IsNameChar(t[n]))
+        return -1;
+    const qsizetype length = TagLength(t, false);
+    return length > 0 ? length : -1;
+}
+
 // Where the label (in its shown form) ends when the page shows it from
 // position at on, -1 when it does not.
 qsizetype ShowsAt(QByteArrayView page, QByteArrayView label, qsizetype at)
 {
     QByteArrayView t = page.sliced(at);
     for (qsizetype j = 0; j < label.size();) {
-        Shown s = ShownAt(t);
-        // Blanks before a tag the label ends its text with ("Cap<br>") show
-        // as nothing.
-        if (label[j] == '<' && j > 0) {
-            while (s.blank) {
-                t = t.sliced(s.length);
-                s = ShownAt(t);
+        if (const qsizetype tagLength = TagLength(label.sliced(j), true)) {
+            const QByteArrayView tag = label.sliced(j, tagLength);
+            // Between the label's text and a tag it holds after it
+            // ("Cap<br>"), blanks and closing tags show as nothing:
+            // "Cap</FONT> <BR>" is what a browser shows as "Cap<br>".
+            const bool afterText = j > 0 && label[j - 1] != '>';
+            qsizetype m;
+            while ((m = TagAt(t, tag)) < 0) {
+                const Shown s = ShownAt(t);
+                qsizetype skip = 0;
+                if (afterText && s.blank)
+                    skip = s.length;
+                else if (afterText && IsClosingTag(t))
+                    skip = TagLength(t, false);
+                if (skip == 0)
+                    return -1;
+                t = t.sliced(skip);
             }
+            t = t.sliced(m);
+            j += tagLength;
+            // Between a tag the label holds before its text and the text
+            // ("<b>Upgrades"), blanks and opening tags show as nothing.
+            if (j < label.size() && TagLength(label.sliced(j), true) == 0) {
+                while (true) {
+                    const Shown s = ShownAt(t);
+                    const qsizetype skip = s.blank ? s.length : IsClosingTag(t) ? 0 : TagLength(t, false);
+                    if (skip == 0)
+                        break;
+                    t = t.sliced(skip);
+                }
+            }
+            continue;
         }
+        Shown s = ShownAt(t);
         if (label[j] == ' ') {
             if (!s.blank)
                 return -1;
@@ -232,9 +293,11 @@ qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from, q
     const QByteArray want = Label(label);
     if (want.isEmpty() || from < 0)
         return -1;
-    // A place to try starts with the label's first byte or with a reference.
+    // A place to try starts with the label's first byte or, unless that
+    // starts a tag, with a reference.
     const char first = want[0];
-    qsizetype nextFirst = Next(page, first, from), nextAmp = first == '&' ? page.size() : Next(page, '&', from);
+    const bool byReference = first != '&' && TagLength(want, true) == 0;
+    qsizetype nextFirst = Next(page, first, from), nextAmp = byReference ? Next(page, '&', from) : page.size();
     while (true) {
         const qsizetype at = std::min(nextFirst, nextAmp);
         if (at >= page.size())

@@ -36,9 +36,12 @@ qsizetype FindLabel(QByteArrayView shown, std::span<const QByteArrayView> labels
 // The first place at or after from where the page shows label, in the
 // page's own positions (so a reader cuts the raw page there); -1 for none.
 // end, when given, gets where the label's bytes end. A blank of the label
-// meets any run of blanks, a character any reference to it, and blanks
-// before a tag the label holds ("Cap<br>") show as nothing. Like a plain
-// search it finds the label inside longer text.
+// meets any run of blanks, a character any reference to it, and a tag the
+// label holds ("Cap<br>", "<b>Upgrades</b>") a tag of that name in any case.
+// Between the label's text and a tag it holds after it, blanks and closing
+// tags show as nothing ("Cap</FONT> <BR>"); between a tag it holds before
+// its text and the text, blanks and opening tags ("<B><FONT>Upgrades").
+// Like a plain search it finds the label inside longer text.
 qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from = 0, qsizetype *end = nullptr);
 
 } // namespace CellText

@@ -40,7 +40,7 @@ void ReadActions(Action action, QByteArray &page, SheetTable &t)
     page.replace("\t", "");
 
     qsizetype from = 0;
-    if (const qsizetype d = page.indexOf(l.heading); d >= 0)
+    if (const qsizetype d = CellText::FindShown(page, l.heading); d >= 0)
         from = d + 1;
     else if (l.headingNeeded)
         Need(d);

@@ -4,6 +4,7 @@
 #include "market/MarketReaders.h"
 
 #include "collect/SheetCache.h"
+#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
 #include "core/Misc.h"
@@ -27,7 +28,7 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
 
     // Mode 0 starts after the first row of the table behind the marker's;
     // a page without the marker, after the first row of its first table.
-    qsizetype c = page.indexOf(marker);
+    qsizetype c = CellText::FindShown(page, marker);
     if (mode == 0) {
         c = c >= 0 ? page.indexOf("</table>", c + 1) : page.indexOf("<table");
         c = page.indexOf("</tr>", Need(c) + 1);

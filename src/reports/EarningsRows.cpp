@@ -3,6 +3,8 @@
 #include "core/CellText.h"
 #include "core/Misc.h"
 
+#include <array>
+
 namespace EarningsRows {
 
 namespace {
@@ -33,6 +35,8 @@ const Shape kShapes[] = {
     {"Earnings History", false, 4, 20, 6},
     {"Earnings Growth", false, 3, 18, 7},
 };
+// The heading over the estimates and the trend: their header row follows it.
+const char *const kEstimatesHeading = "Earnings Estimates &amp;";
 
 const char *const kCornerCentre = "<TR><th align=\"center\" width=\"40%\" height=\"50\" nowrap>&nbsp;</th>";
 const char *const kCornerHistory = "<TR><th align=\"left\" width=\"28%\" height=\"50\" nowrap>&nbsp;</th>";
@@ -84,6 +88,18 @@ QByteArray Piece(const QByteArray &page, qsizetype start, qsizetype stop)
 
 } // namespace
 
+std::span<const QByteArrayView> Anchors()
+{
+    static const std::array<QByteArrayView, std::size(kShapes) + 1> anchors = [] {
+        std::array<QByteArrayView, std::size(kShapes) + 1> all{};
+        for (size_t i = 0; i < std::size(kShapes); ++i)
+            all[i] = kShapes[i].anchor;
+        all.back() = kEstimatesHeading;
+        return all;
+    }();
+    return anchors;
+}
+
 std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArray page)
 {
     const Shape &shape = kShapes[int(table)];
@@ -101,11 +117,11 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArray page)
     QByteArray heads, labels, values;
     bool complete = true;
     if (shape.labelTable) {
-        const qsizetype a = Find(page, "Earnings Estimates &amp;", 0);
+        const qsizetype a = CellText::FindShown(page, kEstimatesHeading);
         const qsizetype b = Find(page, "<tr>", a);
         const qsizetype c = Find(page, "<table", b);
         heads = Piece(page, b, c);
-        const qsizetype anchor = Find(page, shape.anchor, 0);
+        const qsizetype anchor = CellText::FindShown(page, shape.anchor);
         // Without its anchor a report takes its labels from the header
         // row on, as the table it read always did.
         const qsizetype d = anchor < 0 && !summary ? b : Find(page, "<table", anchor);
@@ -116,7 +132,7 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArray page)
         values = Piece(page, f, g);
         complete = c >= 0 && anchor >= 0 && e >= 0 && g >= 0;
     } else {
-        const qsizetype a = Find(page, shape.anchor, 0);
+        const qsizetype a = CellText::FindShown(page, shape.anchor);
         const qsizetype b = Find(page, "<tr>", a);
         const qsizetype c = Find(page, "</tr>", b);
         heads = Piece(page, b, c);

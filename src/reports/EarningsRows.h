@@ -8,11 +8,16 @@
 #include "reports/ReportPage.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <optional>
+#include <span>
 
 namespace EarningsRows {
 
 enum class Table { Trend, Estimates, History, Growth };
+
+// Every label the tables are found by, as this reader's table writes it.
+std::span<const QByteArrayView> Anchors();
 
 // The header row and the data rows, from the corner cell to the last row's
 // closing tag. A report gets its rows from whatever it could cut (a missing

@@ -34,11 +34,11 @@ struct Cut {
 Cut RowsAfter(const QByteArray &page, QByteArrayView marker, QByteArrayView end)
 {
     Cut c;
-    const qsizetype m = page.indexOf(marker);
+    const qsizetype m = CellText::FindShown(page, marker);
     c.marker = m >= 0;
     const qsizetype r = page.indexOf("</tr>", m + 1);
     c.row = r >= 0;
-    const qsizetype e = r < 0 ? -1 : page.indexOf(end, r);
+    const qsizetype e = r < 0 ? -1 : CellText::FindShown(page, end, r);
     c.end = e >= 0;
     if (c.end)
         c.text = page.mid(r, e - r);

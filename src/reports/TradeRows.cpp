@@ -1,6 +1,7 @@
 #include "reports/TradeRows.h"
 
 #include "core/Misc.h"
+#include "sheets/SheetFrame.h"
 
 namespace TradeRows {
 
@@ -10,26 +11,27 @@ using ReportPage::HeadingRow;
 using ReportPage::Renderer;
 using ReportPage::Written;
 using ReportPage::WriteRows;
+using SheetFrame::Between;
 
 const QByteArray CrLf = "\r\n";
 
-// From the first `anchor` up to, not including, the first `end` after it;
-// none when either is missing.
-std::optional<QByteArray> Between(const QByteArray &page, QByteArrayView anchor, QByteArrayView end)
-{
-    const qsizetype a = page.indexOf(anchor);
-    const qsizetype e = a < 0 ? -1 : page.indexOf(end, a);
-    if (e < 0)
-        return std::nullopt;
-    return page.mid(a, e - a);
-}
+// The labels the three pages are cut at.
+const char *const kInsidersAnchor = "Insider Trades";
+const char *const kFilingsAnchor = "Sort By";
+const char *const kShortInterestAnchor = "Cover";
 
 } // namespace
+
+std::span<const QByteArrayView> Anchors()
+{
+    static const QByteArrayView anchors[] = {kInsidersAnchor, kFilingsAnchor, kShortInterestAnchor};
+    return anchors;
+}
 
 Walked Insiders(Renderer renderer, const QByteArray &page)
 {
     const bool summary = renderer == Renderer::Summary;
-    const std::optional<QByteArray> cut = Between(page, "Insider Trades", "</html");
+    const std::optional<QByteArray> cut = Between(page, kInsidersAnchor, "</html");
     Walked result;
     result.whole = cut.has_value();
     // Without its markers the report reads the whole page.
@@ -91,7 +93,7 @@ Walked Filings(Renderer renderer, const QByteArray &page)
                           : HeadingRow({"<TH ALIGN=\"LEFT\" WIDTH=\"15%\" HEIGHT=\"26\">Date<HR></th>",
                                         "<TH ALIGN=\"LEFT\" WIDTH=\"15%\">Filings<HR></th>",
                                         "<TH ALIGN=\"LEFT\" WIDTH=\"70%\">More Info<HR></th>"});
-    std::optional<QByteArray> cut = Between(page, "Sort By", "</html");
+    std::optional<QByteArray> cut = Between(page, kFilingsAnchor, "</html");
     if (!cut) {
         result.whole = false;
         return result;
@@ -152,7 +154,7 @@ Walked ShortInterest(const QByteArray &page, const QByteArray &rowEnd)
     QByteArray text = page;
     Misc::FixTags(text, false, true, true, false);
     Misc::ReplaceInTags(text, {{"Th", "th"}, {"TABLE", "table"}});
-    const std::optional<QByteArray> block = Between(text, "Cover", "</table>");
+    const std::optional<QByteArray> block = Between(text, kShortInterestAnchor, "</table>");
     Walked result;
     if (!block) {
         result.whole = false;

@@ -6,6 +6,8 @@
 #include "reports/ReportPage.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <span>
 
 namespace TradeRows {
 
@@ -16,6 +18,10 @@ struct Walked {
     QByteArray rows;
     bool whole = true;
 };
+
+// The labels the insider, filings and short interest pages are cut at, as
+// this reader's table writes them.
+std::span<const QByteArrayView> Anchors();
 
 // "<TR>", the headings, "</TR>" and the "<TR>" of the first data row, then
 // one row per trade of the fourth table after "Insider Trades"; the trade's

@@ -131,6 +131,12 @@ void FillEarnings(MainView &main, const char *view, SheetFrame::Reader read)
 
 namespace SheetReaders {
 
+std::span<const QByteArrayView> EarningsAnchors()
+{
+    static const QByteArrayView anchors[] = {kEG.anchor, kEH.anchor, kER.anchor, kER.labels, kEC.labels};
+    return anchors;
+}
+
 void ReadEG(QByteArray &page, const QByteArray &, SheetTable &t) { ReadEarnings(kEG, page, t); }
 void ReadEH(QByteArray &page, const QByteArray &, SheetTable &t) { ReadEarnings(kEH, page, t); }
 void ReadER(QByteArray &page, const QByteArray &, SheetTable &t) { ReadEarnings(kER, page, t); }

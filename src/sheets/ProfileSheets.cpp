@@ -63,7 +63,9 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
     t.headers = {"", name + " (" + CurrentSymbol + ") Profile"};
 }
 
-void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
+} // namespace
+
+void SheetReaders::ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {
     page.replace(' ', QByteArray());
     page.replace("\r\n", QByteArray());
@@ -86,6 +88,8 @@ void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
     t.alignments = {4, 7, 7, 7};
     t.headers = {"Settlement Date ", "Short Interest", "Avg Daily Share Volume", "Days to Cover"};
 }
+
+namespace {
 
 // The no-data message for a missing page, an empty one for the rest.
 Messages ProfileMessages()

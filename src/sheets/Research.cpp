@@ -60,7 +60,7 @@ void HeadsCentredTop(SheetTable &t)
 void ReadChanges(QByteArray &page, const QByteArray &name, SheetTable &t, const char *none, bool th, const char *title,
                  QList<double> widths)
 {
-    if (page.contains(none))
+    if (CellText::FindShown(page, none) >= 0)
         throw VbError::InvalidCall();
     Misc::FixTags(page, true, true, true, th);
     page.replace('\t', ' ');

@@ -274,11 +274,20 @@ QByteArray CutTable(const QByteArray &page, qsizetype from)
     return page.mid(s, e - s);
 }
 
+std::optional<QByteArray> Between(const QByteArray &page, QByteArrayView anchor, QByteArrayView end)
+{
+    const qsizetype a = CellText::FindShown(page, anchor);
+    const qsizetype e = a < 0 ? -1 : CellText::FindShown(page, end, a);
+    if (e < 0)
+        return std::nullopt;
+    return page.mid(a, e - a);
+}
+
 QByteArray CutBetween(const QByteArray &page, const char *anchor, const char *end)
 {
-    const qsizetype a = Need(CellText::FindShown(page, anchor));
-    const qsizetype e = Need(CellText::FindShown(page, end, a));
-    return page.mid(a, e - a);
+    std::optional<QByteArray> cut = Between(page, anchor, end);
+    Need(cut ? 0 : -1);
+    return *std::move(cut);
 }
 
 QByteArray RowLine(QByteArrayView row, bool skipEmpty)

@@ -197,7 +197,10 @@ qsizetype Need(qsizetype pos);
 // Frame cut: from the first "<table" at or after `from` up to, not including,
 // the first "</table>" after it.
 QByteArray CutTable(const QByteArray &page, qsizetype from);
-// From the first `anchor` up to, not including, the first `end` after it.
+// From the first `anchor` up to, not including, the first `end` after it,
+// both found as a browser shows them; none when either is missing.
+std::optional<QByteArray> Between(const QByteArray &page, QByteArrayView anchor, QByteArrayView end);
+// The same, raising MarkerMissing when either is missing.
 QByteArray CutBetween(const QByteArray &page, const char *anchor, const char *end);
 // Each piece of text from an `open` tag up to, not including, the first
 // `close` after it, in order; the search goes on from that `close`. A piece

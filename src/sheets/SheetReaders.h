@@ -19,10 +19,14 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t);
 std::span<const QByteArrayView> BalanceHeadings();
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t);
+// The headings and markers the earnings sheets are cut at, as a browser
+// shows them.
+std::span<const QByteArrayView> EarningsAnchors();
 void ReadEG(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadEH(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadER(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadEC(QByteArray &page, const QByteArray &name, SheetTable &t);
+void ReadSI(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadCall(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadPut(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadOptions(QByteArray &page, const QByteArray &name, SheetTable &t);

@@ -111,6 +111,13 @@ private Q_SLOTS:
         QTest::newRow("amp in the name")
             << Replaced(kQuotePage, "Zeta Corp (", "Zeta &amp; Sons (") << Except({"Name=Zeta & Sons"})
             << QByteArray("Zeta & Sons");
+        // A label that holds a tag is found with its text wrapped in tags,
+        // as a browser shows it the same.
+        QTest::newRow("labels wrapped in a font, bold and a link")
+            << Replaced(Replaced(Replaced(kQuotePage, "<td>Mkt Cap<br>", "<td><FONT FACE=\"Arial\">Mkt Cap</FONT><br>"),
+                                 "<td>Div/Shr<br>", "<td><b>Div/Shr</b> <BR>"),
+                        "<td>Yield<br>", "<td><a href=\"#y\">Yield</a></FONT>\r\n<br>")
+            << kWholePage << QByteArray("Zeta Corp");
         // Positions are full-width: a label far down a long page is found.
         const QByteArray longGap = "<td>" + QByteArray(40000, 'x') + "</td>";
         QTest::newRow("Yield past character 32767")

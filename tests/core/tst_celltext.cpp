@@ -64,6 +64,33 @@ private Q_SLOTS:
                                                           << qsizetype(0) << qsizetype(-1) << qsizetype(-1);
         QTest::newRow("blanks before the label's tag") << QByteArray("Mkt Cap&nbsp; <br>1") << QByteArray("Cap<br>")
                                                        << qsizetype(0) << qsizetype(4) << qsizetype(18);
+        // Between the text and a tag the label holds, closing tags show as
+        // nothing; its tags go by their name in any case.
+        QTest::newRow("a font closed before the label's tag")
+            << QByteArray("<td><FONT FACE=\"Arial\">Earnings Estimates</FONT><br><table>")
+            << QByteArray("Earnings Estimates<br>") << qsizetype(0) << qsizetype(23) << qsizetype(52);
+        QTest::newRow("a link closed, a blank, the tag in capitals")
+            << QByteArray("<td><a href=\"#e\">Mkt Cap</a>&nbsp;<BR>1") << QByteArray("Cap<br>") << qsizetype(0)
+            << qsizetype(21) << qsizetype(38);
+        QTest::newRow("the label's tag with attributes") << QByteArray("Yield<BR CLEAR=all>") << QByteArray("Yield<br>")
+                                                         << qsizetype(0) << qsizetype(0) << qsizetype(19);
+        QTest::newRow("tags opened inside the label's own") << QByteArray("<b><FONT>Upgrades</FONT></b>")
+                                                            << QByteArray("<b>Upgrades</b>") << qsizetype(0)
+                                                            << qsizetype(0) << qsizetype(28);
+        QTest::newRow("blanks inside the label's own tags") << QByteArray("x<B>&nbsp;Upgrades&nbsp;</B>")
+                                                            << QByteArray("<b>Upgrades</b>") << qsizetype(0)
+                                                            << qsizetype(1) << qsizetype(28);
+        QTest::newRow("a cut tag in capitals") << QByteArray("x</TABLE>") << QByteArray("</table") << qsizetype(0)
+                                               << qsizetype(1) << qsizetype(8);
+        QTest::newRow("a link is no bold tag") << QByteArray("<a href=\"u\">Upgrades</a>")
+                                               << QByteArray("<b>Upgrades</b>") << qsizetype(0) << qsizetype(-1)
+                                               << qsizetype(-1);
+        QTest::newRow("another tag name") << QByteArray("Cap<bra>") << QByteArray("Cap<br>") << qsizetype(0)
+                                          << qsizetype(-1) << qsizetype(-1);
+        QTest::newRow("text before the label's tag") << QByteArray("Cap x<br>") << QByteArray("Cap<br>") << qsizetype(0)
+                                                     << qsizetype(-1) << qsizetype(-1);
+        QTest::newRow("a written tag is no tag") << QByteArray("Cap&lt;br&gt;") << QByteArray("Cap<br>")
+                                                 << qsizetype(0) << qsizetype(-1) << qsizetype(-1);
         QTest::newRow("searched from a place") << QByteArray("Vol1 Vol2") << QByteArray("Vol") << qsizetype(1)
                                                << qsizetype(5) << qsizetype(8);
         QTest::newRow("label written as a reference in the table") << QByteArray("Estimates &#38; Revenue")
@@ -90,16 +117,30 @@ private Q_SLOTS:
             QCOMPARE(e, end);
     }
 
-    // Every spelling the reader tests use shows the label it spells.
+    // Every spelling the reader tests use shows the label it spells, and the
+    // label is found in it: where its text starts, or at a tag it holds
+    // before its text, through a tag it holds after.
     void spellingsShowTheLabel()
     {
         for (const tw::test::LabelSpelling &s : tw::test::LabelSpellings()) {
             for (const QByteArrayView label : {"Liabilities & Shareholder's Equity", "Volume in 000's", "P/E"}) {
                 const QByteArray spelled = tw::test::Spell(label, s);
                 QVERIFY2(spelled != label, s.name);
-                QCOMPARE(CellText::Label(spelled), label.toByteArray());
-                const qsizetype at = 4 + qsizetype(qstrlen(s.before));
+                QCOMPARE(CellText::LabelOf("<td>" + spelled), label.toByteArray());
+                const qsizetype at = 4 + qsizetype(qstrlen(s.before) + qstrlen(s.open));
                 QCOMPARE(CellText::FindShown("<td>" + spelled + "</td>", label), at);
+            }
+            // Labels holding tags, with the last word of their text.
+            const std::pair<QByteArrayView, QByteArrayView> tagged[] = {
+                {"Earnings Estimates<br>", "Estimates"}, {"<b>Upgrades</b>", "Upgrades"}, {"Coverage</b>", "Coverage"}};
+            for (const auto &[label, word] : tagged) {
+                // The label's own closing tag may meet one of the tags
+                // around: the label ends there or at its own.
+                const QByteArray page = "<td>" + tw::test::Spell(label, s) + "</td>";
+                const QByteArray what = label.toByteArray() + ", " + s.name;
+                qsizetype end = -1;
+                QVERIFY2(CellText::FindShown(page, label, 0, &end) >= 0, what.constData());
+                QVERIFY2(end > page.indexOf(word) + word.size() && end <= page.size() - 5, what.constData());
             }
         }
     }

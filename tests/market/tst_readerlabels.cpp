@@ -1,8 +1,9 @@
 // Every label a page reader looks up, taken from the readers' own tables and
 // written the ways real pages write it (punctuation as character
-// references, no-break spaces of several forms inside and around): the
-// reader finds the same row, heading or cut with the same figures as when
-// the label is written plainly.
+// references, no-break spaces of several forms inside and around, a line
+// break inside, tags around its text): the reader finds the same row,
+// heading or cut with the same figures as when the label is written
+// plainly, the sheets, the reports and the summary sections alike.
 #include "collect/QuoteFixture.h"
 #include "common/LabelSpelling.h"
 #include "common/SampleSite.h"
@@ -12,10 +13,14 @@
 #include "core/CellText.h"
 #include "core/Stock.h"
 #include "market/MarketReaders.h"
+#include "platform/Vb.h"
+#include "reports/EarningsRows.h"
 #include "reports/ReportPage.h"
 #include "reports/StatementRows.h"
+#include "reports/TradeRows.h"
 #include "sheets/SheetReaders.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -70,7 +75,7 @@ QList<QByteArray> LabelCells(const QByteArray &page, std::span<const QByteArrayV
     QList<QByteArray> cells;
     for (qsizetype at = page.indexOf("<td>"); at >= 0; at = page.indexOf("<td>", at + 1)) {
         const QByteArray text = page.mid(at + 4, page.indexOf("</td>", at) - at - 4);
-        if (CellText::FindLabel(CellText::Label(text), labels) >= 0)
+        if (CellText::FindLabel(CellText::LabelOf("<td>" + text), labels) >= 0)
             cells << text;
     }
     return cells;
@@ -107,6 +112,50 @@ void CompareSheets(const SheetFrame::SheetTable &spelled, const SheetFrame::Shee
     }
 }
 
+using SheetReader = void (*)(QByteArray &, const QByteArray &, SheetFrame::SheetTable &);
+
+// The sheet a reader makes of the page; none when it finds no table there.
+std::optional<SheetFrame::SheetTable> ReadSheet(SheetReader read, QByteArray page)
+{
+    SheetFrame::SheetTable t;
+    try {
+        read(page, "IBM", t);
+    } catch (const VbError &) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+// A page the site serves for IBM, as the report tests keep it.
+QByteArray SitePage(const char *name)
+{
+    QFile file(QStringLiteral(TW_TESTDATA "/reports/fixtures/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The texts a sheet shows under its headings (row labels and figures) each
+// stand in a cell of the report: the two read the same figures from one
+// page. (The reports of the estimates keep fewer headings.)
+bool SheetInReport(const SheetFrame::SheetTable &sheet, const QByteArray &report, QByteArray &missing)
+{
+    QList<QByteArray> cells;
+    const QByteArray lower = report.toLower();
+    for (const char *open : {"<td", "<th"})
+        for (qsizetype at = lower.indexOf(open); at >= 0; at = lower.indexOf(open, at + 1))
+            cells << CellText::LabelOf(report.mid(at, lower.indexOf("</t", at) - at));
+    for (int r = 1; r < sheet.Rows(); ++r)
+        for (int c = 0; c < sheet.Cols(); ++c) {
+            const QByteArray text = CellText::Label(sheet.Text(r, c));
+            if (text.isEmpty())
+                continue;
+            if (!cells.removeOne(text)) {
+                missing = text;
+                return false;
+            }
+        }
+    return true;
+}
+
 QByteArray StatementPage(const QByteArray &name, const QList<QList<QByteArray>> &rows)
 {
     QByteArray page = "<html><head><title>ZETA " + name + "</title></head><body>\r\n<h2>ZETA " + name
@@ -129,6 +178,14 @@ class tst_readerlabels : public QObject {
     {
         for (const LabelSpelling &s : LabelSpellings())
             QTest::addRow("%s, %s", what.constData(), s.name) << what << s;
+    }
+    // The columns of a label case and its rows: each label in each spelling.
+    static void AddLabels(std::span<const QByteArrayView> labels)
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<LabelSpelling>("spelling");
+        for (const QByteArrayView label : labels)
+            AddSpellings(label.toByteArray());
     }
 
 private Q_SLOTS:
@@ -256,13 +313,7 @@ private Q_SLOTS:
 
     // The income statement's own headings stand on rows of their own in its
     // reports, however the page writes them.
-    void incomeHeadings_data()
-    {
-        QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<LabelSpelling>("spelling");
-        for (const QByteArrayView heading : StatementRows::IncomeHeadings())
-            AddSpellings(heading.toByteArray());
-    }
+    void incomeHeadings_data() { AddLabels(StatementRows::IncomeHeadings()); }
     void incomeHeadings()
     {
         QFETCH(QByteArray, text);
@@ -282,6 +333,143 @@ private Q_SLOTS:
                          .replace("<i><u>" + ReportText(spelled) + "</u></i>", "<i><u>" + text + "</u></i>"),
                      report);
         }
+    }
+
+    // Every anchor of the earnings readers (the reports' and the sheets')
+    // spelled wherever the site's earnings page shows it: the four reports,
+    // the four summary sections and the four sheets read what they read
+    // from the plain page, and each sheet's texts stand in its report.
+    void earningsAnchors_data()
+    {
+        QList<QByteArrayView> anchors;
+        QList<QByteArray> shown;
+        for (const std::span<const QByteArrayView> reader : {EarningsRows::Anchors(), SheetReaders::EarningsAnchors()})
+            for (const QByteArrayView anchor : reader)
+                if (!shown.contains(CellText::Label(anchor))) {
+                    shown << CellText::Label(anchor);
+                    anchors << anchor;
+                }
+        AddLabels(anchors);
+    }
+    void earningsAnchors()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(LabelSpelling, spelling);
+        const QByteArray plain = SitePage("IBM_ee.Sh");
+        QVERIFY(CellText::FindShown(plain, text) >= 0);
+        const QByteArray page = tw::test::SpellEverywhere(plain, text, spelling);
+        QVERIFY(page != plain);
+
+        using EarningsRows::Table;
+        const struct {
+            Table table;
+            SheetReader sheet;
+        } tables[] = {{Table::Trend, SheetReaders::ReadEC},
+                      {Table::Estimates, SheetReaders::ReadER},
+                      {Table::History, SheetReaders::ReadEH},
+                      {Table::Growth, SheetReaders::ReadEG}};
+        for (const auto &t : tables) {
+            const QByteArray what = "table " + QByteArray::number(int(t.table));
+            for (const auto renderer : {ReportPage::Renderer::Report, ReportPage::Renderer::Summary}) {
+                const std::optional<QByteArray> want = EarningsRows::Rows(t.table, renderer, plain);
+                QVERIFY2(want && want->count("</tr><tr>") >= 2, what.constData());
+                QCOMPARE(EarningsRows::Rows(t.table, renderer, page).value_or("no section"), *want);
+            }
+            const std::optional<SheetFrame::SheetTable> want = ReadSheet(t.sheet, plain);
+            QVERIFY2(want && want->Rows() > 3, what.constData());
+            const std::optional<SheetFrame::SheetTable> got = ReadSheet(t.sheet, page);
+            QVERIFY2(got, what.constData());
+            CompareSheets(*got, *want, {});
+            QByteArray missing;
+            QVERIFY2(SheetInReport(*got, *EarningsRows::Rows(t.table, ReportPage::Renderer::Report, page), missing),
+                     (what + ": " + missing).constData());
+        }
+    }
+
+    // The insider, filings and short interest pages of the site with the
+    // label each is cut at spelled: the report, the summary section and the
+    // sheet read what they read from the plain page.
+    void tradeAnchors_data() { AddLabels(TradeRows::Anchors()); }
+    void tradeAnchors()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(LabelSpelling, spelling);
+        // In the order of the anchors: insiders, filings, short interest.
+        const char *const pages[] = {"IBM_it.Sh", "IBM_qr.Sh", "IBM_SI.Sh"};
+        const SheetReader sheets[] = {SheetReaders::ReadIT, SheetReaders::ReadQR, SheetReaders::ReadSI};
+        const std::span<const QByteArrayView> anchors = TradeRows::Anchors();
+        const size_t kind = size_t(std::find(anchors.begin(), anchors.end(), QByteArrayView(text)) - anchors.begin());
+        QVERIFY(kind < std::size(pages));
+        const QByteArray plain = SitePage(pages[kind]);
+        QVERIFY(CellText::FindShown(plain, text) >= 0);
+        const QByteArray page = tw::test::SpellEverywhere(plain, text, spelling);
+        QVERIFY(page != plain);
+
+        const auto walk = [kind](const QByteArray &bytes, ReportPage::Renderer renderer) {
+            const TradeRows::Walked w = kind == 0   ? TradeRows::Insiders(renderer, bytes)
+                                        : kind == 1 ? TradeRows::Filings(renderer, bytes)
+                                                    : TradeRows::ShortInterest(bytes, "</TR>");
+            return w.rows + (w.whole ? "" : " (not whole)");
+        };
+        for (const auto renderer : {ReportPage::Renderer::Report, ReportPage::Renderer::Summary}) {
+            const QByteArray want = walk(plain, renderer);
+            QVERIFY(!want.endsWith("(not whole)") && want.count("</td>") > 8);
+            QCOMPARE(walk(page, renderer), want);
+        }
+        const std::optional<SheetFrame::SheetTable> want = ReadSheet(sheets[kind], plain);
+        QVERIFY(want && want->Rows() > 4);
+        const std::optional<SheetFrame::SheetTable> got = ReadSheet(sheets[kind], page);
+        QVERIFY(got);
+        CompareSheets(*got, *want, {});
+    }
+
+    // The analyst lists' headings spelled, on the site's pages with a menu
+    // table before the list that names the lists too: each list reads its
+    // own table as from the plain page.
+    void analystHeadings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<LabelSpelling>("spelling");
+        QTest::addColumn<int>("action");
+        for (const auto action : {MarketReaders::Action::Upgrades, MarketReaders::Action::Downgrades,
+                                  MarketReaders::Action::Coverage}) {
+            const QByteArray heading = MarketReaders::Profile(action).heading;
+            for (const LabelSpelling &s : LabelSpellings())
+                QTest::addRow("%s, %s", heading.constData(), s.name) << heading << s << int(action);
+        }
+    }
+    void analystHeadings()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(LabelSpelling, spelling);
+        QFETCH(int, action);
+        static QList<QByteArray> sitePages;
+        if (sitePages.isEmpty()) {
+            tw::test::SampleSite site;
+            QVERIFY(site.port());
+            for (const char *path : {"/c/u.html", "/c/d.html", "/c/i.html"})
+                sitePages << site.stored(path, false);
+        }
+        QByteArray plain = sitePages[action];
+        QVERIFY(plain.contains("<body>"));
+        plain.replace("<body>", "<body>\r\n<table><tr><td><a href=\"/c/u.html\">Upgrades</a></td><td><a href=\"/c/d.html\">"
+                                "Downgrades</a></td><td><a href=\"/c/i.html\">Coverage</a></td></tr></table>");
+        const QByteArray page = tw::test::SpellEverywhere(plain, text, spelling);
+        QVERIFY(page != plain);
+        const auto read = [action](QByteArray bytes) -> std::optional<SheetFrame::SheetTable> {
+            SheetFrame::SheetTable t;
+            try {
+                MarketReaders::ReadActions(MarketReaders::Action(action), bytes, t);
+            } catch (const VbError &) {
+                return std::nullopt;
+            }
+            return t;
+        };
+        const std::optional<SheetFrame::SheetTable> want = read(plain);
+        QVERIFY(want && want->Rows() > 10);
+        const std::optional<SheetFrame::SheetTable> got = read(page);
+        QVERIFY(got);
+        CompareSheets(*got, *want, {});
     }
 
     // The news table is the second table after the heading, however the

@@ -86,6 +86,15 @@ private Q_SLOTS:
         const QByteArray upper = QByteArray(Page()).replace("<tr>", "<TR>").replace("</tr>", "</TR>");
         QTest::newRow("growth, capital row tags") << &frmMain::FG_EG << "EG" << upper << kEG;
         QTest::newRow("trend, capital row tags") << &frmMain::FG_EC << "EC" << upper << kEC;
+        // The label marker's text wrapped in tags reads as plain.
+        const struct {
+            const char *name, *marker;
+        } wrapped[] = {{"a font", "<FONT FACE=\"Arial\">Earnings Estimates</FONT><br>"},
+                       {"bold, the break in capitals", "<b>Earnings Estimates </b><BR>"},
+                       {"a link", "<a href=\"#e\">Earnings Estimates</a><br>"}};
+        for (const auto &w : wrapped)
+            QTest::addRow("estimates, label marker in %s", w.name)
+                << &frmMain::FG_ER << "ER" << Changed("Earnings Estimates<br>", w.marker) << kER;
         // The tag clean-up leaves the words of the page as they are.
         QStringList capitals = kEC;
         capitals[1] = QStringLiteral("CURRENT TRend|0.50|0.52|2.05|2.40");

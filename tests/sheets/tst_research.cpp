@@ -183,6 +183,8 @@ private Q_SLOTS:
         QTest::newRow("upgrades missing") << &frmMain::FG_UPH << uph << QByteArray() << kNoUpgrades;
         QTest::newRow("upgrades holding the no-data text")
             << &frmMain::FG_UPH << uph << Changes(kNewstar) + "No upgrades were found" << kNoUpgrades;
+        QTest::newRow("upgrades holding the no-data text with no-break spaces")
+            << &frmMain::FG_UPH << uph << Changes(kNewstar) + "No&nbsp;upgrades were&#160;found" << kNoUpgrades;
         QTest::newRow("upgrades, row without its end")
             << &frmMain::FG_UPH << uph << Changes("<tr><td>a</td>") << kNoUpgrades;
         QTest::newRow("downgrades missing") << &frmMain::FG_DNH << dnh << QByteArray() << kNoDowngrades;
