@@ -24,10 +24,6 @@ QByteArray ProfileCut(const QByteArray &page)
     }
 }
 
-} // namespace SheetReaders
-
-namespace {
-
 void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     // The rest of an opening rule goes with the tags. A cut is never empty
@@ -86,6 +82,10 @@ void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
     t.alignments = {4, 7, 7, 7};
     t.headers = {"Settlement Date ", "Short Interest", "Avg Daily Share Volume", "Days to Cover"};
 }
+
+} // namespace SheetReaders
+
+namespace {
 
 // The no-data message for a missing page, an empty one for the rest.
 Messages ProfileMessages()
