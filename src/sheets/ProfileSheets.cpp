@@ -24,10 +24,6 @@ QByteArray ProfileCut(const QByteArray &page)
     }
 }
 
-} // namespace SheetReaders
-
-namespace {
-
 void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     // The rest of an opening rule goes with the tags. A cut is never empty
@@ -63,7 +59,7 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
     t.headers = {"", name + " (" + CurrentSymbol + ") Profile"};
 }
 
-} // namespace
+} // namespace SheetReaders
 
 void SheetReaders::ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {

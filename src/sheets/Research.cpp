@@ -77,6 +77,10 @@ void ReadChanges(QByteArray &page, const QByteArray &name, SheetTable &t, const 
     t.alignments = {4, 1, 1};
 }
 
+} // namespace
+
+namespace SheetReaders {
+
 void ReadUPH(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     ReadChanges(page, name, t, "No upgrades were found", true, "Upgrades", {14, 18, 65});
@@ -175,6 +179,10 @@ void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
     t.topRow = 1;
     t.widths = {97};
 }
+
+} // namespace SheetReaders
+
+namespace {
 
 // name (symbol)
 QByteArray Named(const QByteArray &name) { return name + " (" + CurrentSymbol + ")"; }

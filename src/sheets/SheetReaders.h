@@ -26,10 +26,18 @@ void ReadEG(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadEH(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadER(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadEC(QByteArray &page, const QByteArray &name, SheetTable &t);
-void ReadSI(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadCall(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadPut(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadOptions(QByteArray &page, const QByteArray &name, SheetTable &t);
+
+// The profile, the short interest and the broker research pages.
+void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t);
+void ReadSI(QByteArray &page, const QByteArray &name, SheetTable &t);
+void ReadSplit(QByteArray &page, const QByteArray &name, SheetTable &t);
+void ReadUPH(QByteArray &page, const QByteArray &name, SheetTable &t);
+void ReadDNH(QByteArray &page, const QByteArray &name, SheetTable &t);
+void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t);
+void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t);
 
 // The company profile's text as the profile sheet, the tree's tool tip and
 // the summary report take it: from the first "hr", wherever it stands (in a

@@ -5,6 +5,8 @@
 #include "common/TestRegistry.h"
 #include "core/Stock.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QTest>
 
@@ -205,6 +207,35 @@ private Q_SLOTS:
         QCOMPARE(r.has_value(), found);
         if (found)
             QCOMPARE(*r, value);
+    }
+
+    // The quote target's seeds reach every cut of the reader, not just its
+    // first search: each quote page among them writes every field a cut
+    // writes, and reads the same however it spells its labels or whether it
+    // still carries the socket's status line and headers. The report seed
+    // gives its figure.
+    void fuzzSeedsReachEveryLabel()
+    {
+        const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_quotes"));
+        const QStringList pages = seeds.entryList({QStringLiteral("quote_*")}, QDir::Files, QDir::Name);
+        QVERIFY(pages.size() >= 2);
+        const QList<QByteArray> untouched{"Spare1", "Spare2", "Symbol", "LTS"};
+        std::optional<StockRecord> first;
+        for (const QString &name : pages) {
+            QFile file(seeds.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            StockRecord r = OldRecord();
+            QVERIFY2(!QuotePage::Read(file.readAll(), r).isEmpty(), qPrintable(name));
+            for (const auto &[n, field] : Fields().asKeyValueRange())
+                if (!untouched.contains(n))
+                    QVERIFY2(r.*field != "old", qPrintable(name + QStringLiteral(": ") + QString::fromLatin1(n)));
+            if (!first)
+                first = r;
+            QVERIFY2(r == *first, qPrintable(name));
+        }
+        QFile report(seeds.filePath(QStringLiteral("rec_IBM.htm")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QVERIFY(QuotePage::Recommendation(report.readAll()).has_value());
     }
 };
 

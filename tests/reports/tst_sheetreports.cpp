@@ -8,9 +8,13 @@
 #include "reports/EarningsRows.h"
 #include "reports/OptionRows.h"
 #include "reports/ResearchRows.h"
+#include "reports/StatementRows.h"
 #include "reports/Summery.h"
 #include "reports/TradeRows.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using tw::test::ReportFixture;
@@ -656,6 +660,32 @@ private Q_SLOTS:
                 at = actual.indexOf(part, at);
                 QVERIFY2(at >= 0, part.constData());
             }
+    }
+    // The statement target's seeds reach the tables, not just the search for
+    // them: each seed, a page of the sample site, gives report and summary
+    // rows that hold every row label of its table.
+    void fuzzSeedsReachTheTables()
+    {
+        const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_statements"));
+        const QStringList pages = seeds.entryList(QDir::Files, QDir::Name);
+        QVERIFY(pages.size() >= 2);
+        static const QRegularExpression firstCell(QStringLiteral("<tr><td>([^<]+)</td>"));
+        for (const QString &name : pages) {
+            QFile file(seeds.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray page = file.readAll();
+            const bool balance = page.contains("Annual Balance Sheet");
+            QVERIFY2(balance || page.contains("Annual Income Statement"), qPrintable(name));
+            QStringList labels;
+            for (auto m = firstCell.globalMatch(QString::fromLatin1(page)); m.hasNext();)
+                labels << m.next().captured(1);
+            QVERIFY2(labels.size() >= 10, qPrintable(name));
+            for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
+                const QByteArray rows = balance ? StatementRows::Balance(page, r) : StatementRows::Income(page, r);
+                for (const QString &label : labels)
+                    QVERIFY2(rows.contains(label.toLatin1()), qPrintable(name + QStringLiteral(": ") + label));
+            }
+        }
     }
 };
 

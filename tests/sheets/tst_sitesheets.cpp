@@ -5,6 +5,7 @@
 #include "common/TestRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using tw::test::SheetFixture;
@@ -93,6 +94,21 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("line %1, grid written to %2:\n  got  %3\n  want %4")
                                         .arg(i)
                                         .arg(path, actual.value(i), expected.value(i))));
+        }
+    }
+    // The sheets' fuzz target starts from these very pages, which the cases
+    // above draw as their reference grids: its seeds reach every reader's
+    // labels and tables, and a page the site changes changes them too.
+    void fuzzSeedsAreTheSitePages()
+    {
+        const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_sheets"));
+        const QDir fixtures(QStringLiteral(TW_TESTDATA "/sheets/fixtures"));
+        const QStringList pages = fixtures.entryList({QStringLiteral("*.Sh")}, QDir::Files);
+        QVERIFY(pages.size() >= 10);
+        for (const QString &page : pages) {
+            QFile seed(seeds.filePath(page));
+            QVERIFY2(seed.open(QIODevice::ReadOnly), qPrintable(page));
+            QVERIFY2(seed.readAll() == SheetFixture::Fixture(page), qPrintable(page));
         }
     }
 };
