@@ -4,6 +4,9 @@
 #include <QList>
 
 #include <atomic>
+#include <utility>
+
+#include <zlib.h>
 
 namespace HttpPage {
 
@@ -63,7 +66,156 @@ bool EndsAsWholePage(QByteArrayView body)
     return body.size() >= tagSize && qstrnicmp(body.last(tagSize).data(), tagSize, tag, tagSize) == 0;
 }
 
+// The coding a reply's Content-Encoding lines name, joined by commas in
+// the order they came. "identity" names none; two real ones are stacked.
+Coding ContentCoding(const QByteArray &names)
+{
+    Coding coding = Coding::None;
+    for (const QByteArray &name : names.split(',')) {
+        const QByteArray token = name.trimmed().toLower();
+        if (token.isEmpty() || token == "identity")
+            continue;
+        const Coding one = token == "gzip" || token == "x-gzip" ? Coding::Gzip
+                         : token == "deflate"                   ? Coding::Deflate
+                                                                : Coding::Unreadable;
+        coding = coding == Coding::None ? one : Coding::Unreadable;
+    }
+    return coding;
+}
+
+// A transfer coding but chunked: the body would come coded once more.
+bool OtherTransferCoding(const QByteArray &names)
+{
+    for (const QByteArray &name : names.split(',')) {
+        QByteArray token = name.toLower();
+        if (const qsizetype semi = token.indexOf(';'); semi >= 0)
+            token.truncate(semi);
+        token = token.trimmed();
+        if (!token.isEmpty() && token != "chunked" && token != "identity")
+            return true;
+    }
+    return false;
+}
+
+// The reply's framing says all of it came.
+bool Framed(const Reply &r)
+{
+    if (!r.headEnded || r.malformed)
+        return false;
+    if (r.status == 101)
+        return true;
+    if (r.chunked)
+        return r.lastChunk;
+    if (r.announced >= 0)
+        return r.bodyArrived >= r.announced;
+    return r.cleanEnd;
+}
+
 } // namespace
+
+// The system's zlib, fed the coded body as it comes: what it decodes goes
+// on the page at once, so no byte is decoded twice, and decoding stops a
+// byte past the bound, so a small body that would decode to far more than
+// any page (a "bomb") costs no more memory than a page at the bound.
+class Inflater {
+public:
+    explicit Inflater(Coding coding) : coding_(coding) {}
+    ~Inflater()
+    {
+        if (started_)
+            inflateEnd(&z_);
+    }
+    Inflater(const Inflater &) = delete;
+    Inflater &operator=(const Inflater &) = delete;
+
+    // Goes on with more of the coded body; out grows by what it decodes.
+    void Feed(QByteArrayView more, QByteArray &out)
+    {
+        if (more.isEmpty() || state_ == State::Broken || state_ == State::Full)
+            return;
+        if (started_) {
+            Inflate(more, out);
+            return;
+        }
+        // Deflate comes in its zlib wrapper or raw, as browsers take it: its
+        // first two bytes tell which (a wrapper's header is a multiple of 31).
+        pending_ += more;
+        state_ = State::Going;
+        int bits = 16 + MAX_WBITS;
+        if (coding_ == Coding::Deflate) {
+            if (pending_.size() < 2)
+                return;
+            const int head = (uchar(pending_[0]) << 8) | uchar(pending_[1]);
+            bits = (head >> 8 & 0x0f) == Z_DEFLATED && head % 31 == 0 ? MAX_WBITS : -MAX_WBITS;
+        }
+        if (inflateInit2(&z_, bits) != Z_OK) {
+            state_ = State::Broken;
+            return;
+        }
+        started_ = true;
+        const QByteArray first = std::exchange(pending_, QByteArray());
+        Inflate(first, out);
+    }
+
+    // Nothing is left open: no byte came, or every stream begun ended with
+    // nothing behind it.
+    bool Whole() const { return state_ == State::Idle || state_ == State::Ended; }
+    // A byte that no stream of the coding can hold came.
+    bool Broken() const { return state_ == State::Broken; }
+
+private:
+    enum class State { Idle, Going, Ended, Broken, Full };
+    // Bytes decoded at a time.
+    static constexpr qsizetype Step = 64 * 1024;
+
+    void Inflate(QByteArrayView in, QByteArray &out)
+    {
+        while (!in.isEmpty()) {
+            // Gzip members may follow one another; deflate is one stream.
+            if (state_ == State::Ended && (coding_ != Coding::Gzip || inflateReset(&z_) != Z_OK)) {
+                state_ = State::Broken;
+                return;
+            }
+            state_ = State::Going;
+            z_.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.data()));
+            z_.avail_in = uInt(qMin(in.size(), qsizetype(1) << 30));
+            for (;;) {
+                const qsizetype room = qMin(Step, MaxBytes + 1 - out.size());
+                if (room <= 0) {
+                    state_ = State::Full;
+                    return;
+                }
+                const qsizetype at = out.size();
+                // Grown by doubling, but never past the bound's own size.
+                if (out.capacity() < at + room)
+                    out.reserve(qMin(qMax(2 * out.capacity(), at + room), MaxBytes + 1));
+                out.resize(at + room);
+                z_.next_out = reinterpret_cast<Bytef *>(out.data() + at);
+                z_.avail_out = uInt(room);
+                const int rc = inflate(&z_, Z_NO_FLUSH);
+                out.resize(at + room - z_.avail_out);
+                if (rc == Z_STREAM_END) {
+                    state_ = State::Ended;
+                    break;
+                }
+                if (rc != Z_OK && rc != Z_BUF_ERROR) {
+                    state_ = State::Broken;
+                    return;
+                }
+                // Room left over: all the bytes given were taken.
+                if (z_.avail_out != 0 || rc == Z_BUF_ERROR)
+                    break;
+            }
+            in = in.sliced(reinterpret_cast<const char *>(z_.next_in) - in.data());
+        }
+    }
+
+    Coding coding_;
+    State state_ = State::Idle;
+    bool started_ = false;
+    QByteArray pending_; // a deflate body's first byte, until its second comes
+    z_stream z_{};
+};
 
 QByteArray GetRequest(const QString &absoluteUrl)
 {
@@ -94,21 +246,13 @@ Reply Read(const QByteArray &bytes, bool cleanEnd)
 
 bool Complete(const Reply &r)
 {
-    if (!r.headEnded || r.malformed)
-        return false;
-    if (r.status == 101)
-        return true;
-    if (r.chunked)
-        return r.lastChunk;
-    if (r.announced >= 0)
-        return r.bodyArrived >= r.announced;
-    return r.cleanEnd;
+    return Framed(r) && (r.status == 101 || !r.undecodable);
 }
 
 bool TooLarge(const Reply &r)
 {
     const qint64 page = r.chunked ? r.chunkData : r.announced >= 0 ? r.announced : r.bodyArrived;
-    return page > MaxBytes || r.framing > MaxBytes;
+    return page > MaxBytes || r.decoded > MaxBytes || r.framing > MaxBytes;
 }
 
 bool Settled(const Reply &r)
@@ -117,11 +261,16 @@ bool Settled(const Reply &r)
         return true;
     if (!r.headEnded)
         return false;
-    if (r.status == 101)
+    if (r.status == 101 || r.undecodable)
         return true;
     if (r.chunked)
         return r.lastChunk || r.malformed;
     return r.announced >= 0 && r.bodyArrived >= r.announced;
+}
+
+bool Decodes(const Reply &r)
+{
+    return r.headEnded && r.status != 101 && r.coding != Coding::None && r.coding != Coding::Unreadable;
 }
 
 bool IsPage(const Reply &r, qint64 minimum)
@@ -139,12 +288,19 @@ QByteArray Body(const QByteArray &bytes, const Reply &r)
 {
     if (!r.headEnded)
         return QByteArray();
+    QByteArray body;
     if (r.chunked) {
         ChunkWalk walk(r.bodyStart);
         walk.Walk(bytes);
-        return walk.body;
+        body = walk.body;
+    } else {
+        body = r.announced >= 0 ? bytes.mid(r.bodyStart, r.announced) : bytes.mid(r.bodyStart);
     }
-    return r.announced >= 0 ? bytes.mid(r.bodyStart, r.announced) : bytes.mid(r.bodyStart);
+    if (!Decodes(r))
+        return body;
+    QByteArray page;
+    Inflater(r.coding).Feed(body, page);
+    return page;
 }
 
 void ChunkWalk::Walk(QByteArrayView bytes)
@@ -256,6 +412,8 @@ void Reader::FindHead(QByteArrayView bytes)
     reply_.bodyStart = bodyStart;
     looked += headEnd - start_;
     const QList<QByteArray> lines = bytes.sliced(start_, headEnd - start_).toByteArray().split('\n');
+    QByteArray codings;
+    bool transferCoded = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         const qsizetype colon = line.indexOf(':');
@@ -270,8 +428,12 @@ void Reader::FindHead(QByteArrayView bytes)
                 reply_.announced = n;
         } else if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0) {
             reply_.chunked = value.toLower().contains("chunked");
+            transferCoded = transferCoded || OtherTransferCoding(value);
+        } else if (name.compare("Content-Encoding", Qt::CaseInsensitive) == 0) {
+            codings += ',' + value;
         }
     }
+    reply_.coding = transferCoded ? Coding::Unreadable : ContentCoding(codings);
     // A chunked body's length is in its chunks, whatever else is announced.
     // The data goes behind the head: the socket's page then needs no copy.
     if (reply_.chunked) {
@@ -317,6 +479,32 @@ int Reader::Status(QByteArrayView line)
     return ok ? n : 0;
 }
 
+Reader::Reader() = default;
+Reader::~Reader() = default;
+Reader::Reader(Reader &&) noexcept = default;
+Reader &Reader::operator=(Reader &&) noexcept = default;
+
+// The coded body as far as it came, decoded on from where the last call
+// stopped: the body as it is framed, its chunks' data once each is whole.
+void Reader::Decode(QByteArrayView bytes)
+{
+    if (reply_.coding == Coding::Unreadable) {
+        reply_.undecodable = true;
+        return;
+    }
+    if (!inflater_)
+        inflater_ = std::make_unique<Inflater>(reply_.coding);
+    const QByteArrayView coded =
+        reply_.chunked ? QByteArrayView(walk_.body).sliced(reply_.bodyStart - start_)
+                       : bytes.sliced(reply_.bodyStart, reply_.announced >= 0 ? qMin(reply_.announced, reply_.bodyArrived)
+                                                                               : reply_.bodyArrived);
+    looked += coded.size() - fed_;
+    inflater_->Feed(coded.sliced(fed_), decoded_);
+    fed_ = coded.size();
+    reply_.decoded = decoded_.size();
+    reply_.undecodable = inflater_->Broken() || (Framed(reply_) && !inflater_->Whole());
+}
+
 void Reader::NextReply(qsizetype from)
 {
     reply_ = Reply();
@@ -328,6 +516,9 @@ void Reader::NextReply(qsizetype from)
     lineFirst_ = lineLast_ = space_ = -1;
     spaceScan_ = 0;
     walk_ = ChunkWalk();
+    inflater_.reset();
+    decoded_.clear();
+    fed_ = 0;
 }
 
 const Reply &Reader::Read(const QByteArray &bytes, bool cleanEnd)
@@ -370,16 +561,22 @@ const Reply &Reader::Read(const QByteArray &bytes, bool cleanEnd)
         // announced length, however large, is read without overflow.
         reply_.size = reply_.bodyStart - start_ + reply_.announced;
     }
+    if (reply_.status != 101 && reply_.coding != Coding::None)
+        Decode(all);
     return reply_;
 }
 
 QByteArray Reader::Body(const QByteArray &bytes) const
 {
+    if (Decodes(reply_))
+        return decoded_;
     return reply_.chunked ? walk_.body.sliced(reply_.bodyStart - start_) : HttpPage::Body(bytes, reply_);
 }
 
 QByteArray Reader::Page(const QByteArray &bytes) const
 {
+    if (Decodes(reply_))
+        return bytes.mid(start_, reply_.bodyStart - start_) + decoded_;
     return reply_.chunked ? walk_.body : bytes.mid(start_, reply_.size);
 }
 

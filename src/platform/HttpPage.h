@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
 namespace HttpPage {
 
 // No page is this large. The bound is on the page the reply frames, so both
@@ -15,6 +17,16 @@ namespace HttpPage {
 // (head, chunk size lines, trailers) is held to it too, which bounds the
 // memory a reply that never frames a page can take.
 constexpr qint64 MaxBytes = 10 * 1024 * 1024;
+
+// The content coding a reply's body comes in. The program asks for none,
+// but some servers code their pages anyway; the page is what a browser
+// would show, the body decoded (by the system's zlib).
+enum class Coding : quint8 {
+    None,       // no Content-Encoding, or "identity"
+    Gzip,       // "gzip" or "x-gzip"; members one after another are one body
+    Deflate,    // "deflate": in its zlib wrapper, or raw as browsers also take it
+    Unreadable, // any other coding, codings stacked, or a transfer coding but chunked
+};
 
 struct Reply {
     int status = 0;          // 0: no status line arrived
@@ -35,6 +47,12 @@ struct Reply {
     // ("100 Continue", "103 Early Hints") before it are no part of it. The
     // offsets above are of the bytes read, the size of the final reply.
     qsizetype start = 0;
+    Coding coding = Coding::None;
+    // The page a coded body decodes to so far; past MaxBytes, MaxBytes + 1.
+    qint64 decoded = 0;
+    // The body is no page: its coding cannot be read, it does not decode,
+    // or it ended before its coding did or with bytes behind it.
+    bool undecodable = false;
     friend bool operator==(const Reply &, const Reply &) = default;
 };
 
@@ -52,17 +70,21 @@ QByteArray GetRequest(const QString &absoluteUrl);
 Reply Read(const QByteArray &bytes, bool cleanEnd);
 
 // All of it came: its announced length, its last chunk (every chunk size
-// line read as a size), or with neither a clean end; a 101 at its head.
+// line read as a size), or with neither a clean end; a 101 at its head. A
+// coded body must also have decoded whole, with nothing behind it.
 bool Complete(const Reply &r);
 // The page the reply frames (its announced length, the data its chunks'
-// size lines announce, or the body that came) or what frames it is past
-// MaxBytes: no page, whatever follows.
+// size lines announce, or the body that came), the page a coded body
+// decodes to, or what frames it is past MaxBytes: no page, whatever follows.
 bool TooLarge(const Reply &r);
 // Nothing that comes later changes the verdict: the reply is complete by
-// its own length or last chunk, its chunks cannot be read, it is too
-// large, or it switched the connection away from HTTP (101). A peer that
-// keeps the connection open need not be waited for.
+// its own length or last chunk, its chunks or its coding cannot be read,
+// it is too large, or it switched the connection away from HTTP (101). A
+// peer that keeps the connection open need not be waited for.
 bool Settled(const Reply &r);
+// Its body comes in a content coding that reading undoes: the body handed
+// on and the socket's page hold the decoded body.
+bool Decodes(const Reply &r);
 // A page: status 200, complete, at least minimum bytes, not too large.
 bool IsPage(const Reply &r, qint64 minimum);
 
@@ -81,8 +103,12 @@ enum class ShortAnswer {
 bool IsNoData(const Reply &r, QByteArrayView body, qint64 minimum);
 
 // The body as the transfer control hands it on: a chunked body decoded,
-// else the announced bytes, else all that came.
+// else the announced bytes, else all that came; then its content coding
+// undone.
 QByteArray Body(const QByteArray &bytes, const Reply &r);
+
+// A coded body decoded as its bytes arrive (defined beside the reader).
+class Inflater;
 
 // A chunked body walked as it arrives: where the walk stopped is kept, so
 // no chunk is read twice, and each whole chunk's data is kept as it passes.
@@ -117,18 +143,23 @@ private:
 // the bytes only grow at their end.
 class Reader {
 public:
+    Reader();
+    ~Reader();
+    Reader(Reader &&) noexcept;
+    Reader &operator=(Reader &&) noexcept;
     // What HttpPage::Read says of the bytes so far.
     const Reply &Read(const QByteArray &bytes, bool cleanEnd);
     // Body() of the bytes last read, without walking them again.
     QByteArray Body(const QByteArray &bytes) const;
     // The page as the socket stores it: its status line and headers as they
     // came, then its body as the transfer control hands it on. For a reply
-    // that is not chunked that is the reply itself, up to its end. Interim
-    // replies before it are not stored.
+    // that is neither chunked nor coded that is the reply itself, up to its
+    // end. Interim replies before it are not stored.
     QByteArray Page(const QByteArray &bytes) const;
 
 private:
     void FindHead(QByteArrayView bytes);
+    void Decode(QByteArrayView bytes);
     int Status(QByteArrayView firstLine);
     // Goes on with the reply that begins at from, after an interim one.
     void NextReply(qsizetype from);
@@ -145,6 +176,9 @@ private:
     qsizetype space_ = -1;     // its first space after "HTTP/1."
     qsizetype spaceScan_ = 0;  // where the look for that space goes on
     ChunkWalk walk_;
+    std::unique_ptr<Inflater> inflater_; // for a coded body, once it begins
+    QByteArray decoded_;                 // what it decoded to so far
+    qsizetype fed_ = 0;                  // bytes of the coded body decoded
 };
 
 // A reply to the transfer control's HTTP/1.1 request as it arrives, read

@@ -159,6 +159,7 @@ void Inet::Judge(Pending &p)
     if (!p.complete && !p.tooBig)
         p.error = p.reset                       ? QStringLiteral("Connection reset by the server")
                 : r.status == 0 || r.malformed ? QStringLiteral("Reply not understood")
+                : r.undecodable                ? QStringLiteral("Reply could not be decoded")
                                                : QStringLiteral("Transfer cut short");
     p.End();
 }

@@ -33,6 +33,9 @@ public:
     // "" when no whole reply came: unreachable or refused host, time-out,
     // Cancel, a connection cut or reset mid-reply, a reply with neither
     // length nor chunks that a reset ended, or a request already pending.
+    // It asks for no content coding; a body sent in gzip or deflate anyway
+    // is returned decoded, and one in any other coding, or that does not
+    // decode whole, is no whole reply.
     QByteArray OpenURL(const QString &url);
 
     // Seconds a transfer may go without progress; 0 or more than

@@ -19,12 +19,15 @@ enum class Verdict {
 
 // reply: everything the socket received before the site closed in order.
 // Interim replies ("100 Continue" and the like) before the final one are
-// skipped: the verdict and the marker are the final reply's.
+// skipped: the verdict and the marker are the final reply's. A body in a
+// content coding is looked at decoded; one in a coding that cannot be read,
+// or that does not decode whole, is no reply.
 Verdict Judge(const QByteArray &reply);
 
-// What is stored as the version file: the final reply exactly as it came,
-// when its status line and all its announced body came, whatever the
-// status; empty when it is not whole.
+// What is stored as the version file: the final reply exactly as it came
+// (a coded body decoded, behind the head as it came), when its status line
+// and all its announced body came, whatever the status; empty when it is
+// not whole.
 QByteArray FileCopy(const QByteArray &reply);
 
 // Shown when the check ended without a verdict.

@@ -184,9 +184,11 @@ void frmMain::StoreSocketPage(const HttpPage::Reply &reply)
 {
     // Only a whole 200 reply of the job's size replaces the cached page,
     // and only the reply: bytes that came behind it in the same arrival
-    // are not part of it. A chunked body is stored decoded, as the transfer
-    // control stores it, behind the head as it came; the job's minimum is
-    // of what is stored.
+    // are not part of it. A chunked body, or one in a content coding, is
+    // stored decoded, as the transfer control stores it, behind the head as
+    // it came, its coding and length lines included: the sheets search the
+    // text and never read the head's framing. The job's minimum is of what
+    // is stored.
     const QByteArray page = ResponseReader.Page(ResponseBuffer);
     HttpPage::Reply stored = reply;
     stored.size = page.size();

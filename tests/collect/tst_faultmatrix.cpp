@@ -2,6 +2,7 @@
 // within its limit, the older page stays byte for byte, the run goes on with
 // the next stock, and the run's end says how many pages failed.
 #include "UpdateFixture.h"
+#include "common/Coded.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
 #include "platform/BoundReplies.h"
@@ -13,11 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
+#include <memory>
 
 using tw::test::SampleSite;
 using tw::test::TestEnv;
 using Fault = SampleSite::Fault;
 using tw::test::LoopbackServer;
+using tw::test::Coding;
+using tw::test::Compressed;
 
 namespace {
 
@@ -77,6 +81,28 @@ QByteArray Chunked(const QByteArray &body, qsizetype size = 1000)
 // Above both minimums, as a reply and as a body.
 const QByteArray kChunkBody = "<html>" + QByteArray(2994, 'c');
 
+// How a reply in a content coding is framed.
+enum class Framing { Announced, Chunked, Closed };
+
+// The reply's head, and the reply: a coded body with its length, in chunks
+// of 1000 bytes, or ended by the close.
+std::pair<QByteArray, QByteArray> CodedReply(Framing framing, const QByteArray &coding, const QByteArray &coded)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: " + coding + "\r\n";
+    switch (framing) {
+    case Framing::Announced:
+        head += "Content-Length: " + QByteArray::number(coded.size()) + "\r\n\r\n";
+        return {head, head + coded};
+    case Framing::Chunked:
+        head += "Transfer-Encoding: chunked\r\n\r\n";
+        return {head, head + Chunked(coded).sliced(kChunkedHead.size())};
+    case Framing::Closed:
+        head += "\r\n";
+        return {head, head + coded};
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Transport)
@@ -102,6 +128,20 @@ class tst_faultmatrix : public QObject {
         f.TickOnly({t.box});
         f.m->RunUpdate();
         return server.request();
+    }
+
+    // The client has taken what was sent before the next piece of script
+    // goes, so it comes as an arrival of its own: for the socket, once its
+    // buffer holds it; for the transfer control, once it is receiving.
+    void Pace(const Transport &t, LoopbackServer::Script &script)
+    {
+        const auto receiving = std::make_shared<bool>(false);
+        connect(f.m->Inet1, &Inet::StateChanged, f.m, [receiving](int state) {
+            *receiving = *receiving || state == Inet::icReceivingResponse;
+        });
+        script.clientHas = [this, socket = t.socket, receiving](qsizetype sent) {
+            return socket ? f.m->ResponseBuffer.size() >= sent : *receiving;
+        };
     }
 
 private Q_SLOTS:
@@ -272,15 +312,7 @@ private Q_SLOTS:
         QFETCH(LoopbackServer::Script, script);
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, body);
-        bool receiving = false;
-        connect(f.m->Inet1, &Inet::StateChanged, f.m, [&receiving](int state) {
-            receiving = receiving || state == Inet::icReceivingResponse;
-        });
-        // The client has taken what was sent: the rest then comes as an
-        // arrival of its own.
-        script.clientHas = [this, &t, &receiving](qsizetype sent) {
-            return t.socket ? f.m->ResponseBuffer.size() >= sent : receiving;
-        };
+        Pace(t, script);
         LoopbackServer server(script);
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(server.port())));
         TestEnv::WriteAll(File(t, "XYZ"), kOlder);
@@ -369,19 +401,141 @@ private Q_SLOTS:
         QFETCH(LoopbackServer::Script, script);
         QFETCH(QByteArray, stored);
         QFETCH(bool, failed);
-        bool receiving = false;
-        connect(f.m->Inet1, &Inet::StateChanged, f.m, [&receiving](int state) {
-            receiving = receiving || state == Inet::icReceivingResponse;
-        });
-        script.clientHas = [this, &t, &receiving](qsizetype sent) {
-            return t.socket ? f.m->ResponseBuffer.size() >= sent : receiving;
-        };
+        Pace(t, script);
         QVERIFY(!Update(t, script).isEmpty());
         if (stored.isEmpty())
             QVERIFY(!QFile::exists(File(t, "XYZ")));
         else
             QCOMPARE(TestEnv::ReadAll(File(t, "XYZ")), stored);
         QCOMPARE(f.m->Panel1[6]->text(), failed ? QStringLiteral("1 of 1 pages could not be fetched") : QString());
+    }
+
+    // A reply in a content coding the program can read (gzip, x-gzip,
+    // deflate with its zlib wrapper or without) is decoded before the page
+    // rules see it, on both transports, however it is framed and wherever
+    // its arrivals split: the decoded page is stored over the older one
+    // (the socket's behind the head as it came), and the job's minimum is
+    // of it. Any other coding, or a body that does not decode whole, is no
+    // page: the older page stays byte for byte and counts as failed. The
+    // program asks for no coding: these servers send one unasked.
+    void coded_data()
+    {
+        QTest::addColumn<Transport>("t");
+        QTest::addColumn<LoopbackServer::Script>("script");
+        QTest::addColumn<QByteArray>("stored"); // empty: the older page is gone
+        // Above both minimums coded too: the coded bytes would pass for a page.
+        const QByteArray page = tw::test::FigurePage(20000);
+        const QByteArray gz = Compressed(page, Coding::Gzip);
+        const struct {
+            const char *name;
+            QByteArray coding, coded;
+            qsizetype trailer; // bytes of checks at its end
+        } forms[] = {
+            {"gzip", "gzip", gz, 8},
+            {"x-gzip", "x-gzip", gz, 8},
+            {"deflate", "deflate", Compressed(page, Coding::Zlib), 4},
+            {"raw deflate", "deflate", Compressed(page, Coding::RawDeflate), 1},
+        };
+        const std::pair<const char *, Framing> framings[] = {
+            {"announced", Framing::Announced}, {"chunked", Framing::Chunked}, {"closed", Framing::Closed}};
+        for (const Transport &t : {kSocket, kTransfer}) {
+            const char *name = t.socket ? "socket" : "transfer";
+            for (const auto &form : forms) {
+                for (const auto &[how, framing] : framings) {
+                    const auto [head, reply] = CodedReply(framing, form.coding, form.coded);
+                    const qsizetype n = head.size();
+                    // In the status line, between the line ends that close the
+                    // head, right after it, in the coding's own header, in its
+                    // data (in a chunk's size line when chunked), in its checks,
+                    // and before its last byte.
+                    const qsizetype middle = framing == Framing::Chunked ? n + 5 + 1000 + 2 + 1 : n + (reply.size() - n) / 2;
+                    const QList<qsizetype> bounds{5, n - 1, n, n + 5, middle, reply.size() - form.trailer - 6,
+                                                  reply.size() - 1};
+                    const QByteArray stored = t.socket ? head + page : page;
+                    const auto row = [&](const QString &split, const QList<qsizetype> &cuts) {
+                        LoopbackServer::Script s;
+                        s.reply = reply;
+                        s.cuts = cuts;
+                        QTest::addRow("%s: %s, %s, %s", name, form.name, how, qPrintable(split)) << t << s << stored;
+                    };
+                    row(QStringLiteral("in one arrival"), {});
+                    // One boundary at a time for one coding: the readers'
+                    // own test splits every coding at every byte.
+                    if (&form == forms)
+                        for (const qsizetype at : bounds)
+                            row(QStringLiteral("split at %1").arg(at), {at});
+                    row(QStringLiteral("split at all of those"), bounds);
+                }
+            }
+            // Under the minimum as it comes, above it decoded.
+            const QByteArray small = "<html>" + QByteArray(5000, 'a') + "</html>";
+            LoopbackServer::Script s;
+            const auto [smallHead, smallReply] = CodedReply(Framing::Announced, "gzip", Compressed(small, Coding::Gzip));
+            s.reply = smallReply;
+            QTest::addRow("%s: gzip, coded under the minimum, decoded above it", name)
+                << t << s << (t.socket ? smallHead + small : small);
+
+            QByteArray badCrc = gz;
+            badCrc[gz.size() - 8] = char(badCrc[gz.size() - 8] ^ 1);
+            const QByteArray zlib = Compressed(page, Coding::Zlib);
+            QByteArray badAdler = zlib;
+            badAdler[zlib.size() - 1] = char(badAdler[zlib.size() - 1] ^ 1);
+            const struct {
+                const char *what;
+                Framing framing;
+                QByteArray coding, coded;
+            } refused[] = {
+                {"br", Framing::Announced, "br", gz},
+                {"br, chunked", Framing::Chunked, "br", gz},
+                {"stacked: gzip, br", Framing::Announced, "gzip, br", gz},
+                {"gzip, cut, framed by its length", Framing::Announced, "gzip", gz.left(gz.size() - 100)},
+                {"gzip, cut in its checks, chunked whole", Framing::Chunked, "gzip", gz.chopped(4)},
+                {"gzip, cut, closed in order", Framing::Closed, "gzip", gz.chopped(100)},
+                {"gzip, bytes behind it", Framing::Announced, "gzip", gz + "<html>"},
+                {"gzip, a bad CRC", Framing::Announced, "gzip", badCrc},
+                {"deflate, a bad checksum", Framing::Chunked, "deflate", badAdler},
+                {"gzip, far past the bound decoded", Framing::Announced, "gzip",
+                 Compressed(QByteArray(4 * HttpPage::MaxBytes, '<'), Coding::Gzip)},
+            };
+            for (const auto &r : refused) {
+                s.reply = CodedReply(r.framing, r.coding, r.coded).second;
+                QTest::addRow("%s: %s", name, r.what) << t << s << kOlder;
+            }
+        }
+        // The site's "no data" answer is known by its decoded page.
+        const QByteArray noData = "<html><body>There is no data for XYZ.</body></html>\r\n";
+        const QByteArray noDataGz = Compressed(noData, Coding::Gzip);
+        for (const Transport &t : {kSocketResearch, kTransferResearch}) {
+            const char *name = t.socket ? "socket" : "transfer";
+            LoopbackServer::Script s;
+            s.reply = CodedReply(Framing::Announced, "gzip", noDataGz).second;
+            QTest::addRow("%s: the no-data page in gzip", name) << t << s << QByteArray();
+            s.reply = CodedReply(Framing::Chunked, "deflate", Compressed(noData, Coding::RawDeflate)).second;
+            QTest::addRow("%s: the no-data page in raw deflate, chunked", name) << t << s << QByteArray();
+            s.reply = CodedReply(Framing::Announced, "gzip", noDataGz.chopped(8)).second;
+            QTest::addRow("%s: the no-data page in gzip, cut", name) << t << s << kOlder;
+        }
+    }
+    void coded()
+    {
+        QFETCH(Transport, t);
+        QFETCH(LoopbackServer::Script, script);
+        QFETCH(QByteArray, stored);
+        Pace(t, script);
+        const QByteArray request = Update(t, script);
+        QVERIFY(!request.isEmpty());
+        QVERIFY2(!request.toLower().contains("accept-encoding"), request.constData());
+        if (stored.isEmpty()) {
+            QVERIFY(!QFile::exists(File(t, "XYZ")));
+        } else {
+            const QByteArray now = TestEnv::ReadAll(File(t, "XYZ"));
+            QVERIFY2(now == stored, qPrintable(QStringLiteral("%1 bytes stored%2, %3 expected")
+                                                   .arg(now.size())
+                                                   .arg(now == kOlder ? QStringLiteral(" (the older page)") : QString())
+                                                   .arg(stored.size())));
+        }
+        QCOMPARE(f.m->Panel1[6]->text(),
+                 stored == kOlder ? QStringLiteral("1 of 1 pages could not be fetched") : QString());
     }
 
     // A reply with neither length nor chunks is ended by an orderly close

@@ -1,6 +1,7 @@
 #pragma once
 // Replies around the page size bound, for the readers' and both transports'
 // tests: each with where it ends and the page a transport stores from it.
+#include "common/Coded.h"
 #include "platform/HttpPage.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ struct BoundReply {
     bool closeEnds;     // neither length nor chunks: the close ends it
     bool page;          // a page within the bound
     QByteArray head;    // as the socket keeps it before the page
-    QByteArray body;    // the page: the body, chunks decoded
+    QByteArray body;    // the page: the body, chunks and content coding decoded
 };
 
 inline QList<BoundReply> BoundReplies()
@@ -44,6 +45,13 @@ inline QList<BoundReply> BoundReplies()
         const QByteArray reply = head + body(n);
         return BoundReply{name, reply, reply.size(), true, n <= bound, head, body(n)};
     };
+    // Far under the bound as it comes, the page it decodes to is not.
+    const auto gzipped = [&](const char *name, qint64 n) {
+        const QByteArray coded = Compressed(body(n), Coding::Gzip);
+        const QByteArray head =
+            plainHead + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(coded.size()) + "\r\n\r\n";
+        return BoundReply{name, head + coded, head.size() + coded.size(), false, n <= bound, head, body(n)};
+    };
     return {
         announced("announced, exactly the bound", bound),
         announced("announced, a byte past the bound", bound + 1),
@@ -54,6 +62,8 @@ inline QList<BoundReply> BoundReplies()
         chunked("chunked, a byte past the bound", bound + 1),
         closed("neither length nor chunks, exactly the bound", bound),
         closed("neither length nor chunks, a byte past the bound", bound + 1),
+        gzipped("gzip, decoded exactly the bound", bound),
+        gzipped("gzip, decoded a byte past the bound", bound + 1),
     };
 }
 

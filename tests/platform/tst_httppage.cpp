@@ -1,5 +1,7 @@
 // The one rule of both page transports: which replies are pages.
 #include "BoundReplies.h"
+#include "common/Coded.h"
+#include "common/HeapInUse.h"
 #include "common/TestRegistry.h"
 #include "platform/HttpPage.h"
 
@@ -392,6 +394,159 @@ private Q_SLOTS:
             QVERIFY2(HttpPage::IsPage(r, 0), at);
             QVERIFY2(HttpPage::IsNoData(r, transfer.Body(), 100), at);
         }
+    }
+
+    // A body in a content coding the program can read (gzip, x-gzip,
+    // deflate with its zlib wrapper or without) is decoded before the page
+    // rules see it, by both readers and wherever two arrivals or single
+    // bytes split it: the transfer control hands on the decoded body, the
+    // socket keeps the head as it came before it. Any other coding, codings
+    // stacked, or a body that does not decode whole (cut, bytes behind it,
+    // a bad check) is no page.
+    void coded_data()
+    {
+        using tw::test::Coding;
+        using tw::test::Compressed;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("body"); // decoded; null: no page
+        const QByteArray page = "<html>" + tw::test::FigurePage(3000) + "</html>";
+        const QByteArray gz = Compressed(page, Coding::Gzip);
+        const QByteArray zlib = Compressed(page, Coding::Zlib);
+        const QByteArray raw = Compressed(page, Coding::RawDeflate);
+        const auto announced = [](const QByteArray &coding, const QByteArray &body) {
+            return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Encoding: " + coding
+                   + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        };
+        const auto chunked = [](const QByteArray &coding, const QByteArray &body) {
+            QByteArray out = "HTTP/1.1 200 OK\r\nContent-Encoding: " + coding + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+            for (qsizetype at = 0; at < body.size(); at += 100)
+                out += QByteArray::number(body.mid(at, 100).size(), 16) + "\r\n" + body.mid(at, 100) + "\r\n";
+            return out + "0\r\n\r\n";
+        };
+        const auto closed = [](const QByteArray &coding, const QByteArray &body) {
+            return "HTTP/1.0 200 OK\r\nContent-Encoding: " + coding + "\r\n\r\n" + body;
+        };
+        const std::pair<const char *, QByteArray> readable[] = {
+            {"gzip, announced", announced("gzip", gz)},
+            {"gzip, chunked", chunked("gzip", gz)},
+            {"gzip, closed", closed("gzip", gz)},
+            {"x-gzip, announced", announced("x-gzip", gz)},
+            {"x-gzip, chunked", chunked("x-gzip", gz)},
+            {"deflate, announced", announced("deflate", zlib)},
+            {"deflate, chunked", chunked("deflate", zlib)},
+            {"deflate, closed", closed("deflate", zlib)},
+            {"raw deflate, announced", announced("deflate", raw)},
+            {"raw deflate, chunked", chunked("deflate", raw)},
+            {"raw deflate, closed", closed("deflate", raw)},
+            {"the coding in capitals", announced("GZIP", gz)},
+            {"identity named before it", announced("identity, gzip", gz)},
+            {"two gzip members", announced("gzip", Compressed(page.left(1000), Coding::Gzip)
+                                                       + Compressed(page.mid(1000), Coding::Gzip))},
+        };
+        for (const auto &[what, bytes] : readable)
+            QTest::newRow(what) << bytes << page;
+        QTest::newRow("empty body") << announced("gzip", {}) << QByteArray("");
+        QByteArray badCrc = gz;
+        badCrc[badCrc.size() - 8] = char(badCrc[badCrc.size() - 8] ^ 1);
+        QByteArray badLength = gz;
+        badLength[badLength.size() - 1] = char(badLength[badLength.size() - 1] ^ 1);
+        QByteArray badAdler = zlib;
+        badAdler[badAdler.size() - 1] = char(badAdler[badAdler.size() - 1] ^ 1);
+        const std::pair<const char *, QByteArray> refused[] = {
+            {"br", announced("br", gz)},
+            {"an unknown coding", announced("zz", gz)},
+            {"stacked: gzip, gzip", announced("gzip, gzip", Compressed(gz, Coding::Gzip))},
+            {"stacked: gzip, br", announced("gzip, br", gz)},
+            {"two lines: gzip, then br", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Encoding: br\r\n\r\n" + gz},
+            {"a transfer coding other than chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n" + gz},
+            {"gzip, cut in its data, framed by its length", announced("gzip", gz.left(gz.size() / 2))},
+            {"gzip, cut in its trailer, framed by its length", announced("gzip", gz.chopped(4))},
+            {"gzip, cut, chunked whole", chunked("gzip", gz.chopped(1))},
+            {"gzip, cut, closed", closed("gzip", gz.chopped(10))},
+            {"deflate, cut, closed", closed("deflate", zlib.chopped(10))},
+            {"gzip, a byte behind it", announced("gzip", gz + "x")},
+            {"gzip, a zero byte behind it", announced("gzip", gz + QByteArray(1, '\0'))},
+            {"deflate, a byte behind it", announced("deflate", zlib + "x")},
+            {"raw deflate, a byte behind it", announced("deflate", raw + "x")},
+            {"gzip, a bad CRC", announced("gzip", badCrc)},
+            {"gzip, a bad length", announced("gzip", badLength)},
+            {"deflate, a bad checksum", announced("deflate", badAdler)},
+            {"gzip named, the page plain", announced("gzip", page)},
+            {"deflate named, the page plain", announced("deflate", page)},
+            {"gzip, one byte", announced("gzip", gz.left(1))},
+        };
+        for (const auto &[what, bytes] : refused)
+            QTest::newRow(what) << bytes << QByteArray();
+    }
+    void coded()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, body);
+        const bool page = !body.isNull();
+        const QByteArray head = bytes.left(bytes.indexOf("\r\n\r\n") + 4);
+        const HttpPage::Reply whole = HttpPage::Read(bytes, true);
+        QCOMPARE(HttpPage::IsPage(whole, 0), page);
+        if (page)
+            QCOMPARE(HttpPage::Body(bytes, whole), body);
+        // Two arrivals split at every byte, then all bytes one by one.
+        for (qsizetype split = 0; split <= bytes.size() + 1; ++split) {
+            const QByteArray at = "split at " + QByteArray::number(split);
+            QList<qsizetype> ends{split, bytes.size()};
+            if (split > bytes.size()) {
+                ends.clear();
+                for (qsizetype end = 1; end <= bytes.size(); ++end)
+                    ends.append(end);
+            }
+            HttpPage::Reader socket;
+            HttpPage::Incoming transfer;
+            QByteArray buffer;
+            for (const qsizetype end : ends) {
+                buffer = bytes.left(end);
+                transfer.raw = buffer;
+                QVERIFY2(socket.Read(buffer, false) == HttpPage::Read(buffer, false), at);
+                transfer.Read(false);
+            }
+            const HttpPage::Reply r = socket.Read(buffer, true);
+            transfer.Read(true);
+            QVERIFY2(r == whole && transfer.reply == whole, at);
+            if (!page)
+                continue;
+            QVERIFY2(transfer.Body() == body, at);
+            QVERIFY2(socket.Page(buffer) == head + body, at);
+        }
+    }
+
+    // A small body that decodes to far more than any page (a "bomb") is
+    // decoded no further than the bound: the reply is settled as soon as
+    // its page passes it, and reading it never takes much more memory than
+    // a page at the bound.
+    void decodedBound()
+    {
+        const QByteArray bomb = tw::test::Compressed(QByteArray(8 * HttpPage::MaxBytes, '\0'), tw::test::Coding::Gzip);
+        QVERIFY(!bomb.isEmpty());
+        const QByteArray bytes = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + bomb;
+        const qint64 before = tw::test::HeapInUse();
+        qint64 most = 0;
+        HttpPage::Reader socket;
+        HttpPage::Incoming transfer;
+        QByteArray buffer;
+        bool settled = false;
+        for (qsizetype end = 1024; !settled; end += 1024) {
+            QVERIFY2(end < bytes.size(), "not settled before its end");
+            buffer = bytes.left(end);
+            transfer.raw = buffer;
+            const HttpPage::Reply &r = socket.Read(buffer, false);
+            transfer.Read(false);
+            most = qMax(most, tw::test::HeapInUse() - before);
+            settled = HttpPage::Settled(r);
+            QCOMPARE(HttpPage::Settled(transfer.reply), settled);
+        }
+        QVERIFY(HttpPage::TooLarge(socket.Read(buffer, true)));
+        QVERIFY(!HttpPage::IsPage(socket.Read(buffer, true), 0));
+        transfer.Read(true);
+        QVERIFY(!HttpPage::IsPage(transfer.reply, 0));
+        // Both readers and their copies of the bytes, and some room.
+        QVERIFY2(most < 3 * HttpPage::MaxBytes, QByteArray::number(most));
     }
 
     // However finely a reply is split, reading it looks at each of its

@@ -1,4 +1,5 @@
 #include "LoopbackServer.h"
+#include "common/Coded.h"
 #include "common/TestRegistry.h"
 #include "platform/HttpPage.h"
 #include "platform/Inet.h"
@@ -86,6 +87,19 @@ private Q_SLOTS:
         s.reply = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nabcd";
         s.end = End::StayOpen;
         QTest::newRow("announced length, kept open") << s << QByteArray("abcd") << 200;
+
+        // A body in a content coding the control can read is handed on
+        // decoded, though it asked for none.
+        const QByteArray coded = tw::test::Compressed(page, tw::test::Coding::Gzip);
+        s = {};
+        s.reply = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: " + QByteArray::number(coded.size())
+                  + "\r\n\r\n" + coded;
+        QTest::newRow("gzip") << s << page << 200;
+        s.reply = "HTTP/1.0 200 OK\r\nContent-Encoding: deflate\r\n\r\n"
+                  + tw::test::Compressed(page, tw::test::Coding::Zlib);
+        s.pieceSize = 7;
+        s.pieceGapMs = 5;
+        QTest::newRow("deflate in pieces, ended by close") << s << page << 200;
 
         // An error page is what the site sent: it is returned and stored
         // like any page, but it is not the page asked for.
@@ -193,6 +207,15 @@ private Q_SLOTS:
         QTest::newRow("chunk size not a number") << s << false << 0;
         s.reply = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabcd\r\n0\r\n\r\n";
         QTest::newRow("chunk longer than its size") << s << false << 0;
+        // A coding the control cannot read, or a body that does not decode
+        // whole, is no reply it can hand on.
+        const QByteArray coded = tw::test::Compressed("<html>the page</html>", tw::test::Coding::Gzip);
+        s.reply = "HTTP/1.1 200 OK\r\nContent-Encoding: br\r\nContent-Length: " + QByteArray::number(coded.size())
+                  + "\r\n\r\n" + coded;
+        QTest::newRow("a coding it cannot read") << s << false << 0;
+        s.reply = "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
+                  + QByteArray::number(coded.size() - 4) + "\r\n\r\n" + coded.chopped(4);
+        QTest::newRow("gzip cut short, framed by its length") << s << false << 0;
     }
     void failure()
     {

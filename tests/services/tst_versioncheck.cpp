@@ -1,12 +1,14 @@
 // The version check of the Options window against the sample site, and the
 // new-version window it opens.
 #include "collect/UpdateFixture.h"
+#include "common/Coded.h"
 #include "common/SampleSite.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "common/WhenReady.h"
 #include "core/AppFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/HttpPage.h"
 #include "platform/Ras.h"
 #include "platform/Shell.h"
 #include "platform/VbColor.h"
@@ -234,6 +236,77 @@ private Q_SLOTS:
             QCOMPARE(onDisk, kOlderFile);
         if (!reply.isEmpty() && stored)
             QCOMPARE(onDisk, reply);
+    }
+
+    // A version file sent in a content coding the check can read is judged
+    // and kept decoded, its head as it came; any other coding, or a body
+    // that does not decode whole, is no reply: the check says so and the
+    // copy on disk stays.
+    void coded_data()
+    {
+        using tw::test::Coding;
+        using tw::test::Compressed;
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("copy"); // empty: the older copy stays
+        QTest::addColumn<int>("verdict");
+        const QByteArray marker = "Tickerwatch 5.8\r\nNew version Available\r\n";
+        const QByteArray last = "Tickerwatch 5.7\r\n";
+        const auto announced = [](const QByteArray &coding, const QByteArray &body) {
+            return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: " + coding
+                   + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n";
+        };
+        const QByteArray gz = Compressed(marker, Coding::Gzip);
+        const int newer = int(VersionCheck::Verdict::NewVersion), same = int(VersionCheck::Verdict::LastVersion),
+                  not_ = int(VersionCheck::Verdict::NotChecked);
+        QTest::newRow("gzip, the marker") << announced("gzip", gz) + gz << announced("gzip", gz) + marker << newer;
+        const QByteArray chunkedHead = "HTTP/1.1 200 OK\r\nContent-Encoding: x-gzip\r\nTransfer-Encoding: chunked\r\n\r\n";
+        QTest::newRow("x-gzip, chunked, the marker")
+            << chunkedHead + QByteArray::number(gz.size(), 16) + "\r\n" + gz + "\r\n0\r\n\r\n" << chunkedHead + marker
+            << newer;
+        const QByteArray closedHead = "HTTP/1.0 200 OK\r\nContent-Encoding: deflate\r\n\r\n";
+        QTest::newRow("deflate, closed, the marker")
+            << closedHead + Compressed(marker, Coding::Zlib) << closedHead + marker << newer;
+        const QByteArray lastGz = Compressed(last, Coding::Gzip);
+        QTest::newRow("gzip, no marker") << announced("gzip", lastGz) + lastGz << announced("gzip", lastGz) + last
+                                         << same;
+        QTest::newRow("br") << announced("br", gz) + gz << QByteArray() << not_;
+        QTest::newRow("gzip, cut, framed by its length")
+            << announced("gzip", gz.chopped(4)) + gz.chopped(4) << QByteArray() << not_;
+        QTest::newRow("gzip, a byte behind it") << announced("gzip", gz + "x") + gz + "x" << QByteArray() << not_;
+        const QByteArray bomb = Compressed(QByteArray(2 * HttpPage::MaxBytes, 'N'), Coding::Gzip);
+        QTest::newRow("gzip, past the bound decoded") << announced("gzip", bomb) + bomb << QByteArray() << not_;
+    }
+    void coded()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, copy);
+        QFETCH(int, verdict);
+        TestEnv::WriteAll(VersionFile(), kOlderFile);
+        QVERIFY(site->setReply("/Tkw58.txt", reply));
+        Options *w = ShownOptions();
+        QVERIFY(w);
+        const QPointer<Options> options(w);
+        Click(w->cmdUpgrade);
+        QCOMPARE(site->requests().size(), 1);
+        QVERIFY(!site->requests()[0].toLower().contains("accept-encoding"));
+        switch (VersionCheck::Verdict(verdict)) {
+        case VersionCheck::Verdict::NewVersion:
+            QVERIFY(Dialogs::Log().isEmpty());
+            QVERIFY(frmUpgrade::Loaded());
+            QTRY_VERIFY(!options);
+            break;
+        case VersionCheck::Verdict::LastVersion:
+            QCOMPARE(Dialogs::Log().size(), 1);
+            QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("You have the last version."));
+            QVERIFY(!frmUpgrade::Loaded());
+            break;
+        case VersionCheck::Verdict::NotChecked:
+            QCOMPARE(Dialogs::Log().size(), 1);
+            QCOMPARE(Dialogs::Log()[0].text, VersionCheck::NotCheckedText);
+            QVERIFY(!frmUpgrade::Loaded());
+            break;
+        }
+        QCOMPARE(TestEnv::ReadAll(VersionFile()), copy.isEmpty() ? kOlderFile : copy);
     }
 
     // While a check runs its button takes no click; afterwards it does.
