@@ -37,10 +37,12 @@ struct Route {
     bool fronted = false;
     WebFront::Server server = WebFront::Server::Nginx;
     WebFront::Length length = WebFront::Length::Passed;
+    WebFront::Coding coding = WebFront::Coding::AsAsked;
 };
 
 } // namespace
 
+Q_DECLARE_METATYPE(WebFront::Coding)
 Q_DECLARE_METATYPE(WebFront::Length)
 Q_DECLARE_METATYPE(WebFront::Server)
 Q_DECLARE_METATYPE(Route)
@@ -62,19 +64,26 @@ private Q_SLOTS:
 
     // Through a front, the sheets get the same pages as straight from the
     // site, whether the front passes the site's length on or frames the
-    // body itself.
+    // body itself, and when it compresses every page though none was asked
+    // for so.
     void sameAsDirect_data()
     {
         QTest::addColumn<WebFront::Server>("server");
         QTest::addColumn<WebFront::Length>("length");
-        QTest::newRow("nginx, length passed on") << WebFront::Server::Nginx << WebFront::Length::Passed;
-        QTest::newRow("nginx, length dropped") << WebFront::Server::Nginx << WebFront::Length::Dropped;
-        QTest::newRow("lighttpd") << WebFront::Server::Lighttpd << WebFront::Length::Passed;
+        QTest::addColumn<WebFront::Coding>("coding");
+        QTest::newRow("nginx, length passed on")
+            << WebFront::Server::Nginx << WebFront::Length::Passed << WebFront::Coding::AsAsked;
+        QTest::newRow("nginx, length dropped")
+            << WebFront::Server::Nginx << WebFront::Length::Dropped << WebFront::Coding::AsAsked;
+        QTest::newRow("lighttpd") << WebFront::Server::Lighttpd << WebFront::Length::Passed << WebFront::Coding::AsAsked;
+        QTest::newRow("nginx, gzip unasked")
+            << WebFront::Server::Nginx << WebFront::Length::Passed << WebFront::Coding::GzipUnasked;
     }
     void sameAsDirect()
     {
         QFETCH(WebFront::Server, server);
         QFETCH(WebFront::Length, length);
+        QFETCH(WebFront::Coding, coding);
         if (WebFront::Missing(server))
             QSKIP("the web front is not installed");
         f.FullUpdate();
@@ -86,18 +95,35 @@ private Q_SLOTS:
             it.value() = f.BodyOf(it.value());
         }
 
-        WebFront front(f.site->port(), server, length);
+        WebFront front(f.site->port(), server, length, coding);
         QVERIFY2(front.port(), qPrintable(front.error()));
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
         f.FullUpdate();
+        QMap<QString, QByteArray> fronted = f.Files();
+        // The socket keeps a page's head: the front did code what it sent.
+        int coded = 0;
+        for (auto it = fronted.begin(); it != fronted.end(); ++it) {
+            const QByteArray body = f.BodyOf(it.value());
+            coded += it.value().left(it.value().size() - body.size()).contains("\r\nContent-Encoding: gzip\r\n");
+            it.value() = body;
+        }
+        QCOMPARE(coded > 0, coding == WebFront::Coding::GzipUnasked);
+        QStringList missing, differing;
+        for (auto it = direct.begin(); it != direct.end(); ++it) {
+            if (!fronted.contains(it.key()))
+                missing << it.key();
+            else if (fronted.value(it.key()) != it.value())
+                differing << it.key();
+        }
+        QVERIFY2(missing.isEmpty() && differing.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 pages missing, %3 other than straight from the site: %4")
+                                .arg(missing.size())
+                                .arg(direct.size())
+                                .arg(differing.size())
+                                .arg((missing + differing).join(u' '))));
+        QCOMPARE(fronted.keys(), direct.keys());
         QCOMPARE(f.m->PagesFailed, 0);
         QCOMPARE(f.m->PagesTried, tried);
-        QMap<QString, QByteArray> fronted = f.Files();
-        for (auto it = fronted.begin(); it != fronted.end(); ++it)
-            it.value() = f.BodyOf(it.value());
-        QCOMPARE(fronted.keys(), direct.keys());
-        for (auto it = direct.begin(); it != direct.end(); ++it)
-            QVERIFY2(fronted.value(it.key()) == it.value(), qPrintable(it.key()));
     }
 
     // The site breaks off every reply early in its body, behind a front that
@@ -180,7 +206,7 @@ private Q_SLOTS:
 
     // The site's own "no data" answer, a short whole page, still removes
     // the older research page on both transports, straight from the site
-    // and through every front.
+    // and through every front, compressed unasked too.
     void noDataThroughFronts_data()
     {
         QTest::addColumn<Route>("route");
@@ -188,6 +214,8 @@ private Q_SLOTS:
         QTest::newRow("nginx, length passed on") << Route{true, WebFront::Server::Nginx, WebFront::Length::Passed};
         QTest::newRow("nginx, length dropped") << Route{true, WebFront::Server::Nginx, WebFront::Length::Dropped};
         QTest::newRow("lighttpd") << Route{true, WebFront::Server::Lighttpd, WebFront::Length::Passed};
+        QTest::newRow("nginx, gzip unasked")
+            << Route{true, WebFront::Server::Nginx, WebFront::Length::Passed, WebFront::Coding::GzipUnasked};
     }
     void noDataThroughFronts()
     {
@@ -196,7 +224,7 @@ private Q_SLOTS:
             QSKIP("lighttpd is not installed (tools/deps.sh installs it)");
         std::unique_ptr<WebFront> front;
         if (route.fronted) {
-            front = std::make_unique<WebFront>(f.site->port(), route.server, route.length);
+            front = std::make_unique<WebFront>(f.site->port(), route.server, route.length, route.coding);
             QVERIFY2(front->port(), qPrintable(front->error()));
             QVERIFY(Hosts::SetOverride(Hosts::AllSites, front->hostPort()));
         }

@@ -20,16 +20,36 @@ QString Name(WebFront::Server server)
 }
 
 // One process in the foreground, everything it writes below folder.
-QByteArray NginxConfiguration(const QByteArray &at, quint16 port, quint16 upstreamPort, WebFront::Length length)
+QByteArray NginxConfiguration(const QByteArray &at, quint16 port, quint16 upstreamPort, WebFront::Length length,
+                              WebFront::Coding coding)
 {
-    QByteArray location = "      proxy_pass http://127.0.0.1:" + QByteArray::number(upstreamPort) + ";\n"
-                          "      proxy_http_version 1.0;\n";
+    const QByteArray upstream = "      proxy_pass http://127.0.0.1:" + QByteArray::number(upstreamPort) + ";\n"
+                                "      proxy_http_version 1.0;\n";
+    QByteArray location = upstream;
     // A substitution of a text no page holds: the bodies stay as they are,
     // but the front can no longer pass the upstream's length on.
     if (length == WebFront::Length::Dropped)
         location += "      sub_filter_types *;\n"
                     "      sub_filter '<!-- no page holds this -->' '<!-- nor this -->';\n"
                     "      sub_filter_once off;\n";
+    // The cache asks a compressing server behind it for gzip; that server
+    // asks the upstream for its own host, as a direct request does.
+    QByteArray inner;
+    if (coding == WebFront::Coding::GzipUnasked) {
+        location = "      proxy_pass http://unix:" + at + "gzip.sock:;\n"
+                   "      proxy_set_header Accept-Encoding gzip;\n";
+        inner = "  server {\n"
+                "    listen unix:" + at + "gzip.sock;\n"
+                "    gzip on;\n"
+                "    gzip_types *;\n"
+                "    gzip_proxied any;\n"
+                "    gzip_http_version 1.0;\n"
+                "    gzip_min_length 1;\n"
+                "    location / {\n"
+                + upstream +
+                "    }\n"
+                "  }\n";
+    }
     return "daemon off;\n"
            "master_process off;\n"
            "pid " + at + "nginx.pid;\n"
@@ -42,6 +62,7 @@ QByteArray NginxConfiguration(const QByteArray &at, quint16 port, quint16 upstre
            "  fastcgi_temp_path " + at + "fastcgi;\n"
            "  uwsgi_temp_path " + at + "uwsgi;\n"
            "  scgi_temp_path " + at + "scgi;\n"
+           + inner +
            "  server {\n"
            "    listen 127.0.0.1:" + QByteArray::number(port) + ";\n"
            "    location / {\n"
@@ -75,10 +96,14 @@ bool WebFront::Missing(Server server)
     return !QFile::exists(Daemon(server));
 }
 
-WebFront::WebFront(quint16 upstreamPort, Server server, Length length)
+WebFront::WebFront(quint16 upstreamPort, Server server, Length length, Coding coding)
 {
-    if (server == Server::Lighttpd && length != Length::Passed) {
-        error_ = QStringLiteral("lighttpd is set up with the upstream's length passed on only");
+    if (server == Server::Lighttpd && (length != Length::Passed || coding != Coding::AsAsked)) {
+        error_ = QStringLiteral("lighttpd is set up with the upstream's length and coding passed on only");
+        return;
+    }
+    if (coding != Coding::AsAsked && length != Length::Passed) {
+        error_ = QStringLiteral("the compressing front is set up with the length passed on only");
         return;
     }
     if (Missing(server) || !dir_.isValid()) {
@@ -86,7 +111,7 @@ WebFront::WebFront(quint16 upstreamPort, Server server, Length length)
         return;
     }
     for (int attempt = 0; attempt < 3 && !port_; ++attempt)
-        StartOn(ChildServer::FreePort(), upstreamPort, server, length);
+        StartOn(ChildServer::FreePort(), upstreamPort, server, length, coding);
     if (port_)
         return;
     QFile log(dir_.filePath(QStringLiteral("error.log")));
@@ -94,14 +119,14 @@ WebFront::WebFront(quint16 upstreamPort, Server server, Length length)
            + QString::fromLocal8Bit(log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray());
 }
 
-bool WebFront::StartOn(quint16 port, quint16 upstreamPort, Server server, Length length)
+bool WebFront::StartOn(quint16 port, quint16 upstreamPort, Server server, Length length, Coding coding)
 {
     const QByteArray at = dir_.path().toLocal8Bit() + '/';
     const bool lighttpd = server == Server::Lighttpd;
     const QString config = dir_.filePath(lighttpd ? QStringLiteral("lighttpd.conf") : QStringLiteral("nginx.conf"));
     QFile f(config);
     const QByteArray text = lighttpd ? LighttpdConfiguration(at, port, upstreamPort)
-                                     : NginxConfiguration(at, port, upstreamPort, length);
+                                     : NginxConfiguration(at, port, upstreamPort, length, coding);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text) != text.size())
         return false;
     f.close();

@@ -24,8 +24,15 @@ public:
         // the upstream broke it off with a reset.
         Lighttpd,
     };
+    enum class Coding {
+        AsAsked, // the pages go on as the upstream sends them
+        // nginx only: a cache that asks its server for gzip and hands every
+        // page on as it came, to clients that asked for no coding too (it
+        // was meant to unpack them for such clients, and does not).
+        GzipUnasked,
+    };
     WebFront(quint16 upstreamPort, Length length) : WebFront(upstreamPort, Server::Nginx, length) {}
-    WebFront(quint16 upstreamPort, Server server, Length length = Length::Passed);
+    WebFront(quint16 upstreamPort, Server server, Length length = Length::Passed, Coding coding = Coding::AsAsked);
     ~WebFront();
     WebFront(const WebFront &) = delete;
     WebFront &operator=(const WebFront &) = delete;
@@ -38,7 +45,7 @@ public:
     QString hostPort() const { return QStringLiteral("127.0.0.1:") + QString::number(port_); }
 
 private:
-    bool StartOn(quint16 port, quint16 upstreamPort, Server server, Length length);
+    bool StartOn(quint16 port, quint16 upstreamPort, Server server, Length length, Coding coding);
 
     QTemporaryDir dir_;
     QProcess process_;
