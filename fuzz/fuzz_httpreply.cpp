@@ -2,12 +2,16 @@
 // however its bytes were split into arrivals, never more than the bytes
 // that came, and a chunked body decodes to what a plain reading of the
 // chunked framing gives. Interim replies before it read as if the reply
-// came alone.
+// came alone. A body in a content coding is a page only when it decodes
+// whole, and then to what decoding it at once gives, never past the bound.
 #include "FuzzCommon.h"
 #include "platform/HttpPage.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
+
+#include <zlib.h>
 
 namespace {
 
@@ -80,6 +84,53 @@ Decoded Reference(const std::string &s, size_t at)
     }
 }
 
+// A coded body decoded at once, apart from the reader's decoding as the
+// bytes come: gzip member after member, deflate as one stream in its zlib
+// wrapper or raw. Nothing when it does not decode whole; past the bound,
+// the page cut a byte past it.
+std::optional<std::string> Inflated(const QByteArray &coded, HttpPage::Coding coding)
+{
+    std::string out;
+    if (coded.isEmpty())
+        return out; // no coded byte: an empty page, as browsers take it
+    qsizetype at = 0;
+    do {
+        int bits = 16 + MAX_WBITS;
+        if (coding == HttpPage::Coding::Deflate) {
+            if (coded.size() < 2)
+                return std::nullopt;
+            const int head = (uchar(coded[0]) << 8) | uchar(coded[1]);
+            bits = (head >> 8 & 0x0f) == Z_DEFLATED && head % 31 == 0 ? MAX_WBITS : -MAX_WBITS;
+        }
+        z_stream z{};
+        if (inflateInit2(&z, bits) != Z_OK)
+            return std::nullopt;
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(coded.constData() + at));
+        z.avail_in = uInt(coded.size() - at);
+        int rc = Z_OK;
+        while (rc == Z_OK && out.size() <= size_t(HttpPage::MaxBytes)) {
+            char buffer[1 << 15];
+            z.next_out = reinterpret_cast<Bytef *>(buffer);
+            z.avail_out = sizeof buffer;
+            rc = inflate(&z, Z_FINISH);
+            out.append(buffer, sizeof buffer - z.avail_out);
+            if (rc == Z_BUF_ERROR && z.avail_out == 0)
+                rc = Z_OK;
+        }
+        at = coded.size() - qsizetype(z.avail_in);
+        inflateEnd(&z);
+        if (out.size() > size_t(HttpPage::MaxBytes)) {
+            out.resize(size_t(HttpPage::MaxBytes) + 1);
+            return out;
+        }
+        if (rc != Z_STREAM_END)
+            return std::nullopt;
+    } while (at < coded.size() && coding == HttpPage::Coding::Gzip);
+    if (at < coded.size())
+        return std::nullopt;
+    return out;
+}
+
 // The transfer control's reading, fed in two arrivals split at cut, then
 // the close.
 struct Outcome {
@@ -106,8 +157,9 @@ bool SameVerdict(const HttpPage::Reply &a, const HttpPage::Reply &b)
 {
     const bool complete = HttpPage::Complete(a);
     return a.status == b.status && a.lastChunk == b.lastChunk && a.malformed == b.malformed
+           && a.coding == b.coding
            && HttpPage::TooLarge(a) == HttpPage::TooLarge(b) && complete == HttpPage::Complete(b)
-           && (!complete || a.size == b.size);
+           && (!complete || (a.size == b.size && a.decoded == b.decoded));
 }
 
 } // namespace
@@ -123,7 +175,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         TW_FUZZ_CHECK(r.size >= 0 && r.size <= qint64(size));
         TW_FUZZ_CHECK(!r.headEnded || (r.bodyStart >= 0 && r.bodyStart <= input.size()));
         TW_FUZZ_CHECK(!HttpPage::IsPage(r, 0) || (r.status == 200 && HttpPage::Complete(r)));
-        TW_FUZZ_CHECK(!HttpPage::Settled(r) || HttpPage::Complete(r) || r.malformed || HttpPage::TooLarge(r));
+        TW_FUZZ_CHECK(!HttpPage::Settled(r) || HttpPage::Complete(r) || r.malformed || HttpPage::TooLarge(r)
+                      || r.undecodable);
+        TW_FUZZ_CHECK(r.decoded >= 0 && r.decoded <= HttpPage::MaxBytes + 1);
+        TW_FUZZ_CHECK(r.coding != HttpPage::Coding::Unreadable || !r.headEnded || r.status == 101 || r.undecodable);
         TW_FUZZ_CHECK(!(r.chunked && r.announced >= 0));
         TW_FUZZ_CHECK(r.start >= 0 && r.start <= input.size() && r.start + r.size <= qint64(size));
         // What the interim replies are skipped for reads the same alone.
@@ -136,7 +191,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         if (!r.headEnded)
             continue;
-        const QByteArray body = HttpPage::Body(input, r);
+        // The body as framed, before its content coding is undone.
+        HttpPage::Reply framing = r;
+        framing.coding = HttpPage::Coding::None;
+        framing.undecodable = false;
+        const QByteArray body = HttpPage::Body(input, framing);
+        if (HttpPage::Decodes(r) && HttpPage::Complete(framing)) {
+            const std::optional<std::string> page = Inflated(body, r.coding);
+            if (!page) {
+                TW_FUZZ_CHECK(!HttpPage::Complete(r));
+            } else if (page->size() > size_t(HttpPage::MaxBytes)) {
+                TW_FUZZ_CHECK(HttpPage::TooLarge(r));
+            } else {
+                TW_FUZZ_CHECK(HttpPage::Complete(r));
+                TW_FUZZ_CHECK(HttpPage::TooLarge(r) == HttpPage::TooLarge(framing));
+                TW_FUZZ_CHECK(HttpPage::Body(input, r).toStdString() == *page);
+                TW_FUZZ_CHECK(r.decoded == qint64(page->size()));
+            }
+        }
         if (r.status == 101) {
             // Whole at its head: what follows is no HTTP.
             TW_FUZZ_CHECK(HttpPage::Complete(r) && r.start + r.size == r.bodyStart);
@@ -167,8 +239,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const Outcome split = Receive(input, cut);
         TW_FUZZ_CHECK(split.in.raw == whole.in.raw);
         TW_FUZZ_CHECK(SameVerdict(split.in.reply, whole.in.reply));
-        if (split.settledEarly)
+        // Settled by its coded body (one that cannot decode, or decodes past
+        // the bound), it is no page whatever follows, though what follows
+        // may break its framing too.
+        const bool byDecoding = split.early.undecodable || split.early.decoded > HttpPage::MaxBytes;
+        if (split.settledEarly && byDecoding)
+            TW_FUZZ_CHECK(!HttpPage::Complete(whole.in.reply) || HttpPage::TooLarge(whole.in.reply));
+        else if (split.settledEarly)
             TW_FUZZ_CHECK(SameVerdict(split.early, whole.in.reply));
+        if (HttpPage::Complete(whole.in.reply))
+            TW_FUZZ_CHECK(split.in.Body() == whole.in.Body());
     }
     const HttpPage::Reply &r = whole.in.reply;
     TW_FUZZ_CHECK(!r.headEnded || r.status < 100 || r.status >= 200 || r.status == 101);
