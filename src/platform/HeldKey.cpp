@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QWidget>
 
 HeldKey::HeldKey() : QObject(qApp) {}
 
@@ -18,12 +19,26 @@ HeldKey *HeldKey::Instance()
 
 void HeldKey::Install() { Instance(); }
 
-void HeldKey::Taken(const QKeyEvent *press)
+void HeldKey::Take(const Stroke &press)
 {
-    HeldKey *self = Instance();
-    self->held_ = true;
-    self->up_ = false;
-    self->taken_ = Stroke::Of(press);
+    hold_ = {true, false, press};
+    ++takes_;
+}
+
+void HeldKey::Taken(const QKeyEvent *press) { Instance()->Take(Stroke::Of(press)); }
+
+bool HeldKey::Ask(const QKeyEvent *press, const std::function<bool()> &handler)
+{
+    const QPointer<HeldKey> self(Instance());
+    const Hold before = self->hold_;
+    self->Take(Stroke::Of(press));
+    const quint64 take = self->takes_;
+    const bool asked = handler();
+    // Given back as it stood unless something was taken since (a window
+    // the handler showed takes the press again).
+    if (!asked && self && self->takes_ == take)
+        self->hold_ = before;
+    return asked;
 }
 
 // Qt marks the desktop's repeats of a key held down, but on X it can miss
@@ -42,40 +57,61 @@ HeldKey::Stroke HeldKey::Stroke::Of(const QKeyEvent *key)
     return {key->timestamp(), key->key(), key->nativeScanCode()};
 }
 
-// The same physical key: the scan code when the desktop gave one, else the
-// key (letting Alt go while the letter stays down changes neither).
-bool HeldKey::SameKey(const QKeyEvent *key) const
+bool HeldKey::Stroke::SameKey(const QKeyEvent *key) const
 {
-    if (taken_.scanCode != 0 && key->nativeScanCode() != 0)
-        return key->nativeScanCode() == taken_.scanCode;
-    return key->key() == taken_.key;
+    if (scanCode != 0 && key->nativeScanCode() != 0)
+        return key->nativeScanCode() == scanCode;
+    return key->key() == this->key;
 }
 
-bool HeldKey::eventFilter(QObject *, QEvent *event)
+void HeldKey::Track(QEvent::Type type, const QKeyEvent *key)
+{
+    if (type != QEvent::KeyRelease) {
+        down_ = Stroke::Of(key);
+        isDown_ = true;
+    } else if (!key->isAutoRepeat() && down_.SameKey(key)) {
+        isDown_ = false; // or the first half of a repeat, whose press follows
+    }
+}
+
+bool HeldKey::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show) {
+        // A window that comes on show while a key is down was asked for by
+        // that key, whichever control took it as a request.
+        if (isDown_ && !event->spontaneous() && watched->isWidgetType()) {
+            const auto *w = static_cast<QWidget *>(watched);
+            if (w->isWindow() && w->windowType() != Qt::ToolTip)
+                Take(down_);
+        }
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const bool repeat = Repeat(key);
+    Track(type, key);
     if (type == QEvent::KeyRelease && !key->isAutoRepeat())
         released_ = Stroke::Of(key);
-    if (!held_ || !SameKey(key))
+    if (!hold_.held || !hold_.taken.SameKey(key))
         return false;
     if (type == QEvent::KeyRelease) {
         if (key->isAutoRepeat())
             return true;
-        up_ = true;
+        hold_.up = true;
         return false;
     }
     if (!repeat) {
-        // The taken press on its way to the control and its parents passes;
-        // once the key went up, a press is the key pressed anew, for the
-        // handlers to take or not.
-        held_ = !up_;
+        // The taken press on its way to the control and its parents passes,
+        // the key still held unless it went up meanwhile. Any other press is
+        // the key pressed anew, for the handlers to take or not; its release
+        // may never have come here (sent to a window that a modal one
+        // blocks, it goes no further).
+        hold_.held = Stroke::Of(key) == hold_.taken && !hold_.up;
         return false;
     }
-    up_ = false;
+    hold_.up = false;
     // A shortcut check answered here keeps the key from every shortcut and
     // mnemonic; its press then comes this way too.
     if (type == QEvent::ShortcutOverride)

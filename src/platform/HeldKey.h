@@ -1,18 +1,27 @@
 #pragma once
-// One press is one request. A window's key handler that takes a press as a
-// request (opens a window, runs a command) says so with Taken(); from then
-// on the desktop's repeats of that key, while it stays down, reach nothing:
-// not the window that asked, not a window the request opened, not a menu or
-// button mnemonic there. One filter for the whole program sees every key
-// before any window, control or shortcut does.
+// One press is one request. A press taken as a request (it opened a window,
+// ran a command) repeats nowhere while the key stays down: not in the window
+// that asked, not in a window the request opened, not at a menu or button
+// mnemonic there. A window's key handler runs through Ask(), which takes the
+// press before the handler runs, since a window the handler shows modal runs
+// its own event loop inside the handler and the repeats come meanwhile. A
+// press that a control takes as a request in its own way (a menu item chosen
+// by its letter or Enter, a button pressed by its letter or Enter) is taken
+// when the window it asked for comes on show. One filter for the whole
+// program sees every key before any window, control or shortcut does.
+#include <QEvent>
 #include <QObject>
+#include <functional>
 
 class QKeyEvent;
 
 class HeldKey : public QObject {
 public:
-    // Once, at start; Taken() installs it too if nothing did.
+    // Once, at start; Ask() and Taken() install it too if nothing did.
     static void Install();
+    // Runs a window's key handler on a press, the press taken first; a
+    // handler that answers it asked nothing gives it back.
+    static bool Ask(const QKeyEvent *press, const std::function<bool()> &handler);
     // This press was a request: its repeats go nowhere until the key is up.
     static void Taken(const QKeyEvent *press);
     // A repeat of a key held down, whether or not Qt marked it so.
@@ -29,15 +38,27 @@ private:
         quint32 scanCode = 0;
         static Stroke Of(const QKeyEvent *key);
         bool operator==(const Stroke &) const = default;
+        // The same physical key: the scan code when the desktop gave one,
+        // else the key (letting Alt go while the letter stays down changes
+        // neither).
+        bool SameKey(const QKeyEvent *key) const;
+    };
+    // The key taken as a request, until it is pressed anew after going up.
+    struct Hold {
+        bool held = false;
+        bool up = false;
+        Stroke taken;
     };
 
     HeldKey();
     static HeldKey *Instance();
-    bool SameKey(const QKeyEvent *key) const;
+    void Take(const Stroke &press);
+    void Track(QEvent::Type type, const QKeyEvent *key);
 
     Stroke released_; // the last key let go, any key
-    // The key taken as a request, until it is pressed anew after going up.
-    bool held_ = false;
-    bool up_ = false;
-    Stroke taken_;
+    Hold hold_;
+    quint64 takes_ = 0; // presses taken so far
+    // The last key pressed, while it is down as far as the program knows.
+    Stroke down_;
+    bool isDown_ = false;
 };

@@ -52,9 +52,11 @@ bool KeyPreview::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QPointer<KeyPreview> self(this);
     const QPointer<QWidget> receiver(w);
-    const Answer answer = handler_(VbInput::KeyCode(key), VbInput::Shift(key->modifiers()));
-    if (answer != Passed)
-        HeldKey::Taken(key);
+    Answer answer = Passed;
+    HeldKey::Ask(key, [&] {
+        answer = handler_(VbInput::KeyCode(key), VbInput::Shift(key->modifiers()));
+        return answer != Passed;
+    });
     if (!self || !receiver)
         return true; // nothing left to deliver it to
     if (answer == UsedUp)

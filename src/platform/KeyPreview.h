@@ -3,8 +3,8 @@
 // the window before the focused control does, once per key, and the key then
 // goes on to that control unchanged, unless the handler used it up (a key
 // that closed the window). Keys of other windows are not seen, nor the
-// repeats of a key held down; a key the handler took as a request repeats
-// nowhere else either (HeldKey).
+// repeats of a key held down; a key the handler takes as a request repeats
+// nowhere else either, a window it shows modal included (HeldKey::Ask).
 #include <QObject>
 #include <QPointer>
 #include <functional>

@@ -552,8 +552,7 @@ bool News::Form_KeyDown(int keyCode, int shift)
 
 void News::keyPressEvent(QKeyEvent *event)
 {
-    if (Form_KeyDown(VbInput::KeyCode(event), VbInput::Shift(event->modifiers())))
-        HeldKey::Taken(event);
+    HeldKey::Ask(event, [&] { return Form_KeyDown(VbInput::KeyCode(event), VbInput::Shift(event->modifiers())); });
 }
 
 bool News::eventFilter(QObject *watched, QEvent *event)
@@ -564,8 +563,7 @@ bool News::eventFilter(QObject *watched, QEvent *event)
         const int shift = VbInput::Shift(key->modifiers());
         const bool mine = code == 27 || ((shift & 4) && QByteArrayView("GMOCDX").contains(char(code)));
         if (mine) {
-            HeldKey::Taken(key);
-            Form_KeyDown(code, shift);
+            HeldKey::Ask(key, [&] { return Form_KeyDown(code, shift); });
             return true;
         }
         return false;

@@ -349,10 +349,7 @@ bool frmSupport::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!Form_KeyDown(key->key(), key->modifiers()))
-            return false;
-        HeldKey::Taken(key);
-        return true;
+        return HeldKey::Ask(key, [&] { return Form_KeyDown(key->key(), key->modifiers()); });
     }
     for (int i = 0; i < 3; ++i) {
         if (watched != Panel1[i])

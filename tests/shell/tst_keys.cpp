@@ -10,15 +10,19 @@
 #include "shell/MainFixture.h"
 #include "shell/Zoom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 using tw::test::MainFixture;
@@ -67,6 +71,73 @@ private:
 };
 
 bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+// Every text a window's boxes hold, by box.
+QStringList BoxTexts(const QWidget *window)
+{
+    QStringList texts;
+    for (const QLineEdit *box : window->findChildren<QLineEdit *>())
+        texts << box->objectName() + '=' + box->text();
+    for (const QTextEdit *box : window->findChildren<QTextEdit *>())
+        texts << box->objectName() + '=' + box->toPlainText();
+    for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        texts << box->objectName() + '=' + box->toPlainText();
+    return texts;
+}
+
+// A button pressed by its letter is down until it clicks, a moment later.
+bool AnyButtonDown()
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isDown())
+            return true;
+    return false;
+}
+
+// Steps taken while the window a key opened is up. A window shown modal
+// runs its own event loop inside the key's handler, and the test's code
+// waits below that loop until the window closes; so the steps start from
+// the window's loop as it comes on show. A key that opens no window (a box
+// answered from the queue) leaves them to the test's own wait (Run).
+class WhileOpen : public QObject {
+public:
+    using Steps = std::function<void(const WhileOpen &)>;
+    WhileOpen(const QWidget *main, Steps steps) : main_(main), steps_(std::move(steps))
+    {
+        qApp->installEventFilter(this);
+    }
+    QPointer<QWidget> window; // the first window on show
+    QStringList texts;        // its boxes as it came on show
+    bool started = false;
+    bool done = false;
+
+    void Run()
+    {
+        if (started)
+            return;
+        started = true;
+        steps_(*this);
+        done = true;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (window || event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (!w->isWindow() || w->windowType() == Qt::ToolTip)
+            return false;
+        window = w;
+        texts = BoxTexts(w);
+        QTimer::singleShot(0, this, [this] { Run(); });
+        return false;
+    }
+
+private:
+    const QWidget *main_;
+    Steps steps_;
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -158,41 +229,24 @@ class tst_keys : public QObject {
         if (QTest::currentTestFailed())
             return;
         f.main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.main, 20000));
+        // Qt's focus window itself: a window the main one owns can still
+        // have the focus while Qt counts the main window active with it.
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), f.main->windowHandle(), 20000);
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
     }
 
-    // Menus pop up and modal windows come on show as for the user (a modal
-    // one without its own event loop, so the test goes on while it is up).
+    // Menus pop up and modal windows come on show as for the user, each
+    // modal one running its own event loop inside the handler that shows
+    // it (WhileOpen takes the steps while it is up).
     void RealWindows()
     {
         frmMain::SetPopupHook(nullptr);
-        frmMain::SetModalHook([](QWidget *w) {
-            w->setWindowModality(Qt::ApplicationModal);
-            w->show();
-        });
+        frmMain::SetModalHook(nullptr);
     }
 
-    // The windows on show besides the main window, and the boxes asked
-    // since that many had been.
-    int OnShow(qsizetype boxesBefore = 0) const
-    {
-        return int(OtherWindows().size() + Dialogs::Log().size() - boxesBefore);
-    }
-
-    // Every text a window's boxes hold, by box.
-    static QStringList BoxTexts(const QWidget *window)
-    {
-        QStringList texts;
-        for (const QLineEdit *box : window->findChildren<QLineEdit *>())
-            texts << box->objectName() + '=' + box->text();
-        for (const QTextEdit *box : window->findChildren<QTextEdit *>())
-            texts << box->objectName() + '=' + box->toPlainText();
-        for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
-            texts << box->objectName() + '=' + box->toPlainText();
-        return texts;
-    }
+    // The windows on show besides the main window, and the boxes asked.
+    int OnShow() const { return int(OtherWindows().size() + Dialogs::Log().size()); }
 
     // Closes every window on show besides the main window (some roll up
     // first).
@@ -204,14 +258,105 @@ class tst_keys : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(OtherWindows().isEmpty(), 20000);
     }
 
-    // Real key events from the X server: xdotool's commands, run to their end.
-    static void XKeys(const QStringList &commands)
+    // Takes down every window on show besides the main window, whether or
+    // not it would close: a modal one's loop ends with it.
+    void DropOthers()
     {
+        for (const QPointer<QWidget> &w : OtherWindows()) {
+            if (qobject_cast<QMenu *>(w))
+                w->hide(); // the main window's own menu
+            else
+                delete w.data(); // an owner takes the windows it owns along
+        }
+    }
+
+    // Closes the windows a key opened, as the steps that ran while they
+    // were up end; a failed case takes them down all the same, as no test
+    // can go on below a modal window's loop.
+    void EndOpen()
+    {
+        CloseOthers();
+        DropOthers();
+    }
+
+    // Real key events from the X server (xdotool's commands) to the main
+    // window. Once they are all sent and have all reached the program, the
+    // last key-up too, the checks run while the window the keys opened is
+    // still up; then every window but the main one closes.
+    void RealKeys(const QStringList &commands, const WhileOpen::Steps &checks)
+    {
+        XFocusOnMain();
+        if (QTest::currentTestFailed())
+            return;
         QProcess xdotool;
+        WhileOpen open(f.main, [&](const WhileOpen &opened) {
+            [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 60000);
+                QCOMPARE(xdotool.exitStatus(), QProcess::NormalExit);
+                QCOMPARE(xdotool.exitCode(), 0);
+                KeysDelivered();
+                if (!QTest::currentTestFailed())
+                    checks(opened);
+            }();
+            EndOpen();
+        });
         xdotool.start(QStringLiteral("xdotool"), commands);
         QVERIFY2(xdotool.waitForStarted(), "xdotool did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 60000);
-        QCOMPARE(xdotool.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(open.started || xdotool.state() == QProcess::NotRunning, 60000);
+        open.Run();
+        QVERIFY(open.done);
+    }
+
+    // The X server's keys go to the main window: Qt counts a window active
+    // as soon as the window it owns and that had the focus hides, before
+    // the desktop gives the focus back.
+    void XFocusOnMain()
+    {
+        const QByteArray id = QByteArray::number(f.main->winId());
+        const auto focus = [] {
+            QProcess xdotool;
+            xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+            return xdotool.waitForFinished(20000) ? xdotool.readAllStandardOutput().trimmed() : QByteArray();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(focus(), id, 20000);
+    }
+
+    // Every key event the X server sent so far has reached the program
+    // (a key-up sent to a window that a modal one blocks goes no further):
+    // a window of our own mapped now is exposed only after them.
+    static void KeysDelivered()
+    {
+        QWidget mark(nullptr, Qt::ToolTip);
+        mark.setGeometry(0, 0, 1, 1);
+        mark.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mark, 20000));
+    }
+
+    // The desktop's repeats of a key held down, and its release: each sent
+    // where the desktop would send it then, through the shortcut and
+    // mnemonic checks as a real key goes.
+    static void Repeats(Qt::Key key, Qt::KeyboardModifiers mods, const QString &text)
+    {
+        for (int i = 0; i <= 60; ++i) {
+            QWidget *receiver = KeyReceiver();
+            QVERIFY2(receiver, "no control to take the key");
+            const bool press = i % 2 == 1;
+            QTest::simulateEvent(receiver, press, key, mods, text, i < 60);
+        }
+    }
+
+    // The window a held key opened, after its repeats: still the one
+    // window on show, its boxes as they came.
+    void StillAsOpened(const WhileOpen &open)
+    {
+        // What a repeat would have set off comes at once, or a moment later
+        // for a button pressed by its letter.
+        QTRY_VERIFY_WITH_TIMEOUT(!AnyButtonDown(), 20000);
+        QCOMPARE(OnShow(), 1);
+        if (open.window) {
+            QVERIFY(open.window->isVisible());
+            QCOMPARE(BoxTexts(open.window), open.texts);
+        }
     }
 
     static void WindowKeyRows()
@@ -249,12 +394,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (const QPointer<QWidget> &w : OtherWindows()) {
-            if (qobject_cast<QMenu *>(w))
-                w->hide(); // the main window's own menu
-            else
-                delete w.data(); // an owner takes the windows it owns along
-        }
+        DropOthers();
         CurrentSymbol.clear();
         f.Stop();
     }
@@ -382,11 +522,11 @@ private Q_SLOTS:
         QCOMPARE(f.exits, 0);
     }
 
-    // The same with the X server's own key events and the windows and
-    // menus really on show: a press, then the key held for two seconds
-    // with the server repeating it. Nothing more comes later either, and
-    // five seconds on exactly the one window is on show, its boxes as they
-    // came.
+    // The same with the X server's own key events, the windows and menus
+    // really on show and the modal ones in their own event loops: the key
+    // held for two seconds with the server repeating it, then a press.
+    // Nothing more comes later either: once the key-up has come, exactly
+    // the one window is on show, its boxes as they came.
     void oneWindowPerRealPress_data() { WindowKeyRows(); }
     void oneWindowPerRealPress()
     {
@@ -398,49 +538,30 @@ private Q_SLOTS:
         PrepareWindowKeys();
         RealWindows();
         const WindowTally tally(f.main);
-        XKeys({QStringLiteral("key"), xkey});
-        QTRY_VERIFY_WITH_TIMEOUT(Opened(tally) >= 1, 20000);
-        QCOMPARE(Opened(tally), 1);
+        // The keys go where the desktop's focus is.
         BackToMain();
-        // The boxes of the window the held key opens, as it comes on show.
-        struct FirstShow : QObject {
-            const QWidget *main = nullptr;
-            QPointer<QWidget> window;
-            QStringList texts;
-            bool eventFilter(QObject *watched, QEvent *event) override
-            {
-                if (!window && event->type() == QEvent::Show && watched->isWidgetType() && watched != main) {
-                    auto *w = static_cast<QWidget *>(watched);
-                    if (w->isWindow() && w->windowType() != Qt::ToolTip) {
-                        window = w;
-                        texts = BoxTexts(w);
-                    }
-                }
-                return false;
-            }
-        } held;
-        held.main = f.main;
-        qApp->installEventFilter(&held);
-        const qsizetype boxes = Dialogs::Log().size();
-        XKeys({QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
-               xkey});
-        QTRY_VERIFY_WITH_TIMEOUT(Opened(tally) >= 2, 20000);
-        QVERIFY2(tally.repeats > 0, "the held key was not repeated");
-        QTest::qWait(5000);
-        qApp->removeEventFilter(&held);
-        QCOMPARE(Opened(tally), 2);
-        QCOMPARE(OnShow(boxes), 1);
-        if (held.window) {
-            QVERIFY(held.window->isVisible());
-            QCOMPARE(BoxTexts(held.window), held.texts);
-        }
-        QCOMPARE(f.exits, 0);
-        CloseOthers();
+        if (QTest::currentTestFailed())
+            return;
+        // The hold itself is what is tried: two seconds of the server's repeats.
+        RealKeys({QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
+                  xkey},
+                 [&](const WhileOpen &open) {
+                     QVERIFY2(tally.repeats > 0, "the held key was not repeated");
+                     QCOMPARE(Opened(tally), 1);
+                     StillAsOpened(open);
+                     QCOMPARE(f.exits, 0);
+                 });
+        if (QTest::currentTestFailed())
+            return;
+        BackToMain();
+        if (QTest::currentTestFailed())
+            return;
+        RealKeys({QStringLiteral("key"), xkey}, [&](const WhileOpen &) { QCOMPARE(Opened(tally), 2); });
     }
 
     // A key held down asks once, and its repeats act nowhere: not in the
     // main window, not in the window or menu the press opened (its own
-    // Close button, its text box, its submenus).
+    // Close button, its text box, its submenus), a modal one too.
     void heldKeyActsOnce_data() { WindowKeyRows(); }
     void heldKeyActsOnce()
     {
@@ -452,32 +573,95 @@ private Q_SLOTS:
         QVERIFY(to);
         // A letter's key event carries its letter, Alt held or not.
         const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key).toLower()) : QString();
+        WhileOpen open(f.main, [&](const WhileOpen &opened) {
+            [&] {
+                QCOMPARE(OnShow(), 1);
+                // The desktop's repeats begin a moment later, when the
+                // window the press opened has the focus.
+                if (opened.window && opened.window->windowType() != Qt::Popup)
+                    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), opened.window.data(), 20000);
+                Repeats(key, mods, text);
+                StillAsOpened(opened);
+                QCOMPARE(f.exits, 0);
+            }();
+            EndOpen();
+        });
+        // A modal window's loop takes the steps and ends with them.
         QTest::simulateEvent(to, true, key, mods, text, false);
-        QCOMPARE(OnShow(), 1);
-        const QPointer<QWidget> opened = OtherWindows().value(0);
-        const QStringList texts = opened ? BoxTexts(opened) : QStringList();
-        // The desktop's repeats begin a moment later, when the window the
-        // press opened has the focus.
-        if (opened && opened->windowType() != Qt::Popup)
-            QVERIFY(QTest::qWaitForWindowActive(opened, 20000));
-        // Each repeat goes where the desktop would send it then, through
-        // the shortcut and mnemonic checks as a real key does.
-        for (int i = 0; i <= 60; ++i) {
-            QWidget *receiver = KeyReceiver();
-            QVERIFY2(receiver, "no control to take the key");
-            const bool press = i % 2 == 1;
-            QTest::simulateEvent(receiver, press, key, mods, text, i < 60);
+        open.Run();
+        QVERIFY(open.done);
+    }
+
+    // A window that comes on show while a key is down gets none of its
+    // repeats, whichever control took the key as a request: a menu item
+    // chosen by its letter or by Enter, a button pressed by its letter or
+    // by Enter. Each opens a modal window with a text box and a default
+    // button, as the Options window has.
+    void heldKeyOpensThroughControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("mods");
+        const Qt::KeyboardModifiers none = Qt::NoModifier, alt = Qt::AltModifier;
+        QTest::newRow("menu item by its letter") << "menu" << Qt::Key_W << none;
+        QTest::newRow("menu item by Enter") << "menu" << Qt::Key_Return << none;
+        QTest::newRow("button by its letter") << "button" << Qt::Key_W << alt;
+        QTest::newRow("button by Enter") << "button" << Qt::Key_Return << none;
+        // The Setting menu's "Network Setting": the Options window, whose
+        // OK the Enter repeats would press.
+        QTest::newRow("Setting menu item by Enter") << "Setting menu" << Qt::Key_Return << none;
+    }
+    void heldKeyOpensThroughControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, mods);
+        RealWindows();
+        auto *button = new QPushButton(QStringLiteral("&Window"), f.main);
+        button->setAutoDefault(true); // Enter presses it, as in a dialog
+        button->show();
+        auto *menu = new QMenu(f.main);
+        QAction *item = menu->addAction(QStringLiteral("&Window"));
+        auto *dialog = new QDialog(f.main);
+        auto *box = new QLineEdit(dialog);
+        box->setObjectName(QStringLiteral("box"));
+        auto *ok = new QPushButton(QStringLiteral("OK"), dialog);
+        ok->move(0, 40);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+        connect(button, &QPushButton::clicked, dialog, &QDialog::exec);
+        connect(item, &QAction::triggered, dialog, &QDialog::exec);
+        if (control == QLatin1String("button")) {
+            button->setFocus();
+            QTRY_VERIFY(button->hasFocus());
+        } else {
+            if (control != QLatin1String("menu")) {
+                menu = f.main->mnuSettings;
+                item = f.main->mnuSetting[5];
+            }
+            menu->popup(f.main->mapToGlobal(QPoint(20, 20)));
+            QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+            if (key == Qt::Key_Return)
+                menu->setActiveAction(item);
         }
-        // What a repeat would have set off comes within moments (a button
-        // pressed by its letter clicks a tenth of a second later).
-        QTest::qWait(1000);
-        QCOMPARE(OnShow(), 1);
-        if (opened) {
-            QVERIFY(opened->isVisible());
-            QCOMPARE(BoxTexts(opened), texts);
-        }
-        QCOMPARE(f.exits, 0);
-        CloseOthers();
+        const WindowTally tally(f.main);
+        const QString text = key == Qt::Key_W ? QStringLiteral("w") : QStringLiteral("\r");
+        WhileOpen open(f.main, [&](const WhileOpen &opened) {
+            [&] {
+                QVERIFY(opened.window);
+                QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), opened.window.data(), 20000);
+                Repeats(key, mods, text);
+                StillAsOpened(opened);
+                QCOMPARE(tally.shows, 1);
+            }();
+            EndOpen();
+        });
+        QWidget *to = KeyReceiver();
+        QVERIFY(to);
+        QTest::simulateEvent(to, true, key, mods, text, false);
+        // A button pressed by its letter clicks a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(open.started, 20000);
+        QVERIFY(open.done);
     }
 
     // After a press taken as a request, what reaches a control of any
@@ -495,6 +679,9 @@ private Q_SLOTS:
         QTest::newRow("pressed anew, then held")
             << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << 3;
         QTest::newRow("made-up keys carry no time") << QStringList{"release@0", "press@0"} << 1;
+        // Its release went to a window a modal one blocked, and no farther.
+        QTest::newRow("pressed anew, its release unseen, then held")
+            << QStringList{"press@1300", "repeat@1340", "release@1380", "press@1380"} << 3;
     }
     void heldKeyAfterRequest()
     {
