@@ -113,6 +113,10 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
 
     t.SetUp(3, p.cols);
     int r = 2;
+    // The rows after the first page row are made double as they are
+    // appended; the first one is no lower than they.
+    if (!registrations)
+        t.SetRowHeight(r, 2);
     ForEachRow(block, [&](QByteArrayView pageRow) {
         // The registrations' cells stay whole; the other calendars spread
         // their link words over columns of their own.

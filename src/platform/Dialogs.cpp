@@ -1,6 +1,9 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Geometry.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -50,6 +53,45 @@ namespace {
 // A box called with no title shows the program's; a title given, even an
 // empty one, shows as given.
 QString Caption(const QString &title) { return title.isNull() ? AppTitle() : title; }
+
+// The inner width a box needs for the desktop to show its whole title: the
+// title in the bolder of the program's font and the title bars' (a desktop
+// draws it in its own), beside it the bar's icon and three buttons, each
+// about as wide as the bar is high. The bar is the one the box's owner got,
+// or, before any window was framed, a little higher than its font.
+int TitleRoom(const QWidget *box, const QString &title)
+{
+    if (title.isEmpty())
+        return 0;
+    QMargins frame = Geometry::FrameMargins(box);
+    if (frame.isNull() && box->parentWidget())
+        frame = Geometry::FrameMargins(box->parentWidget()->window());
+    int text = 0, high = 0;
+    for (QFont font : {QApplication::font(), QApplication::font("QMdiSubWindowTitleBar")}) {
+        font.setBold(true);
+        const QFontMetrics fm(font);
+        text = std::max(text, fm.horizontalAdvance(title));
+        high = std::max(high, fm.height() + 8);
+    }
+    const int bar = frame.isNull() ? high : frame.top();
+    return text + 4 * bar - frame.left() - frame.right();
+}
+
+// A box sizes itself to its texts and to a title bar of its own guess; a
+// row as wide as the desktop's bar needs holds it to the whole title. Its
+// layout is whole only once its texts and buttons are in.
+void HoldTitle(QDialog &box, const QString &title)
+{
+    auto *room = new QSpacerItem(TitleRoom(&box, title), 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (box.layout())
+        box.layout()->addItem(room);
+    else {
+        box.setMinimumWidth(room->sizeHint().width());
+        delete room;
+    }
+}
 } // namespace
 
 int MsgBox(const QString &text, int flags, const QString &title)
@@ -87,6 +129,7 @@ int MsgBox(const QString &text, int flags, const QString &title)
         if (r == vbCancel || (r == vbNo && !buttonsOf(flags).contains(vbCancel)) || buttonsOf(flags).size() == 1)
             box.setEscapeButton(b);
     }
+    HoldTitle(box, caption);
     box.exec();
     return map.value(box.clickedButton(), buttonsOf(flags).contains(vbCancel) ? int(vbCancel) : def);
 }
@@ -107,6 +150,8 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     box.setTextValue(defaultText);
+    (void)box.sizeHint(); // an input box lays itself out when first measured
+    HoldTitle(box, caption);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

@@ -67,4 +67,32 @@ std::optional<double> Of(const QString &text)
     return negative ? -*v : *v;
 }
 
+bool Reads(const QString &text)
+{
+    const QStringView s = QStringView(text).trimmed();
+    // No figure of a page is longer; a long text is read no further.
+    if (s.isEmpty() || s.size() > 40)
+        return false;
+    qsizetype end = s.size();
+    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    while (end > 0 && letter(s[end - 1]))
+        if (s.size() - --end > 3)
+            return false;
+    bool digit = false;
+    for (QChar c : s.first(end)) {
+        switch (c.unicode()) {
+        case u'0': case u'1': case u'2': case u'3': case u'4':
+        case u'5': case u'6': case u'7': case u'8': case u'9':
+            digit = true;
+            break;
+        case u' ': case u',': case u'.': case u'+': case u'-': case u'$':
+        case u'%': case u'(': case u')': case u'/': case u':':
+            break;
+        default:
+            return false;
+        }
+    }
+    return digit;
+}
+
 } // namespace Figure

@@ -13,4 +13,10 @@ namespace Figure {
 // Anything else about it makes it a text (none).
 std::optional<double> Of(const QString &text);
 
+// Whether a text reads as a figure, so that any part of it would read as
+// another: digits with the marks figures carry (sign, groups, decimals,
+// fraction, "$", "%", brackets, a date's or a time's), perhaps a unit of up
+// to three letters after them ("12.3B", "1.5 M", "4:00pm").
+bool Reads(const QString &text);
+
 } // namespace Figure

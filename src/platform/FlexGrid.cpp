@@ -94,6 +94,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     setProperty("vbType", QStringLiteral("MSFlexGrid"));
     model_->SetRows(2);
     model_->SetCols(2);
+    figurePx_.assign(2, 0);
     setModel(model_);
     setItemDelegate(delegate_);
     for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
@@ -126,6 +127,7 @@ FlexGrid::FlexGrid(QWidget *parent)
 
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         ++resets_;
+        InvalidateGeometry();
         ApplySizes();
         SyncSelection();
     });
@@ -174,8 +176,14 @@ void FlexGrid::SetRows(int rows)
     if (rows == Rows())
         return;
     fixedRows_ = std::min(fixedRows_, rows);
+    const bool fewer = rows < Rows();
     model_->SetRows(rows);
     InvalidateGeometry();
+    // Rows added are empty; rows dropped may have held a widest figure.
+    if (fewer) {
+        FiguresChanged();
+        ApplyColWidths();
+    }
     ClampSelection();
     SyncSelection();
 }
@@ -188,6 +196,7 @@ void FlexGrid::SetCols(int cols)
         return;
     fixedCols_ = std::min(fixedCols_, cols);
     model_->SetCols(cols);
+    FiguresChanged();
     InvalidateGeometry();
     ClampSelection();
     SyncSelection();
@@ -198,7 +207,8 @@ void FlexGrid::SetFixedRows(int rows)
     if (rows < 0 || rows > Rows())
         ThrowRow();
     fixedRows_ = rows;
-    Repaint();
+    InvalidateGeometry(); // its headings are kept whole when figures take room
+    ApplyColWidths();
 }
 
 void FlexGrid::SetFixedCols(int cols)
@@ -224,7 +234,13 @@ void FlexGrid::ClampSelection()
 void FlexGrid::SetTextMatrix(int row, int col, const QString &text)
 {
     CheckCell(row, col);
+    const int before = FigureBefore(row, col);
     model_->SetText(row, col, text);
+    FigureChanged(row, col, before);
+    if (row < fixedRows_) { // a heading the others keep room for
+        InvalidateGeometry();
+        ApplyColWidths();
+    }
 }
 
 QString FlexGrid::TextArray(int index) const
@@ -252,6 +268,8 @@ void FlexGrid::AddItem(const QString &item, int index)
         ThrowRow();
     model_->InsertRow(index, item.split(u'\t'));
     InvalidateGeometry();
+    for (int c = 0; c < Cols(); ++c)
+        FigureChanged(index, c, 0);
 }
 
 void FlexGrid::RemoveItem(int index)
@@ -268,6 +286,9 @@ void FlexGrid::RemoveItem(int index)
 void FlexGrid::Clear()
 {
     model_->ClearCells();
+    figurePx_.assign(size_t(Cols()), 0);
+    InvalidateGeometry();
+    ApplyColWidths();
 }
 
 void FlexGrid::SetRowData(int row, const QString &data)
@@ -304,10 +325,137 @@ int FlexGrid::RowPx(int row) const
     return px < 0 ? defaultRowPx_ : px;
 }
 
-int FlexGrid::ColPx(int col) const
+int FlexGrid::SetColPx(int col) const
 {
     const int px = model_->ColWidthPx(col);
     return px < 0 ? defaultColPx_ : px;
+}
+
+int FlexGrid::ColPx(int col) const
+{
+    BuildGeometry();
+    return colPx_[size_t(col)];
+}
+
+int FlexGrid::HeadingPx(int col) const
+{
+    int px = 0;
+    for (int r = 0; r < std::min(fixedRows_, Rows()); ++r)
+        if (RowPx(r) > 0)
+            px = std::max(px, delegate_->TextWidth(r, col));
+    return px;
+}
+
+void FlexGrid::LayOutCols() const
+{
+    const size_t n = size_t(Cols());
+    colPx_.assign(n, 0);
+    std::vector<int> spare(n, 0);
+    long long setTotal = 0, shownTotal = 0, spareTotal = 0;
+    for (size_t c = 0; c < n; ++c) {
+        const int set = SetColPx(int(c));
+        setTotal += set;
+        if (set == 0)
+            continue; // hidden stays hidden
+        const int figure = FigurePx(int(c));
+        colPx_[c] = std::max(set, figure);
+        shownTotal += colPx_[c];
+        if (colPx_[c] == set) {
+            spare[c] = std::max(0, set - std::max(figure, HeadingPx(int(c))));
+            spareTotal += spare[c];
+        }
+    }
+    // What the figures took beyond the view is given back by the columns
+    // with room to spare, each in proportion to its room: a grid whose
+    // columns fitted its view still does.
+    const long long room = std::max<long long>(setTotal, viewport()->width());
+    const long long excess = std::min(shownTotal - room, spareTotal);
+    if (excess <= 0)
+        return;
+    long long given = 0;
+    for (size_t c = 0; c < n; ++c) {
+        const long long take = excess * spare[c] / spareTotal;
+        colPx_[c] -= int(take);
+        spare[c] -= int(take);
+        given += take;
+    }
+    for (size_t c = 0; c < n && given < excess; ++c)
+        if (spare[c] > 0) {
+            --colPx_[c];
+            ++given;
+        }
+}
+
+int FlexGrid::FigurePx(int col) const
+{
+    int &px = figurePx_[size_t(col)];
+    if (px < 0)
+        px = delegate_->WidestFigure(col, [this](int row) { return RowPx(row) > 0; });
+    return px;
+}
+
+int FlexGrid::ShownFigure(int row, int col) const
+{
+    return RowPx(row) > 0 ? delegate_->FigureWidth(row, col) : 0;
+}
+
+int FlexGrid::FigureBefore(int row, int col) const
+{
+    return redraw_ && figurePx_[size_t(col)] >= 0 ? ShownFigure(row, col) : 0;
+}
+
+void FlexGrid::FiguresChanged()
+{
+    figurePx_.assign(size_t(Cols()), -1);
+    InvalidateGeometry();
+}
+
+void FlexGrid::FigureChanged(int row, int col, int before)
+{
+    int &known = figurePx_[size_t(col)];
+    if (known < 0)
+        return;
+    if (!redraw_) {
+        // Measured once, when the grid shows again.
+        known = -1;
+        InvalidateGeometry();
+        return;
+    }
+    const int now = ShownFigure(row, col);
+    if (now > known)
+        known = now;
+    else if (now < before && before + FlexGridDelegate::WeighSlack >= known)
+        known = -1; // the widest figure may be gone
+    else
+        return;
+    InvalidateGeometry();
+    ApplyColWidths();
+}
+
+void FlexGrid::RowShownChanged(int row, bool shown)
+{
+    if (!redraw_) {
+        FiguresChanged();
+        return;
+    }
+    bool changed = false;
+    for (int c = 0; c < Cols(); ++c) {
+        int &known = figurePx_[size_t(c)];
+        if (known < 0)
+            continue;
+        const int need = delegate_->FigureWidth(row, c);
+        if (shown && need > known)
+            known = need;
+        else if (!shown && need > 0 && need + FlexGridDelegate::WeighSlack >= known)
+            known = -1;
+        else
+            continue;
+        changed = true;
+    }
+    if (changed) {
+        InvalidateGeometry();
+        ApplyColWidths();
+    }
 }
 
 void FlexGrid::BuildGeometry() const
@@ -317,9 +465,10 @@ void FlexGrid::BuildGeometry() const
     rowTops_.assign(size_t(Rows()) + 1, 0);
     for (int r = 0; r < Rows(); ++r)
         rowTops_[size_t(r) + 1] = rowTops_[size_t(r)] + RowPx(r);
+    LayOutCols();
     colLefts_.assign(size_t(Cols()) + 1, 0);
-    for (int c = 0; c < Cols(); ++c)
-        colLefts_[size_t(c) + 1] = colLefts_[size_t(c)] + ColPx(c);
+    for (size_t c = 0; c < size_t(Cols()); ++c)
+        colLefts_[c + 1] = colLefts_[c] + colPx_[c];
     geometryValid_ = true;
 }
 
@@ -402,7 +551,7 @@ int FlexGrid::ColWidth(int col) const
 {
     if (col < 0 || col >= Cols())
         return 0;
-    return int(Twips::FromPixels(ColPx(col)));
+    return int(Twips::FromPixels(SetColPx(col)));
 }
 
 void FlexGrid::StoreColWidth(int col, int twips)
@@ -411,10 +560,7 @@ void FlexGrid::StoreColWidth(int col, int twips)
         ThrowCol();
     model_->SetColWidthPx(col, StoredPixels(twips));
     InvalidateGeometry();
-    if (redraw_) {
-        ApplySection(horizontalHeader(), col, ColPx(col));
-        Repaint();
-    }
+    ApplyColWidths(); // the others may give back less, or more
 }
 
 void FlexGrid::SetColWidth(int col, int twips)
@@ -457,8 +603,11 @@ void FlexGrid::SetRowHeight(int row, int twips)
 {
     if (row < 0 || row >= Rows())
         ThrowRow();
+    const bool wasShown = RowPx(row) > 0;
     model_->SetRowHeightPx(row, StoredPixels(twips));
     InvalidateGeometry();
+    if (wasShown != (RowPx(row) > 0))
+        RowShownChanged(row, !wasShown);
     if (redraw_) {
         ApplySection(verticalHeader(), row, RowPx(row));
         Repaint();
@@ -624,7 +773,9 @@ void FlexGrid::EditLook(int row, int col, Edit edit)
     CheckCell(row, col);
     FlexCellLook look = model_->Look(row, col);
     edit(look);
+    const int before = FigureBefore(row, col);
     model_->SetLook(row, col, look);
+    FigureChanged(row, col, before);
 }
 
 uint32_t FlexGrid::CellBackColor(int row, int col) const
@@ -769,9 +920,23 @@ void FlexGrid::ApplyColWidths()
 {
     if (!redraw_)
         return;
-    for (int c = 0; c < Cols(); ++c)
-        ApplySection(horizontalHeader(), c, ColPx(c));
-    updateGeometries();
+    // A scroll bar that comes or goes meanwhile changes the view's width,
+    // and with it the room the columns have: they are laid out again, a
+    // few times at most.
+    if (applyingCols_) {
+        colsAgain_ = true;
+        return;
+    }
+    applyingCols_ = true;
+    for (int round = 0; round < 3; ++round) {
+        colsAgain_ = false;
+        for (int c = 0; c < Cols(); ++c)
+            ApplySection(horizontalHeader(), c, ColPx(c));
+        updateGeometries();
+        if (!colsAgain_)
+            break;
+    }
+    applyingCols_ = false;
     Repaint();
 }
 
@@ -793,8 +958,8 @@ void FlexGrid::SetColPosition(int col, int newPos)
 {
     if (col < 0 || col >= Cols() || newPos < 0 || newPos >= Cols())
         ThrowCol();
+    FiguresChanged(); // measured again where the columns stand then
     model_->MoveCol(col, newPos);
-    InvalidateGeometry();
 }
 
 void FlexGrid::UpdateDefaults()
@@ -803,7 +968,8 @@ void FlexGrid::UpdateDefaults()
     defaultRowPx_ = QFontMetrics(font()).height() + 3;
     verticalScrollBar()->setSingleStep(defaultRowPx_);
     horizontalScrollBar()->setSingleStep(defaultColPx_ / 2);
-    InvalidateGeometry();
+    delegate_->FontChanged();
+    FiguresChanged();
     ApplySizes();
     Repaint();
 }
@@ -882,6 +1048,12 @@ bool FlexGrid::viewportEvent(QEvent *event)
     // covers exactly the same area.
     if (frozen_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         frozen_->setGeometry(viewport()->geometry());
+    if (event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().width() != static_cast<QResizeEvent *>(event)->size().width()) {
+        // The room the figures may take from the other columns.
+        InvalidateGeometry();
+        ApplyColWidths();
+    }
     return QTableView::viewportEvent(event);
 }
 

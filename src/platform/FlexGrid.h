@@ -92,6 +92,9 @@ public:
 
     // --- sizes and positions, in twips ---
     // Width 0 hides a column, height 0 a row; -1 sets the default again.
+    // A shown column is never narrower than the widest figure in its shown
+    // rows (Figure::Reads), so no figure is cut to read as another; ColWidth
+    // stays the width set, ColPos is where the column shows.
     int ColWidth(int col) const;
     // A width of the column's own, kept whatever the grid's width.
     void SetColWidth(int col, int twips);
@@ -257,7 +260,24 @@ private:
     // Geometry in pixels of the unscrolled table.
     int DefaultRowPx() const { return defaultRowPx_; }
     int RowPx(int row) const;
+    // As shown: the width set, widened to the column's widest figure, or
+    // narrowed by what another's figures took (LayOutCols).
     int ColPx(int col) const;
+    int SetColPx(int col) const;
+    // The widest text of a column's shown fixed rows: what it keeps when it
+    // gives room to another's figures.
+    int HeadingPx(int col) const;
+    void LayOutCols() const;
+    // The widest figure of a column's shown rows, measured when not known.
+    int FigurePx(int col) const;
+    int ShownFigure(int row, int col) const;
+    // What the cell needs now, when a change to it must be weighed at once.
+    int FigureBefore(int row, int col) const;
+    // Every column's figures to be measured again.
+    void FiguresChanged();
+    // One cell's text or look changed; `before` is what it needed then.
+    void FigureChanged(int row, int col, int before);
+    void RowShownChanged(int row, bool shown);
     int RowTop(int row) const; // row == Rows gives the table's height
     int ColLeft(int col) const;
     int FixedHeight() const { return RowTop(fixedRows_); }
@@ -315,6 +335,12 @@ private:
     int defaultRowPx_ = 16;
     int defaultColPx_ = 64;
     bool colsFollowWidth_ = false;
+
+    // Per column: the pixels its widest shown figure needs, -1 when unknown.
+    mutable std::vector<int> figurePx_;
+    mutable std::vector<int> colPx_; // shown widths, with the geometry
+    bool applyingCols_ = false;
+    bool colsAgain_ = false;
 
     mutable bool geometryValid_ = false;
     mutable std::vector<int> rowTops_;

@@ -1,11 +1,16 @@
 #include "platform/FlexGridDelegate.h"
 
+#include "platform/Figure.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "platform/VbColor.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -41,6 +46,99 @@ FlexGridDelegate::FlexGridDelegate(FlexGrid *grid) : QStyledItemDelegate(grid), 
 long long FlexGridDelegate::PaintedCells()
 {
     return paintedCells;
+}
+
+QFont FlexGridDelegate::CellFont(const FlexCellLook &look) const
+{
+    QFont font = grid_->font();
+    font.setBold(look.bold);
+    font.setUnderline(look.underline);
+    if (look.fontWidth > 0) {
+        // Stretch the face so its average character is that many points wide.
+        const qreal natural = QFontMetricsF(font).averageCharWidth() * 72.0 / grid_->logicalDpiX();
+        if (natural > 0)
+            font.setStretch(qBound(25, int(100.0 * look.fontWidth / natural + 0.5), 400));
+    }
+    return font;
+}
+
+int FlexGridDelegate::Chrome(const FlexCellLook &look)
+{
+    // As paint lays a cell out: margin, picture, margin, text, margin, line.
+    int px = 2 * TextMargin + 1;
+    if (!look.picture.isNull())
+        px += look.picture.deviceIndependentSize().toSize().width() + TextMargin;
+    return px;
+}
+
+int FlexGridDelegate::TextWidth(int row, int col) const
+{
+    const FlexGridModel &m = *grid_->model_;
+    const QString text = DisplayText(m.Text(row, col));
+    if (text.isEmpty())
+        return 0;
+    const FlexCellLook &look = m.Look(row, col);
+    const QFontMetrics fm(CellFont(look));
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest + Chrome(look);
+}
+
+int FlexGridDelegate::FigureWidth(int row, int col) const
+{
+    const QString &text = grid_->model_->Text(row, col);
+    if (text.isEmpty() || !Figure::Reads(text)) // a figure holds no line break
+        return 0;
+    return TextWidth(row, col);
+}
+
+int FlexGridDelegate::Weigh(const QString &text, const FlexCellLook &look) const
+{
+    auto it = std::find_if(advances_.begin(), advances_.end(), [&look](const Advances &a) {
+        return a.bold == look.bold && a.fontWidth == look.fontWidth;
+    });
+    if (it == advances_.end()) {
+        advances_.push_back(Advances{look.bold, look.fontWidth, {}});
+        it = advances_.end() - 1;
+        it->px.fill(-1);
+    }
+    const QChar *c = text.constData(), *const end = c + text.size();
+    std::optional<QFontMetricsF> fm;
+    qreal px = 0;
+    for (; c != end; ++c) {
+        if (c->unicode() > 255)
+            return -1;
+        qreal &w = it->px[c->unicode()];
+        if (w < 0) {
+            if (!fm)
+                fm.emplace(CellFont(look));
+            w = fm->horizontalAdvance(*c);
+        }
+        px += w;
+    }
+    return int(std::ceil(px)) + Chrome(look);
+}
+
+int FlexGridDelegate::WidestFigure(int col, const std::function<bool(int)> &shown) const
+{
+    const FlexGridModel &m = *grid_->model_;
+    int heaviest = 0, row = -1;
+    for (int r = 0; r < m.Rows(); ++r) {
+        const QString &text = m.Text(r, col);
+        if (text.isEmpty() || !Figure::Reads(text) || !shown(r)) // a figure holds no line break
+            continue;
+        int w = Weigh(text, m.Look(r, col));
+        if (w < 0)
+            w = TextWidth(r, col);
+        if (w > heaviest) {
+            heaviest = w;
+            row = r;
+        }
+    }
+    // A pair of characters may stand a little wider than their advances
+    // say: the heaviest is shaped whole too.
+    return row < 0 ? 0 : std::max(heaviest, TextWidth(row, col));
 }
 
 QSize FlexGridDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
@@ -100,15 +198,7 @@ void FlexGridDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     }
 
     if (!text.isEmpty()) {
-        QFont font = grid_->font();
-        font.setBold(look.bold);
-        font.setUnderline(look.underline);
-        if (look.fontWidth > 0) {
-            // Stretch the face so its average character is that many points wide.
-            const qreal natural = QFontMetricsF(font).averageCharWidth() * 72.0 / grid_->logicalDpiX();
-            if (natural > 0)
-                font.setStretch(qBound(25, int(100.0 * look.fontWidth / natural + 0.5), 400));
-        }
+        const QFont font = CellFont(look);
         p->setFont(font);
         int code = look.alignment >= 0 ? look.alignment : m.ColAlignment(c);
         if (code < 0 || code > 8) {

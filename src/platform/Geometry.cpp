@@ -1,5 +1,7 @@
 #include "platform/Geometry.h"
 
+#include "platform/WindowSize.h"
+
 #include <algorithm>
 
 #include <QAbstractNativeEventFilter>
@@ -327,7 +329,7 @@ QMargins FrameMargins(const QWidget *w)
 QRect Outer(const QWidget *w)
 {
     if (w->isWindow() && w->layout() && !w->isVisible() && !w->testAttribute(Qt::WA_Resized))
-        const_cast<QWidget *>(w)->adjustSize();
+        WindowSize::Natural(const_cast<QWidget *>(w));
     if (!w->isWindow())
         return w->geometry();
     const QMargins m = FrameMargins(w);

@@ -5,6 +5,7 @@
 #include "platform/VbInput.h"
 
 #include <QBitmap>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -114,6 +115,10 @@ TreeView::TreeView(QWidget *parent) : QTreeWidget(parent)
     setProperty("vbType", QStringLiteral("TreeView"));
     setColumnCount(1);
     setHeaderHidden(true);
+    // A node's caption is shown whole, as the control did: the column is
+    // as wide as the widest caption and the tree scrolls sideways to it.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setMouseTracking(true);

@@ -13,6 +13,7 @@
 #include "platform/RunOnce.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
+#include "platform/WindowSize.h"
 #include "portfolio/SetList.h"
 
 #include <QEvent>
@@ -132,7 +133,7 @@ Properties::Properties(QWidget *owner) : QDialog(owner), Symbol(CurrentSymbol)
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
-    adjustSize();
+    WindowSize::Natural(this);
 }
 
 void Properties::showEvent(QShowEvent *event)

@@ -8,6 +8,7 @@
 #include "platform/RunOnce.h"
 #include "platform/Vb.h"
 #include "platform/VbColor.h"
+#include "platform/WindowSize.h"
 #include "queries/QueryTables.h"
 
 #include <QComboBox>
@@ -205,7 +206,7 @@ Reuters *Reuters::Load()
     if (!g_reuters) {
         g_reuters = new Reuters;
         g_reuters->Form_Load();
-        g_reuters->adjustSize();
+        WindowSize::Natural(g_reuters);
     }
     return g_reuters;
 }

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/RunOnce.h"
 #include "platform/Vb.h"
+#include "platform/WindowSize.h"
 #include "services/Thanks.h"
 #include "services/frmSplash.h"
 
@@ -112,7 +113,7 @@ NetSetting::NetSetting(QWidget *parent) : QWidget(parent, Qt::Window)
     root->addLayout(buttons);
     connect(cmdclose, &QPushButton::clicked, this, [this] { cmdclose_Click(); });
 
-    adjustSize();
+    WindowSize::Natural(this);
     Geometry::CenterOnScreen(this);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/RunOnce.h"
 #include "platform/ShortDate.h"
 #include "platform/Vb.h"
+#include "platform/WindowSize.h"
 #include "services/frmEmail.h"
 
 #include <QCheckBox>
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +75,9 @@ const char *const kWhere[] = {
     "I have seen it in a software site", "I heard about it in a chat", "I heard in the newsgroups",
     "I heard in the message board", "A friend recommends me", "I'm long time Tickerwatch user",
     "I forced to use it."};
+
+// How many typed lines the comments box shows at the least.
+constexpr int CommentLines = 3;
 
 template <size_t N> void Fill(QComboBox *box, const char *const (&items)[N])
 {
@@ -124,7 +130,14 @@ Thanks::Thanks(QWidget *parent) : QWidget(parent, Qt::Window)
     txtComments->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtComments->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    form->addRow(QStringLiteral("Comments:"), txtComments);
+    // Across the window under its caption, and never lower than a few typed
+    // lines: on a small screen the window gives up its room elsewhere.
+    form->addRow(new QLabel(QStringLiteral("Comments:"), this));
+    form->addRow(txtComments);
+    txtComments->setMinimumHeight(CommentLines * txtComments->fontMetrics().lineSpacing()
+                                  + 2 * int(txtComments->document()->documentMargin())
+                                  + 2 * txtComments->frameWidth()
+                                  + txtComments->horizontalScrollBar()->sizeHint().height());
     lay->addLayout(form);
 
     lay->addWidget(new QLabel(QStringLiteral("Private Policy"), this));
@@ -148,7 +161,7 @@ Thanks::Thanks(QWidget *parent) : QWidget(parent, Qt::Window)
     lay->addLayout(row);
     connect(chkPrompt, &QCheckBox::stateChanged, this, [this] { chkPrompt_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    adjustSize();
+    WindowSize::Natural(this);
 }
 
 Thanks::~Thanks()

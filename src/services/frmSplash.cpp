@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/Artwork.h"
 #include "platform/Shell.h"
+#include "platform/WindowSize.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -69,7 +70,7 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     for (QLabel *l : {Image2, Label2, lblEmail})
         l->installEventFilter(this);
     Form_Load();
-    adjustSize();
+    WindowSize::Natural(this);
     Geometry::CenterOnScreen(this);
 }
 

@@ -4,8 +4,11 @@
 
 #include "collect/MarketListJobs.h"
 #include "collect/StockPageJobs.h"
+#include "collect/UpdateJobs.h"
 #include "core/AppFolder.h"
 #include "platform/Winsock.h"
+
+#include <QTimer>
 
 void frmMain::setWindowTitle(const QString &title) { QWidget::setWindowTitle(title); }
 
@@ -44,8 +47,21 @@ void frmMain::UpdateAdvise()
         WinsockWait();
         // Returns at once: the tip is written when the site closes the
         // connection, while the run goes on (the finish waits for it).
-        StartSocketFetch(QStringLiteral("AdviceHost"), QStringLiteral("/zandor/tip.txt"), AppFolder + QStringLiteral("/Tip.Sh"),
-                         QStringLiteral("Updating Tickerwatch Advice"));
+        if (!StartSocketFetch(QStringLiteral("AdviceHost"), QStringLiteral("/zandor/tip.txt"),
+                              AppFolder + QStringLiteral("/Tip.Sh"), QStringLiteral("Updating Tickerwatch Advice")))
+            return;
+        if (UpdateRunning())
+            return;
+        // Outside a run nothing waits for it: it ends by the same bound as
+        // any fetch, and the caption with it.
+        const int mine = socketFetches_;
+        QTimer::singleShot(UpdateJobs::SilenceMs(), this, [this, mine] {
+            if (socketFetches_ != mine || Winsock1->State() == Winsock::sckClosed)
+                return;
+            Winsock1->Close();
+            SocketBusy = 0;
+            SocketFetchEnded();
+        });
     } catch (...) {
     }
 }

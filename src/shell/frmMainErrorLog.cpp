@@ -19,7 +19,6 @@ void frmMain::SendErrorLog()
     if (!once || !Misc::CheckOnline())
         return;
     const QPointer<frmMain> self(this);
-    Panel1[6]->setText(QStringLiteral("Sending Error Log.."));
     const QByteArray log = Misc::ReadFile(Misc::ErrorLogPath());
     if (log.isEmpty()) {
         Dialogs::MsgBox(QStringLiteral("Your Error Log is empty.\r\nClick on 'Start' menu, select 'Email' -> 'Bug "
@@ -27,6 +26,8 @@ void frmMain::SendErrorLog()
                         Dialogs::vbExclamation, QStringLiteral("Empty Error Log"));
         return;
     }
+    // Only while a log is on its way.
+    Panel1[6]->setText(QStringLiteral("Sending Error Log.."));
     const QString server = frmEmail::CannedServer(QStringLiteral("Missing mail server"),
                                                   QStringLiteral("Enter mail server in options"), Panel1[6]);
     if (server.isEmpty() || !self)

@@ -197,6 +197,14 @@ void frmMain::StoreSocketPage(const HttpPage::Reply &reply)
     socketKept_ = KeepReply(TargetFile, page, bodyAt, stored, TargetMinimum, TargetShortAnswer);
     SocketBusy = 0;
     Winsock1->Close();
+    SocketFetchEnded();
+}
+
+void frmMain::SocketFetchEnded()
+{
+    // In a run the next page's status follows, and the run's end clears it.
+    if (!UpdateRunning())
+        setWindowTitle(BaseCaption);
 }
 
 void frmMain::Winsock1_Error(int, const QString &description)
@@ -205,6 +213,7 @@ void frmMain::Winsock1_Error(int, const QString &description)
         // Closed first, so the fetch waiting on it ends and writes nothing.
         Winsock1->Close();
         SocketBusy = 0;
+        SocketFetchEnded();
         // A site that is down fails every page of a run: one box says so.
         if (SocketErrorShown)
             return;

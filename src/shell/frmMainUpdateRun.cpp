@@ -164,9 +164,12 @@ void frmMain::SendQueuedFeedback()
                                 QStringLiteral("Tickerwatch User Feedback"), queued};
     const bool sent = UpdateJobs::SendMail(mail);
     Misc::DoEvents();
-    // The answers stay queued for the next run until a mail really went out.
-    if (!sent)
+    // The answers stay queued for the next run until a mail really went out;
+    // the line no longer says one is on its way.
+    if (!sent) {
+        Panel1[6]->setText(QString());
         return;
+    }
     Panel1[6]->setText(QStringLiteral("Mail Sent"));
     Settings::Set(QStringLiteral("Q_Message"), QString());
     Misc::DoEvents();

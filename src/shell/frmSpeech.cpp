@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 frmSpeech *g_speech = nullptr;
@@ -40,6 +42,8 @@ constexpr struct {
     {"Forward", 4200}, {"Close", 120}, {"Hide", 800},
 };
 constexpr int NavTop = 240, NavWidth = 660, NavHeight = 255;
+// The design's figures of the window, the strip and the reason's line.
+constexpr int FormHeight = 560, StripTop = 210, ReasonTop = 15, ReasonHeight = 195;
 
 } // namespace
 
@@ -48,20 +52,23 @@ frmSpeech::frmSpeech(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     setObjectName(QStringLiteral("frmSpeech"));
     setWindowTitle(Dialogs::AppTitle());
     setMouseTracking(true);
-    Geometry::Move(this, 0, 0, 4980, 560);
+    Geometry::Move(this, 0, 0, 4980, FormHeight);
 
     TextToSpeech1 = new Speech(this);
     TextToSpeech1->setObjectName(QStringLiteral("TextToSpeech1"));
     connect(TextToSpeech1, &Speech::AudioStop, this, [this] { TextToSpeech1_AudioStop(); });
     connect(TextToSpeech1, &Speech::Failed, this, [this] { TextToSpeech1_Failed(); });
-    connect(TextToSpeech1, &Speech::AudioStart, this, [this] { lblError->hide(); });
+    connect(TextToSpeech1, &Speech::AudioStart, this, [this] {
+        lblError->hide();
+        LayOutReason();
+    });
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFrameShape(QFrame::StyledPanel);
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);
-    Geometry::Move(Picture1, 60, 210, 4860, 300);
+    Geometry::Move(Picture1, 60, StripTop, 4860, 300);
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -92,7 +99,9 @@ frmSpeech::frmSpeech(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     lblError = new QLabel(this);
     lblError->setObjectName(QStringLiteral("lblError"));
     lblError->setAutoFillBackground(true); // covers "Please Wait.." beneath it
-    Geometry::Move(lblError, 120, 15, 4740, 195);
+    lblError->setWordWrap(true);
+    lblError->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Geometry::Move(lblError, 120, ReasonTop, 4740, ReasonHeight);
     lblError->hide();
 }
 
@@ -137,9 +146,24 @@ void frmSpeech::TextToSpeech1_Failed()
     lblError->setToolTip(lblError->text());
     lblError->show();
     lblError->raise();
+    LayOutReason();
     for (int i : {Resume, Pause, Stop, Rewind, Forward})
         lblNav[i]->setEnabled(false);
     Shape1->hide();
+}
+
+void frmSpeech::LayOutReason()
+{
+    // The reason is read whole: its lines past the design's one push the
+    // strip and the buttons down, and the window grows with them.
+    const int line = Twips::ToPixels(ReasonHeight);
+    const int extra = lblError->isVisibleTo(this) ? std::max(0, lblError->heightForWidth(lblError->width()) - line) : 0;
+    lblError->resize(lblError->width(), line + extra);
+    Picture1->move(Picture1->x(), Twips::ToPixels(StripTop) + extra);
+    for (QLabel *button : lblNav)
+        button->move(button->x(), Twips::ToPixels(NavTop) + extra);
+    Shape1->move(Shape1->x(), Twips::ToPixels(NavTop - 15) + extra);
+    resize(width(), Twips::ToPixels(FormHeight) + extra);
 }
 
 void frmSpeech::TextToSpeech1_AudioStop()

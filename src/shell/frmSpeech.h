@@ -50,5 +50,6 @@ protected:
 private:
     explicit frmSpeech(QWidget *parent = nullptr);
     void SetShapeFill(const QColor &color);
+    void LayOutReason();
     bool painted_ = false;
 };

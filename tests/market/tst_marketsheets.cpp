@@ -138,7 +138,8 @@ private Q_SLOTS:
     }
 
     // Only the link words of a row's last cell spread over columns; a
-    // comma in a name stays. Pricings double the rows after the first.
+    // comma in a name stays. Every page row of the pricings is double, the
+    // first one too.
     void pricingsAndGainers()
     {
         SheetFixture::WritePage(QStringLiteral("IPO_Prc.sh"),
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(f.Link(2, 1) && f.Link(2, 5) && f.Link(2, 7));
         QVERIFY(!f.Link(2, 2) && !f.Link(2, 4));
         QCOMPARE(fg()->TextMatrix(1, 1), QStringLiteral("IPO Pricings"));
-        QCOMPARE(fg()->RowHeight(2), f.base());
+        QCOMPARE(fg()->RowHeight(2), 2 * f.base());
         QCOMPARE(fg()->RowHeight(3), 2 * f.base());
         QCOMPARE(fg()->RowHeight(4), 0);
 

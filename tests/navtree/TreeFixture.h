@@ -103,7 +103,9 @@ public:
         for (TreeNode *p = node->Parent(); p; p = p->Parent())
             p->setExpanded(true);
         tree->scrollToItem(node);
-        tw::test::Click(tree->viewport(), tree->visualItemRect(node).center());
+        // The part of the node's row on show: a caption wider than the tree
+        // runs on past its edge.
+        tw::test::Click(tree->viewport(), tree->visualItemRect(node).intersected(tree->viewport()->rect()).center());
     }
 };
 
