@@ -149,8 +149,10 @@ public:
                 Stop();
                 break;
             case QEvent::Move:
-                // The program moved it by other means than the watch.
-                if (!event->spontaneous() && !g_placing && placed_)
+                // The program moved it by other means than the watch, at
+                // any time after showing it: also before the watch's first
+                // look at it on the screen, which would put it back.
+                if (!event->spontaneous() && !g_placing && w_->isVisible())
                     Stop();
                 else
                     Later();

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh user for one query-dialog case, with helpers that drive the
 // dialogs by real mouse and key events and read what reached the shell.
+#include "common/DesktopWord.h"
 #include "common/TestEnv.h"
 #include "core/Hosts.h"
 #include "platform/Dialogs.h"
@@ -40,7 +41,7 @@ public:
             return false;
         w->show();
         QApplication::setActiveWindow(w);
-        return QTest::qWaitForWindowActive(w);
+        return QTest::qWaitForWindowActive(w, DesktopMs);
     }
 
     // Option and check boxes take clicks on their mark and caption only, so

@@ -3,6 +3,7 @@
 // Graphs" leaves show their dialogs owned by the main window. Each has one
 // window that a second opening brings up as it stands.
 #include "../navtree/TreeFixture.h"
+#include "common/DesktopWord.h"
 #include "common/TestRegistry.h"
 #include "platform/Geometry.h"
 #include "platform/Shell.h"
@@ -39,7 +40,7 @@ private Q_SLOTS:
     {
         f.main->ShowWindow();
         QApplication::setActiveWindow(f.main);
-        QVERIFY(QTest::qWaitForWindowActive(f.main));
+        QVERIFY(QTest::qWaitForWindowActive(f.main, tw::test::DesktopMs));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.main, Qt::Key_C, Qt::AltModifier);
         Scr *w = Scr::Loaded();
         QVERIFY(w);
@@ -50,7 +51,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->groups[1][2], Qt::LeftButton, Qt::NoModifier, QPoint(8, w->groups[1][2]->height() / 2));
         w->move(w->pos() + QPoint(40, 40));
         QApplication::setActiveWindow(f.main);
-        QVERIFY(QTest::qWaitForWindowActive(f.main));
+        QVERIFY(QTest::qWaitForWindowActive(f.main, tw::test::DesktopMs));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.main, Qt::Key_C, Qt::AltModifier);
         QCOMPARE(Scr::Loaded(), w);
         QVERIFY(w->groups[1][2]->isChecked());

@@ -2,6 +2,7 @@
 // The real main window with a fresh user for sheet tests: stocks of the open
 // set, pages put into the cache, and the grid read back as text so a case
 // compares "these bytes give these cells".
+#include "common/DesktopWord.h"
 #include "common/TestEnv.h"
 #include "core/AppFolder.h"
 #include "core/Stock.h"
@@ -67,7 +68,7 @@ public:
     {
         main->resize(1024, 768);
         main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(QTest::qWaitForWindowExposed(main, DesktopMs));
     }
     int base() const { return main->BaseRowHeight; }
 

@@ -1,6 +1,7 @@
 // The Zoom window: opened by the Zoom button on the sheet on show, its
 // column widths, keys, strip, link cells and Export menu.
 #include "SheetFixture.h"
+#include "common/DesktopWord.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
 #include "platform/Geometry.h"
@@ -35,7 +36,7 @@ class tst_zoom : public QObject {
         QTest::mouseClick(f.main->Picture1[3], Qt::LeftButton);
         for (Zoom *z : SheetFixture::ZoomWindows())
             if (!before.contains(z)) {
-                (void)QTest::qWaitForWindowExposed(z);
+                (void)QTest::qWaitForWindowExposed(z, DesktopMs);
                 return z;
             }
         return nullptr;
@@ -206,11 +207,16 @@ private Q_SLOTS:
     void strip()
     {
         ShowIT();
+        DesktopWord desktop;
         Zoom *a = PressZoom();
         QVERIFY(a);
+        desktop.Follow(a);
         const QSize loaded = a->size();
         const QRect bar = a->cmdMin->geometry();
+        // The first row under the ticker.
+        const int row = Twips::ToPixels(Geometry::Top(f.main->NewsTicker1) + 700);
         Press(a->cmdMin);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.Frame(a).topLeft(), QPoint(0, row), DesktopMs);
         QCOMPARE(Twips::ScreenInt(Geometry::Width(a)), 1785); // 1790 in whole pixels
         // The title bar and the top of the inner area: no more than 500
         // twips, and inner area too low to lay the controls out, so the bar
@@ -220,13 +226,16 @@ private Q_SLOTS:
         QCOMPARE(a->cmdMin->geometry(), bar);
         Zoom *b = PressZoom();
         QVERIFY(b);
+        desktop.Follow(b);
         Press(b->cmdMin);
         // Two strips side by side in the first row under the ticker.
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.Frame(b).topLeft(), QPoint(desktop.Frame(a).right() + 1, row), DesktopMs);
         QVERIFY(qAbs(Geometry::Top(a) - (Geometry::Top(f.main->NewsTicker1) + 700)) <= Twips::PerPixel);
         QCOMPARE(Geometry::Top(b), Geometry::Top(a));
-        QVERIFY(qAbs(b->x() - (a->x() + a->frameGeometry().width())) <= 1);
+        QCOMPARE(Geometry::Left(b), Geometry::Left(a) + Geometry::Width(a));
         // Each comes back to the size it loaded with.
         Press(a->cmdMin);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.Size(a), loaded, DesktopMs);
         QCOMPARE(a->size(), loaded);
         QCOMPARE(b->LoadWidth, a->LoadWidth);
     }
@@ -282,7 +291,12 @@ private Q_SLOTS:
         };
         QVERIFY(fills());
         const QSize loaded = z->size();
+        DesktopWord desktop;
+        desktop.Follow(z);
         Press(z->cmdMin);
+        // The strip where the desktop put it, first in the row under the ticker.
+        const int row = Twips::ToPixels(Geometry::Top(f.main->NewsTicker1) + 700);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.Frame(z).topLeft(), QPoint(0, row), DesktopMs);
         const QSize strip = z->size();
         const QRect bar = z->cmdMin->geometry();
 

@@ -2,6 +2,7 @@
 // The real main window for one test case, with a fresh user (keys made,
 // first run and questionnaire done) and every way out of the test recorded:
 // ending the program, popup menus, modal windows, run commands.
+#include "common/DesktopWord.h"
 #include "common/TestEnv.h"
 #include "platform/Artwork.h"
 #include "platform/Help.h"
@@ -56,7 +57,7 @@ public:
     {
         main->resize(size);
         main->show();
-        return QTest::qWaitForWindowExposed(main);
+        return QTest::qWaitForWindowExposed(main, DesktopMs);
     }
 
     void Stop()

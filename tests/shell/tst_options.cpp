@@ -1,4 +1,5 @@
 // The Options window: loading, pages, keys, OK, Cancel and the delay boxes.
+#include "common/DesktopWord.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "common/UserInput.h"
@@ -73,7 +74,7 @@ class tst_options : public QObject {
         Options *w = Options::Instance();
         w->show();
         QApplication::setActiveWindow(w);
-        if (!QTest::qWaitForWindowActive(w))
+        if (!QTest::qWaitForWindowActive(w, tw::test::DesktopMs))
             return nullptr;
         return w;
     }
@@ -673,15 +674,18 @@ private Q_SLOTS:
             Options *w = Options::Loaded();
             if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
                 return;
-            // Its place is read once the desktop has framed it there; a
-            // window that never gets inside the area is read after a
-            // generous wait.
-            if (!area.contains(w->frameGeometry()) && waited.elapsed() < 30000)
+            // Its place is read where the desktop has it (the widget's own
+            // frame can be one measured halfway through the framing), once
+            // the desktop has framed it there; a window that never gets
+            // there is read after a generous wait.
+            const QRect framed = w->windowHandle()->frameGeometry();
+            const bool there = area.contains(framed) && (left != 15 || framed.topLeft() == QPoint(1, 60));
+            if (!there && waited.elapsed() < tw::test::DesktopMs)
                 return;
             poll.stop();
             wasModal = QApplication::activeModalWidget() == w;
-            where = w->pos();
-            frame = w->frameGeometry();
+            where = framed.topLeft();
+            frame = framed;
             parent = w->parentWidget();
             w->cmd_OK_Click();
         });

@@ -3,11 +3,13 @@
 // every window opens inside the screen's free area, centred on the main
 // window when its command gives it no place of its own.
 #include "collect/UpdateJobs.h"
+#include "common/DesktopWord.h"
 #include "common/TestRegistry.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "links/StockPages.h"
 #include "platform/FlexGrid.h"
+#include "platform/Geometry.h"
 #include "platform/TreeView.h"
 #include "portfolio/LastPar.h"
 #include "portfolio/Properties.h"
@@ -40,6 +42,7 @@
 #include <QTextDocument>
 #include <QWindow>
 
+using tw::test::DesktopMs;
 using tw::test::MainFixture;
 
 namespace {
@@ -150,9 +153,6 @@ QRect Drawn(const QImage &shot, const QRect &area, QRgb background)
     return box;
 }
 
-// How long the window manager may take to answer on a busy machine.
-constexpr int DesktopMs = 30000;
-
 QRect FreeArea(const QWidget *w)
 {
     const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -219,7 +219,7 @@ class tst_windowfit : public QObject {
         QVERIFY(Stock::SavePortfolio());
         QVERIFY(Stock::ReadPortfolio());
         f.main->ShowWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(f.main));
+        QVERIFY(QTest::qWaitForWindowExposed(f.main, DesktopMs));
         f.main->mnuSet_Click(0);
     }
 
@@ -303,8 +303,10 @@ class tst_windowfit : public QObject {
             QTest::newRow(w) << QString::fromLatin1(w);
     }
 
-    // A window's frame where the desktop has it now (a widget's own
-    // figure is the one of its last move or resize).
+    // A window's frame where the desktop has it now. A widget's own figure
+    // is the one of its last move or resize, with the frame Qt measured
+    // then, which can be from halfway through the framing (all of it on
+    // the right and below), and is kept until the window moves again.
     static QRect Frame(const QWidget *w)
     {
         return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
@@ -418,7 +420,7 @@ private Q_SLOTS:
     void unplacedWindowsCentreOnMain()
     {
         QFETCH(QString, which);
-        f.main->move(90, 60);
+        Geometry::MoveFrame(f.main, QPoint(90, 60));
         QTRY_COMPARE_WITH_TIMEOUT(Frame(f.main).topLeft(), QPoint(90, 60), DesktopMs);
         QWidget *w = OpenExposed(which);
         QVERIFY(w);
@@ -443,7 +445,7 @@ private Q_SLOTS:
         QFETCH(bool, movedAway);
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a window manager that frames windows");
-        f.main->move(90, 60);
+        Geometry::MoveFrame(f.main, QPoint(90, 60));
         QTRY_COMPARE_WITH_TIMEOUT(Frame(f.main).topLeft(), QPoint(90, 60), DesktopMs);
         QWidget *w = OpenExposed(which);
         QVERIFY(w);
@@ -481,6 +483,24 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(qAbs(Off(w).x()) <= 1 && qAbs(Off(w).y()) <= 1, qPrintable(OffText(w)), DesktopMs);
     }
 
+    // A window the program moves as soon as it has shown it, before the
+    // desktop has framed it, stands where the program put it: the placing
+    // by the frame the desktop gives it ends with the move, its first look
+    // at the framed window included.
+    void programMoveBeforeFramingEndsPlacing()
+    {
+        QWidget *w = Open(QStringLiteral("questionnaire"));
+        QVERIFY(w);
+        const QPoint at = FreeArea(w).topLeft() + QPoint(40, 30);
+        Geometry::MoveFrame(w, at);
+        QVERIFY(QTest::qWaitForWindowExposed(w, DesktopMs));
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QTRY_VERIFY_WITH_TIMEOUT(w->windowHandle()->frameMargins().top() > 0, DesktopMs);
+        // The placing's look at the window on the screen has come.
+        QCoreApplication::processEvents();
+        QTRY_COMPARE_WITH_TIMEOUT(Frame(w).topLeft(), at, DesktopMs);
+    }
+
     // The transaction dialog names the company of the set's stock, however
     // a purchase or a sale reaches it.
     void transactionShowsName_data()
@@ -498,7 +518,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QWidget *w = Open(which);
         if (auto *picker = qobject_cast<LastPar *>(w)) {
-            QVERIFY(QTest::qWaitForWindowExposed(picker));
+            QVERIFY(QTest::qWaitForWindowExposed(picker, DesktopMs));
             QTest::mouseClick(picker->FG->viewport(), Qt::LeftButton, Qt::NoModifier,
                               tw::test::CellCenter(picker->FG, 2, 0));
             QTest::mouseClick(picker->cmdOK, Qt::LeftButton);
@@ -539,20 +559,20 @@ private Q_SLOTS:
         f.main->resize(mainSize);
         QTRY_COMPARE_WITH_TIMEOUT(f.main->size(), mainSize, DesktopMs);
         if (mainInCorner) {
-            QRect corner = f.main->frameGeometry();
+            QRect corner = Frame(f.main);
             corner.moveBottomRight(FreeArea(f.main).bottomRight());
-            f.main->move(corner.topLeft());
-            QTRY_COMPARE_WITH_TIMEOUT(f.main->frameGeometry(), corner, DesktopMs);
+            Geometry::MoveFrame(f.main, corner.topLeft());
+            QTRY_COMPARE_WITH_TIMEOUT(Frame(f.main), corner, DesktopMs);
         }
         if (!industry.isEmpty())
             Stocks[size_t(Stock::FindStock("MSFT"))].industry = industry;
         QWidget *w = OpenExposed(which);
         QVERIFY(w);
         const auto where = [w] {
-            const QRect r = w->frameGeometry();
+            const QRect r = Frame(w);
             return QStringLiteral("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(FreeArea(w).contains(w->frameGeometry()), qPrintable(where()), DesktopMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(FreeArea(w).contains(Frame(w)), qPrintable(where()), DesktopMs);
     }
 };
 
