@@ -4,6 +4,7 @@
 // told. Each is measured against its font, at the screen the case runs on
 // (offscreen 800 x 600; on the X display at 800 x 600 and 1280 x 1024).
 #include "collect/UpdateFixture.h"
+#include "common/DesktopWord.h"
 #include "common/SheetWalk.h"
 #include "common/TestRegistry.h"
 #include "core/Misc.h"
@@ -39,9 +40,6 @@
 using namespace tw::test;
 
 namespace {
-
-// How long the desktop may take to answer on a busy machine.
-constexpr int DesktopMs = 30000;
 
 // A text of digits and marks, perhaps with a short unit after it: one that
 // a cut would turn into another figure ("13,921,727", "-1.25%", "12.3B").
