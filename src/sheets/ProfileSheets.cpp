@@ -59,9 +59,7 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
     t.headers = {"", name + " (" + CurrentSymbol + ") Profile"};
 }
 
-} // namespace SheetReaders
-
-void SheetReaders::ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
+void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {
     page.replace(' ', QByteArray());
     page.replace("\r\n", QByteArray());
@@ -84,6 +82,8 @@ void SheetReaders::ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
     t.alignments = {4, 7, 7, 7};
     t.headers = {"Settlement Date ", "Short Interest", "Avg Daily Share Volume", "Days to Cover"};
 }
+
+} // namespace SheetReaders
 
 namespace {
 

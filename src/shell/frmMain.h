@@ -360,9 +360,10 @@ private:
                           qint64 minimum = 0,
                           HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage);
     void StoreSocketPage(const HttpPage::Reply &reply);
-    // A socket fetch has ended, whichever way: outside a run the caption
-    // tells its status no more.
-    void SocketFetchEnded();
+    // Ends the socket fetch, whichever way it ended: the connection closed,
+    // the socket free, and outside a run the caption tells its status no
+    // more.
+    void EndSocketFetch();
     void CountPage(bool fetched);
     // What a fetch's reply did to the cached page, by one rule for both
     // transports: only a page replaces it, and only the site's "no data"

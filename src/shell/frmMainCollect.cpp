@@ -56,11 +56,8 @@ void frmMain::UpdateAdvise()
         // any fetch, and the caption with it.
         const int mine = socketFetches_;
         QTimer::singleShot(UpdateJobs::SilenceMs(), this, [this, mine] {
-            if (socketFetches_ != mine || Winsock1->State() == Winsock::sckClosed)
-                return;
-            Winsock1->Close();
-            SocketBusy = 0;
-            SocketFetchEnded();
+            if (socketFetches_ == mine && Winsock1 && Winsock1->State() != Winsock::sckClosed)
+                EndSocketFetch();
         });
     } catch (...) {
     }

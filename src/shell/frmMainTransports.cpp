@@ -135,8 +135,7 @@ void frmMain::WinsockWait()
     if (WaitUntil(closed, limit, tooLong, progress) || !socket)
         return;
     // Silent or too long: the fetch ends without a page.
-    socket->Close();
-    SocketBusy = 0;
+    EndSocketFetch();
 }
 
 void frmMain::Winsock1_Connect()
@@ -195,13 +194,14 @@ void frmMain::StoreSocketPage(const HttpPage::Reply &reply)
     // The head as it came stands before the body in the page.
     const qsizetype bodyAt = reply.headEnded ? reply.bodyStart - reply.start : page.size();
     socketKept_ = KeepReply(TargetFile, page, bodyAt, stored, TargetMinimum, TargetShortAnswer);
-    SocketBusy = 0;
-    Winsock1->Close();
-    SocketFetchEnded();
+    EndSocketFetch();
 }
 
-void frmMain::SocketFetchEnded()
+void frmMain::EndSocketFetch()
 {
+    if (Winsock1)
+        Winsock1->Close();
+    SocketBusy = 0;
     // In a run the next page's status follows, and the run's end clears it.
     if (!UpdateRunning())
         setWindowTitle(BaseCaption);
@@ -211,9 +211,7 @@ void frmMain::Winsock1_Error(int, const QString &description)
 {
     try {
         // Closed first, so the fetch waiting on it ends and writes nothing.
-        Winsock1->Close();
-        SocketBusy = 0;
-        SocketFetchEnded();
+        EndSocketFetch();
         // A site that is down fails every page of a run: one box says so.
         if (SocketErrorShown)
             return;

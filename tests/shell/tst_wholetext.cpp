@@ -14,6 +14,7 @@
 #include "platform/TreeView.h"
 #include "platform/Twips.h"
 #include "platform/Winsock.h"
+#include "portfolio/PortfolioFixture.h"
 #include "services/Thanks.h"
 #include "services/frmAdviser.h"
 #include "sheets/SheetFixture.h"
@@ -155,21 +156,9 @@ class tst_wholetext : public QObject {
     // Shares and prices that make nine-digit costs and values.
     static void LargeHoldings()
     {
-        Portfolio.fill({});
-        const char *lots[][2] = {{"ZETA", "4102.12"}, {"IBM", "9150.5"}, {"IBM", "8161.75"}};
-        for (int i = 0; i < 3; ++i) {
-            TransactionRecord &r = Portfolio[size_t(i)];
-            r.Symbol = lots[i][0];
-            r.Action = "Buy";
-            r.Shares = 32000;
-            r.Price = QByteArray(lots[i][1]).toFloat();
-            r.Commission = 19.95f;
-            r.ID = int16_t(i + 1);
-            r.CurrentPrice = "9414.88";
-            r.Date = "11/30/1999";
-        }
-        QVERIFY(Stock::SavePortfolio());
-        QVERIFY(Stock::ReadPortfolio());
+        PortfolioFixture::WritePortfolio({{0, {"ZETA", "Buy", 32000, 4102.12f, 19.95f, 1, 0, "9414.88"}},
+                                          {1, {"IBM", "Buy", 32000, 9150.5f, 19.95f, 2, 0, "9414.88"}},
+                                          {2, {"IBM", "Buy", 32000, 8161.75f, 19.95f, 3, 0, "9414.88"}}});
     }
 
 private Q_SLOTS:
