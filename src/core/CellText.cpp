@@ -1,6 +1,7 @@
 #include "core/CellText.h"
 
 #include "core/Misc.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -66,9 +67,59 @@ void SetCharacter(Shown &s, char32_t c)
     }
 }
 
+// The names of HTML 4 (and "apos"), in byte order.
+struct Name {
+    QByteArrayView name;
+    char32_t code;
+};
+constexpr Name kNames[] = {
+    {"AElig", 198}, {"Aacute", 193}, {"Acirc", 194}, {"Agrave", 192}, {"Alpha", 913}, {"Aring", 197},
+    {"Atilde", 195}, {"Auml", 196}, {"Beta", 914}, {"Ccedil", 199}, {"Chi", 935}, {"Dagger", 8225},
+    {"Delta", 916}, {"ETH", 208}, {"Eacute", 201}, {"Ecirc", 202}, {"Egrave", 200}, {"Epsilon", 917},
+    {"Eta", 919}, {"Euml", 203}, {"Gamma", 915}, {"Iacute", 205}, {"Icirc", 206}, {"Igrave", 204},
+    {"Iota", 921}, {"Iuml", 207}, {"Kappa", 922}, {"Lambda", 923}, {"Mu", 924}, {"Ntilde", 209}, {"Nu", 925},
+    {"OElig", 338}, {"Oacute", 211}, {"Ocirc", 212}, {"Ograve", 210}, {"Omega", 937}, {"Omicron", 927},
+    {"Oslash", 216}, {"Otilde", 213}, {"Ouml", 214}, {"Phi", 934}, {"Pi", 928}, {"Prime", 8243}, {"Psi", 936},
+    {"Rho", 929}, {"Scaron", 352}, {"Sigma", 931}, {"THORN", 222}, {"Tau", 932}, {"Theta", 920},
+    {"Uacute", 218}, {"Ucirc", 219}, {"Ugrave", 217}, {"Upsilon", 933}, {"Uuml", 220}, {"Xi", 926},
+    {"Yacute", 221}, {"Yuml", 376}, {"Zeta", 918}, {"aacute", 225}, {"acirc", 226}, {"acute", 180},
+    {"aelig", 230}, {"agrave", 224}, {"alefsym", 8501}, {"alpha", 945}, {"amp", 38}, {"and", 8743},
+    {"ang", 8736}, {"apos", 39}, {"aring", 229}, {"asymp", 8776}, {"atilde", 227}, {"auml", 228},
+    {"bdquo", 8222}, {"beta", 946}, {"brvbar", 166}, {"bull", 8226}, {"cap", 8745}, {"ccedil", 231},
+    {"cedil", 184}, {"cent", 162}, {"chi", 967}, {"circ", 710}, {"clubs", 9827}, {"cong", 8773}, {"copy", 169},
+    {"crarr", 8629}, {"cup", 8746}, {"curren", 164}, {"dArr", 8659}, {"dagger", 8224}, {"darr", 8595},
+    {"deg", 176}, {"delta", 948}, {"diams", 9830}, {"divide", 247}, {"eacute", 233}, {"ecirc", 234},
+    {"egrave", 232}, {"empty", 8709}, {"emsp", 8195}, {"ensp", 8194}, {"epsilon", 949}, {"equiv", 8801},
+    {"eta", 951}, {"eth", 240}, {"euml", 235}, {"euro", 8364}, {"exist", 8707}, {"fnof", 402}, {"forall", 8704},
+    {"frac12", 189}, {"frac14", 188}, {"frac34", 190}, {"frasl", 8260}, {"gamma", 947}, {"ge", 8805},
+    {"gt", 62}, {"hArr", 8660}, {"harr", 8596}, {"hearts", 9829}, {"hellip", 8230}, {"iacute", 237},
+    {"icirc", 238}, {"iexcl", 161}, {"igrave", 236}, {"image", 8465}, {"infin", 8734}, {"int", 8747},
+    {"iota", 953}, {"iquest", 191}, {"isin", 8712}, {"iuml", 239}, {"kappa", 954}, {"lArr", 8656},
+    {"lambda", 955}, {"lang", 9001}, {"laquo", 171}, {"larr", 8592}, {"lceil", 8968}, {"ldquo", 8220},
+    {"le", 8804}, {"lfloor", 8970}, {"lowast", 8727}, {"loz", 9674}, {"lrm", 8206}, {"lsaquo", 8249},
+    {"lsquo", 8216}, {"lt", 60}, {"macr", 175}, {"mdash", 8212}, {"micro", 181}, {"middot", 183},
+    {"minus", 8722}, {"mu", 956}, {"nabla", 8711}, {"nbsp", 160}, {"ndash", 8211}, {"ne", 8800}, {"ni", 8715},
+    {"not", 172}, {"notin", 8713}, {"nsub", 8836}, {"ntilde", 241}, {"nu", 957}, {"oacute", 243},
+    {"ocirc", 244}, {"oelig", 339}, {"ograve", 242}, {"oline", 8254}, {"omega", 969}, {"omicron", 959},
+    {"oplus", 8853}, {"or", 8744}, {"ordf", 170}, {"ordm", 186}, {"oslash", 248}, {"otilde", 245},
+    {"otimes", 8855}, {"ouml", 246}, {"para", 182}, {"part", 8706}, {"permil", 8240}, {"perp", 8869},
+    {"phi", 966}, {"pi", 960}, {"piv", 982}, {"plusmn", 177}, {"pound", 163}, {"prime", 8242}, {"prod", 8719},
+    {"prop", 8733}, {"psi", 968}, {"quot", 34}, {"rArr", 8658}, {"radic", 8730}, {"rang", 9002}, {"raquo", 187},
+    {"rarr", 8594}, {"rceil", 8969}, {"rdquo", 8221}, {"real", 8476}, {"reg", 174}, {"rfloor", 8971},
+    {"rho", 961}, {"rlm", 8207}, {"rsaquo", 8250}, {"rsquo", 8217}, {"sbquo", 8218}, {"scaron", 353},
+    {"sdot", 8901}, {"sect", 167}, {"shy", 173}, {"sigma", 963}, {"sigmaf", 962}, {"sim", 8764},
+    {"spades", 9824}, {"sub", 8834}, {"sube", 8838}, {"sum", 8721}, {"sup", 8835}, {"sup1", 185}, {"sup2", 178},
+    {"sup3", 179}, {"supe", 8839}, {"szlig", 223}, {"tau", 964}, {"there4", 8756}, {"theta", 952},
+    {"thetasym", 977}, {"thinsp", 8201}, {"thorn", 254}, {"tilde", 732}, {"times", 215}, {"trade", 8482},
+    {"uArr", 8657}, {"uacute", 250}, {"uarr", 8593}, {"ucirc", 251}, {"ugrave", 249}, {"uml", 168},
+    {"upsih", 978}, {"upsilon", 965}, {"uuml", 252}, {"weierp", 8472}, {"xi", 958}, {"yacute", 253},
+    {"yen", 165}, {"yuml", 255}, {"zeta", 950}, {"zwj", 8205}, {"zwnj", 8204},
+};
+
 // The length of the character reference t starts with, 0 for none. As a
 // browser reads them: the common names in any case and without their
-// semicolon, a number takes every digit that follows.
+// semicolon, every other name of HTML 4 with it; a number takes every digit
+// that follows.
 qsizetype Reference(QByteArrayView t, char32_t &code)
 {
     if (t.size() < 3 || t[0] != '&')
@@ -93,17 +144,32 @@ qsizetype Reference(QByteArrayView t, char32_t &code)
             return 0;
         code = value == 0 || value > 0x10FFFF ? 0xFFFD : char32_t(value);
     } else {
-        static constexpr std::pair<QByteArrayView, char32_t> names[] = {
+        static constexpr std::pair<QByteArrayView, char32_t> common[] = {
             {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
-        for (const auto &[name, c] : names) {
+        for (const auto &[name, c] : common) {
             if (t.size() > name.size() && t.sliced(1, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
                 n = 1 + name.size();
                 code = c;
                 break;
             }
         }
-        if (n == 0)
-            return 0;
+        if (n == 0) {
+            qsizetype e = 1;
+            const auto nameChar = [](char c) {
+                return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || (c >= '0' && c <= '9');
+            };
+            while (e < t.size() && e < 10 && nameChar(t[e]))
+                ++e;
+            if (e == 1 || e >= t.size() || t[e] != ';')
+                return 0;
+            const QByteArrayView name = t.sliced(1, e - 1);
+            const auto hit = std::lower_bound(std::begin(kNames), std::end(kNames), name,
+                                              [](const Name &a, QByteArrayView b) { return a.name < b; });
+            if (hit == std::end(kNames) || hit->name != name)
+                return 0;
+            code = hit->code;
+            return e + 1;
+        }
     }
     return n < t.size() && t[n] == ';' ? n + 1 : n;
 }
@@ -253,6 +319,225 @@ qsizetype Next(QByteArrayView page, char c, qsizetype from)
     return hit ? static_cast<const char *>(hit) - page.data() : page.size();
 }
 
+
+// --- the page in one spelling ---
+
+// Tags around which a browser shows no blank: the page's structure, the
+// blocks and the line break. Any other tag sits inside a line of text.
+bool IsBlockTag(QByteArrayView name)
+{
+    static constexpr QByteArrayView blocks[] = {
+        "address", "article", "aside",  "base",     "blockquote", "body",  "br",       "caption", "center",
+        "col",     "colgroup", "dd",    "dir",      "div",        "dl",    "dt",       "fieldset", "footer",
+        "form",    "frame",   "frameset", "h1",     "h2",         "h3",    "h4",       "h5",      "h6",
+        "head",    "header",  "hr",     "html",     "legend",     "li",    "link",     "main",    "menu",
+        "meta",    "nav",     "noframes", "noscript", "ol",       "optgroup", "option", "p",      "pre",
+        "script",  "section", "select", "style",    "table",      "tbody", "td",       "tfoot",   "th",
+        "thead",   "title",   "tr",     "ul",
+    };
+    return std::find(std::begin(blocks), std::end(blocks), name) != std::end(blocks);
+}
+
+// Tags that show as something of their own, as a letter would.
+bool IsShownTag(QByteArrayView name) { return name == "img" || name == "input" || name == "textarea" || name == "button"; }
+
+// Attributes that are there or not; XHTML gives them their name as value.
+bool IsBooleanAttribute(QByteArrayView name)
+{
+    static constexpr QByteArrayView names[] = {"checked", "compact", "declare",  "defer",    "disabled", "ismap",
+                                               "multiple", "nohref", "noresize", "noshade", "nowrap",   "readonly",
+                                               "selected"};
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Whether the text is UTF-8 and not the code page: every byte past ASCII
+// stands in a whole UTF-8 sequence, and there is one at least.
+bool IsUtf8(QByteArrayView t)
+{
+    bool any = false;
+    for (qsizetype i = 0; i < t.size();) {
+        if (uchar(t[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t c;
+        const qsizetype n = Utf8At(t.sliced(i), c);
+        if (n == 0)
+            return false;
+        any = true;
+        i += n;
+    }
+    return any;
+}
+
+// The one spelling of a character: the code page's byte where it has one,
+// else a decimal reference; the no-break space and the characters that
+// would read as markup as their named references.
+void PutCharacter(QByteArray &out, char32_t c, bool inAttribute)
+{
+    switch (c) {
+    case 0xA0: out += "&nbsp;"; return;
+    case '<': out += "&lt;"; return;
+    case '>': out += "&gt;"; return;
+    case '&':
+        // An address keeps its "&" as a browser follows it.
+        out += inAttribute ? "&" : "&amp;";
+        return;
+    case '"':
+        out += inAttribute ? "&quot;" : "\"";
+        return;
+    default: break;
+    }
+    if (c < 0x100) {
+        out += char(c);
+        return;
+    }
+    if (c <= 0xFFFF) {
+        const QChar q{char16_t(c)};
+        const QByteArray b = Text::ToCp1252(QStringView(&q, 1));
+        if (b != "?") {
+            out += b;
+            return;
+        }
+    }
+    out += "&#" + QByteArray::number(uint(c)) + ';';
+}
+
+// The character that t starts with and its length: a reference, a UTF-8
+// sequence on a UTF-8 page, else the byte as the code page reads it.
+qsizetype CharacterAt(QByteArrayView t, bool utf8, char32_t &c)
+{
+    if (t[0] == '&')
+        if (const qsizetype n = Reference(t, c))
+            return n;
+    if (utf8 && uchar(t[0]) >= 0x80)
+        if (const qsizetype n = Utf8At(t, c))
+            return n;
+    c = uchar(t[0]);
+    return 1;
+}
+
+// Text as it goes out: blank runs one blank, none where a line begins or
+// ends (at a block tag), kept as they are inside <pre>. A blank waits until
+// something shown follows it, so the tags of a line between stay where they
+// were and a blank before a block tag goes.
+class TextOut {
+public:
+    explicit TextOut(QByteArray &out) : out_(out) {}
+    void Blank(char c)
+    {
+        if (pre_ > 0)
+            out_ += c;
+        else if (!lineStart_ && blankAt_ < 0)
+            blankAt_ = out_.size();
+    }
+    // Before anything shown.
+    void Shown()
+    {
+        if (blankAt_ >= 0)
+            out_.insert(blankAt_, ' ');
+        blankAt_ = -1;
+        lineStart_ = false;
+    }
+    void Block()
+    {
+        blankAt_ = -1;
+        lineStart_ = true;
+    }
+    void Pre(bool open) { pre_ = std::max(0, pre_ + (open ? 1 : -1)); }
+
+private:
+    QByteArray &out_;
+    bool lineStart_ = true;
+    qsizetype blankAt_ = -1;
+    int pre_ = 0;
+};
+
+// Where a comment that starts at t ends, t.size() for one never closed.
+qsizetype CommentLength(QByteArrayView t)
+{
+    const qsizetype close = t.indexOf("-->", 4);
+    return close < 0 ? t.size() : close + 3;
+}
+
+// Writes the tag that t starts with in its one spelling and answers its
+// length, 0 when t starts no tag. name gets the tag's name in lower case.
+qsizetype PutTag(QByteArray &out, QByteArrayView t, bool utf8, QByteArray &name, bool &closing)
+{
+    closing = t.size() > 1 && t[1] == '/';
+    qsizetype i = closing ? 2 : 1;
+    if (i >= t.size() || !IsNameStart(t[i]))
+        return 0;
+    const qsizetype nameStart = i;
+    while (i < t.size() && (IsNameChar(t[i]) || t[i] == '-' || t[i] == ':'))
+        ++i;
+    name = t.sliced(nameStart, i - nameStart).toByteArray().toLower();
+    QByteArray tag = closing ? "</" + name : "<" + name;
+    // The attributes: names in lower case, every value in double quotes.
+    while (true) {
+        while (i < t.size() && (IsSpace(t[i]) || t[i] == '/'))
+            ++i;
+        if (i >= t.size())
+            return 0; // no ">": no tag
+        if (t[i] == '>')
+            break;
+        const qsizetype attrStart = i;
+        ++i; // a name may begin with "="
+        while (i < t.size() && !IsSpace(t[i]) && t[i] != '/' && t[i] != '>' && t[i] != '=')
+            ++i;
+        const QByteArray attr = t.sliced(attrStart, i - attrStart).toByteArray().toLower();
+        qsizetype j = i;
+        while (j < t.size() && IsSpace(t[j]))
+            ++j;
+        if (j >= t.size() || t[j] != '=') {
+            if (!closing)
+                tag += ' ' + attr;
+            continue;
+        }
+        ++j;
+        while (j < t.size() && IsSpace(t[j]))
+            ++j;
+        qsizetype valueStart = j, valueEnd;
+        if (j < t.size() && (t[j] == '"' || t[j] == '\'')) {
+            const qsizetype close = t.indexOf(t[j], j + 1);
+            if (close < 0)
+                return 0;
+            valueStart = j + 1;
+            valueEnd = close;
+            i = close + 1;
+        } else {
+            while (j < t.size() && !IsSpace(t[j]) && t[j] != '>')
+                ++j;
+            valueEnd = i = j;
+        }
+        if (closing)
+            continue;
+        if (IsBooleanAttribute(attr) && t.sliced(valueStart, valueEnd - valueStart).compare(attr, Qt::CaseInsensitive) == 0) {
+            // XHTML writes "nowrap" as nowrap="nowrap".
+            tag += ' ' + attr;
+            continue;
+        }
+        tag += ' ' + attr + "=\"";
+        for (QByteArrayView v = t.sliced(valueStart, valueEnd - valueStart); !v.isEmpty();) {
+            char32_t c;
+            // In an address a name without its semicolon is a parameter.
+            qsizetype n = CharacterAt(v, utf8, c);
+            if (v[0] == '&' && n > 1 && v[n - 1] != ';' && n < v.size()
+                && (IsNameChar(v[n]) || v[n] == '=') && v[1] != '#') {
+                n = 1;
+                c = '&';
+            }
+            PutCharacter(tag, c, true);
+            v = v.sliced(n);
+        }
+        tag += '"';
+    }
+    out += tag + '>';
+    return i + 1;
+}
+
 } // namespace
 
 QByteArray Label(QByteArrayView text)
@@ -312,6 +597,82 @@ qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from, q
         if (at == nextAmp)
             nextAmp = Next(page, '&', at + 1);
     }
+}
+
+QByteArray Page(QByteArrayView raw, Comments comments)
+{
+    QByteArray out;
+    out.reserve(raw.size() + raw.size() / 8);
+    QByteArrayView t = raw;
+    // A page stored with its reply's head keeps it as it came.
+    if (t.startsWith("HTTP/")) {
+        const qsizetype head = t.indexOf("\r\n\r\n");
+        if (head >= 0) {
+            out += t.first(head + 4);
+            t = t.sliced(head + 4);
+        }
+    }
+    const bool utf8 = IsUtf8(t);
+    TextOut text(out);
+    QByteArray name;
+    while (!t.isEmpty()) {
+        const char c = t[0];
+        if (c == '<' && t.startsWith("<!--")) {
+            const qsizetype n = CommentLength(t);
+            if (comments == Comments::Keep)
+                out += t.first(n);
+            t = t.sliced(n);
+            continue;
+        }
+        if (c == '<' && t.size() > 1 && (t[1] == '!' || t[1] == '?')) {
+            // A declaration or processing instruction shows as nothing.
+            const qsizetype close = t.indexOf('>');
+            t = close < 0 ? QByteArrayView() : t.sliced(close + 1);
+            continue;
+        }
+        if (c == '<') {
+            bool closing = false;
+            if (const qsizetype n = PutTag(out, t, utf8, name, closing)) {
+                // A blank waiting before a block tag goes; one before a
+                // picture shows.
+                if (IsBlockTag(name))
+                    text.Block();
+                else if (IsShownTag(name) && !closing)
+                    text.Shown();
+                if (name == "pre")
+                    text.Pre(!closing);
+                t = t.sliced(n);
+                if (!closing && (name == "script" || name == "style")) {
+                    // Their text is no markup: as it stands, up to their end.
+                    qsizetype end = t.indexOf("</");
+                    while (end >= 0 && (t.size() - end - 2 < name.size()
+                                        || t.sliced(end + 2, name.size()).compare(name, Qt::CaseInsensitive) != 0))
+                        end = t.indexOf("</", end + 2);
+                    const qsizetype stop = end < 0 ? t.size() : end;
+                    out += t.first(stop);
+                    t = t.sliced(stop);
+                }
+                continue;
+            }
+            if (t.size() > 1 && (IsNameStart(t[1]) || t[1] == '/')) {
+                // A tag cut off by the page's end stays as it came.
+                text.Shown();
+                out += t;
+                break;
+            }
+        }
+        if (IsSpace(c)) {
+            text.Blank(c);
+            t = t.sliced(1);
+            continue;
+        }
+        char32_t code;
+        const qsizetype n = CharacterAt(t, utf8, code);
+        text.Shown();
+        PutCharacter(out, code, false);
+        t = t.sliced(n);
+    }
+    return out;
 }
 
 } // namespace CellText

@@ -44,4 +44,26 @@ qsizetype FindLabel(QByteArrayView shown, std::span<const QByteArrayView> labels
 // Like a plain search it finds the label inside longer text.
 qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from = 0, qsizetype *end = nullptr);
 
+// The page in the one spelling every reader takes, so that a reader's cuts,
+// splits and tag tests written in it meet every spelling a browser shows
+// alike (servers, rewriting fronts and a site's next template write the
+// same page many ways):
+// - tags: names and attribute names in lower case, every value in double
+//   quotes with its references decoded ("&" as it stands, '"' as "&quot;"),
+//   one blank between attributes, empty tags without their "/" ("<br>");
+//   closing tags without attributes;
+// - text: every character reference and every character in one form, the
+//   code page's byte where it has one, else a decimal reference ("&#1046;");
+//   "&nbsp;", "&lt;", "&gt;" and "&amp;" stay references; a UTF-8 page is
+//   read as UTF-8;
+// - blanks: a run of blanks is one blank, and none at a block tag (table
+//   parts, paragraphs, "<br>") nor where a line begins or ends; inside
+//   <pre> they stay;
+// - comments, declarations and processing instructions show as nothing;
+//   readers that anchor at a comment the site writes as a marker keep them;
+// - script and style text and a reply's head as they came.
+// Text that already is in this spelling reads the same again.
+enum class Comments { Drop, Keep };
+QByteArray Page(QByteArrayView raw, Comments comments = Comments::Drop);
+
 } // namespace CellText

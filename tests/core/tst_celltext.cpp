@@ -144,6 +144,71 @@ private Q_SLOTS:
             }
         }
     }
+
+    // The page in one spelling: every way of writing it that a browser
+    // shows alike gives the same bytes.
+    void page_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QByteArray>("page");
+        const auto row = [](const char *name, const QByteArray &raw, const QByteArray &page) {
+            QTest::newRow(name) << raw << page;
+        };
+        row("tag and attribute names in lower case, values quoted", "<TD ALIGN=right NoWrap>x</TD>",
+            "<td align=\"right\" nowrap>x</td>");
+        row("values in single quotes and none", "<A HREF='/q?s=1' target=_top>Go</a >",
+            "<a href=\"/q?s=1\" target=\"_top\">Go</a>");
+        row("a quoted value keeps its blanks and \">\"", "<font face=\"Times  New>Roman\">x</font>",
+            "<font face=\"Times  New&gt;Roman\">x</font>");
+        row("XHTML's named switches", "<td nowrap=\"nowrap\" NOWRAP=NoWrap><hr noshade=\"noshade\">",
+            "<td nowrap nowrap><hr noshade>");
+        row("empty tags in either form", "a<br />b<BR/>c<br>d<hr noshade />", "a<br>b<br>c<br>d<hr noshade>");
+        row("blanks and line breaks between table tags",
+            "<table>\r\n  <tr>\n    <td> 1.5 </td>\n\t<td>\n2\n</td>\n  </tr>\n</table>\n",
+            "<table><tr><td>1.5</td><td>2</td></tr></table>");
+        row("a blank between words in tags stays", "<td><b>Foo</b> <i>bar</i></td>", "<td><b>Foo</b> <i>bar</i></td>");
+        row("a blank before a closing inline tag at the line's end goes", "<td><b>Foo </b>\n</td>",
+            "<td><b>Foo</b></td>");
+        row("a wrapped sentence", "<p>It sells them\nworldwide.  Its  staff\r\n   of 10.</p>",
+            "<p>It sells them worldwide. Its staff of 10.</p>");
+        row("blanks around a line break", "<td>EPS Est\n<br />\n  EPS Actual</td>", "<td>EPS Est<br>EPS Actual</td>");
+        row("the middle dot in every spelling", "1 &#183; 2 &middot; 3 &#xB7; 4 \xB7 5", "1 \xB7 2 \xB7 3 \xB7 4 \xB7 5");
+        row("the middle dot as UTF-8", "1 \xC2\xB7 2 &#183;", "1 \xB7 2 \xB7");
+        row("no-break spaces in every spelling", "a&nbsp;b&#160;c&#xa0;d\xA0" "e&NBSP;f",
+            "a&nbsp;b&nbsp;c&nbsp;d&nbsp;e&nbsp;f");
+        row("no-break space as UTF-8", "a\xC2\xA0" "b", "a&nbsp;b");
+        row("punctuation as numbers", "&#40;+1.5&#41; 10&#45;12", "(+1.5) 10-12");
+        row("markup characters stay references", "&lt;b&gt; AT&amp;T &#60;i&#62; a < b &quot;q&quot;",
+            "&lt;b&gt; AT&amp;T &lt;i&gt; a &lt; b \"q\"");
+        row("the code page's dashes and quotes", "&mdash;&#8212;&#151;\x97&ldquo;&euro;", "\x97\x97\x97\x97\x93\x80");
+        row("a UTF-8 page's letters", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x80\x94 \xD0\x96uk", "Gr\xFC\xDF" "e \x97 &#1046;uk");
+        row("a code page page's letters", "Gr\xFC\xDF" "e \x97", "Gr\xFC\xDF" "e \x97");
+        row("a name the page does not know", "&foo; &copy;", "&amp;foo; \xA9");
+        row("comments show as nothing", "<td><!-- x --><a href=\"u\">a<!--y-->b</a></td>", "<td><a href=\"u\">ab</a></td>");
+        row("declarations show as nothing",
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0//EN\">\n<html xmlns=\"x\">",
+            "<html xmlns=\"x\">");
+        row("addresses decoded", "<a href=\"/q?a=1&amp;b=2&copy=3&#38;c=&quot;\">", "<a href=\"/q?a=1&b=2&copy=3&c=&quot;\">");
+        row("closing tags carry no attributes", "</TD foo=1>", "</td>");
+        row("pre keeps its blanks", "<pre>a  b\n c</pre> x", "<pre>a  b\n c</pre>x");
+        row("script text as it stands", "<script>if (a<b && c) x();</SCRIPT>", "<script>if (a<b && c) x();</script>");
+        row("a reply's head as it came", "HTTP/1.1 200 OK\r\nX-Y:  z\r\n\r\n<P>a\r\n", "HTTP/1.1 200 OK\r\nX-Y:  z\r\n\r\n<p>a");
+        row("a tag cut by the page's end", "x <TABL", "x <TABL");
+        row("a lone ampersand and less-than", "a & b <", "a &amp; b &lt;");
+    }
+    void page()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QByteArray, page);
+        QCOMPARE(CellText::Page(raw), page);
+        // Already in its one spelling, it reads the same again.
+        QCOMPARE(CellText::Page(page), page);
+    }
+    void pageKeepsComments()
+    {
+        QCOMPARE(CellText::Page("<h2>S</h2>\r\n<!-- begin splits --><TABLE>", CellText::Comments::Keep),
+                 QByteArray("<h2>S</h2><!-- begin splits --><table>"));
+    }
 };
 
 TW_TEST(tst_celltext)
