@@ -1,16 +1,22 @@
 // The quote page reader: these page bytes give these record fields; the
 // reset of a stock whose quote failed; the analysts' recommendation figure.
+#include "PageViews.h"
 #include "QuoteFixture.h"
 #include "collect/QuotePage.h"
+#include "common/SampleSite.h"
 #include "common/TestRegistry.h"
 #include "core/Stock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
 using tw::test::kQuotePage;
+using tw::test::SampleSite;
+namespace views = tw::test::views;
 
 namespace {
 
@@ -73,12 +79,68 @@ QList<QByteArray> Except(const QList<QByteArray> &changes)
     return out;
 }
 
+// Symbols whose sample pages between them show every kind of figure: a
+// rise, a fall, no change, no dividend, no earnings.
+const QList<QByteArray> kSymbols{"IBM", "MSFT", "ZETA", "GE", "T"};
+
+// The spellings of the marks inside the quote's cells that the reader
+// missed: the middle dot between time and price, the bracket of the per
+// cent change, the dash of a range; and labels wrapped in a span with a
+// no-break space after them.
+QList<views::View> QuoteSpellings()
+{
+    const auto text = [](QByteArray before, QByteArray after) {
+        return [before, after](const QByteArray &page) {
+            return views::EachText(page, [&](QByteArray t) { return t.replace(before, after); });
+        };
+    };
+    return {
+        {"middle dot as &middot;", text("&#183;", "&middot;")},
+        {"middle dot as &#xB7;", text("&#183;", "&#xB7;")},
+        {"middle dot as the code page's character", text("&#183;", "\xB7")},
+        {"middle dot as a UTF-8 character", text("&#183;", "\xC2\xB7")},
+        {"( as &#40;", text("(", "&#40;")},
+        {"- as &#45;", text("-", "&#45;")},
+        {"labels in a span, &nbsp; after them",
+         [](const QByteArray &page) {
+             return QString::fromLatin1(page)
+                 .replace(QRegularExpression(QStringLiteral("<td nowrap>([^<]+)<br>")),
+                          QStringLiteral("<td nowrap><span>\\1</span>&nbsp;<br>"))
+                 .toLatin1();
+         }},
+    };
+}
+
+// The analysts' blue in the spellings the reader missed.
+QList<views::View> RecommendationSpellings()
+{
+    return {
+        {"colour in capitals", [](QByteArray page) { return page.replace("#0000ee", "#0000EE"); }},
+        {"colour quoted", [](QByteArray page) { return page.replace("color=#0000ee", "color=\"#0000ee\""); }},
+    };
+}
+
 } // namespace
 
 class tst_quotepage : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<SampleSite> site;
+    QMap<QByteArray, QByteArray> quotePages, reportPages; // by symbol
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        site = std::make_unique<SampleSite>();
+        QVERIFY(site->port() != 0);
+        for (const QByteArray &s : kSymbols) {
+            quotePages[s] = SampleSite::Body(site->get("/q?s=" + s + "&d=t"));
+            reportPages[s] = SampleSite::Body(site->get("/cgi-bin/ShowFreeCompRep?" + s));
+            QVERIFY(quotePages[s].contains("Last Trade"));
+            QVERIFY(reportPages[s].contains("Current Average Recommendation"));
+        }
+    }
+
     void read_data()
     {
         QTest::addColumn<QByteArray>("page");
@@ -86,10 +148,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
 
         QTest::newRow("whole page") << kQuotePage << kWholePage << QByteArray("Zeta Corp");
-        QTest::newRow("sup and sub tags, a value across lines")
-            << Replaced(Replaced(kQuotePage, "<b>12 3/8</b>", "<b>12<sup>3</sup>/<sub>8</sub></b>"), "<b>1.5B</b>",
-                        "<b>1.\r\n5B</b>")
-            << kWholePage << QByteArray("Zeta Corp");
+        QTest::newRow("sup and sub tags")
+            << Replaced(kQuotePage, "<b>12 3/8</b>", "<b>12<SUP>3</SUP>/<sub>8</sub></b>") << kWholePage
+            << QByteArray("Zeta Corp");
+        // A line end inside a value shows as a blank, as in a browser.
+        QTest::newRow("a value across lines")
+            << Replaced(kQuotePage, "<b>1.5B</b>", "<b>1.\r\n5B</b>") << Except({"MarketCap=1. 5B"})
+            << QByteArray("Zeta Corp");
         // A line end shows as a blank, as in a browser: "La st" is no "Last".
         QTest::newRow("a label across lines")
             << Replaced(kQuotePage, "Last Trade", "La\r\nst Trade") << Except({"LastUpdate", "LastSale"})
@@ -177,10 +242,17 @@ private Q_SLOTS:
             << head + "<font color=#0000ee>2.25</font></td></tr></table>" << true << 2.25f;
         QTest::newRow("marker across lines")
             << "<p>Current Average\r\n Recommendation</p><font color=#0000ee>3.5</font>" + QByteArray() << true << 3.5f;
-        QTest::newRow("lines joined")
-            << "Current Average Recommendation\r\n<font color=#0000ee>1.\r\n50</font>" + QByteArray() << true << 1.5f;
-        QTest::newRow("two characters before: no number")
-            << head + "<font color=\"#0000ee\">2.25</font>" << false << 0.f;
+        // A line end inside the figure shows as a blank: "1. 50" is no number.
+        QTest::newRow("a figure across lines")
+            << "Current Average Recommendation\r\n<font color=#0000ee>1.\r\n50</font>" + QByteArray() << false << 0.f;
+        QTest::newRow("colour quoted, in capitals")
+            << head + "<FONT COLOR=\"#0000EE\">2.25</FONT>" << true << 2.25f;
+        QTest::newRow("the figure inside more tags, blanks around it")
+            << head + "<td color='#0000Ee'><b>&nbsp;3.75 </b></td>" << true << 3.75f;
+        QTest::newRow("no closing tag: up to the next tag")
+            << head + "<font color=#0000ee>4.25</td></tr>" << true << 4.25f;
+        QTest::newRow("another colour first")
+            << head + "<font color=#0000ff>1.00</font><font color=#0000ee>2.50</font>" << true << 2.5f;
         QTest::newRow("no marker") << QByteArray("<font color=#0000ee>2.25</font>") << false << 0.f;
         QTest::newRow("no colour after the marker")
             << "<font color=#0000ee>2.25</font>" + head + "3.00</td>" << false << 0.f;
@@ -207,6 +279,120 @@ private Q_SLOTS:
         QCOMPARE(r.has_value(), found);
         if (found)
             QCOMPARE(*r, value);
+    }
+
+    // The sample site's quote page in every view a browser shows alike, and
+    // in the spellings of its marks the reader missed, gives the record of
+    // the plain page: every field the page fills.
+    void views_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("page");
+        for (const views::View &v : views::Views() + QuoteSpellings())
+            for (const QByteArray &s : kSymbols) {
+                const QByteArray page = v.rewrite(quotePages[s]);
+                if (page != quotePages[s]) // a view that changes nothing of this page is the plain page
+                    QTest::addRow("%s, %s", s.constData(), v.name.constData()) << quotePages[s] << page;
+            }
+    }
+    void views()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        QVERIFY(!page.isEmpty());
+        StockRecord want = OldRecord();
+        const QByteArray name = QuotePage::Read(plain, want);
+        QVERIFY(name.size() > 3);
+        for (const auto &[n, field] : Fields().asKeyValueRange())
+            if (!QList<QByteArray>{"Spare1", "Spare2", "Symbol", "LTS"}.contains(n))
+                QVERIFY2(want.*field != "old", n.constData());
+        StockRecord got = OldRecord();
+        QCOMPARE(QuotePage::Read(page, got), got.Name);
+        int differ = 0;
+        QByteArray told;
+        for (const auto &[n, field] : Fields().asKeyValueRange())
+            if (got.*field != want.*field) {
+                ++differ;
+                told += n + ": " + got.*field + " / " + want.*field + "; ";
+            }
+        QVERIFY2(differ == 0, (QByteArray::number(differ) + " fields differ: " + told).constData());
+    }
+
+    // The analysts' report in every view and in the spellings of its blue
+    // gives the plain page's figure.
+    void recommendationViews_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("page");
+        for (const views::View &v : views::Views() + RecommendationSpellings())
+            for (const QByteArray &s : kSymbols) {
+                const QByteArray page = v.rewrite(reportPages[s]);
+                if (page != reportPages[s])
+                    QTest::addRow("%s, %s", s.constData(), v.name.constData()) << reportPages[s] << page;
+            }
+    }
+    void recommendationViews()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        QVERIFY(!page.isEmpty());
+        const std::optional<float> want = QuotePage::Recommendation(plain);
+        QVERIFY(want && *want >= 1 && *want <= 5);
+        QCOMPARE(QuotePage::Recommendation(page), want);
+    }
+
+    // A page that really lacks a label, or writes it in another word, keeps
+    // the field as it was, however it is rewritten.
+    void labelsStillMissing_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QList<QByteArray>>("kept"); // fields left as they were
+        const QByteArray plain = quotePages["IBM"];
+        const auto without = [&plain](const QByteArray &before, const QByteArray &after) {
+            QByteArray page = plain;
+            return page.replace(before, after);
+        };
+        const QList<std::pair<const char *, std::pair<QByteArray, QList<QByteArray>>>> cases{
+            {"no Mkt Cap cell", {without("<td nowrap>Mkt Cap<br>", "<td nowrap><br>"), {"MarketCap"}}},
+            {"Mkt Cap in another word", {without("Mkt Cap<br>", "Market Capitalization<br>"), {"MarketCap"}}},
+            {"Last Trade in another word", {without("Last Trade", "Latest Trade"), {"LastUpdate", "LastSale"}}},
+            {"no middle dot", {without("&#183;", "at"), {"LastUpdate", "LastSale"}}},
+        };
+        for (const auto &[name, c] : cases)
+            for (const views::View &v : {views::View{"plain", [](const QByteArray &p) { return p; }}, views::Named("tidy -q -asxhtml")})
+                QTest::addRow("%s, %s", name, v.name.constData()) << v.rewrite(c.first) << c.second;
+    }
+    void labelsStillMissing()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QList<QByteArray>, kept);
+        StockRecord got = OldRecord();
+        QVERIFY(!QuotePage::Read(page, got).isEmpty());
+        for (const auto &[n, field] : Fields().asKeyValueRange()) {
+            if (QList<QByteArray>{"Spare1", "Spare2", "Symbol", "LTS"}.contains(n))
+                continue;
+            QVERIFY2((got.*field == "old") == kept.contains(n), (n + ": " + got.*field).constData());
+        }
+    }
+
+    void recommendationStillMissing_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        const QByteArray plain = reportPages["IBM"];
+        const auto without = [&plain](const QByteArray &before, const QByteArray &after) {
+            QByteArray page = plain;
+            return page.replace(before, after);
+        };
+        for (const views::View &v : {views::View{"plain", [](const QByteArray &p) { return p; }}, views::Named("tidy -q -asxhtml")}) {
+            QTest::addRow("label in other words, %s", v.name.constData())
+                << v.rewrite(without("Current Average Recommendation", "Current Mean Recommendation"));
+            QTest::addRow("another colour, %s", v.name.constData()) << v.rewrite(without("#0000ee", "#0000ff"));
+        }
+    }
+    void recommendationStillMissing()
+    {
+        QFETCH(QByteArray, page);
+        QCOMPARE(QuotePage::Recommendation(page), std::nullopt);
     }
 
     // The quote target's seeds reach every cut of the reader, not just its
