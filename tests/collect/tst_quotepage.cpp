@@ -398,8 +398,8 @@ private Q_SLOTS:
     // The quote target's seeds reach every cut of the reader, not just its
     // first search: each quote page among them writes every field a cut
     // writes, and reads the same however it spells its labels or whether it
-    // still carries the socket's status line and headers. The report seed
-    // gives its figure.
+    // still carries the socket's status line and headers, or a rewriter
+    // rewrote it. The report seeds give one figure.
     void fuzzSeedsReachEveryLabel()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_quotes"));
@@ -419,9 +419,18 @@ private Q_SLOTS:
                 first = r;
             QVERIFY2(r == *first, qPrintable(name));
         }
-        QFile report(seeds.filePath(QStringLiteral("rec_IBM.htm")));
-        QVERIFY(report.open(QIODevice::ReadOnly));
-        QVERIFY(QuotePage::Recommendation(report.readAll()).has_value());
+        const QStringList reports = seeds.entryList({QStringLiteral("rec_*")}, QDir::Files, QDir::Name);
+        QVERIFY(reports.size() >= 2);
+        std::optional<float> figure;
+        for (const QString &name : reports) {
+            QFile report(seeds.filePath(name));
+            QVERIFY(report.open(QIODevice::ReadOnly));
+            const std::optional<float> r = QuotePage::Recommendation(report.readAll());
+            QVERIFY2(r.has_value(), qPrintable(name));
+            if (!figure)
+                figure = r;
+            QCOMPARE(r, figure);
+        }
     }
 };
 
