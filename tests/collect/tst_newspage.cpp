@@ -1,7 +1,7 @@
 // The headlines cut from the quote page with news: the sample site's page
 // in every view a browser shows alike gives the plain page's lines.
-#include "PageViews.h"
 #include "collect/Headlines.h"
+#include "common/PageRewrites.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
 
@@ -9,11 +9,21 @@
 #include <memory>
 
 using tw::test::SampleSite;
-namespace views = tw::test::views;
+namespace PageRewrites = tw::test::PageRewrites;
 
 namespace {
 
 const QList<QByteArray> kSymbols{"IBM", "MSFT", "ZETA"};
+
+// Every rewrite a browser shows alike.
+QList<const PageRewrites::Rewrite *> Rewrites()
+{
+    QList<const PageRewrites::Rewrite *> out;
+    for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+        for (const PageRewrites::Rewrite &r : *list)
+            out.append(&r);
+    return out;
+}
 
 } // namespace
 
@@ -38,15 +48,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("plain");
         QTest::addColumn<QByteArray>("page");
-        for (const views::View &v : views::Views())
-            for (const QByteArray &s : kSymbols)
-                QTest::addRow("%s, %s", s.constData(), v.name.constData()) << pages[s] << v.rewrite(pages[s]);
+        QTest::addColumn<QString>("error");
+        for (const PageRewrites::Rewrite *r : Rewrites())
+            for (const QByteArray &s : kSymbols) {
+                QString error;
+                const QByteArray page = r->apply(pages[s], error).value_or(QByteArray());
+                if (page != pages[s]) // a rewrite that changes nothing of this page is the plain page
+                    QTest::addRow("%s, %s", s.constData(), r->name) << pages[s] << page << error;
+            }
     }
     void views()
     {
         QFETCH(QByteArray, plain);
         QFETCH(QByteArray, page);
-        QVERIFY(!page.isEmpty());
+        QFETCH(QString, error);
+        QVERIFY2(!page.isEmpty(), qPrintable(error));
         const std::optional<QByteArray> want = Headlines::FromPage(plain);
         QVERIFY(want && want->count("\r\n") >= 6);
         QVERIFY(want->contains(" #http://"));
@@ -59,8 +75,12 @@ private Q_SLOTS:
         QByteArray page = pages["IBM"];
         page.truncate(page.indexOf("<table cellpadding"));
         page += "</td></tr></table></body></html>\r\n";
-        for (const views::View &v : views::Views())
-            QVERIFY2(!Headlines::FromPage(v.rewrite(page)), v.name.constData());
+        for (const PageRewrites::Rewrite *r : Rewrites()) {
+            QString error;
+            const std::optional<QByteArray> rewritten = r->apply(page, error);
+            QVERIFY2(rewritten, qPrintable(error));
+            QVERIFY2(!Headlines::FromPage(*rewritten), r->name);
+        }
     }
 };
 

@@ -1,8 +1,8 @@
 // The quote page reader: these page bytes give these record fields; the
 // reset of a stock whose quote failed; the analysts' recommendation figure.
-#include "PageViews.h"
 #include "QuoteFixture.h"
 #include "collect/QuotePage.h"
+#include "common/PageRewrites.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
 #include "core/Stock.h"
@@ -16,7 +16,7 @@
 
 using tw::test::kQuotePage;
 using tw::test::SampleSite;
-namespace views = tw::test::views;
+namespace PageRewrites = tw::test::PageRewrites;
 
 namespace {
 
@@ -83,41 +83,108 @@ QList<QByteArray> Except(const QList<QByteArray> &changes)
 // rise, a fall, no change, no dividend, no earnings.
 const QList<QByteArray> kSymbols{"IBM", "MSFT", "ZETA", "GE", "T"};
 
+// A page changed by a rewrite, or the error that kept it from being made.
+struct View {
+    QByteArray name;
+    std::function<std::optional<QByteArray>(const QByteArray &, QString &)> apply;
+};
+
+// Every rewrite a browser shows alike.
+QList<View> Rewrites()
+{
+    QList<View> out;
+    for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+        for (const PageRewrites::Rewrite &r : *list)
+            out.append({r.name, r.apply});
+    return out;
+}
+
+// The page with before replaced by after in its text, not in its tags.
+View InText(const char *name, const QByteArray &before, const QByteArray &after)
+{
+    return {name, [before, after](const QByteArray &page, QString &) {
+                QByteArray out;
+                qsizetype from = 0;
+                while (from < page.size()) {
+                    const qsizetype lt = page.indexOf('<', from);
+                    const qsizetype to = lt < 0 ? page.size() : lt;
+                    out += page.mid(from, to - from).replace(before, after);
+                    if (lt < 0)
+                        break;
+                    const qsizetype gt = page.indexOf('>', lt);
+                    from = gt < 0 ? page.size() : gt + 1;
+                    out += page.mid(lt, from - lt);
+                }
+                return std::optional<QByteArray>(out);
+            }};
+}
+
+// The page with before replaced by after everywhere.
+View Swapped(const char *name, const QByteArray &before, const QByteArray &after)
+{
+    return {name, [before, after](QByteArray page, QString &) {
+                return std::optional<QByteArray>(page.replace(before, after));
+            }};
+}
+
 // The spellings of the marks inside the quote's cells that the reader
 // missed: the middle dot between time and price, the bracket of the per
 // cent change, the dash of a range; and labels wrapped in a span with a
 // no-break space after them.
-QList<views::View> QuoteSpellings()
+QList<View> QuoteSpellings()
 {
-    const auto text = [](QByteArray before, QByteArray after) {
-        return [before, after](const QByteArray &page) {
-            return views::EachText(page, [&](QByteArray t) { return t.replace(before, after); });
-        };
-    };
     return {
-        {"middle dot as &middot;", text("&#183;", "&middot;")},
-        {"middle dot as &#xB7;", text("&#183;", "&#xB7;")},
-        {"middle dot as the code page's character", text("&#183;", "\xB7")},
-        {"middle dot as a UTF-8 character", text("&#183;", "\xC2\xB7")},
-        {"( as &#40;", text("(", "&#40;")},
-        {"- as &#45;", text("-", "&#45;")},
+        InText("middle dot as &middot;", "&#183;", "&middot;"),
+        InText("middle dot as &#xB7;", "&#183;", "&#xB7;"),
+        InText("middle dot as the code page's character", "&#183;", "\xB7"),
+        InText("middle dot as a UTF-8 character", "&#183;", "\xC2\xB7"),
+        InText("( as &#40;", "(", "&#40;"),
+        InText("- as &#45;", "-", "&#45;"),
         {"labels in a span, &nbsp; after them",
-         [](const QByteArray &page) {
-             return QString::fromLatin1(page)
-                 .replace(QRegularExpression(QStringLiteral("<td nowrap>([^<]+)<br>")),
-                          QStringLiteral("<td nowrap><span>\\1</span>&nbsp;<br>"))
-                 .toLatin1();
+         [](const QByteArray &page, QString &) {
+             return std::optional<QByteArray>(
+                 QString::fromLatin1(page)
+                     .replace(QRegularExpression(QStringLiteral("<td nowrap>([^<]+)<br>")),
+                              QStringLiteral("<td nowrap><span>\\1</span>&nbsp;<br>"))
+                     .toLatin1());
          }},
     };
 }
 
 // The analysts' blue in the spellings the reader missed.
-QList<views::View> RecommendationSpellings()
+QList<View> RecommendationSpellings()
 {
     return {
-        {"colour in capitals", [](QByteArray page) { return page.replace("#0000ee", "#0000EE"); }},
-        {"colour quoted", [](QByteArray page) { return page.replace("color=#0000ee", "color=\"#0000ee\""); }},
+        Swapped("colour in capitals", "#0000ee", "#0000EE"),
+        Swapped("colour quoted", "color=#0000ee", "color=\"#0000ee\""),
     };
+}
+
+// The plain page and the page as HTML Tidy writes it.
+QList<View> PlainAndTidy()
+{
+    QList<View> out{{"plain", [](const QByteArray &page, QString &) { return std::optional<QByteArray>(page); }}};
+    for (const View &v : Rewrites())
+        if (v.name == "tidy -q -asxhtml")
+            out.append(v);
+    return out;
+}
+
+// One row per view of each page that the view changes (a view that changes
+// nothing of a page is the plain page); a view that could not be made gives
+// an empty page and says why.
+void AddViewRows(const QList<View> &views, const QMap<QByteArray, QByteArray> &pages)
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("error");
+    for (const View &v : views)
+        for (const auto &[symbol, plain] : pages.asKeyValueRange()) {
+            QString error;
+            const QByteArray page = v.apply(plain, error).value_or(QByteArray());
+            if (page != plain)
+                QTest::addRow("%s, %s", symbol.constData(), v.name.constData()) << plain << page << error;
+        }
 }
 
 } // namespace
@@ -284,22 +351,13 @@ private Q_SLOTS:
     // The sample site's quote page in every view a browser shows alike, and
     // in the spellings of its marks the reader missed, gives the record of
     // the plain page: every field the page fills.
-    void views_data()
-    {
-        QTest::addColumn<QByteArray>("plain");
-        QTest::addColumn<QByteArray>("page");
-        for (const views::View &v : views::Views() + QuoteSpellings())
-            for (const QByteArray &s : kSymbols) {
-                const QByteArray page = v.rewrite(quotePages[s]);
-                if (page != quotePages[s]) // a view that changes nothing of this page is the plain page
-                    QTest::addRow("%s, %s", s.constData(), v.name.constData()) << quotePages[s] << page;
-            }
-    }
+    void views_data() { AddViewRows(Rewrites() + QuoteSpellings(), quotePages); }
     void views()
     {
         QFETCH(QByteArray, plain);
         QFETCH(QByteArray, page);
-        QVERIFY(!page.isEmpty());
+        QFETCH(QString, error);
+        QVERIFY2(!page.isEmpty(), qPrintable(error));
         StockRecord want = OldRecord();
         const QByteArray name = QuotePage::Read(plain, want);
         QVERIFY(name.size() > 3);
@@ -320,22 +378,13 @@ private Q_SLOTS:
 
     // The analysts' report in every view and in the spellings of its blue
     // gives the plain page's figure.
-    void recommendationViews_data()
-    {
-        QTest::addColumn<QByteArray>("plain");
-        QTest::addColumn<QByteArray>("page");
-        for (const views::View &v : views::Views() + RecommendationSpellings())
-            for (const QByteArray &s : kSymbols) {
-                const QByteArray page = v.rewrite(reportPages[s]);
-                if (page != reportPages[s])
-                    QTest::addRow("%s, %s", s.constData(), v.name.constData()) << reportPages[s] << page;
-            }
-    }
+    void recommendationViews_data() { AddViewRows(Rewrites() + RecommendationSpellings(), reportPages); }
     void recommendationViews()
     {
         QFETCH(QByteArray, plain);
         QFETCH(QByteArray, page);
-        QVERIFY(!page.isEmpty());
+        QFETCH(QString, error);
+        QVERIFY2(!page.isEmpty(), qPrintable(error));
         const std::optional<float> want = QuotePage::Recommendation(plain);
         QVERIFY(want && *want >= 1 && *want <= 5);
         QCOMPARE(QuotePage::Recommendation(page), want);
@@ -359,8 +408,10 @@ private Q_SLOTS:
             {"no middle dot", {without("&#183;", "at"), {"LastUpdate", "LastSale"}}},
         };
         for (const auto &[name, c] : cases)
-            for (const views::View &v : {views::View{"plain", [](const QByteArray &p) { return p; }}, views::Named("tidy -q -asxhtml")})
-                QTest::addRow("%s, %s", name, v.name.constData()) << v.rewrite(c.first) << c.second;
+            for (const View &v : PlainAndTidy()) {
+                QString error;
+                QTest::addRow("%s, %s", name, v.name.constData()) << v.apply(c.first, error).value_or("") << c.second;
+            }
     }
     void labelsStillMissing()
     {
@@ -383,10 +434,12 @@ private Q_SLOTS:
             QByteArray page = plain;
             return page.replace(before, after);
         };
-        for (const views::View &v : {views::View{"plain", [](const QByteArray &p) { return p; }}, views::Named("tidy -q -asxhtml")}) {
+        for (const View &v : PlainAndTidy()) {
+            QString error;
             QTest::addRow("label in other words, %s", v.name.constData())
-                << v.rewrite(without("Current Average Recommendation", "Current Mean Recommendation"));
-            QTest::addRow("another colour, %s", v.name.constData()) << v.rewrite(without("#0000ee", "#0000ff"));
+                << v.apply(without("Current Average Recommendation", "Current Mean Recommendation"), error).value_or("");
+            QTest::addRow("another colour, %s", v.name.constData())
+                << v.apply(without("#0000ee", "#0000ff"), error).value_or("");
         }
     }
     void recommendationStillMissing()

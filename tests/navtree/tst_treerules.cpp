@@ -1,4 +1,4 @@
-#include "collect/PageViews.h"
+#include "common/PageRewrites.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
 #include "market/MarketReaders.h"
@@ -197,19 +197,27 @@ private Q_SLOTS:
     // gives the tip of the plain page.
     void profileTipViews_data()
     {
-        namespace views = tw::test::views;
+        namespace PageRewrites = tw::test::PageRewrites;
         QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("error");
         const tw::test::SampleSite site;
         QVERIFY(site.port() != 0);
         const QByteArray plain =
             tw::test::SampleSite::Body(site.get("/cgi-bin/brand_newsalert_mlist.cgi?symbol=IBM"));
-        QTest::newRow("plain") << plain;
-        for (const views::View &v : views::Views())
-            QTest::newRow(v.name.constData()) << v.rewrite(plain);
+        QTest::newRow("plain") << plain << QString();
+        for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+            for (const PageRewrites::Rewrite &r : *list) {
+                QString error;
+                const QByteArray page = r.apply(plain, error).value_or(QByteArray());
+                if (page != plain)
+                    QTest::newRow(r.name) << page << error;
+            }
     }
     void profileTipViews()
     {
         QFETCH(QByteArray, page);
+        QFETCH(QString, error);
+        QVERIFY2(!page.isEmpty(), qPrintable(error));
         QCOMPARE(NavTree::ProfileTip(page), QByteArray("IBM Corp. makes widgets. It sells them worldwide."));
     }
 };
