@@ -47,9 +47,13 @@ qsizetype CellEnd(QByteArrayView page, qsizetype at)
 QByteArray ValueOf(QByteArrayView page, qsizetype label, qsizetype cellEnd)
 {
     const QByteArrayView cell = page.sliced(label, cellEnd - label);
-    qsizetype from = cell.indexOf("<br>");
-    if (from < 0)
-        from = cell.indexOf('<');
+    qsizetype from = cell.indexOf('<');
+    for (qsizetype p = from; p >= 0; p = cell.indexOf('<', p + 1)) {
+        if (TagName(cell, p) == "br") {
+            from = p;
+            break;
+        }
+    }
     return from < 0 ? QByteArray() : CellText::LabelOf(cell.sliced(from).toByteArray());
 }
 

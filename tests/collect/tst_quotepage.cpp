@@ -252,6 +252,11 @@ private Q_SLOTS:
                                  "<td>Div/Shr<br>", "<td><b>Div/Shr</b> <BR>"),
                         "<td>Yield<br>", "<td><a href=\"#y\">Yield</a></FONT>\r\n<br>")
             << kWholePage << QByteArray("Zeta Corp");
+        // A value is what the cell shows after its label's line.
+        QTest::newRow("label and value apart: a label in two tags, a line break with attributes")
+            << Replaced(Replaced(kQuotePage, "<td>Last Trade<br>", "<td>Last <b>Trade</b><BR CLEAR=all>"),
+                        "<td>Volume<br>", "<td><span>Volume</span>&nbsp;")
+            << kWholePage << QByteArray("Zeta Corp");
         // Positions are full-width: a label far down a long page is found.
         const QByteArray longGap = "<td>" + QByteArray(40000, 'x') + "</td>";
         QTest::newRow("Yield past character 32767")
