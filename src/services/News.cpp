@@ -56,7 +56,7 @@ const char *const kGroupCaptions[19] = {
     "Insurance", "Mutual Funds", "Options", "Personal Finance", "My List", "Server List", "Save List",
     "List Group", "Add Group", "Remove Group"};
 
-QString MyListPath() { return AppFolder + QStringLiteral("/server.lst"); }
+QString MyListPath() { return AppPaths::WholeFilePath(AppPaths::WholeFile::MyList); }
 
 void Tag(QWidget *w, const char *tag) { w->setProperty("Tag", QString::fromLatin1(tag)); }
 
