@@ -4,6 +4,7 @@
 #include "core/Misc.h"
 #include "core/Settings.h"
 #include "platform/Artwork.h"
+#include "platform/BoxValue.h"
 #include "platform/ControlNames.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -394,8 +395,13 @@ void News::AddGroup()
     const QString answer = Dialogs::InputBox(QStringLiteral("Inset new Group"), QStringLiteral("Add Group"), QString());
     if (answer.isEmpty())
         return;
+    // My List keeps its names in the code page, and the server is asked in
+    // it: a name it cannot hold is refused, not changed.
+    const std::optional<QByteArray> name = Vb::BoxText(answer, QStringLiteral("Add Group"));
+    if (!name)
+        return;
     // Whatever list is on show, the group is the user's: it joins My List.
-    myList_.append({Text::ToCp1252(answer), ++lastGroupId_, false});
+    myList_.append({*name, ++lastGroupId_, false});
     FG_Groups->SetRows(FG_Groups->Rows() + 1);
     ShowMyGroup(FG_Groups->Rows() - 1, myList_.last());
     lblGroups[15]->setEnabled(true);
@@ -544,6 +550,9 @@ void News::txtServer_Change() { cmdApply->setEnabled(true); }
 
 void News::cmdApply_Click()
 {
+    // The host is stored in the code page: text it cannot hold is refused.
+    if (!Vb::BoxText(txtServer->text(), QStringLiteral("Server Name"), txtServer))
+        return;
     NewsHost = txtServer->text();
     lblNav_Click(0);
     Vb::Skip([this] { Settings::Set(QStringLiteral("NewsServer"), txtServer->text()); });
@@ -782,9 +791,11 @@ void News::FG_Groups_DblClick()
         SetupArticleGrid();
         return;
     }
-    const QByteArray name = Text::ToCp1252(FG_Groups->TextMatrix(FG_Groups->Row(), 1)).trimmed();
+    const QString shown = FG_Groups->TextMatrix(FG_Groups->Row(), 1);
+    const std::optional<QByteArray> bytes = Text::Cp1252(shown);
+    const QByteArray name = bytes.value_or(QByteArray()).trimmed();
     if (!Nntp::GroupNameUsable(name)) {
-        Status(QStringLiteral("Not a group name: \"") + Latin(name) + u'"');
+        Status(QStringLiteral("Not a group name: \"") + (bytes ? Latin(name) : shown) + u'"');
         return;
     }
     lblNav_Click(1);
