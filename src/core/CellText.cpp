@@ -446,9 +446,8 @@ void PutCharacter(std::string &out, char32_t c, bool inAttribute)
     }
     if (c <= 0xFFFF) {
         const QChar q{char16_t(c)};
-        const QByteArray b = Text::ToCp1252(QStringView(&q, 1));
-        if (b != "?") {
-            out += b[0];
+        if (const std::optional<QByteArray> b = Text::Cp1252(QStringView(&q, 1))) {
+            out += b->at(0);
             return;
         }
     }
