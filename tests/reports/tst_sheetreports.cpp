@@ -4,6 +4,7 @@
 #include "ReportFixture.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
+#include "core/CellText.h"
 #include "core/Hosts.h"
 #include "reports/EarningsRows.h"
 #include "reports/OptionRows.h"
@@ -740,8 +741,9 @@ private Q_SLOTS:
             }
     }
     // The statement target's seeds reach the tables, not just the search for
-    // them: each seed, a page of the sample site, gives report and summary
-    // rows that hold every row label of its table.
+    // them: each seed, a page of the sample site as it comes or rewritten,
+    // gives report and summary rows that hold every row label of its table
+    // (read in the page's one spelling).
     void fuzzSeedsReachTheTables()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_statements"));
@@ -752,10 +754,11 @@ private Q_SLOTS:
             QFile file(seeds.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray page = file.readAll();
-            const bool balance = page.contains("Annual Balance Sheet");
-            QVERIFY2(balance || page.contains("Annual Income Statement"), qPrintable(name));
+            const QByteArray shown = CellText::Page(page);
+            const bool balance = shown.contains("Annual Balance Sheet");
+            QVERIFY2(balance || shown.contains("Annual Income Statement"), qPrintable(name));
             QStringList labels;
-            for (auto m = firstCell.globalMatch(QString::fromLatin1(page)); m.hasNext();)
+            for (auto m = firstCell.globalMatch(QString::fromLatin1(shown)); m.hasNext();)
                 labels << m.next().captured(1);
             QVERIFY2(labels.size() >= 10, qPrintable(name));
             for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
