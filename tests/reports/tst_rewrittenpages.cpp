@@ -5,6 +5,7 @@
 // compared by what a browser shows of them. A page that lacks a label, or
 // says it in another word, still gives nothing.
 #include "ReportFixture.h"
+#include "common/PageRewrites.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
 #include "core/CellText.h"
@@ -16,10 +17,8 @@
 #include "reports/TradeRows.h"
 
 #include <QHash>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
-#include <functional>
+#include <cctype>
 #include <optional>
 
 using tw::test::ReportFixture;
@@ -28,376 +27,25 @@ using ReportPage::Renderer;
 
 namespace {
 
-// --- the page rewrites, one routine per rule ---
+// --- the rewrites ---
 
-// A page cut into what a rewriter treats apart.
-struct Token {
-    enum Kind { Text, Tag, Comment, Declaration } kind;
-    QByteArray bytes;
-};
+using tw::test::PageRewrites::Rewrite;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-QList<Token> Tokens(const QByteArray &page)
-{
-    QList<Token> out;
-    for (qsizetype i = 0; i < page.size();) {
-        if (page.sliced(i).startsWith("<!--")) {
-            const qsizetype end = page.indexOf("-->", i + 4);
-            const qsizetype stop = end < 0 ? page.size() : end + 3;
-            out.append({Token::Comment, page.mid(i, stop - i)});
-            i = stop;
-        } else if (page[i] == '<' && i + 1 < page.size() && (IsLetter(page[i + 1]) || page[i + 1] == '/' || page[i + 1] == '!')) {
-            // Up to the ">" outside a quoted value.
-            qsizetype j = i + 1;
-            char quote = 0;
-            for (; j < page.size(); ++j) {
-                const char c = page[j];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if ((c == '"' || c == '\'') && page[j - 1] == '=') {
-                    quote = c;
-                } else if (c == '>') {
-                    break;
-                }
-            }
-            const qsizetype stop = std::min(j + 1, page.size());
-            out.append({page[i + 1] == '!' ? Token::Declaration : Token::Tag, page.mid(i, stop - i)});
-            i = stop;
-        } else {
-            qsizetype next = page.indexOf('<', i + 1);
-            if (next < 0)
-                next = page.size();
-            if (!out.isEmpty() && out.last().kind == Token::Text)
-                out.last().bytes += page.mid(i, next - i);
-            else
-                out.append({Token::Text, page.mid(i, next - i)});
-            i = next;
-        }
-    }
-    return out;
-}
-
-QByteArray Joined(const QList<Token> &tokens)
-{
-    QByteArray out;
-    for (const Token &t : tokens)
-        out += t.bytes;
-    return out;
-}
-
-struct Attribute {
-    QByteArray name;
-    std::optional<QByteArray> value; // as written, references and all
-    char quote = 0;
-};
-struct Tag {
-    QByteArray name;
-    bool closing = false;
-    bool empty = false; // written "<br/>"
-    QList<Attribute> attributes;
-};
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-Tag ParseTag(const QByteArray &bytes)
-{
-    Tag t;
-    qsizetype i = 1;
-    t.closing = bytes.size() > 1 && bytes[1] == '/';
-    if (t.closing)
-        ++i;
-    const qsizetype end = bytes.endsWith('>') ? bytes.size() - 1 : bytes.size();
-    const qsizetype nameStart = i;
-    while (i < end && !IsSpace(bytes[i]) && bytes[i] != '/')
-        ++i;
-    t.name = bytes.mid(nameStart, i - nameStart);
-    while (i < end) {
-        while (i < end && IsSpace(bytes[i]))
-            ++i;
-        if (i < end && bytes[i] == '/') {
-            t.empty = true;
-            ++i;
-            continue;
-        }
-        if (i >= end)
-            break;
-        Attribute a;
-        const qsizetype s = i;
-        while (i < end && !IsSpace(bytes[i]) && bytes[i] != '=' && bytes[i] != '>')
-            ++i;
-        a.name = bytes.mid(s, i - s);
-        qsizetype j = i;
-        while (j < end && IsSpace(bytes[j]))
-            ++j;
-        if (j < end && bytes[j] == '=') {
-            ++j;
-            while (j < end && IsSpace(bytes[j]))
-                ++j;
-            if (j < end && (bytes[j] == '"' || bytes[j] == '\'')) {
-                a.quote = bytes[j];
-                const qsizetype close = bytes.indexOf(a.quote, j + 1);
-                const qsizetype stop = close < 0 ? end : close;
-                a.value = bytes.mid(j + 1, stop - j - 1);
-                i = std::min(stop + 1, end);
-            } else {
-                const qsizetype v = j;
-                while (j < end && !IsSpace(bytes[j]))
-                    ++j;
-                a.value = bytes.mid(v, j - v);
-                i = j;
-            }
-        }
-        t.attributes.append(a);
-    }
-    return t;
-}
-
-QByteArray Written(const Tag &t)
-{
-    QByteArray out = t.closing ? "</" + t.name : "<" + t.name;
-    for (const Attribute &a : t.attributes) {
-        out += ' ' + a.name;
-        if (a.value)
-            out += '=' + (a.quote ? a.quote + *a.value + a.quote : *a.value);
-    }
-    return out + (t.empty ? " />" : ">");
-}
-
-// Each tag of the page as `change` leaves it; text, comments and
-// declarations stay.
-QByteArray EachTag(const QByteArray &page, const std::function<void(Tag &)> &change)
-{
-    QList<Token> tokens = Tokens(page);
-    for (Token &t : tokens)
-        if (t.kind == Token::Tag) {
-            Tag tag = ParseTag(t.bytes);
-            change(tag);
-            t.bytes = Written(tag);
-        }
-    return Joined(tokens);
-}
-
-// Tag and attribute names spelled by `spell`.
-QByteArray NamesSpelled(const QByteArray &page, QByteArray (*spell)(const QByteArray &))
-{
-    return EachTag(page, [spell](Tag &t) {
-        t.name = spell(t.name);
-        for (Attribute &a : t.attributes)
-            a.name = spell(a.name);
-    });
-}
-QByteArray Lower(const QByteArray &name) { return name.toLower(); }
-QByteArray Upper(const QByteArray &name) { return name.toUpper(); }
-QByteArray Capital(const QByteArray &name) { return name.left(1).toUpper() + name.mid(1).toLower(); }
-
-// Every attribute value in these quotes.
-QByteArray Quoted(const QByteArray &page, char quote)
-{
-    return EachTag(page, [quote](Tag &t) {
-        for (Attribute &a : t.attributes)
-            if (a.value)
-                a.quote = quote;
-    });
-}
-
-// The empty elements written as XHTML writes them.
-QByteArray EmptyTagsClosed(const QByteArray &page)
-{
-    return EachTag(page, [](Tag &t) {
-        const QByteArray name = t.name.toLower();
-        if (!t.closing && (name == "br" || name == "hr" || name == "img" || name == "meta" || name == "input"))
-            t.empty = true;
-    });
-}
-
-// `between` put between every two adjacent tags.
-QByteArray BetweenTags(const QByteArray &page, const QByteArray &between)
-{
-    const QList<Token> tokens = Tokens(page);
-    QByteArray out;
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        if (i > 0 && tokens[i].kind == Token::Tag && tokens[i - 1].kind == Token::Tag)
-            out += between;
-        out += tokens[i].bytes;
-    }
-    return out;
-}
-
-// --- character references ---
-
-enum class Form { Named, Decimal, Hex, Character };
-
-// The reference (or the character) at t: its code and length; 0 for a
-// plain byte.
-qsizetype ReferenceAt(QByteArrayView t, uint &code)
-{
-    static const QHash<QByteArray, uint> names = {{"amp", '&'},    {"lt", '<'},      {"gt", '>'},
-                                                  {"quot", '"'},   {"apos", '\''},   {"nbsp", 0xA0},
-                                                  {"middot", 0xB7}, {"copy", 0xA9}};
-    if (t.isEmpty() || t[0] != '&')
-        return 0;
-    const qsizetype semi = t.indexOf(';');
-    if (semi < 2 || semi > 10)
-        return 0;
-    const QByteArray body = t.sliced(1, semi - 1).toByteArray();
-    bool ok = false;
-    if (body.startsWith("#x") || body.startsWith("#X"))
-        code = body.mid(2).toUInt(&ok, 16);
-    else if (body.startsWith('#'))
-        code = body.mid(1).toUInt(&ok, 10);
-    else if (names.contains(body.toLower())) {
-        code = names.value(body.toLower());
-        ok = true;
-    }
-    return ok ? semi + 1 : 0;
-}
-
-QByteArray NameOf(uint code)
-{
-    switch (code) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '"': return "&quot;";
-    case 0xA0: return "&nbsp;";
-    case 0xB7: return "&middot;";
-    case 0xA9: return "&copy;";
-    default: return {};
-    }
-}
-
-// Text (or an attribute value) with its references, and in the numbered
-// forms its punctuation too, spelled in that form.
-QByteArray Spelled(QByteArrayView text, Form form)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < text.size();) {
-        uint code = uchar(text[i]);
-        qsizetype n = ReferenceAt(text.sliced(i), code);
-        const bool reference = n > 0;
-        if (!reference)
-            n = 1;
-        const bool letter = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
-        const bool blank = code == ' ' || code == '\t' || code == '\r' || code == '\n';
-        switch (form) {
-        case Form::Named: {
-            const QByteArray name = NameOf(code);
-            out += reference && !name.isEmpty() ? name : text.sliced(i, n).toByteArray();
-            break;
-        }
-        case Form::Decimal:
-        case Form::Hex:
-            if (reference || (!letter && !blank && code < 0x80))
-                out += form == Form::Hex ? "&#x" + QByteArray::number(code, 16).toUpper() + ';'
-                                         : "&#" + QByteArray::number(code) + ';';
-            else
-                out += text.sliced(i, n).toByteArray();
-            break;
-        case Form::Character:
-            // Markup stays markup: "<" and ">" keep their references, and
-            // so does an "&" that would start one.
-            if (!reference || code == '<' || code == '>' || code > 0xFF)
-                out += text.sliced(i, n).toByteArray();
-            else if (code == '&' && i + n < text.size() && (IsLetter(text[i + n]) || text[i + n] == '#'))
-                out += "&amp;";
-            else
-                out += char(code);
-            break;
-        }
-        i += n;
-    }
-    return out;
-}
-
-// Every reference of the text and the attribute values in that form.
-QByteArray ReferencesSpelled(const QByteArray &page, Form form)
-{
-    QList<Token> tokens = Tokens(page);
-    for (Token &t : tokens) {
-        if (t.kind == Token::Text) {
-            t.bytes = Spelled(t.bytes, form);
-        } else if (t.kind == Token::Tag && form != Form::Character) {
-            Tag tag = ParseTag(t.bytes);
-            for (Attribute &a : tag.attributes)
-                if (a.value && a.quote)
-                    a.value = Spelled(*a.value, form);
-            t.bytes = Written(tag);
-        }
-    }
-    return Joined(tokens);
-}
-
-// The page as a program rewrites it; none when the program is missing or
-// gave nothing.
-std::optional<QByteArray> ThroughProgram(const QString &program, const QStringList &arguments, const QByteArray &page)
-{
-    if (QStandardPaths::findExecutable(program).isEmpty())
-        return std::nullopt;
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForStarted(60000))
-        return std::nullopt;
-    p.write(page);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(120000))
-        return std::nullopt;
-    const QByteArray out = p.readAllStandardOutput();
-    return out.isEmpty() ? std::nullopt : std::optional(out);
-}
-
-struct Rewrite {
-    const char *name;
-    std::function<std::optional<QByteArray>(const QByteArray &)> apply;
-};
-
+// Every rewrite of a page, each to be applied alone.
 const QList<Rewrite> &Rewrites()
 {
-    const auto plain = [](QByteArray (*f)(const QByteArray &)) {
-        return [f](const QByteArray &page) -> std::optional<QByteArray> { return f(page); };
-    };
-    static const QList<Rewrite> rewrites{
-        {"tag names in lower case", plain([](const QByteArray &p) { return NamesSpelled(p, Lower); })},
-        {"tag names in upper case", plain([](const QByteArray &p) { return NamesSpelled(p, Upper); })},
-        {"tag names in mixed case", plain([](const QByteArray &p) { return NamesSpelled(p, Capital); })},
-        {"values quoted with \"", plain([](const QByteArray &p) { return Quoted(p, '"'); })},
-        {"values quoted with '", plain([](const QByteArray &p) { return Quoted(p, '\''); })},
-        {"line breaks between tags", plain([](const QByteArray &p) { return BetweenTags(p, "\r\n    "); })},
-        {"<br />", plain(EmptyTagsClosed)},
-        {"named references", plain([](const QByteArray &p) { return ReferencesSpelled(p, Form::Named); })},
-        {"decimal references", plain([](const QByteArray &p) { return ReferencesSpelled(p, Form::Decimal); })},
-        {"hex references", plain([](const QByteArray &p) { return ReferencesSpelled(p, Form::Hex); })},
-        {"references as characters", plain([](const QByteArray &p) { return ReferencesSpelled(p, Form::Character); })},
-        {"a comment between tags", plain([](const QByteArray &p) { return BetweenTags(p, "<!-- x -->"); })},
-        {"tidy -asxhtml",
-         [](const QByteArray &p) { return ThroughProgram(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("-asxhtml")}, p); }},
-        {"tidy --wrap 40",
-         [](const QByteArray &p) {
-             return ThroughProgram(QStringLiteral("tidy"), {QStringLiteral("-q"), QStringLiteral("--wrap"), QStringLiteral("40")}, p);
-         }},
-        {"xmllint --html --format",
-         [](const QByteArray &p) {
-             return ThroughProgram(QStringLiteral("xmllint"), {QStringLiteral("--html"), QStringLiteral("--format"), QStringLiteral("-")}, p);
-         }},
-    };
-    return rewrites;
+    static const QList<Rewrite> all = tw::test::PageRewrites::Markup() + tw::test::PageRewrites::Spellings()
+                                      + tw::test::PageRewrites::Rewriters();
+    return all;
 }
 
-// A stored page rewritten: an HTML body only, a reply's head as it came.
-std::optional<QByteArray> Rewritten(const QByteArray &stored, const Rewrite &rewrite)
+// A stored page rewritten; a reply's head stays. The option chain is plain
+// text, which no rewriter touches.
+std::optional<QByteArray> Rewritten(const QByteArray &stored, const Rewrite &rewrite, QString &error)
 {
-    qsizetype body = 0;
-    if (stored.startsWith("HTTP/")) {
-        body = stored.indexOf("\r\n\r\n") + 4;
-        // The option chain is plain text, which no rewriter touches.
-        if (!stored.left(body).toLower().contains("content-type: text/html"))
-            return stored;
-    }
-    const std::optional<QByteArray> out = rewrite.apply(stored.mid(body));
-    if (!out)
-        return std::nullopt;
-    return stored.left(body) + *out;
+    if (stored.startsWith("HTTP/") && !tw::test::PageRewrites::IsHtml(stored))
+        return stored;
+    return tw::test::PageRewrites::RewriteReply(rewrite, stored, error);
 }
 
 // --- what a browser shows ---
@@ -426,7 +74,7 @@ QByteArrayList Shown(const QByteArray &html)
         if (name.startsWith('/'))
             name.remove(0, 1);
         for (qsizetype k = 0; k < name.size(); ++k)
-            if (!IsLetter(name[k]) && !(name[k] >= '0' && name[k] <= '9')) {
+            if (!std::isalnum(uchar(name[k]))) {
                 name.truncate(k);
                 break;
             }
@@ -578,8 +226,9 @@ private Q_SLOTS:
             const Pages &plain = site_[symbol];
             Pages rewritten;
             for (auto it = plain.begin(); it != plain.end(); ++it) {
-                const std::optional<QByteArray> page = Rewritten(it.value(), how);
-                QVERIFY2(page, "the rewriter is not installed (tools/deps.sh) or gave nothing");
+                QString error;
+                const std::optional<QByteArray> page = Rewritten(it.value(), how, error);
+                QVERIFY2(page, qPrintable(error));
                 rewritten[it.key()] = *page;
             }
             const Views want = ViewsOf(symbol, plain);
@@ -654,8 +303,9 @@ private Q_SLOTS:
         const QByteArray page = QByteArray(plain).replace(label, instead);
         QVERIFY2(!read(page), read(page).value_or("").left(300).constData());
         for (const Rewrite &how : Rewrites()) {
-            const std::optional<QByteArray> rewritten = Rewritten(page, how);
-            QVERIFY2(rewritten, how.name);
+            QString error;
+            const std::optional<QByteArray> rewritten = Rewritten(page, how, error);
+            QVERIFY2(rewritten, qPrintable(error));
             QVERIFY2(!read(*rewritten), how.name);
         }
     }
