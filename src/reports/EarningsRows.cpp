@@ -144,7 +144,7 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     int k = 0;
     ReportPage::WalkPieces(heads, "th", [&](const QByteArray &piece) {
         ++k;
-        QByteArray text = ReportPage::Escape(CellText::Of(piece));
+        QByteArray text = ReportPage::Escape(ReportPage::ValueOf(piece));
         if (text.isEmpty() || k > shape.headings)
             return;
         // A heading takes two lines in a section, its bracket on the second.
@@ -161,14 +161,14 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     k = 0;
     ReportPage::WalkPieces(labels, "tr", [&](const QByteArray &piece) {
         ++k;
-        const QByteArray text = CellText::Of(piece);
+        const QByteArray text = ReportPage::ValueOf(piece);
         if (!text.isEmpty() && k <= shape.rows)
             rowLabel[size_t(k - 1)] = text;
     });
     const int first = shape.labelTable ? 0 : shape.rows;
     int i = 0;
     ReportPage::WalkPieces(values, "td", [&](const QByteArray &piece) {
-        const QByteArray text = CellText::Of(piece);
+        const QByteArray text = ReportPage::ValueOf(piece);
         if (text.isEmpty())
             return;
         const int n = i++;

@@ -91,6 +91,26 @@ qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from)
     return -1;
 }
 
+QByteArray ValueOf(const QByteArray &cell)
+{
+    static constexpr QByteArrayView nbsp = "&nbsp;";
+    const QByteArray text = CellText::Of(cell);
+    QByteArrayView v = text;
+    for (;;) {
+        if (v.startsWith(' '))
+            v = v.sliced(1);
+        else if (v.startsWith(nbsp))
+            v = v.sliced(nbsp.size());
+        else if (v.endsWith(' '))
+            v.chop(1);
+        else if (v.endsWith(nbsp))
+            v.chop(nbsp.size());
+        else
+            break;
+    }
+    return v.size() == text.size() ? text : v.toByteArray();
+}
+
 bool WalkPieces(const QByteArray &text, QByteArrayView name, const std::function<void(const QByteArray &piece)> &visit)
 {
     const QByteArray close = "</" + name.toByteArray() + '>';
@@ -146,7 +166,7 @@ bool WalkRows(const QByteArray &table, const std::function<void(const QByteArray
 
 bool WalkCells(const QByteArray &row, const std::function<void(const QByteArray &text)> &cell)
 {
-    return WalkPieces(row, "td", [&](const QByteArray &text) { cell(CellText::Of(text)); });
+    return WalkPieces(row, "td", [&](const QByteArray &text) { cell(ValueOf(text)); });
 }
 
 Written WriteRows(const QByteArray &table, const std::function<QByteArray(int at, const QByteArray &text)> &cell)

@@ -44,6 +44,12 @@ qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from = 0);
 // missing.
 QByteArray CutTable(const QByteArray &page, QByteArrayView anchor);
 
+// A cell's value as the reports write it: its text in the page's one
+// spelling (CellText::Of) without the blanks and no-break spaces at its
+// ends ("&nbsp;1.5B" reads "1.5B"); inside, references stay as the page's
+// one spelling writes them.
+QByteArray ValueOf(const QByteArray &cell);
+
 // Each piece from a tag named `name` up to, not including, its closing tag,
 // in order; the search goes on from that closing tag. A piece without its
 // closing tag ends the walk unvisited, so nothing is visited twice: the
@@ -52,7 +58,7 @@ bool WalkPieces(const QByteArray &text, QByteArrayView name, const std::function
 // Each row of the table in order, numbered from 0. A row without its
 // closing tag ends the walk (false).
 bool WalkRows(const QByteArray &table, const std::function<void(const QByteArray &row, int n)> &row);
-// Each "td" cell of the row as CellText::Of gives it ("th" cells are not
+// Each "td" cell of the row as ValueOf gives it ("th" cells are not
 // walked). A cell without its closing tag ends the walk (false).
 bool WalkCells(const QByteArray &row, const std::function<void(const QByteArray &text)> &cell);
 

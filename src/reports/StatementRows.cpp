@@ -53,7 +53,7 @@ QByteArray Render(const QByteArray &table, const RowMarkup &m, std::span<const Q
         int index = 0;
         ReportPage::WalkPieces(row, "td", [&](const QByteArray &cell) {
             const qsizetype heading = CellText::FindLabel(CellText::LabelOf(cell), headings);
-            index = write(out, index, CellText::Of(cell), heading >= 0) + 1;
+            index = write(out, index, ReportPage::ValueOf(cell), heading >= 0) + 1;
         });
         out += m.close;
     });

@@ -236,14 +236,14 @@ private Q_SLOTS:
             << QByteArray("<b><FONT>a</font></b></td>\r\n<td align=\"center\"><FONT color=#484848>1</font></td>\r\n"
                           "<td align=\"center\"><FONT color=#484848>6</font></td>")
             << QByteArray("<FONT>7");
-        // A no-break space shows, so it counts; a blank at a line break
-        // shows nothing, as an empty value.
-        QTest::newRow("no-break space counts, blank does not")
+        // A value is its shown text, blanks and no-break spaces trimmed:
+        // one of them alone is an empty value, which does not count.
+        QTest::newRow("blank and no-break space alone do not count")
             << QByteArray("Earnings History<table><tr><th>A</th></tr><tr><td>a<br>b<br>c<br>d</td><td>&nbsp;<br> <br>"
-                          "</td></tr></table>")
-            << QByteArray("<b><FONT>a</font></b></td>\r\n<td align=\"center\"><FONT color=#484848>&nbsp;</font></td>"
+                          "&nbsp;5 <br></td></tr></table>")
+            << QByteArray("<b><FONT>a</font></b></td>\r\n<td align=\"center\"><FONT color=#484848>5</font></td>"
                           "\r\n</tr><tr>")
-            << QByteArray("<FONT color=#484848> </font>");
+            << QByteArray("&nbsp;</font>");
         QTest::newRow("markup in a label is text")
             << QByteArray("Earnings History<table><tr><th>A</th></tr><tr><td>a&lt;b&gt; & \"c\"<br>b<br>c<br>d</td>"
                           "</tr></table>")
