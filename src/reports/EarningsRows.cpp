@@ -1,7 +1,6 @@
 #include "reports/EarningsRows.h"
 
 #include "core/CellText.h"
-#include "core/Misc.h"
 
 #include <array>
 
@@ -79,6 +78,7 @@ qsizetype Find(const QByteArray &page, QByteArrayView what, qsizetype from)
 {
     return from < 0 ? -1 : page.indexOf(what, from);
 }
+using ReportPage::FindTag;
 
 // The text from start up to stop; empty when either was not found.
 QByteArray Piece(const QByteArray &page, qsizetype start, qsizetype stop)
@@ -100,31 +100,24 @@ std::span<const QByteArrayView> Anchors()
     return anchors;
 }
 
-std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArray page)
+std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView raw)
 {
     const Shape &shape = kShapes[int(table)];
     const bool summary = renderer == Renderer::Summary;
     const Markup &m = kMarkup[summary ? 1 : 0][int(table)];
-
-    page.replace('\n', ' ');
-    page.replace('\t', ' ');
-    Misc::ReplaceInTags(page, {{"TR", "tr"}});
-    // The trend's page keeps its "Tr" tags, as it always has.
-    if (table != Table::Trend)
-        Misc::ReplaceInTags(page, {{"Tr", "tr"}});
-    Misc::FixTags(page, false, true, false, true);
+    const QByteArray page = CellText::Page(raw);
 
     QByteArray heads, labels, values;
     bool complete = true;
     if (shape.labelTable) {
         const qsizetype a = CellText::FindShown(page, kEstimatesHeading);
-        const qsizetype b = Find(page, "<tr>", a);
-        const qsizetype c = Find(page, "<table", b);
+        const qsizetype b = FindTag(page, "tr", a);
+        const qsizetype c = FindTag(page, "table", b);
         heads = Piece(page, b, c);
         const qsizetype anchor = CellText::FindShown(page, shape.anchor);
         // Without its anchor a report takes its labels from the header
         // row on, as the table it read always did.
-        const qsizetype d = anchor < 0 && !summary ? b : Find(page, "<table", anchor);
+        const qsizetype d = anchor < 0 && !summary ? b : FindTag(page, "table", anchor);
         const qsizetype e = Find(page, "</table>", d);
         labels = Piece(page, d, e);
         const qsizetype f = Find(page, "</td>", e);
@@ -133,12 +126,11 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArray page)
         complete = c >= 0 && anchor >= 0 && e >= 0 && g >= 0;
     } else {
         const qsizetype a = CellText::FindShown(page, shape.anchor);
-        const qsizetype b = Find(page, "<tr>", a);
+        const qsizetype b = FindTag(page, "tr", a);
         const qsizetype c = Find(page, "</tr>", b);
         heads = Piece(page, b, c);
-        const bool growthSection = summary && table == Table::Growth;
-        const qsizetype d = Find(page, growthSection ? "<tr" : "<tr>", c);
-        const qsizetype e = Find(page, growthSection ? "</tr" : "</tr>", d);
+        const qsizetype d = FindTag(page, "tr", c);
+        const qsizetype e = Find(page, "</tr>", d);
         values = Piece(page, d, e);
         complete = e >= 0;
     }
@@ -150,9 +142,9 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArray page)
 
     QByteArray out = m.corner + CrLf;
     int k = 0;
-    ReportPage::WalkPieces(heads, "<th", "</th>", [&](const QByteArray &piece) {
+    ReportPage::WalkPieces(heads, "th", [&](const QByteArray &piece) {
         ++k;
-        QByteArray text = ReportPage::Escape(CellText::Of(piece, CellText::Blanks::Keep));
+        QByteArray text = ReportPage::Escape(ReportPage::ValueOf(piece));
         if (text.isEmpty() || k > shape.headings)
             return;
         // A heading takes two lines in a section, its bracket on the second.
@@ -167,16 +159,16 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArray page)
     std::vector<QByteArray> rowLabel(size_t(shape.rows));
     std::vector<QByteArray> rowValues(size_t(shape.rows));
     k = 0;
-    ReportPage::WalkPieces(labels, "<tr", "</tr>", [&](const QByteArray &piece) {
+    ReportPage::WalkPieces(labels, "tr", [&](const QByteArray &piece) {
         ++k;
-        const QByteArray text = CellText::Of(piece, CellText::Blanks::Keep);
+        const QByteArray text = ReportPage::ValueOf(piece);
         if (!text.isEmpty() && k <= shape.rows)
             rowLabel[size_t(k - 1)] = text;
     });
     const int first = shape.labelTable ? 0 : shape.rows;
     int i = 0;
-    ReportPage::WalkPieces(values, "<td", "</td>", [&](const QByteArray &piece) {
-        const QByteArray text = CellText::Of(piece, CellText::Blanks::Keep);
+    ReportPage::WalkPieces(values, "td", [&](const QByteArray &piece) {
+        const QByteArray text = ReportPage::ValueOf(piece);
         if (text.isEmpty())
             return;
         const int n = i++;

@@ -22,7 +22,9 @@ std::span<const QByteArrayView> Anchors();
 // The header row and the data rows, from the corner cell to the last row's
 // closing tag. A report gets its rows from whatever it could cut (a missing
 // page gives the corner cell and empty rows); a section gets none when an
-// anchor or a marker is missing.
-std::optional<QByteArray> Rows(Table table, ReportPage::Renderer renderer, QByteArray page);
+// anchor or a marker is missing. The page is read as a browser shows it
+// (CellText::Page): a figure's line break in any spelling parts figures, a
+// blank beside it shows nothing and counts as no figure.
+std::optional<QByteArray> Rows(Table table, ReportPage::Renderer renderer, QByteArrayView page);
 
 } // namespace EarningsRows

@@ -94,9 +94,11 @@ QByteArray LineCells(Side side, const Markup &m, const QByteArray &line)
 
 QByteArray Body(const QByteArray &page)
 {
+    // The chain is comma text, not markup: its lines stay as they came.
     const qsizetype puts = CellText::FindShown(page, "Puts");
-    const qsizetype in = CellText::FindShown(page, "Int", puts < 0 ? 0 : puts);
-    return in < 0 ? page : page.mid(in + 3);
+    qsizetype end = 0;
+    const qsizetype in = CellText::FindShown(page, "Int", puts < 0 ? 0 : puts, &end);
+    return in < 0 ? page : page.mid(end);
 }
 
 bool GoOnWithLarge(Side side, Renderer renderer)

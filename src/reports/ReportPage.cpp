@@ -77,12 +77,46 @@ void DropCaseVariants(const QString &path)
 
 } // namespace
 
-bool WalkPieces(const QByteArray &text, QByteArrayView open, QByteArrayView close,
-                const std::function<void(const QByteArray &piece)> &visit)
+qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from)
 {
+    if (from < 0)
+        return -1;
+    const QByteArray open = '<' + name.toByteArray();
+    for (qsizetype at = page.indexOf(open, from); at >= 0; at = page.indexOf(open, at + 1)) {
+        // In the one spelling a name ends at a blank or at the tag's end.
+        const qsizetype after = at + open.size();
+        if (after < page.size() && (page[after] == ' ' || page[after] == '>'))
+            return at;
+    }
+    return -1;
+}
+
+QByteArray ValueOf(const QByteArray &cell)
+{
+    static constexpr QByteArrayView nbsp = "&nbsp;";
+    const QByteArray text = CellText::Of(cell);
+    QByteArrayView v = text;
+    for (;;) {
+        if (v.startsWith(' '))
+            v = v.sliced(1);
+        else if (v.startsWith(nbsp))
+            v = v.sliced(nbsp.size());
+        else if (v.endsWith(' '))
+            v.chop(1);
+        else if (v.endsWith(nbsp))
+            v.chop(nbsp.size());
+        else
+            break;
+    }
+    return v.size() == text.size() ? text : v.toByteArray();
+}
+
+bool WalkPieces(const QByteArray &text, QByteArrayView name, const std::function<void(const QByteArray &piece)> &visit)
+{
+    const QByteArray close = "</" + name.toByteArray() + '>';
     qsizetype from = 0;
     for (;;) {
-        const qsizetype start = text.indexOf(open, from);
+        const qsizetype start = FindTag(text, name, from);
         if (start < 0)
             return true;
         const qsizetype stop = text.indexOf(close, start);
@@ -115,7 +149,7 @@ QByteArray CutTable(const QByteArray &page, QByteArrayView anchor)
     const qsizetype a = CellText::FindShown(page, anchor);
     if (a < 0)
         return {};
-    const qsizetype start = page.indexOf("<table", a);
+    const qsizetype start = FindTag(page, "table", a);
     if (start < 0)
         return {};
     const qsizetype stop = page.indexOf("</table>", start);
@@ -127,12 +161,12 @@ QByteArray CutTable(const QByteArray &page, QByteArrayView anchor)
 bool WalkRows(const QByteArray &table, const std::function<void(const QByteArray &row, int n)> &row)
 {
     int n = 0;
-    return WalkPieces(table, "<tr", "</tr>", [&](const QByteArray &text) { row(text, n++); });
+    return WalkPieces(table, "tr", [&](const QByteArray &text) { row(text, n++); });
 }
 
 bool WalkCells(const QByteArray &row, const std::function<void(const QByteArray &text)> &cell)
 {
-    return WalkPieces(row, "<td", "</td>", [&](const QByteArray &text) { cell(CellText::Of(text)); });
+    return WalkPieces(row, "td", [&](const QByteArray &text) { cell(ValueOf(text)); });
 }
 
 Written WriteRows(const QByteArray &table, const std::function<QByteArray(int at, const QByteArray &text)> &cell)

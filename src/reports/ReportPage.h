@@ -8,7 +8,7 @@
 // case sweep, the opening) live here only.
 //
 // A sheet renderer is then:
-//   const QByteArray table = ReportPage::CutTable(page, "Annual Balance Sheet");
+//   const QByteArray table = ReportPage::CutTable(CellText::Page(raw), "Annual Balance Sheet");
 //   ReportPage::WalkRows(table, [&](const QByteArray &row, int n) {
 //       ReportPage::WalkCells(row, [&](const QByteArray &text) { ... }); });
 #include <QByteArray>
@@ -29,23 +29,37 @@ enum class Renderer { Report, Summary };
 // own "&nbsp;" keeps its meaning.
 QByteArray Escape(QByteArrayView text);
 
+// Every reader here takes a page in the one spelling of CellText::Page, so
+// the cuts below meet a tag however the site wrote it: in any case, with
+// its attributes, with blanks and line breaks around it.
+
+// Where the first tag named `name` opens at or after from, with or without
+// attributes ("tr" meets "<tr>" and "<tr class=\"x\">", never "<track>");
+// -1 for none and for a from below 0.
+qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from = 0);
+
 // The table that follows the anchor, a heading found as a browser shows it
-// (CellText::FindShown): from the first "<table" after the anchor up to,
+// (CellText::FindShown): from the first table tag after the anchor up to,
 // not including, "</table>". Empty when the anchor, the table or its end is
-// missing. Case-sensitive, as the pages are normalised first.
+// missing.
 QByteArray CutTable(const QByteArray &page, QByteArrayView anchor);
 
-// Each piece from an `open` up to, not including, the next `close`, in
-// order; the search goes on from that close. A piece without its close ends
-// the walk unvisited, so nothing is visited twice: the answer is false then.
-bool WalkPieces(const QByteArray &text, QByteArrayView open, QByteArrayView close,
-                const std::function<void(const QByteArray &piece)> &visit);
-// Each "<tr" .. "</tr>" of the table in order, numbered from 0. A row
-// without its closing tag ends the walk (false).
+// A cell's value as the reports write it: its text in the page's one
+// spelling (CellText::Of) without the blanks and no-break spaces at its
+// ends ("&nbsp;1.5B" reads "1.5B"); inside, references stay as the page's
+// one spelling writes them.
+QByteArray ValueOf(const QByteArray &cell);
+
+// Each piece from a tag named `name` up to, not including, its closing tag,
+// in order; the search goes on from that closing tag. A piece without its
+// closing tag ends the walk unvisited, so nothing is visited twice: the
+// answer is false then.
+bool WalkPieces(const QByteArray &text, QByteArrayView name, const std::function<void(const QByteArray &piece)> &visit);
+// Each row of the table in order, numbered from 0. A row without its
+// closing tag ends the walk (false).
 bool WalkRows(const QByteArray &table, const std::function<void(const QByteArray &row, int n)> &row);
-// Each "<td" .. "</td>" cell of the row as CellText::Of gives it ("<th"
-// cells are not walked). A cell without its closing tag ends the walk
-// (false).
+// Each "td" cell of the row as ValueOf gives it ("th" cells are not
+// walked). A cell without its closing tag ends the walk (false).
 bool WalkCells(const QByteArray &row, const std::function<void(const QByteArray &text)> &cell);
 
 // The rows of a table as report rows: each row's cells as cell(place in the
@@ -67,7 +81,7 @@ QByteArray HeadingRow(std::initializer_list<const char *> headings);
 // scheme, whose text is then shown without a link.
 std::optional<QByteArray> PageLink(const QString &site, QByteArrayView prefix, QByteArrayView path);
 
-// Plain, case-sensitive replacements in order.
+// Plain replacements in order, written in the one spelling of a page.
 void Normalise(QByteArray &text, std::initializer_list<std::pair<QByteArrayView, QByteArrayView>> steps);
 
 // The symbol's cached page with that suffix ("_ee.Sh"), empty when it is

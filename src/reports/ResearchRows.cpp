@@ -1,11 +1,11 @@
 #include "reports/ResearchRows.h"
 
-#include "core/Misc.h"
+#include "core/CellText.h"
 #include "reports/ReportPage.h"
 #include "sheets/SheetFrame.h"
-#include "core/CellText.h"
 
 #include <QList>
+#include <optional>
 
 namespace ResearchRows {
 
@@ -17,28 +17,39 @@ using ReportPage::WriteRows;
 
 const QByteArray CrLf = "\r\n";
 
-// The momentum and broker pages' rewriting.
-void Rewrite(QByteArray &page)
+// The page in the one spelling from the marker comment the site writes
+// before its table on, the other comments dropped; none without the marker.
+std::optional<QByteArray> FromMarker(QByteArrayView raw, QByteArrayView marker)
 {
-    Misc::FixTags(page, true, true, true, false);
-    page.replace('\t', ' ');
-    SheetFrame::DropLinkWords(page);
+    const QByteArray kept = CellText::Page(raw, CellText::Comments::Keep);
+    const qsizetype at = CellText::FindShown(kept, marker);
+    if (at < 0)
+        return std::nullopt;
+    return CellText::Page(QByteArrayView(kept).sliced(at));
 }
 
-// From the "</tr>" after the marker (from the page's start when the marker
-// is missing) up to, not including, `end`; the flags tell what was found.
+// The same, or the whole page without the marker; the broker research
+// pages' link words dropped.
+QByteArray FromMarkerOrStart(QByteArrayView raw, QByteArrayView marker)
+{
+    std::optional<QByteArray> marked = FromMarker(raw, marker);
+    QByteArray page = marked ? *std::move(marked) : CellText::Page(raw);
+    SheetFrame::DropLinkWords(page);
+    return page;
+}
+
+// From the page's first row end up to, not including, its table's end; the
+// flags tell what was found.
 struct Cut {
-    bool marker = false, row = false, end = false;
+    bool row = false, end = false;
     QByteArray text;
 };
-Cut RowsAfter(const QByteArray &page, QByteArrayView marker, QByteArrayView end)
+Cut RowsAfter(const QByteArray &page)
 {
     Cut c;
-    const qsizetype m = CellText::FindShown(page, marker);
-    c.marker = m >= 0;
-    const qsizetype r = page.indexOf("</tr>", m + 1);
+    const qsizetype r = page.indexOf("</tr>");
     c.row = r >= 0;
-    const qsizetype e = r < 0 ? -1 : CellText::FindShown(page, end, r);
+    const qsizetype e = r < 0 ? -1 : page.indexOf("</table>", r);
     c.end = e >= 0;
     if (c.end)
         c.text = page.mid(r, e - r);
@@ -51,10 +62,10 @@ QByteArray Splits(QByteArray page)
 {
     if (page.isEmpty())
         return NoData;
-    Misc::FixTags(page, true, true, true, false);
-    const Cut cut = RowsAfter(page, "begin splits", "/table");
-    if (!cut.marker)
+    const std::optional<QByteArray> marked = FromMarker(page, "begin splits");
+    if (!marked)
         return {};
+    const Cut cut = RowsAfter(*marked);
     if (!cut.row)
         return NoData;
     if (!cut.end)
@@ -81,12 +92,11 @@ QByteArray Splits(QByteArray page)
 
 QByteArray RatingChanges(QByteArray page)
 {
-    Rewrite(page);
     // Without the marker the table is read from the page's first row end on.
-    const Cut cut = RowsAfter(page, "begin splits", "</table");
+    const Cut cut = RowsAfter(FromMarkerOrStart(page, "begin splits"));
     if (!cut.row || !cut.end)
         return NoData;
-    if (!cut.text.contains("<tr"))
+    if (ReportPage::FindTag(cut.text, "tr") < 0)
         return {};
     const Written w = WriteRows(cut.text, [](int at, const QByteArray &value) -> QByteArray {
         if (at == 0)
@@ -104,11 +114,12 @@ QByteArray RatingChanges(QByteArray page)
            + w.rows;
 }
 
-QByteArray Momentum(QByteArray page)
+QByteArray Momentum(QByteArray raw)
 {
-    Rewrite(page);
+    QByteArray page = CellText::Page(raw);
+    SheetFrame::DropLinkWords(page);
     const qsizetype s = CellText::FindShown(page, "Sells");
-    const qsizetype e = s < 0 ? -1 : page.indexOf("</table", s);
+    const qsizetype e = s < 0 ? -1 : page.indexOf("</table>", s);
     if (e < 0)
         return NoData;
     const QByteArray block = page.mid(s, e - s);
@@ -132,8 +143,7 @@ QByteArray Momentum(QByteArray page)
 
 QByteArray Broker(QByteArray page)
 {
-    Rewrite(page);
-    const Cut cut = RowsAfter(page, "begin reports", "</table");
+    const Cut cut = RowsAfter(FromMarkerOrStart(page, "begin reports"));
     if (!cut.row || !cut.end)
         return NoData;
     QList<QByteArray> group;

@@ -51,9 +51,9 @@ QByteArray Render(const QByteArray &table, const RowMarkup &m, std::span<const Q
     ReportPage::WalkRows(table, [&](const QByteArray &row, int n) {
         out += n == 0 ? m.first : m.later;
         int index = 0;
-        ReportPage::WalkPieces(row, "<td", "</td>", [&](const QByteArray &cell) {
+        ReportPage::WalkPieces(row, "td", [&](const QByteArray &cell) {
             const qsizetype heading = CellText::FindLabel(CellText::LabelOf(cell), headings);
-            index = write(out, index, CellText::Of(cell), heading >= 0) + 1;
+            index = write(out, index, ReportPage::ValueOf(cell), heading >= 0) + 1;
         });
         out += m.close;
     });
@@ -70,9 +70,8 @@ std::span<const QByteArrayView> IncomeHeadings()
 
 QByteArray Balance(QByteArray page, Renderer renderer)
 {
-    QByteArray table = ReportPage::CutTable(page, "Annual Balance Sheet");
-    ReportPage::Normalise(table, {{"\t", " "}, {"TD", "td"}, {"Td", "td"}, {"TR", "tr"}, {"TH", "th"},
-                                  {"</font></font>", "</font>"}, {"ii", ""}});
+    QByteArray table = ReportPage::CutTable(CellText::Page(page), "Annual Balance Sheet");
+    ReportPage::Normalise(table, {{"</font></font>", "</font>"}, {"ii", ""}});
     const bool summary = renderer == Renderer::Summary;
     const int headingIndex = summary ? 5 : 4;
     const QByteArray label = summary ? "<TD WIDTH=\"50%\"><FONT color=#484848 size=-1 Face=\"Times New Roman\">"
@@ -97,10 +96,10 @@ QByteArray Balance(QByteArray page, Renderer renderer)
 
 QByteArray Income(QByteArray page, Renderer renderer)
 {
-    QByteArray table = ReportPage::CutTable(page, "Annual Income Statement");
-    ReportPage::Normalise(table, {{"\t", " "}, {"TD", "td"}, {"Td", "td"}, {"TR", "tr"}, {"TH", "th"}, {"ii", ""},
-                                  {"<th colspan=5>", "<th>"},
-                                  {" colspan=5>", "></td><td></td><td></td><td></td><td>"}});
+    QByteArray table = ReportPage::CutTable(CellText::Page(page), "Annual Income Statement");
+    // A cell over the five years stands in the last of five cells.
+    ReportPage::Normalise(table, {{"ii", ""}, {"<th colspan=\"5\">", "<th>"},
+                                  {" colspan=\"5\">", "></td><td></td><td></td><td></td><td>"}});
     const bool summary = renderer == Renderer::Summary;
     const int headingIndex = summary ? 5 : 4;
     const QByteArray face = summary ? " Face=\"Times New Roman\"" : "";

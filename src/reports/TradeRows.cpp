@@ -1,5 +1,6 @@
 #include "reports/TradeRows.h"
 
+#include "core/CellText.h"
 #include "core/Misc.h"
 #include "sheets/SheetFrame.h"
 
@@ -20,6 +21,51 @@ const char *const kInsidersAnchor = "Insider Trades";
 const char *const kFilingsAnchor = "Sort By";
 const char *const kShortInterestAnchor = "Cover";
 
+// A value of an attribute of a tag in the one spelling (double quotes,
+// nothing but "&quot;" inside them), as the tag writes it; none without it.
+std::optional<QByteArray> AttributeOf(QByteArrayView tag, QByteArrayView name)
+{
+    const QByteArray key = ' ' + name.toByteArray() + "=\"";
+    const qsizetype at = tag.indexOf(key);
+    const qsizetype close = at < 0 ? -1 : tag.indexOf('"', at + key.size());
+    if (close < 0)
+        return std::nullopt;
+    return tag.sliced(at + key.size(), close - at - key.size()).toByteArray();
+}
+
+// A linked name becomes two cells: the address of the link the cell opens
+// with (an insider's page), then the cell's text.
+QByteArray LinksApart(const QByteArray &table)
+{
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype td = ReportPage::FindTag(table, "td"); td >= 0; td = ReportPage::FindTag(table, "td", td + 1)) {
+        const qsizetype open = table.indexOf('>', td) + 1;
+        if (open == 0 || ReportPage::FindTag(table, "a", open) != open)
+            continue;
+        const qsizetype close = table.indexOf('>', open);
+        if (close < 0)
+            break;
+        const std::optional<QByteArray> address = AttributeOf(QByteArrayView(table).sliced(open, close - open), "href");
+        if (!address)
+            continue;
+        out.append(table.constData() + from, open - from).append(*address).append("</td><td>");
+        from = close + 1;
+    }
+    return out.append(table.constData() + from, table.size() - from);
+}
+
+// The links of a filings page as cell text: a colon parts its cell, and a
+// link reads as its quoted address, then its text, every letter kept.
+// (Misc::FilingLinksAsText for a page in the one spelling.)
+void FilingLinksAsText(QByteArray &text)
+{
+    text.replace(":", "</td><td>");
+    text.replace("<a href=", "<>");
+    text.replace("alt=\"Full Filing\">", "<>");
+    text.replace("</a>", "<>");
+}
+
 } // namespace
 
 std::span<const QByteArrayView> Anchors()
@@ -28,21 +74,16 @@ std::span<const QByteArrayView> Anchors()
     return anchors;
 }
 
-Walked Insiders(Renderer renderer, const QByteArray &page)
+Walked Insiders(Renderer renderer, QByteArrayView raw)
 {
     const bool summary = renderer == Renderer::Summary;
+    const QByteArray page = CellText::Page(raw);
     const std::optional<QByteArray> cut = Between(page, kInsidersAnchor, "</html");
     Walked result;
     result.whole = cut.has_value();
     // Without its markers the report reads the whole page.
     QByteArray text = cut.value_or(page);
-    QByteArray table = Misc::GetTable(text, 4);
-    table.replace('\t', ' ');
-    Misc::FixTags(table, false, true, false, false);
-    Misc::ReplaceInTags(table, {{"TR", "tr"}, {"TH", "th"}});
-    // A linked name becomes two cells: the insider's page, then the name.
-    table.replace("<td><a href=\"", "<td>");
-    table.replace(".html\">", ".html></td><td>");
+    const QByteArray table = LinksApart(Misc::GetTable(text, 4));
 
     static const char *const open[8] = {
         "<TD ALIGN=\"CENTER\" Height =30><FONT size=-1 color=#151515>", nullptr, nullptr,
@@ -81,7 +122,7 @@ Walked Insiders(Renderer renderer, const QByteArray &page)
     return result;
 }
 
-Walked Filings(Renderer renderer, const QByteArray &page)
+Walked Filings(Renderer renderer, QByteArrayView raw)
 {
     const bool summary = renderer == Renderer::Summary;
     Walked result;
@@ -93,23 +134,20 @@ Walked Filings(Renderer renderer, const QByteArray &page)
                           : HeadingRow({"<TH ALIGN=\"LEFT\" WIDTH=\"15%\" HEIGHT=\"26\">Date<HR></th>",
                                         "<TH ALIGN=\"LEFT\" WIDTH=\"15%\">Filings<HR></th>",
                                         "<TH ALIGN=\"LEFT\" WIDTH=\"70%\">More Info<HR></th>"});
-    std::optional<QByteArray> cut = Between(page, kFilingsAnchor, "</html");
+    std::optional<QByteArray> cut = Between(CellText::Page(raw), kFilingsAnchor, "</html");
     if (!cut) {
         result.whole = false;
         return result;
     }
     QByteArray &text = *cut;
-    text.replace('\t', ' ');
-    Misc::ReplaceInTags(text, {{"TABLE", "table"}});
-    Misc::FixTags(text, false, true, true, false);
-    Misc::FilingLinksAsText(text);
+    FilingLinksAsText(text);
 
     // The filings table follows the one holding "Sort By"; its first row,
     // the column heads, is left out.
     const qsizetype sortEnd = text.indexOf("</table>");
-    const qsizetype table = sortEnd < 0 ? -1 : text.indexOf("<table", sortEnd);
-    const qsizetype headRow = table < 0 ? -1 : text.indexOf("<tr", table);
-    const qsizetype headEnd = headRow < 0 ? -1 : text.indexOf("</tr", headRow);
+    const qsizetype table = ReportPage::FindTag(text, "table", sortEnd);
+    const qsizetype headRow = ReportPage::FindTag(text, "tr", table);
+    const qsizetype headEnd = headRow < 0 ? -1 : text.indexOf("</tr>", headRow);
     const qsizetype end = headEnd < 0 ? -1 : text.indexOf("</table>", headEnd);
     if (end < 0) {
         result.whole = false;
@@ -149,12 +187,9 @@ QByteArray ShortInterestHeadings()
     return out;
 }
 
-Walked ShortInterest(const QByteArray &page, const QByteArray &rowEnd)
+Walked ShortInterest(QByteArrayView raw, const QByteArray &rowEnd)
 {
-    QByteArray text = page;
-    Misc::FixTags(text, false, true, true, false);
-    Misc::ReplaceInTags(text, {{"Th", "th"}, {"TABLE", "table"}});
-    const std::optional<QByteArray> block = Between(text, kShortInterestAnchor, "</table>");
+    const std::optional<QByteArray> block = Between(CellText::Page(raw), kShortInterestAnchor, "</table>");
     Walked result;
     if (!block) {
         result.whole = false;

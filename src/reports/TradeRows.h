@@ -23,18 +23,21 @@ struct Walked {
 // this reader's table writes them.
 std::span<const QByteArrayView> Anchors();
 
+// Each page is read as a browser shows it (CellText::Page).
+
 // "<TR>", the headings, "</TR>" and the "<TR>" of the first data row, then
 // one row per trade of the fourth table after "Insider Trades"; the trade's
-// name links to the insider's page.
-Walked Insiders(ReportPage::Renderer renderer, const QByteArray &page);
+// name links to the insider's page, the address of the link its cell opens
+// with.
+Walked Insiders(ReportPage::Renderer renderer, QByteArrayView page);
 
 // The same for the filings after "Sort By"; a filing's address becomes the
 // link of its text.
-Walked Filings(ReportPage::Renderer renderer, const QByteArray &page);
+Walked Filings(ReportPage::Renderer renderer, QByteArrayView page);
 
 // The four headings of the short interest table, each followed by CR LF.
 QByteArray ShortInterestHeadings();
 // The rows after "Days to Cover", each row's cells followed by rowEnd.
-Walked ShortInterest(const QByteArray &page, const QByteArray &rowEnd);
+Walked ShortInterest(QByteArrayView page, const QByteArray &rowEnd);
 
 } // namespace TradeRows

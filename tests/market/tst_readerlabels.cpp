@@ -81,9 +81,9 @@ QList<QByteArray> LabelCells(const QByteArray &page, std::span<const QByteArrayV
     return cells;
 }
 
-// A heading cell's text as the statement reports write it: tabs are blanks
-// there before the walk.
-QByteArray ReportText(QByteArray cell) { return CellText::Of("<td>" + cell.replace('\t', ' ')); }
+// A heading cell's text as the statement reports write it: the cell's
+// value in the one spelling of a page.
+QByteArray ReportText(const QByteArray &cell) { return ReportPage::ValueOf(CellText::Page("<td>" + cell + "</td>")); }
 
 // A report written from the spelled page, with each spelled heading as the
 // report shows it put back as the plain page has it.

@@ -4,6 +4,7 @@
 #include "ReportFixture.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
+#include "core/CellText.h"
 #include "core/Hosts.h"
 #include "reports/EarningsRows.h"
 #include "reports/OptionRows.h"
@@ -235,11 +236,14 @@ private Q_SLOTS:
             << QByteArray("<b><FONT>a</font></b></td>\r\n<td align=\"center\"><FONT color=#484848>1</font></td>\r\n"
                           "<td align=\"center\"><FONT color=#484848>6</font></td>")
             << QByteArray("<FONT>7");
-        QTest::newRow("blank counts, empty does not")
-            << QByteArray("Earnings History<table><tr><th>A</th></tr><tr><td>a<br>b<br>c<br>d</td><td> <br></td></tr>"
-                          "</table>")
-            << QByteArray("<b><FONT>a</font></b></td>\r\n<td align=\"center\"><FONT color=#484848> </font></td>")
-            << QByteArray("<FONT color=#484848></font>");
+        // A value is its shown text, blanks and no-break spaces trimmed:
+        // one of them alone is an empty value, which does not count.
+        QTest::newRow("blank and no-break space alone do not count")
+            << QByteArray("Earnings History<table><tr><th>A</th></tr><tr><td>a<br>b<br>c<br>d</td><td>&nbsp;<br> <br>"
+                          "&nbsp;5 <br></td></tr></table>")
+            << QByteArray("<b><FONT>a</font></b></td>\r\n<td align=\"center\"><FONT color=#484848>5</font></td>"
+                          "\r\n</tr><tr>")
+            << QByteArray("&nbsp;</font>");
         QTest::newRow("markup in a label is text")
             << QByteArray("Earnings History<table><tr><th>A</th></tr><tr><td>a&lt;b&gt; & \"c\"<br>b<br>c<br>d</td>"
                           "</tr></table>")
@@ -265,6 +269,38 @@ private Q_SLOTS:
         QVERIFY2(rows.contains(contains), rows.constData());
         QVERIFY2(!rows.contains(lacks), rows.constData());
         QCOMPARE(int(rows.count("</tr><tr>")), 3);
+    }
+
+    // The earnings page with its figures parted by a line break in another
+    // spelling, or its rows written otherwise: the four reports and the four
+    // sections read what they read from the site's page.
+    void earningsSpellings_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("spelled");
+        QTest::newRow("<br />") << QByteArray("<br>") << QByteArray("<br />");
+        QTest::newRow("<br/>") << QByteArray("<br>") << QByteArray("<br/>");
+        QTest::newRow("<BR>") << QByteArray("<br>") << QByteArray("<BR>");
+        QTest::newRow("rows in capitals") << QByteArray("<tr>") << QByteArray("<TR>");
+        QTest::newRow("rows as Tr") << QByteArray("<tr>") << QByteArray("<Tr>");
+        QTest::newRow("rows with an attribute") << QByteArray("<tr>") << QByteArray("<tr valign=top>");
+        QTest::newRow("a line break between tags") << QByteArray("><") << QByteArray(">\r\n  <");
+        QTest::newRow("a line break around the figures' breaks") << QByteArray("<br>") << QByteArray("\n<br>\n");
+    }
+    void earningsSpellings()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, spelled);
+        const QByteArray site = TestEnv::ReadAll(ReportFixture::Fixture(QStringLiteral("IBM_ee.Sh")));
+        const QByteArray page = QByteArray(site).replace(plain, spelled);
+        QVERIFY(page != site);
+        using EarningsRows::Table;
+        for (const Table t : {Table::Trend, Table::Estimates, Table::History, Table::Growth})
+            for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
+                const std::optional<QByteArray> want = EarningsRows::Rows(t, r, site);
+                QVERIFY(want && want->count("<td align=\"center\"") >= 12);
+                QCOMPARE(EarningsRows::Rows(t, r, page).value_or("no rows"), *want);
+            }
     }
 
     // The report files of the estimates and the trend, headings with a
@@ -385,7 +421,7 @@ private Q_SLOTS:
             << "<tr><td>06/02/03</td><td><a href=\"javascript:x.html\">Jane <b>Doe</b> &amp; Co</a></td>" + cells
             << QByteArray("<TD ALIGN=\"LEFT\"><small>Jane Doe &amp; Co<small></Font></td>");
         QTest::newRow("quote in path")
-            << "<tr><td>06/02/03</td><td><a href=\"t/\"x.html\">Jane</a></td>" + cells
+            << "<tr><td>06/02/03</td><td><a href=\"t/&quot;x.html\">Jane</a></td>" + cells
             << QByteArray("<a href=\"http://BIZNEWSHOST/t/&quot;x.html\"><small>Jane<small>");
     }
     void insiders()
@@ -451,6 +487,49 @@ private Q_SLOTS:
         rows = MaskHosts(rows);
         for (const QByteArray &text : texts)
             QVERIFY2(rows.contains(text), (text + " in " + rows).constData());
+    }
+
+    // The site's insider, filings and short interest pages with their tags
+    // written otherwise: the report and the section read what they read
+    // from the site's page.
+    void tradeSpellings_data()
+    {
+        QTest::addColumn<int>("walk"); // 0 insiders, 1 filings, 2 short interest
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("spelled");
+        QTest::newRow("insiders: a link with an attribute before its address")
+            << 0 << QByteArray("<a href=") << QByteArray("<a class=name href=");
+        QTest::newRow("insiders: a cell with an attribute around a link")
+            << 0 << QByteArray("<td><a") << QByteArray("<td align=\"left\"><a");
+        QTest::newRow("insiders: a line break before a link") << 0 << QByteArray("<td><a") << QByteArray("<td>\r\n  <a");
+        QTest::newRow("filings: links in small letters") << 1 << QByteArray("<A HREF=") << QByteArray("<a href=");
+        QTest::newRow("filings: the caption in small letters")
+            << 1 << QByteArray("ALT=\"Full Filing\"") << QByteArray("alt='Full Filing'");
+        QTest::newRow("filings: tables in capitals") << 1 << QByteArray("table") << QByteArray("TABLE");
+        QTest::newRow("short interest: heading cells in capitals") << 2 << QByteArray("th>") << QByteArray("TH>");
+        QTest::newRow("short interest: rows with an attribute")
+            << 2 << QByteArray("<tr>") << QByteArray("<tr class=\"odd\">");
+    }
+    void tradeSpellings()
+    {
+        QFETCH(int, walk);
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, spelled);
+        const char *const fixtures[] = {"IBM_it.Sh", "IBM_qr.Sh", "IBM_SI.Sh"};
+        const QByteArray site = TestEnv::ReadAll(ReportFixture::Fixture(QString::fromLatin1(fixtures[walk])));
+        const QByteArray page = QByteArray(site).replace(plain, spelled);
+        QVERIFY(page != site);
+        const auto rows = [walk](const QByteArray &bytes, Renderer r) {
+            const TradeRows::Walked w = walk == 0   ? TradeRows::Insiders(r, bytes)
+                                        : walk == 1 ? TradeRows::Filings(r, bytes)
+                                                    : TradeRows::ShortInterest(bytes, "</tr>");
+            return w.rows + (w.whole ? "" : " (not whole)");
+        };
+        for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
+            const QByteArray want = rows(site, r);
+            QVERIFY(want.count("</td>") > 12 && !want.endsWith("(not whole)"));
+            QCOMPARE(rows(page, r), want);
+        }
     }
 
     void insiderSection()
@@ -662,8 +741,9 @@ private Q_SLOTS:
             }
     }
     // The statement target's seeds reach the tables, not just the search for
-    // them: each seed, a page of the sample site, gives report and summary
-    // rows that hold every row label of its table.
+    // them: each seed, a page of the sample site as it comes or rewritten,
+    // gives report and summary rows that hold every row label of its table
+    // (read in the page's one spelling).
     void fuzzSeedsReachTheTables()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_statements"));
@@ -674,10 +754,11 @@ private Q_SLOTS:
             QFile file(seeds.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray page = file.readAll();
-            const bool balance = page.contains("Annual Balance Sheet");
-            QVERIFY2(balance || page.contains("Annual Income Statement"), qPrintable(name));
+            const QByteArray shown = CellText::Page(page);
+            const bool balance = shown.contains("Annual Balance Sheet");
+            QVERIFY2(balance || shown.contains("Annual Income Statement"), qPrintable(name));
             QStringList labels;
-            for (auto m = firstCell.globalMatch(QString::fromLatin1(page)); m.hasNext();)
+            for (auto m = firstCell.globalMatch(QString::fromLatin1(shown)); m.hasNext();)
                 labels << m.next().captured(1);
             QVERIFY2(labels.size() >= 10, qPrintable(name));
             for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
