@@ -41,10 +41,21 @@ public:
 
     bool Init(int silenceMs = 4000)
     {
+        site = std::make_unique<SampleSite>();
+        return site->port() && NewUser(silenceMs);
+    }
+
+    // A new user of the site: the windows of one before go, and a data
+    // folder, settings store and open set of the user's own come.
+    bool NewUser(int silenceMs = 4000)
+    {
+        frmMain::Unload();
+        Options::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        env.reset();
         env = std::make_unique<TestEnv>();
         env->CreateKeys();
-        site = std::make_unique<SampleSite>();
-        if (!site->port() || !site->pointSettingsHere())
+        if (!site->pointSettingsHere())
             return false;
         QDir().mkpath(AppFolder + QStringLiteral("/Cache/DataSheet"));
         QDir().mkpath(AppFolder + QStringLiteral("/Cache/News"));
