@@ -2,6 +2,7 @@
 // cutting out each table and cleaning its rows, next to reading the page.
 #include "Bench.h"
 
+#include "core/CellText.h"
 #include "core/Misc.h"
 
 #include <QTemporaryDir>
@@ -58,6 +59,16 @@ TW_BENCH(pagetext)
 
     const double read = bench::medianMs(51, [&] { sink += Misc::ReadFile(path).size(); });
     bench::report(QStringLiteral("pagetext ReadFile"), read, QStringLiteral("ms (median)"));
+
+    // Every reader takes the page in its one spelling first: that pass next
+    // to one plain pass over the same bytes (tags dropped), in the same run.
+    const double spelling = bench::medianMs(51, [&] { sink += CellText::Page(page).size(); });
+    const double plain = bench::medianMs(51, [&] {
+        QByteArray text = page;
+        sink += Misc::CleanHTML(text).size();
+    });
+    bench::report(QStringLiteral("pagetext Page"), spelling, QStringLiteral("ms (median)"));
+    bench::report(QStringLiteral("pagetext Page / CleanHTML"), spelling / plain, QStringLiteral("x"));
     if (sink < 0)
         bench::report(QStringLiteral("pagetext sink"), double(sink), QString());
 }

@@ -60,7 +60,7 @@ std::optional<QByteArray> RowText(const QByteArray &row)
             if (!link.isEmpty())
                 text += " #" + link + '#';
         }
-        text += ' ' + TextForFile(CellText::Of(cell));
+        text += ' ' + TextForFile(CellText::LabelOf(cell));
     }
 }
 
@@ -68,23 +68,22 @@ std::optional<QByteArray> RowText(const QByteArray &row)
 
 std::optional<QByteArray> FromPage(const QByteArray &bytes)
 {
+    // The page as a browser shows it: tags in lower case, blanks one blank,
+    // line ends shown as blanks, every character in one spelling.
+    QByteArray s = CellText::Page(bytes);
     // The heading is found as a browser shows it, and written plainly so
-    // that it survives the page's clean-up below.
-    QByteArray page = bytes;
+    // that the table search below meets it.
     qsizetype headingEnd = 0;
-    if (const qsizetype h = CellText::FindShown(page, kNewsHeading, 0, &headingEnd); h >= 0)
-        page.replace(h, headingEnd - h, kNewsHeading);
-    QByteArray s = Lines(page).join();
-    Misc::ReplaceInTags(s, {{"HTML", "html"}, {"Html", "html"}});
-    const qsizetype b = s.indexOf("<html>");
+    if (const qsizetype h = CellText::FindShown(s, kNewsHeading, 0, &headingEnd); h >= 0)
+        s.replace(h, headingEnd - h, kNewsHeading);
+    qsizetype b = s.indexOf("<html");
+    while (b >= 0 && b + 5 < s.size() && s[b + 5] != '>' && s[b + 5] != ' ')
+        b = s.indexOf("<html", b + 1);
     const qsizetype c = b < 0 ? -1 : s.indexOf("</html>", b);
     if (c < 0)
         return std::nullopt;
     s = s.mid(b, c - b);
-    s.replace("\t", "").replace("\n", "");
-    s.replace("  ", ""); // left to right: a run of n blanks keeps n mod 2
-    Misc::FixTags(s, true, true, true, true);
-    s.replace("&#187;", "");
+    s.replace("\xBB", ""); // the "more" arrow
     s.replace(" - <i>", "</td><td>"); // the source and date get a cell of their own
 
     // The news table is the second table after "Recent News", or the

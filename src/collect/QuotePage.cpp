@@ -1,107 +1,140 @@
 #include "collect/QuotePage.h"
 
 #include "core/CellText.h"
-#include "core/Misc.h"
 #include "core/Stock.h"
 #include "platform/Vb.h"
 
 #include <array>
-#include <string_view>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace QuotePage {
 
 namespace {
 
-// The page's lines joined with nothing between them, tabs dropped too when
-// asked. Pages are long and their lines short, so blocks of 16 bytes without
-// a line end go across whole.
-QByteArray Joined(const QByteArray &page, bool tabs)
+// A page in the one spelling (CellText::Page) writes every tag from its "<"
+// to the next ">" (a ">" of a value is "&gt;"), its name in lower case.
+
+// The name of the tag that starts at p ("td", "/td"), empty for none.
+QByteArrayView TagName(QByteArrayView page, qsizetype p)
 {
-    QByteArray out(page.size(), Qt::Uninitialized);
-    const char *s = page.constData();
-    const char *const end = s + page.size();
-    char *d = out.data();
-    const char tab = tabs ? '\t' : '\r';
-    const auto copyByte = [&] {
-        const char c = *s++;
-        *d = c;
-        d += (c != '\r') & (c != '\n') & (c != tab);
-    };
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), tb = _mm_set1_epi8(tab);
-    while (end - s >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)),
-                                         _mm_cmpeq_epi8(v, tb));
-        if (_mm_movemask_epi8(hit) == 0) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(d), v);
-            s += 16;
-            d += 16;
-            continue;
-        }
-        for (const char *block = s + 16; s < block;)
-            copyByte();
-    }
-#endif
-    while (s < end)
-        copyByte();
-    out.truncate(d - out.constData());
-    return out;
+    if (p < 0 || p + 1 >= page.size() || page[p] != '<')
+        return {};
+    qsizetype e = p + 1;
+    if (page[e] == '/')
+        ++e;
+    while (e < page.size() && page[e] != ' ' && page[e] != '>' && page[e] != '<')
+        ++e;
+    return page.sliced(p + 1, e - p - 1);
 }
 
-// The first occurrence at or after from, -1 for none: positions are
-// full-width, and the standard search (memchr on the first byte) keeps a
-// label missing from a long page cheap.
-qsizetype Search(const QByteArray &page, std::string_view what, qsizetype from = 0)
+// Where the cell that holds position at ends: at its closing tag, or where
+// the next cell, row or the table begins or ends (a page may leave the
+// closing tag out); -1 for none.
+qsizetype CellEnd(QByteArrayView page, qsizetype at)
 {
-    const size_t at = std::string_view(page.constData(), size_t(page.size())).find(what, size_t(from));
-    return at == std::string_view::npos ? -1 : qsizetype(at);
+    for (qsizetype p = page.indexOf('<', at); p >= 0; p = page.indexOf('<', p + 1)) {
+        const QByteArrayView name = TagName(page, p);
+        if (name == "/td" || name == "td" || name == "/th" || name == "th" || name == "/tr" || name == "tr"
+            || name == "/table")
+            return p;
+    }
+    return -1;
+}
+
+// The shown text of a cell's value, the label standing at label: what
+// follows the label's line (its first "<br>"), or, in a cell that keeps
+// label and value on one line, what follows the tag that ends the label.
+QByteArray ValueOf(QByteArrayView page, qsizetype label, qsizetype cellEnd)
+{
+    const QByteArrayView cell = page.sliced(label, cellEnd - label);
+    qsizetype from = cell.indexOf('<');
+    for (qsizetype p = from; p >= 0; p = cell.indexOf('<', p + 1)) {
+        if (TagName(cell, p) == "br") {
+            from = p;
+            break;
+        }
+    }
+    return from < 0 ? QByteArray() : CellText::LabelOf(cell.sliced(from).toByteArray());
+}
+
+// The first place of c in the text (not in a tag) of page from from up to
+// to, -1 for none.
+qsizetype TextIndexOf(QByteArrayView page, char c, qsizetype from, qsizetype to)
+{
+    bool inTag = false;
+    for (qsizetype i = from; i < to; ++i) {
+        if (page[i] == '<')
+            inTag = true;
+        else if (page[i] == '>')
+            inTag = false;
+        else if (!inTag && page[i] == c)
+            return i;
+    }
+    return -1;
 }
 
 enum class From {
-    Position, // the label searched from where the last good cut ended
+    Position, // the label searched from where the last good cell ended
     Top,      // the label searched from the page's start
-    Previous, // the cut goes on where the step before ended, or fails with it
+};
+
+// How a cell's value gives its fields.
+enum class Split {
+    None,     // the whole value
+    Dot,      // the time before the middle dot, the price after it
+    Brackets, // the change before "(", the per cent change inside the brackets
+    Dash,     // a range: low before its first dash, high after it
 };
 
 struct Cut {
     From from;
-    const char *label; // unused for From::Previous
-    const char *end;   // searched from the cut's start
-    int skip;          // characters after the start left out; with a skip the value is not cleaned
+    const char *label;
+    Split split;
     QByteArray StockRecord::*field;
+    QByteArray StockRecord::*second = nullptr;
 };
 
-// In page order. A range cell (low, a dash, high) is split at its first
-// dash, and "Vol" is looked for after "Open" so that it meets the average
-// volume and not the day's.
+// In page order. "Vol" is looked for after "Open", so that it meets the
+// average volume and not the day's.
 constexpr Cut kCuts[] = {
-    {From::Position, "Last", "&#183;", 0, &StockRecord::LastUpdate},
-    {From::Previous, nullptr, "</td>", 0, &StockRecord::LastSale},
-    {From::Position, "Change", "(", 0, &StockRecord::DChange},
-    {From::Previous, nullptr, ")", 1, &StockRecord::PChange},
-    {From::Position, "Cls", "</td>", 0, &StockRecord::PreClose},
-    {From::Position, "Volume", "</td>", 0, &StockRecord::Volume},
-    {From::Top, "Range", "-", 0, &StockRecord::TodayLow},
-    {From::Previous, nullptr, "</td>", 1, &StockRecord::TodayHigh},
-    {From::Position, "Bid", "</td>", 0, &StockRecord::Bid},
-    {From::Position, "Ask", "</td>", 0, &StockRecord::Ask},
-    {From::Position, "Open", "</td>", 0, &StockRecord::Opens},
-    {From::Position, "Vol", "</td>", 0, &StockRecord::AvgVolume},
-    {From::Position, "Div", "</td>", 0, &StockRecord::Div},
-    {From::Top, "week Range", "-", 0, &StockRecord::Low52},
-    {From::Previous, nullptr, "</td>", 2, &StockRecord::High52},
-    {From::Position, "Shr", "</td>", 0, &StockRecord::EPS},
-    {From::Position, "P/E", "</td>", 0, &StockRecord::pe},
-    {From::Position, "Cap<br>", "</td>", 0, &StockRecord::MarketCap},
-    {From::Position, "Div/Shr<br>", "</td>", 0, &StockRecord::DPS},
-    {From::Position, "Yield<br>", "</td>", 0, &StockRecord::Yield},
+    {From::Position, "Last", Split::Dot, &StockRecord::LastUpdate, &StockRecord::LastSale},
+    {From::Position, "Change", Split::Brackets, &StockRecord::DChange, &StockRecord::PChange},
+    {From::Position, "Cls", Split::None, &StockRecord::PreClose},
+    {From::Position, "Volume", Split::None, &StockRecord::Volume},
+    {From::Top, "Range", Split::Dash, &StockRecord::TodayLow, &StockRecord::TodayHigh},
+    {From::Position, "Bid", Split::None, &StockRecord::Bid},
+    {From::Position, "Ask", Split::None, &StockRecord::Ask},
+    {From::Position, "Open", Split::None, &StockRecord::Opens},
+    {From::Position, "Vol", Split::None, &StockRecord::AvgVolume},
+    {From::Position, "Div", Split::None, &StockRecord::Div},
+    {From::Top, "week Range", Split::Dash, &StockRecord::Low52, &StockRecord::High52},
+    {From::Position, "Shr", Split::None, &StockRecord::EPS},
+    {From::Position, "P/E", Split::None, &StockRecord::pe},
+    {From::Position, "Cap<br>", Split::None, &StockRecord::MarketCap},
+    {From::Position, "Div/Shr<br>", Split::None, &StockRecord::DPS},
+    {From::Position, "Yield<br>", Split::None, &StockRecord::Yield},
 };
+
+// A field is written only with a value: a blank cell keeps what the record
+// had.
+void Store(StockRecord &record, QByteArray StockRecord::*field, const QByteArray &value)
+{
+    const QByteArray v = CellText::Trim(value);
+    if (!v.isEmpty())
+        record.*field = v;
+}
+
+// Whether the tag carries the site's blue as its colour, in any case.
+bool IsBlue(QByteArrayView tag)
+{
+    constexpr QByteArrayView attribute = " color=\"";
+    const qsizetype at = tag.indexOf(attribute);
+    if (at < 0)
+        return false;
+    const qsizetype from = at + attribute.size();
+    const qsizetype close = tag.indexOf('"', from);
+    return close >= 0 && tag.sliced(from, close - from).compare("#0000ee", Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -111,63 +144,96 @@ std::span<const QByteArrayView> Labels()
         std::array<QByteArrayView, std::size(kCuts) + 1> all{"Views"};
         size_t n = 1;
         for (const Cut &cut : kCuts)
-            if (cut.label)
-                all[n++] = cut.label;
+            all[n++] = cut.label;
         return std::pair(all, n);
     }();
     return std::span<const QByteArrayView>(labels.first.data(), labels.second);
 }
 
-QByteArray Prepare(QByteArray page)
+QByteArray Prepare(QByteArray bytes)
 {
-    if (Search(page, "<su") >= 0) {
-        page.replace("<sup>", " ");
-        page.replace("</sup>", "");
-        page.replace("<sub>", "");
-        page.replace("</sub>", "");
+    const QByteArray page = CellText::Page(bytes);
+    if (!page.contains("<su") && !page.contains("</su"))
+        return page;
+    // A superscript stands apart from the figure before it:
+    // "12<sup>3</sup>/<sub>8</sub>" reads "12 3/8".
+    QByteArray out;
+    out.reserve(page.size());
+    qsizetype from = 0;
+    for (qsizetype p = page.indexOf('<'); p >= 0; p = page.indexOf('<', p + 1)) {
+        const QByteArrayView name = TagName(page, p);
+        if (name != "sup" && name != "/sup" && name != "sub" && name != "/sub")
+            continue;
+        const qsizetype close = page.indexOf('>', p);
+        if (close < 0)
+            break;
+        out.append(page.constData() + from, p - from);
+        if (name == "sup")
+            out += ' ';
+        from = close + 1;
+        p = close;
     }
-    return Misc::FixTags(page, true, true, true, true);
+    out.append(page.constData() + from, page.size() - from);
+    return out;
 }
 
 QByteArray Read(const QByteArray &bytes, StockRecord &record)
 {
     const QByteArray page = Prepare(bytes);
 
-    // The name: the first cell after "Views" up to the "(" before the ticker.
+    // The name: the text of the first cell after "Views" up to the "("
+    // before the ticker.
     QByteArray name;
     qsizetype pos = 0;
     const qsizetype views = CellText::FindShown(page, "Views");
-    const qsizetype nameStart = Search(page, "<td", views < 0 ? 0 : views + 1);
-    const qsizetype nameEnd = nameStart < 0 ? -1 : Search(page, "(", nameStart);
-    if (nameEnd >= 0) {
-        name = CellText::Of(Joined(page.mid(nameStart, nameEnd - nameStart), true));
-        pos = nameEnd;
+    qsizetype nameStart = page.indexOf("<td", views < 0 ? 0 : views + 1);
+    while (nameStart >= 0 && TagName(page, nameStart) != "td")
+        nameStart = page.indexOf("<td", nameStart + 1);
+    if (nameStart >= 0) {
+        const qsizetype cellEnd = CellEnd(page, nameStart + 1);
+        const qsizetype bracket = TextIndexOf(page, '(', nameStart, cellEnd < 0 ? page.size() : cellEnd);
+        if (bracket >= 0) {
+            name = CellText::LabelOf(page.mid(nameStart, bracket - nameStart));
+            pos = bracket;
+        }
     }
     record.Name = name;
 
-    // Positions are full-width: a label far down a long page is found. A cut
-    // begins at its label, so cleaning drops the label with the rest of its
-    // tag and keeps the text of the cells after it. A label is found as a
-    // browser shows it; its value is read with line ends and tabs left out.
-    qsizetype previousEnd = -1; // -1 when the step before failed
+    // Each value is the shown text of its label's cell. Positions are
+    // full-width: a label far down a long page is found.
     for (const Cut &cut : kCuts) {
-        qsizetype start = -1;
-        switch (cut.from) {
-        case From::Position: start = CellText::FindShown(page, cut.label, pos); break;
-        case From::Top: start = CellText::FindShown(page, cut.label); break;
-        case From::Previous: start = previousEnd; break;
-        }
-        const qsizetype end = start < 0 ? -1 : Search(page, cut.end, start);
-        const qsizetype from = start + cut.skip;
-        if (end < 0 || end < from) {
-            previousEnd = -1;
+        qsizetype labelEnd = 0;
+        const qsizetype start = CellText::FindShown(page, cut.label, cut.from == From::Top ? 0 : pos, &labelEnd);
+        const qsizetype end = start < 0 ? -1 : CellEnd(page, labelEnd);
+        if (end < 0)
             continue;
+        const QByteArray value = ValueOf(page, start, end);
+        switch (cut.split) {
+        case Split::None:
+            Store(record, cut.field, value);
+            break;
+        case Split::Dot:
+        case Split::Dash: {
+            // A cell without its mark is no such cell: it gives neither
+            // field, and the next label is searched from where this one was.
+            const qsizetype at = value.indexOf(cut.split == Split::Dot ? '\xB7' : '-');
+            if (at < 0)
+                continue;
+            Store(record, cut.field, value.left(at));
+            Store(record, cut.second, value.mid(at + 1));
+            break;
         }
-        const QByteArray raw = Joined(page.mid(from, end - from), true);
-        const QByteArray value = cut.skip ? CellText::Trim(raw) : CellText::Of(raw);
-        if (!value.isEmpty())
-            record.*cut.field = value;
-        pos = previousEnd = end;
+        case Split::Brackets: {
+            const qsizetype open = value.indexOf('(');
+            if (open < 0)
+                continue;
+            Store(record, cut.field, value.left(open));
+            if (const qsizetype close = value.indexOf(')', open); close >= 0)
+                Store(record, cut.second, value.mid(open + 1, close - open - 1));
+            break;
+        }
+        }
+        pos = end;
     }
 
     record.Exchange = "-";
@@ -192,21 +258,34 @@ void Clear(StockRecord &r)
 
 std::optional<float> Recommendation(const QByteArray &bytes)
 {
-    const qsizetype a = CellText::FindShown(bytes, "Current Average Recommendation");
+    const QByteArray page = CellText::Page(bytes);
+    const qsizetype a = CellText::FindShown(page, "Current Average Recommendation");
     if (a < 0)
         return std::nullopt;
-    const QByteArray page = Joined(bytes.mid(a), false);
-    const qsizetype d = Search(page, "#0000ee");
-    const qsizetype e = d < 0 ? -1 : Search(page, "<", d);
-    if (e < d + 8)
-        return std::nullopt;
-    bool ok = false;
-    const double r = Vb::ParseNumber(QString::fromLatin1(page.mid(d + 8, e - d - 8)), &ok);
-    // Ratings run from 0 to 5; anything else is a damaged page, and the
-    // stock keeps the rating it had.
-    if (!ok || !(r >= 0 && r <= 5))
-        return std::nullopt;
-    return float(r);
+    // The figure is the shown text of the first element after the label
+    // that carries the blue colour: up to its closing tag, or up to the next
+    // tag where the page leaves that out.
+    for (qsizetype p = page.indexOf('<', a); p >= 0; p = page.indexOf('<', p + 1)) {
+        const qsizetype close = page.indexOf('>', p);
+        if (close < 0)
+            return std::nullopt;
+        if (!IsBlue(QByteArrayView(page).sliced(p, close + 1 - p)))
+            continue;
+        const QByteArray closing = "</" + TagName(page, p).toByteArray() + '>';
+        qsizetype end = page.indexOf(closing, close);
+        if (end < 0)
+            end = page.indexOf('<', close);
+        if (end < 0)
+            return std::nullopt;
+        bool ok = false;
+        const double r = Vb::ParseNumber(QString::fromLatin1(CellText::LabelOf(page.mid(p, end - p))), &ok);
+        // Ratings run from 0 to 5; anything else is a damaged page, and the
+        // stock keeps the rating it had.
+        if (!ok || !(r >= 0 && r <= 5))
+            return std::nullopt;
+        return float(r);
+    }
+    return std::nullopt;
 }
 
 } // namespace QuotePage

@@ -1,8 +1,10 @@
 #pragma once
 // The detailed quote page of one stock: its bytes in, the quote fields of the
-// stock's record out. The page is cut at fixed labels ("Last", "Change",
-// "Range", "P/E", ...) in a fixed order; a label that is missing leaves its
-// field as it was, so a page that changed its look never empties a record.
+// stock's record out. The page is read as a browser shows it: each value is
+// the shown text of the cell its label ("Last", "Change", "Range", "P/E",
+// ...) stands in, the labels found in a fixed order; a label that is
+// missing leaves its field as it was, so a page that changed its look never
+// empties a record.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <span>
@@ -12,19 +14,22 @@ struct StockRecord;
 
 namespace QuotePage {
 
-// The page as the cuts see it: "<sup>" a blank, the other sup/sub tags
-// gone, table tags in lower case. Line ends and tabs stay, as the blanks a
-// label shows; the values are read without them.
+// The page as the reader takes it: in the one spelling of every page
+// (CellText::Page), a superscript a blank before its figure, sub- and
+// superscript tags gone ("12<sup>3</sup>/<sub>8</sub>" reads "12 3/8").
 QByteArray Prepare(QByteArray page);
 
 // The labels the page is cut at, "Views" (before the name) first, each as a
 // browser shows it (CellText::FindShown finds it).
 std::span<const QByteArrayView> Labels();
 
-// Cuts the page into the record and returns the company name it found.
-// The name is always written (empty when the page has none), Exchange and
-// industry become "-", every other field only when the page gave it a
-// value. Symbol, alerts, recommendation, trade size and the spares are
+// Reads the page into the record and returns the company name it found
+// (the first cell after "Views" up to the "(" before the ticker). The name
+// is always written (empty when the page has none), Exchange and industry
+// become "-", every other field only when the page gave it a value. A cell
+// that splits into two fields (time and price at the middle dot, change and
+// per cent change at the bracket, a range at its dash) gives neither without
+// its mark. Symbol, alerts, recommendation, trade size and the spares are
 // never touched.
 QByteArray Read(const QByteArray &page, StockRecord &record);
 
@@ -32,10 +37,10 @@ QByteArray Read(const QByteArray &page, StockRecord &record);
 // symbol, the user's alerts and the fields no quote brings stay.
 void Clear(StockRecord &record);
 
-// The analysts' average recommendation of a report page: the number in the
-// first "#0000ee" cell after "Current Average Recommendation" (from the
-// second character after the colour up to the next tag). nullopt when the
-// page has no such number.
+// The analysts' average recommendation of a report page: the shown text of
+// the first element after "Current Average Recommendation" whose colour is
+// #0000ee (in any case), read as a number from 0 to 5. nullopt when the page
+// has no such number.
 std::optional<float> Recommendation(const QByteArray &page);
 
 } // namespace QuotePage

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -61,23 +62,57 @@ void RemoveMatching(const QString &folder, const QRegularExpression &leftover, b
     }
 }
 
+// The temporaries of these whole files, each in its own folder.
+void RemoveTemporaries(const QStringList &files)
+{
+    QMap<QString, QStringList> byFolder;
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        byFolder[info.absolutePath()] << QRegularExpression::escape(info.fileName());
+    }
+    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
+        const QRegularExpression own(QStringLiteral("^(") + it.value().join(u'|') + u')' + SaveSuffix + u'$');
+        RemoveMatching(it.key(), own, false);
+    }
+}
+
 } // namespace
+
+QString WholeFilePath(WholeFile file, int set)
+{
+    switch (file) {
+    case WholeFile::StockSet: return AppFolder + QStringLiteral("/Set") + QString::number(set) + QStringLiteral(".dat");
+    case WholeFile::Portfolio: return AppFolder + QStringLiteral("/Portfolio.dat");
+    case WholeFile::US: return AppFolder + QStringLiteral("/US.dat");
+    case WholeFile::LayOut: return AppFolder + QStringLiteral("/LayOut.dat");
+    case WholeFile::MyList: return AppFolder + QStringLiteral("/server.lst");
+    }
+    return QString();
+}
+
+QStringList WholeFiles()
+{
+    QStringList files;
+    for (int set = 0; set < StockSets; ++set)
+        files << WholeFilePath(WholeFile::StockSet, set);
+    for (WholeFile f : {WholeFile::Portfolio, WholeFile::US, WholeFile::LayOut, WholeFile::MyList})
+        files << WholeFilePath(f);
+    return files;
+}
 
 void RemoveLeftovers(const QString &settingsFile)
 {
+    QStringList whole;
     if (!AppFolder.isEmpty()) {
-        static const QRegularExpression data(QStringLiteral("^(Set([0-9]|1[0-9]|20)|Portfolio|US|LayOut)\\.dat")
-                                             + SaveSuffix + u'$');
-        RemoveMatching(AppFolder, data, false);
+        whole = WholeFiles();
+        // Cache pages and reports, written under names made from symbols.
         static const QRegularExpression cache(QStringLiteral("(\\.part|\\.txt\\.new|\\.[A-Za-z]{2,4}") + SaveSuffix
                                               + QStringLiteral(")$"));
         RemoveMatching(AppFolder + QStringLiteral("/Cache"), cache, true);
     }
-    if (!settingsFile.isEmpty()) {
-        const QFileInfo store(settingsFile);
-        const QRegularExpression own(u'^' + QRegularExpression::escape(store.fileName()) + SaveSuffix + u'$');
-        RemoveMatching(store.absolutePath(), own, false);
-    }
+    if (!settingsFile.isEmpty())
+        whole << settingsFile;
+    RemoveTemporaries(whole);
 }
 
 } // namespace AppPaths

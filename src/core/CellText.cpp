@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace CellText {
 
@@ -324,33 +326,81 @@ qsizetype Next(QByteArrayView page, char c, qsizetype from)
 
 // Tags around which a browser shows no blank: the page's structure, the
 // blocks and the line break. Any other tag sits inside a line of text.
-bool IsBlockTag(QByteArrayView name)
+bool IsBlockTag(std::string_view n)
 {
-    static constexpr QByteArrayView blocks[] = {
-        "address", "article", "aside",  "base",     "blockquote", "body",  "br",       "caption", "center",
-        "col",     "colgroup", "dd",    "dir",      "div",        "dl",    "dt",       "fieldset", "footer",
-        "form",    "frame",   "frameset", "h1",     "h2",         "h3",    "h4",       "h5",      "h6",
-        "head",    "header",  "hr",     "html",     "legend",     "li",    "link",     "main",    "menu",
-        "meta",    "nav",     "noframes", "noscript", "ol",       "optgroup", "option", "p",      "pre",
-        "script",  "section", "select", "style",    "table",      "tbody", "td",       "tfoot",   "th",
-        "thead",   "title",   "tr",     "ul",
-    };
-    return std::find(std::begin(blocks), std::end(blocks), name) != std::end(blocks);
+    // By first letter, so that each test is a few short compares.
+    if (n.empty())
+        return false;
+    switch (n[0]) {
+    case 'a': return n == "address" || n == "article" || n == "aside";
+    case 'b': return n == "br" || n == "body" || n == "base" || n == "blockquote";
+    case 'c': return n == "center" || n == "caption" || n == "col" || n == "colgroup";
+    case 'd': return n == "div" || n == "dd" || n == "dl" || n == "dt" || n == "dir";
+    case 'f': return n == "form" || n == "frame" || n == "frameset" || n == "fieldset" || n == "footer";
+    case 'h':
+        return (n.size() == 2 && n[1] >= '1' && n[1] <= '6') || n == "hr" || n == "html" || n == "head"
+               || n == "header";
+    case 'l': return n == "li" || n == "link" || n == "legend";
+    case 'm': return n == "meta" || n == "menu" || n == "main";
+    case 'n': return n == "nav" || n == "noscript" || n == "noframes";
+    case 'o': return n == "ol" || n == "option" || n == "optgroup";
+    case 'p': return n == "p" || n == "pre";
+    case 's': return n == "script" || n == "style" || n == "select" || n == "section";
+    case 't':
+        return n == "td" || n == "tr" || n == "th" || n == "table" || n == "tbody" || n == "thead" || n == "tfoot"
+               || n == "title";
+    case 'u': return n == "ul";
+    default: return false;
+    }
 }
 
 // Tags that show as something of their own, as a letter would.
-bool IsShownTag(QByteArrayView name) { return name == "img" || name == "input" || name == "textarea" || name == "button"; }
+bool IsShownTag(std::string_view name) { return name == "img" || name == "input" || name == "textarea" || name == "button"; }
 
 // Attributes that are there or not; XHTML gives them their name as value.
-bool IsBooleanAttribute(QByteArrayView name)
+bool IsBooleanAttribute(std::string_view name)
 {
-    static constexpr QByteArrayView names[] = {"checked", "compact", "declare",  "defer",    "disabled", "ismap",
+    static constexpr std::string_view names[] = {"checked", "compact", "declare",  "defer",    "disabled", "ismap",
                                                "multiple", "nohref", "noresize", "noshade", "nowrap",   "readonly",
                                                "selected"};
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Bytes that stand for themselves in the one spelling: in text every byte
+// but blanks, markup characters and (on a UTF-8 page or as the no-break
+// space) bytes past ASCII; in an attribute's value blanks too, but no quote.
+struct ByteClasses {
+    bool text[256] = {};
+    bool value[256] = {};
+    constexpr ByteClasses()
+    {
+        for (int b = 0; b < 0x80; ++b) {
+            text[b] = value[b] = b >= 0x20 || b == '\t';
+            if (b == ' ' || b == '\t')
+                text[b] = false;
+        }
+        for (const char c : {'<', '>', '&'})
+            text[uchar(c)] = value[uchar(c)] = false;
+        value[uchar('"')] = false;
+    }
+};
+constexpr ByteClasses kBytes;
+
+// How many bytes from p on stand for themselves; past ASCII only on a page
+// in the code page, and never its no-break space.
+qsizetype PlainRun(const char *p, const char *end, const bool (&plain)[256], bool utf8)
+{
+    const char *q = p;
+    while (q < end) {
+        const auto b = uchar(*q);
+        if (b < 0x80 ? !plain[b] : utf8 || b == 0xA0)
+            break;
+        ++q;
+    }
+    return q - p;
+}
 
 // Whether the text is UTF-8 and not the code page: every byte past ASCII
 // stands in a whole UTF-8 sequence, and there is one at least.
@@ -375,7 +425,7 @@ bool IsUtf8(QByteArrayView t)
 // The one spelling of a character: the code page's byte where it has one,
 // else a decimal reference; the no-break space and the characters that
 // would read as markup as their named references.
-void PutCharacter(QByteArray &out, char32_t c, bool inAttribute)
+void PutCharacter(std::string &out, char32_t c, bool inAttribute)
 {
     switch (c) {
     case 0xA0: out += "&nbsp;"; return;
@@ -396,13 +446,12 @@ void PutCharacter(QByteArray &out, char32_t c, bool inAttribute)
     }
     if (c <= 0xFFFF) {
         const QChar q{char16_t(c)};
-        const QByteArray b = Text::ToCp1252(QStringView(&q, 1));
-        if (b != "?") {
-            out += b;
+        if (const std::optional<QByteArray> b = Text::Cp1252(QStringView(&q, 1))) {
+            out += b->at(0);
             return;
         }
     }
-    out += "&#" + QByteArray::number(uint(c)) + ';';
+    out += "&#" + std::to_string(uint32_t(c)) + ';';
 }
 
 // The character that t starts with and its length: a reference, a UTF-8
@@ -425,19 +474,19 @@ qsizetype CharacterAt(QByteArrayView t, bool utf8, char32_t &c)
 // were and a blank before a block tag goes.
 class TextOut {
 public:
-    explicit TextOut(QByteArray &out) : out_(out) {}
-    void Blank(char c)
+    explicit TextOut(std::string &out) : out_(out) {}
+    void Blanks(QByteArrayView run)
     {
         if (pre_ > 0)
-            out_ += c;
+            out_.append(run.data(), size_t(run.size()));
         else if (!lineStart_ && blankAt_ < 0)
-            blankAt_ = out_.size();
+            blankAt_ = qsizetype(out_.size());
     }
     // Before anything shown.
     void Shown()
     {
         if (blankAt_ >= 0)
-            out_.insert(blankAt_, ' ');
+            out_.insert(size_t(blankAt_), 1, ' ');
         blankAt_ = -1;
         lineStart_ = false;
     }
@@ -449,7 +498,7 @@ public:
     void Pre(bool open) { pre_ = std::max(0, pre_ + (open ? 1 : -1)); }
 
 private:
-    QByteArray &out_;
+    std::string &out_;
     bool lineStart_ = true;
     qsizetype blankAt_ = -1;
     int pre_ = 0;
@@ -462,79 +511,105 @@ qsizetype CommentLength(QByteArrayView t)
     return close < 0 ? t.size() : close + 3;
 }
 
-// Writes the tag that t starts with in its one spelling and answers its
-// length, 0 when t starts no tag. name gets the tag's name in lower case.
-qsizetype PutTag(QByteArray &out, QByteArrayView t, bool utf8, QByteArray &name, bool &closing)
+// ASCII letters in lower case, as tag and attribute names compare.
+void AppendLower(std::string &out, QByteArrayView name)
 {
-    closing = t.size() > 1 && t[1] == '/';
-    qsizetype i = closing ? 2 : 1;
-    if (i >= t.size() || !IsNameStart(t[i]))
+    for (const char c : name)
+        out += c >= 'A' && c <= 'Z' ? char(c | 0x20) : c;
+}
+
+// A tag as written out: where its name stands in the output.
+struct TagName {
+    qsizetype at = 0, size = 0;
+    bool closing = false;
+};
+
+// Writes the tag that t starts with in its one spelling at out's end and
+// answers its length; 0, with out as it was, when t starts no tag.
+qsizetype PutTag(std::string &out, QByteArrayView t, bool utf8, TagName &name)
+{
+    const size_t mark = out.size();
+    const qsizetype n = t.size();
+    name.closing = n > 1 && t[1] == '/';
+    qsizetype i = name.closing ? 2 : 1;
+    if (i >= n || !IsNameStart(t[i]))
         return 0;
+    out += name.closing ? "</" : "<";
+    name.at = qsizetype(out.size());
     const qsizetype nameStart = i;
-    while (i < t.size() && (IsNameChar(t[i]) || t[i] == '-' || t[i] == ':'))
+    while (i < n && (IsNameChar(t[i]) || t[i] == '-' || t[i] == ':'))
         ++i;
-    name = t.sliced(nameStart, i - nameStart).toByteArray().toLower();
-    QByteArray tag = closing ? "</" + name : "<" + name;
-    // The attributes: names in lower case, every value in double quotes.
+    AppendLower(out, t.sliced(nameStart, i - nameStart));
+    name.size = qsizetype(out.size()) - name.at;
+    // The attributes: names in lower case, every value in double quotes;
+    // a closing tag keeps none.
     while (true) {
-        while (i < t.size() && (IsSpace(t[i]) || t[i] == '/'))
+        while (i < n && (IsSpace(t[i]) || t[i] == '/'))
             ++i;
-        if (i >= t.size())
-            return 0; // no ">": no tag
+        if (i >= n) {
+            out.resize(mark); // no ">": no tag
+            return 0;
+        }
         if (t[i] == '>')
             break;
-        const qsizetype attrStart = i;
-        ++i; // a name may begin with "="
-        while (i < t.size() && !IsSpace(t[i]) && t[i] != '/' && t[i] != '>' && t[i] != '=')
+        const qsizetype attrStart = i++; // a name may begin with "="
+        while (i < n && !IsSpace(t[i]) && t[i] != '/' && t[i] != '>' && t[i] != '=')
             ++i;
-        const QByteArray attr = t.sliced(attrStart, i - attrStart).toByteArray().toLower();
-        qsizetype j = i;
-        while (j < t.size() && IsSpace(t[j]))
-            ++j;
-        if (j >= t.size() || t[j] != '=') {
-            if (!closing)
-                tag += ' ' + attr;
-            continue;
+        const QByteArrayView attr = t.sliced(attrStart, i - attrStart);
+        if (!name.closing) {
+            out += ' ';
+            AppendLower(out, attr);
         }
+        qsizetype j = i;
+        while (j < n && IsSpace(t[j]))
+            ++j;
+        if (j >= n || t[j] != '=')
+            continue;
         ++j;
-        while (j < t.size() && IsSpace(t[j]))
+        while (j < n && IsSpace(t[j]))
             ++j;
         qsizetype valueStart = j, valueEnd;
-        if (j < t.size() && (t[j] == '"' || t[j] == '\'')) {
+        if (j < n && (t[j] == '"' || t[j] == '\'')) {
             const qsizetype close = t.indexOf(t[j], j + 1);
-            if (close < 0)
+            if (close < 0) {
+                out.resize(mark);
                 return 0;
+            }
             valueStart = j + 1;
             valueEnd = close;
             i = close + 1;
         } else {
-            while (j < t.size() && !IsSpace(t[j]) && t[j] != '>')
+            while (j < n && !IsSpace(t[j]) && t[j] != '>')
                 ++j;
             valueEnd = i = j;
         }
-        if (closing)
+        QByteArrayView v = t.sliced(valueStart, valueEnd - valueStart);
+        // XHTML writes "nowrap" as nowrap="nowrap".
+        if (name.closing
+            || (IsBooleanAttribute(std::string_view(out.data() + out.size() - size_t(attr.size()), size_t(attr.size())))
+                && v.compare(attr, Qt::CaseInsensitive) == 0))
             continue;
-        if (IsBooleanAttribute(attr) && t.sliced(valueStart, valueEnd - valueStart).compare(attr, Qt::CaseInsensitive) == 0) {
-            // XHTML writes "nowrap" as nowrap="nowrap".
-            tag += ' ' + attr;
-            continue;
-        }
-        tag += ' ' + attr + "=\"";
-        for (QByteArrayView v = t.sliced(valueStart, valueEnd - valueStart); !v.isEmpty();) {
+        out += "=\"";
+        while (!v.isEmpty()) {
+            if (const qsizetype run = PlainRun(v.data(), v.data() + v.size(), kBytes.value, utf8)) {
+                out.append(v.data(), size_t(run));
+                v = v.sliced(run);
+                continue;
+            }
             char32_t c;
+            qsizetype m = CharacterAt(v, utf8, c);
             // In an address a name without its semicolon is a parameter.
-            qsizetype n = CharacterAt(v, utf8, c);
-            if (v[0] == '&' && n > 1 && v[n - 1] != ';' && n < v.size()
-                && (IsNameChar(v[n]) || v[n] == '=') && v[1] != '#') {
-                n = 1;
+            if (v[0] == '&' && m > 1 && v[m - 1] != ';' && m < v.size() && (IsNameChar(v[m]) || v[m] == '=')
+                && v[1] != '#') {
+                m = 1;
                 c = '&';
             }
-            PutCharacter(tag, c, true);
-            v = v.sliced(n);
+            PutCharacter(out, c, true);
+            v = v.sliced(m);
         }
-        tag += '"';
+        out += '"';
     }
-    out += tag + '>';
+    out += '>';
     return i + 1;
 }
 
@@ -601,26 +676,41 @@ qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from, q
 
 QByteArray Page(QByteArrayView raw, Comments comments)
 {
-    QByteArray out;
-    out.reserve(raw.size() + raw.size() / 8);
+    // Appends of short runs go through std::string, whose append is inline.
+    std::string out;
+    out.reserve(size_t(raw.size() + raw.size() / 8));
     QByteArrayView t = raw;
     // A page stored with its reply's head keeps it as it came.
     if (t.startsWith("HTTP/")) {
         const qsizetype head = t.indexOf("\r\n\r\n");
         if (head >= 0) {
-            out += t.first(head + 4);
+            out.append(t.data(), size_t(head + 4));
             t = t.sliced(head + 4);
         }
     }
     const bool utf8 = IsUtf8(t);
     TextOut text(out);
-    QByteArray name;
+    TagName tag;
     while (!t.isEmpty()) {
+        if (const qsizetype run = PlainRun(t.data(), t.data() + t.size(), kBytes.text, utf8)) {
+            text.Shown();
+            out.append(t.data(), size_t(run));
+            t = t.sliced(run);
+            continue;
+        }
         const char c = t[0];
+        if (IsSpace(c)) {
+            qsizetype run = 1;
+            while (run < t.size() && IsSpace(t[run]))
+                ++run;
+            text.Blanks(t.first(run));
+            t = t.sliced(run);
+            continue;
+        }
         if (c == '<' && t.startsWith("<!--")) {
             const qsizetype n = CommentLength(t);
             if (comments == Comments::Keep)
-                out += t.first(n);
+                out.append(t.data(), size_t(n));
             t = t.sliced(n);
             continue;
         }
@@ -631,25 +721,29 @@ QByteArray Page(QByteArrayView raw, Comments comments)
             continue;
         }
         if (c == '<') {
-            bool closing = false;
-            if (const qsizetype n = PutTag(out, t, utf8, name, closing)) {
+            if (const qsizetype n = PutTag(out, t, utf8, tag)) {
+                const std::string_view name(out.data() + tag.at, size_t(tag.size));
+                const bool block = IsBlockTag(name), shown = IsShownTag(name) && !tag.closing;
+                const bool pre = name == "pre";
+                const bool raw = !tag.closing && (name == "script" || name == "style");
+                const QByteArray rawName = raw ? QByteArray(name.data(), qsizetype(name.size())) : QByteArray();
                 // A blank waiting before a block tag goes; one before a
                 // picture shows.
-                if (IsBlockTag(name))
+                if (block)
                     text.Block();
-                else if (IsShownTag(name) && !closing)
+                else if (shown)
                     text.Shown();
-                if (name == "pre")
-                    text.Pre(!closing);
+                if (pre)
+                    text.Pre(!tag.closing);
                 t = t.sliced(n);
-                if (!closing && (name == "script" || name == "style")) {
+                if (raw) {
                     // Their text is no markup: as it stands, up to their end.
                     qsizetype end = t.indexOf("</");
-                    while (end >= 0 && (t.size() - end - 2 < name.size()
-                                        || t.sliced(end + 2, name.size()).compare(name, Qt::CaseInsensitive) != 0))
+                    while (end >= 0 && (t.size() - end - 2 < rawName.size()
+                                        || t.sliced(end + 2, rawName.size()).compare(rawName, Qt::CaseInsensitive) != 0))
                         end = t.indexOf("</", end + 2);
                     const qsizetype stop = end < 0 ? t.size() : end;
-                    out += t.first(stop);
+                    out.append(t.data(), size_t(stop));
                     t = t.sliced(stop);
                 }
                 continue;
@@ -657,14 +751,9 @@ QByteArray Page(QByteArrayView raw, Comments comments)
             if (t.size() > 1 && (IsNameStart(t[1]) || t[1] == '/')) {
                 // A tag cut off by the page's end stays as it came.
                 text.Shown();
-                out += t;
+                out.append(t.data(), size_t(t.size()));
                 break;
             }
-        }
-        if (IsSpace(c)) {
-            text.Blank(c);
-            t = t.sliced(1);
-            continue;
         }
         char32_t code;
         const qsizetype n = CharacterAt(t, utf8, code);
@@ -672,7 +761,7 @@ QByteArray Page(QByteArrayView raw, Comments comments)
         PutCharacter(out, code, false);
         t = t.sliced(n);
     }
-    return out;
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 } // namespace CellText

@@ -102,8 +102,8 @@ bool ReadsAsPositive(const QByteArray &text)
 
 } // namespace
 
-QString PortfolioFile() { return AppFolder + QStringLiteral("/Portfolio.dat"); }
-QString USFile() { return AppFolder + QStringLiteral("/US.dat"); }
+QString PortfolioFile() { return AppPaths::WholeFilePath(AppPaths::WholeFile::Portfolio); }
+QString USFile() { return AppPaths::WholeFilePath(AppPaths::WholeFile::US); }
 
 void SetPortfolioRedraw(std::function<void()> redraw) { PortfolioRedraw() = std::move(redraw); }
 

@@ -138,18 +138,28 @@ QByteArray ReadOrCreate(const QString &path)
     }
 }
 
+std::optional<QString> SaveAtomicWhy(const QString &path, const QByteArray &image)
+{
+    if (Unread().contains(Key(path)))
+        return QStringLiteral("The file could not be read, so it is not replaced.");
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return f.errorString();
+    if (f.write(image) != image.size()) {
+        const QString why = f.errorString();
+        f.cancelWriting();
+        return why;
+    }
+    if (!f.commit())
+        return f.errorString();
+    return std::nullopt;
+}
+
 void SaveAtomic(const QString &path, const QByteArray &image)
 {
     if (Unread().contains(Key(path)))
         throw VbError::FileAccess();
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw FileError(path);
-    if (f.write(image) != image.size()) {
-        f.cancelWriting();
-        throw FileError(path);
-    }
-    if (!f.commit())
+    if (SaveAtomicWhy(path, image))
         throw FileError(path);
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace RecordIO {
 
@@ -56,6 +57,9 @@ QByteArray ReadOrCreate(const QString &path);
 // Replaces the file by exactly image, atomically: on failure the old file is
 // left as it was. Throws VbError, also for a file whose last read failed.
 void SaveAtomic(const QString &path, const QByteArray &image);
+// SaveAtomic that answers instead of throwing: nothing when the file holds
+// the image, else why not, in the system's words.
+std::optional<QString> SaveAtomicWhy(const QString &path, const QByteArray &image);
 
 // fields(io, record) reads or writes one record's fields in file order through
 // io.Field(...) and answers whether they all went through.

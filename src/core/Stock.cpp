@@ -49,10 +49,7 @@ int16_t Search(const QByteArray &symbol, int last)
 
 bool IsFreeSlot(const QByteArray &symbol) { return symbol.trimmed().isEmpty(); }
 
-QString StockSetFile(int16_t set)
-{
-    return AppFolder + QStringLiteral("/Set") + QString::number(set) + QStringLiteral(".dat");
-}
+QString StockSetFile(int16_t set) { return AppPaths::WholeFilePath(AppPaths::WholeFile::StockSet, set); }
 
 bool ReadStocks(int16_t set, StockTable &table)
 {

@@ -51,7 +51,12 @@ int32_t SetValueEx(const KeyHandle &key, const QString &name, int32_t type, cons
             return 6; // ERROR_INVALID_HANDLE
         Registry::Value v;
         if (type == REG_SZ) {
-            v = Registry::Value{Registry::Sz, Text::ToCp1252(value.ToText())};
+            // The store holds text in the code page: a text it cannot hold
+            // is not stored changed, but not at all.
+            const std::optional<QByteArray> text = Text::Cp1252(value.ToText());
+            if (!text)
+                return 87; // ERROR_INVALID_PARAMETER
+            v = Registry::Value{Registry::Sz, *text};
         } else if (type == REG_DWORD) {
             const int32_t n = Vb::CLng(value.ToNumber());
             QByteArray b(4, '\0');

@@ -7,7 +7,6 @@
 #include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 
 using namespace SheetFrame;
 
@@ -29,15 +28,11 @@ const ActionList &Profile(Action action)
 void ReadActions(Action action, QByteArray &page, SheetTable &t)
 {
     const ActionList &l = Profile(action);
-    if (l.coverage)
-        Misc::ReplaceInTags(page, {{"HTML", "html"}, {"Html", "html"}});
-    // Header cells become ordinary cells, so the head row is walked too.
-    Misc::ReplaceInTags(page, {{"TH", "td"}, {"Th", "td"}});
-    Misc::FixTags(page, true, true, true, true);
-    page.replace("&#187;", "");
+    page = CellText::Page(page);
+    MarketFrame::HeaderCellsAsCells(page);
+    page.replace("\xBB", ""); // the links' arrows
     if (l.coverage)
         page = CutBetween(page, "<html>", "</html>");
-    page.replace("\t", "");
 
     qsizetype from = 0;
     if (const qsizetype d = CellText::FindShown(page, l.heading); d >= 0)
@@ -53,7 +48,7 @@ void ReadActions(Action action, QByteArray &page, SheetTable &t)
     ForEachRow(block, [&](QByteArrayView row) {
         int c = 0;
         ForEachCell(row, [&](QByteArray cell) {
-            if (t.PlaceCell(r, c, CellText::Of(cell)) && r >= 1)
+            if (t.PlaceCell(r, c, CellText::LabelOf(cell)) && r >= 1)
                 LinkLook(t, r, c, links);
             ++c;
         });

@@ -7,7 +7,6 @@
 #include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 
 using namespace SheetFrame;
 
@@ -18,13 +17,13 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
     const char *marker = mode == 0 ? "/Breadcrumb" : mode == 1 ? "START BLOOMBERG NEWS" : "";
     const QByteArray title = mode == 0 ? "Today's Broker Reports" : mode == 1 ? "Bloomberg Analysts Recommendations" : "";
 
-    Misc::FixTags(page, true, true, true, true);
+    // The recommendations' marker is a comment of the page.
+    page = CellText::Page(page, mode == 1 ? CellText::Comments::Keep : CellText::Comments::Drop);
+    page.replace('`', '\''); // the site's apostrophes
+    MarketFrame::NbspAsBlank(page);
     // Whole-page removals: numbers lose their separators, the report table
     // its link labels.
     DropLinkWords(page);
-    page.replace("\t", "");
-    page.replace("&#039", "'");
-    page.replace("&#096", "'");
 
     // Mode 0 starts after the first row of the table behind the marker's;
     // a page without the marker, after the first row of its first table.
@@ -34,7 +33,8 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
         c = page.indexOf("</tr>", Need(c) + 1);
     }
     const qsizetype end = Need(page.indexOf("</table>", Need(c)));
-    const QByteArray block = page.mid(c, end - c);
+    // Comments inside the list show as nothing.
+    const QByteArray block = CellText::Page(QByteArrayView(page).sliced(c, end - c));
 
     t.SetUp(2, 4);
     ForEachRow(block, [&](QByteArrayView row) { t.AddItem(RowLine(row, true)); });

@@ -6,9 +6,9 @@
 
 #include "collect/SheetCache.h"
 #include "collect/StockJobs.h"
+#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 
 using namespace SheetFrame;
 
@@ -53,8 +53,8 @@ const FundList *FindFundList(const QString &key)
 
 void ReadFunds(const FundList &list, QByteArray &page, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
-    page.replace("&nbsp;", "");
+    page = CellText::Page(page);
+    MarketFrame::NbspAsBlank(page);
     const QByteArray block = CutBetween(page, list.marker, "</table>");
 
     t.SetUp(2, 5);

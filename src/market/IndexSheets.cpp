@@ -117,39 +117,24 @@ void ReadUSMarket(const std::array<MarketIndexRecord, Stock::USMarketSlots> &rec
 
 namespace {
 
-// A page cell as ParseUS reads it: the label a browser shows, and the text
-// its figures are read as (tags dropped, line ends joined).
-struct IndexCell {
-    QByteArray label, text;
-};
-
-// The cells of a page row, each from "<TD" to its "</TD>".
-QList<IndexCell> IndexCells(QByteArrayView row)
+// The shown texts of a page row's cells, each from "<td" to its "</td>".
+QList<QByteArray> IndexCells(QByteArrayView row)
 {
-    QList<IndexCell> cells;
-    for (qsizetype from = 0;;) {
-        const qsizetype start = row.indexOf("<TD", from);
-        const qsizetype end = start < 0 ? -1 : row.indexOf("</TD>", start);
-        if (end < 0)
-            return cells;
-        const QByteArray cell = row.sliced(start, end - start).toByteArray();
-        QByteArray joined = cell;
-        joined.replace('\r', QByteArray()).replace('\n', QByteArray());
-        cells.append({CellText::LabelOf(cell), Misc::CleanHTML(joined, false, false, false)});
-        from = end;
-    }
+    QList<QByteArray> cells;
+    ForEachBetween(row, "<td", "</td>", [&cells](QByteArrayView cell) { cells.append(CellText::LabelOf(cell.toByteArray())); },
+                   LeftOpen::EndsWalk);
+    return cells;
 }
 
 } // namespace
 
-int ParseUS(const QByteArray &page, std::array<MarketIndexRecord, Stock::USMarketSlots> &records)
+int ParseUS(const QByteArray &raw, std::array<MarketIndexRecord, Stock::USMarketSlots> &records)
 {
-    // Page rows, each from one "<TR" to the next. Line ends stay in the page
-    // so that a label shows them as the blanks they are; the figures are
-    // read with them left out.
-    QList<QList<IndexCell>> rows;
+    const QByteArray page = CellText::Page(raw);
+    // Page rows, each from one "<tr" to the next.
+    QList<QList<QByteArray>> rows;
     for (qsizetype at = 0; at < page.size();) {
-        qsizetype next = page.indexOf("<TR", at + 1);
+        qsizetype next = page.indexOf("<tr", at + 1);
         if (next < 0)
             next = page.size();
         rows.append(IndexCells(QByteArrayView(page).sliced(at, next - at)));
@@ -164,16 +149,16 @@ int ParseUS(const QByteArray &page, std::array<MarketIndexRecord, Stock::USMarke
         if (!index.symbol)
             continue;
         MarketIndexRecord &rec = records[k++];
-        for (const QList<IndexCell> &cells : std::as_const(rows)) {
+        for (const QList<QByteArray> &cells : std::as_const(rows)) {
             qsizetype i = 0;
-            while (i + 5 < cells.size() && !(cells[i].label == index.label && cells[i + 1].label == index.symbol))
+            while (i + 5 < cells.size() && !(cells[i] == index.label && cells[i + 1] == index.symbol))
                 ++i;
             if (i + 5 >= cells.size())
                 continue;
-            rec.TradeTime = cells[i + 2].text;
-            rec.LastTrade = cells[i + 3].text;
-            rec.Change = cells[i + 4].text;
-            rec.PercentChange = cells[i + 5].text;
+            rec.TradeTime = cells[i + 2];
+            rec.LastTrade = cells[i + 3];
+            rec.Change = cells[i + 4];
+            rec.PercentChange = cells[i + 5];
             ++found;
             break;
         }
@@ -183,8 +168,7 @@ int ParseUS(const QByteArray &page, std::array<MarketIndexRecord, Stock::USMarke
 
 void ReadWorldMarkets(QByteArray &page, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
-    page.replace('\t', ' ');
+    page = CellText::Page(page);
 
     struct Section {
         const char *marker, *title;
@@ -216,7 +200,7 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
         const QByteArrayView section = QByteArrayView(page).sliced(starts[s], starts[s + 1] - starts[s]);
         ForEachBetween(section, "<tr", "</tr>", [&](QByteArrayView pageRow) {
             int c = 1;
-            ForEachCell(SplitLastCell(pageRow, ","), [&](QByteArray cell) { t.PlaceCell(r, c++, CellText::Of(cell)); });
+            ForEachCell(SplitLastCell(pageRow, ","), [&](QByteArray cell) { t.PlaceCell(r, c++, CellText::LabelOf(cell)); });
             ++r;
             t.AddRow();
         }, LeftOpen::EndsWalk);

@@ -26,8 +26,27 @@ QList<T> Then(QList<T> first, T value, int last)
     return first;
 }
 
-// The page inside the socket reply: from "<html>" up to "</html>".
-QByteArray HtmlPart(const QByteArray &reply) { return CutBetween(reply, "<html>", "</html>"); }
+// The page inside the socket reply, in CellText's one spelling: from
+// "<html>" up to "</html>".
+QByteArray HtmlPart(const QByteArray &reply) { return CutBetween(CellText::Page(reply), "<html>", "</html>"); }
+
+// A withdrawal cell's shown text, each line break of the page a line end.
+QByteArray ShownLines(QByteArray cell)
+{
+    QList<QByteArray> lines = Misc::CleanHTML(cell, true, false, false).split('\n');
+    for (QByteArray &line : lines)
+        line = CellText::Label(line);
+    return lines.join("\r\n");
+}
+
+// The next "<li>" item tag at or after from, -1 for none.
+qsizetype NextItem(QByteArrayView page, qsizetype from)
+{
+    for (qsizetype at = page.indexOf("<li", from); at >= 0; at = page.indexOf("<li", at + 3))
+        if (at + 3 < page.size() && (page[at + 3] == '>' || page[at + 3] == ' '))
+            return at;
+    return -1;
+}
 
 // The withdrawals' cells: each "<td" up to the next "<td" of the row; what
 // follows the row's last "<td" is no cell.
@@ -101,13 +120,7 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
     const LinkColumns::View &links = LinkColumns::Of(QString::fromLatin1(p.view));
     const bool registrations = calendar == IpoCalendar::Registrations;
     const bool withdrawals = calendar == IpoCalendar::Withdrawals;
-    if (registrations) {
-        reply.replace("<HTML>", "<html>");
-        reply.replace("<Html>", "<html>");
-    }
-    QByteArray page = HtmlPart(reply);
-    page.replace("\t", "");
-    Misc::FixTags(page, true, true, true, true);
+    const QByteArray page = HtmlPart(reply);
     // The header row holding "More Info" is not walked.
     const QByteArray block = CutBetween(page, "More Info", "</table>");
 
@@ -123,7 +136,7 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
         const QByteArray row = registrations ? pageRow.toByteArray() : SplitLastCell(pageRow, withdrawals ? ", " : ",");
         int c = 0;
         const auto put = [&](QByteArray cell) {
-            const QByteArray text = CellText::Trim(Misc::CleanHTML(cell, withdrawals, true, false));
+            const QByteArray text = withdrawals ? ShownLines(cell) : CellText::LabelOf(cell);
             if (!t.PlaceCell(r, c, text))
                 return;
             LinkLook(t, r, c, links);
@@ -171,11 +184,7 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
 
 void ReadIpoLatest(QByteArray &reply, SheetTable &t)
 {
-    QByteArray page = HtmlPart(reply);
-    page.replace("\t", "");
-    Misc::FixTags(page, true, true, true, true);
-    page.replace("&nbsp;", " ");
-
+    const QByteArray page = HtmlPart(reply);
     const qsizetype pricings = Need(CellText::FindShown(page, "Pricings"));
     const qsizetype filings = Need(CellText::FindShown(page, "Filings", pricings));
     const qsizetype withdrawals = Need(CellText::FindShown(page, "Withdrawals", filings));
@@ -189,7 +198,7 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
         ForEachBetween(section, "<tr", "</tr>", [&](QByteArrayView pageRow) {
             int c = 0;
             ForEachCell(SplitLastCell(pageRow, ","), [&](QByteArray cell) {
-                if (t.PlaceCell(r, c, CellText::Of(cell)))
+                if (t.PlaceCell(r, c, CellText::LabelOf(cell)))
                     LinkLook(t, r, c, links);
                 ++c;
             });
@@ -226,17 +235,12 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
 
 void ReadIpoNews(QByteArray &reply, SheetTable &t)
 {
-    QByteArray page = HtmlPart(reply);
-    page.replace("\t", "");
-    // A line end is one blank, also written CR LF.
-    page.replace("\r\n", " ");
-    page.replace("\n", " ");
-    page.replace("- ", "\t");
+    const QByteArray page = HtmlPart(reply);
 
     t.SetUp(2, 5);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_News");
-    for (qsizetype d = page.indexOf("<li>"); d >= 0;) {
-        qsizetype e = page.indexOf("<li>", d + 1);
+    for (qsizetype d = NextItem(page, 0); d >= 0;) {
+        qsizetype e = NextItem(page, d + 1);
         const qsizetype next = e;
         // The last item ends with its list, or with the page.
         if (e < 0)
@@ -245,9 +249,10 @@ void ReadIpoNews(QByteArray &reply, SheetTable &t)
             e = page.indexOf("</ol>", d);
         if (e < 0)
             e = page.size();
-        QByteArray item = page.mid(d, e - d);
+        const QByteArray item = page.mid(d, e - d);
         const QByteArray link = LinkAddress(item);
-        const QByteArray text = CellText::Of(item);
+        // "Headline - Source - Time" as three cells.
+        const QByteArray text = CellText::LabelOf(item).replace("- ", "\t");
         t.AddItem('\t' + text + '\t' + link);
         LinkLooks(t, t.Rows() - 1, links, !link.isEmpty());
         d = next;

@@ -1,6 +1,8 @@
 #pragma once
 // What the market lists share beyond the sheet frame: their messages do not
-// name a stock.
+// name a stock, and the steps their readers take on a page in CellText's one
+// spelling (tags in lower case, attributes quoted, "&nbsp;" for every
+// no-break space).
 #include "sheets/SheetFrame.h"
 
 #include <optional>
@@ -17,5 +19,16 @@ inline SheetFrame::Messages Messages(QByteArray noData, std::optional<QByteArray
         return other;
     };
 }
+
+// Header cells become ordinary cells, so a walk over the cells reads the
+// head row too.
+inline void HeaderCellsAsCells(QByteArray &page)
+{
+    page.replace("<th>", "<td>").replace("<th ", "<td ").replace("</th>", "</td>");
+}
+
+// No-break spaces as the blanks a browser shows, so that a row's text
+// (SheetFrame::RowLine) is the cells' shown text.
+inline void NbspAsBlank(QByteArray &page) { page.replace("&nbsp;", " "); }
 
 } // namespace MarketFrame

@@ -36,7 +36,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t);
 // The percentage winners or losers of three exchanges ("WINLOS").
 void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t);
 
-// A mover report: the rows between "<BR>Ratio" and "Show"; column 9 holds
+// A mover report: the rows between "<br>Ratio" and "Show"; column 9 holds
 // the company's address. `file` chooses the headers.
 void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, SheetTable &t);
 // A screener list: the rows between "Go To" and "Here".
@@ -47,9 +47,8 @@ QByteArray MoverTitle(const QString &file);
 // Screener files go to ReadScreener, the rest to ReadMovers.
 bool IsScreenerFile(const QString &file);
 
-// The mover pages' one-pixel spacer row, removed by the mover reader as
-// this one exact text. The normalisation before leaves it as it stands (its
-// width attributes are written "WIDtd"), so the sample site serves it so.
+// The mover pages' one-pixel spacer row as the sample site serves it. The
+// mover reader leaves out every row that shows nothing but a picture.
 inline constexpr char MoversSpacerRow[] =
     "<tr><td colspan=9 bgcolor=\"#FFFFFF\"><img src=\"/images/trans.gif\" WIDtd=\"1\" height=\"1\"></td></tr>";
 
@@ -111,9 +110,9 @@ const std::array<IndexRow, 44> &USIndexRows();
 // The US table from the records, each index row with its quote-page address.
 void ReadUSMarket(const std::array<MarketIndexRecord, Stock::USMarketSlots> &records, SheetTable &t);
 // Takes time, last, change and per cent change of every index into its
-// record from the page row whose cells hold its label and, next to it, its
-// symbol, both compared as a browser shows them (CellText::Label); an index without
-// such a row keeps its record as it was. Answers how many were found.
+// record, as the page shows them, from the page row whose cells show its
+// label and, next to it, its symbol; an index without such a row keeps its
+// record as it was. Answers how many were found.
 int ParseUS(const QByteArray &page, std::array<MarketIndexRecord, Stock::USMarketSlots> &records);
 // The world markets page in four regional sections.
 void ReadWorldMarkets(QByteArray &page, SheetTable &t);

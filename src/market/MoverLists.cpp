@@ -61,7 +61,41 @@ void Title(SheetTable &t, const QByteArray &title)
         t.SetRowHeight(2, 1);
 }
 
-QByteArray NbspAsBlank(QByteArray text) { return text.replace("&nbsp;", " "); }
+// The small table around each company's link becomes a cell of its own: the
+// table and its first row open where the company's cell closes, and the end
+// of that row and table goes. The page is in CellText's one spelling.
+QByteArray CompanyTablesAsCells(const QByteArray &page)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    for (qsizetype cell = page.indexOf("<td"); cell >= 0;) {
+        const qsizetype open = page.indexOf('>', cell) + 1;
+        if (open == 0)
+            break;
+        const QByteArrayView rest = QByteArrayView(page).sliced(open);
+        const qsizetype table = rest.startsWith("<table") ? rest.indexOf('>') : -1;
+        const qsizetype row = table >= 0 && rest.sliced(table + 1).startsWith("<tr") ? rest.indexOf('>', table + 1) : -1;
+        if (row < 0) {
+            cell = page.indexOf("<td", open);
+            continue;
+        }
+        // Without its end here, no table further on has one either.
+        const qsizetype close = page.indexOf("</tr></table>", open + row);
+        if (close < 0)
+            break;
+        out.append(page.constData() + copied, open - copied).append("</td>");
+        out.append(page.constData() + open + row + 1, close - (open + row + 1));
+        copied = close + qsizetype(sizeof "</tr></table>") - 1;
+        cell = page.indexOf("<td", copied);
+    }
+    return copied == 0 ? page : out.append(page.constData() + copied, page.size() - copied);
+}
+
+// The one-pixel spacer row: a picture and nothing shown.
+bool IsSpacerRow(QByteArrayView row)
+{
+    return row.contains("<img") && CellText::LabelOf(row.toByteArray()).isEmpty();
+}
 
 } // namespace
 
@@ -83,29 +117,27 @@ bool IsScreenerFile(const QString &file)
 
 void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, SheetTable &t)
 {
-    page.replace("\t", "");
-    Misc::FixTags(page, true, true, true, true);
-    Misc::ReplaceInTags(page, {{"TH", "td"}, {"Th", "td"}});
-    page.replace("&#187;", "");
-    // The small table around each company link becomes a cell of its own.
-    page.replace("</tr></table>", "");
-    page.replace("<table cellpadding=0 cellspacing=0 border=0><tr>", "</td>");
-    page.replace(MoversSpacerRow, "");
-    const QByteArray block = CutBetween(page, "<BR>Ratio", "Show");
+    page = CellText::Page(page);
+    MarketFrame::HeaderCellsAsCells(page);
+    page.replace("\xBB", ""); // the links' arrows
+    page = CompanyTablesAsCells(page);
+    const QByteArray block = CutBetween(page, "<br>Ratio", "Show");
 
     t.SetUp(2, 10);
     const LinkColumns::View &links = LinkColumns::Of(u"BR");
     ForEachBetween(block, "<tr", "</tr>", [&](QByteArrayView row) {
+        if (IsSpacerRow(row))
+            return;
         QByteArray line;
         QByteArray address;
         int count = 0;
         ForEachCell(row, [&](QByteArray cell) {
             if (count == 1) {
-                QByteArray link = cell;
-                if (const QByteArray a = Misc::CleanHTML(link, false, false, true); !a.isEmpty())
+                if (const QByteArray a = LinkAddress(cell); !a.isEmpty())
                     address = a;
             }
-            const QByteArray text = CellText::Trim(NbspAsBlank(CellText::Of(cell)));
+            // A cell that shows nothing takes no column.
+            const QByteArray text = CellText::LabelOf(cell);
             if (!text.isEmpty()) {
                 line += text + '\t';
                 ++count;
@@ -137,21 +169,20 @@ void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, 
 
 void ReadScreener(const QString &file, const QByteArray &title, QByteArray &page, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
-    Misc::ReplaceInTags(page, {{"TH", "td"}, {"Th", "td"}});
-    page.replace("&#187;", "");
+    page = CellText::Page(page);
+    MarketFrame::HeaderCellsAsCells(page);
+    page.replace("\xBB", ""); // the links' arrows
     const QByteArray block = CutBetween(page, "Go To", "Here");
 
     t.SetUp(2, 9);
     // A row ends at its news icon, a cell left open ends its row.
-    ForEachBetween(block, "<tr", "icon_news.gif", [&](QByteArrayView row) {
+    ForEachBetween(block, "<tr", "icon_news.gif", [&](QByteArrayView piece) {
         QByteArray line;
-        ForEachBetween(row, "<td", "</td>", [&](QByteArrayView piece) {
-            QByteArray cell = piece.toByteArray();
-            // A "&nbsp;" cell keeps its column, empty.
-            const QByteArray text = NbspAsBlank(CellText::Of(cell));
-            if (!text.isEmpty())
-                line += '\t' + CellText::Trim(text);
+        ForEachBetween(piece, "<td", "</td>", [&](QByteArrayView cell) {
+            // An empty cell takes no column; a "&nbsp;" cell keeps its
+            // column, empty.
+            if (!CellText::Of(cell.toByteArray()).isEmpty())
+                line += '\t' + CellText::LabelOf(cell.toByteArray());
         }, LeftOpen::EndsWalk);
         t.AddItem(line);
     }, LeftOpen::EndsWalk);

@@ -6,9 +6,9 @@
 
 #include "collect/SheetCache.h"
 #include "collect/StockJobs.h"
+#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 
 using namespace SheetFrame;
 
@@ -27,7 +27,8 @@ void ReadOptionSummary(int mode, QByteArray &page, SheetTable &t)
     if (mode < 0 || mode > 2)
         Need(-1);
     const Table &table = tables[mode];
-    Misc::FixTags(page, true, true, true, true);
+    page = CellText::Page(page);
+    MarketFrame::NbspAsBlank(page);
     const QByteArray block = CutBetween(page, table.marker, "</table>");
 
     t.SetUp(1, 5);
@@ -65,10 +66,10 @@ void ReadSplits(int mode, QByteArray &page, SheetTable &t)
     const SplitsList *list = FindSplitsList(mode);
     if (!list)
         Need(-1);
-    Misc::FixTags(page, true, true, true, true);
+    page = CellText::Page(page);
+    MarketFrame::NbspAsBlank(page);
     // Figures lose their separators, link cells their words.
     DropLinkWords(page);
-    page.replace("\t", "");
     const QByteArray block = CutBetween(page, list->marker, "</table>");
 
     t.SetUp(2, 7);

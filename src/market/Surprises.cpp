@@ -8,7 +8,6 @@
 #include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 #include "platform/FlexGrid.h"
 
 using namespace SheetFrame;
@@ -17,9 +16,8 @@ namespace MarketReaders {
 
 void ReadSurprises(QByteArray &page, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
-    QByteArray block = CutTable(page, 0);
-    block.replace('\t', ' ');
+    page = CellText::Page(page);
+    const QByteArray block = CutTable(page, 0);
 
     t.SetUp(2, 5);
     t.SetRowHeight(0, 1);
@@ -45,7 +43,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
             if (r >= 2)
                 LinkLooks(t, r, links);
             if (k < 5) {
-                t.PlaceCell(r, c, CellText::Of(cell));
+                t.PlaceCell(r, c, CellText::LabelOf(cell));
                 if (k == 4) {
                     ++r;
                     c = -1;
@@ -69,17 +67,14 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
 
 void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
 {
-    QByteArray text = CutBetween(page, title, "All Rights Reserved");
-    Misc::FixTags(text, true, true, true, true);
-    text.replace("\t", "");
-    text.replace("\n", "");
+    page = CellText::Page(page);
+    const QByteArray text = CutBetween(page, title, "All Rights Reserved");
 
     // The end of the next row from `from`: where its "</tr>" stands.
     const auto rowEnd = [&text](qsizetype from) { return Need(text.indexOf("</tr>", Need(text.indexOf("<tr", from)))); };
     const auto rowText = [&text](qsizetype from) {
         const qsizetype s = Need(text.indexOf("<tr", from));
-        QByteArray row = text.mid(s, Need(text.indexOf("</tr>", s)) - s);
-        return CellText::Of(row);
+        return CellText::LabelOf(text.mid(s, Need(text.indexOf("</tr>", s)) - s));
     };
     struct Section {
         QByteArray heading;
@@ -115,12 +110,10 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
             look.backColor = 0xFFFF; // yellow
             look.textStyle = FlexGrid::flexTextRaisedLight;
         }
-        ForEachBetween(s.block, "<tr", "</tr>", [&](QByteArrayView piece) {
-            QByteArray row = piece.toByteArray();
-            row.replace("&nbsp;", "");
+        ForEachBetween(s.block, "<tr", "</tr>", [&](QByteArrayView row) {
             int c = 0;
             ForEachCell(row, [&](QByteArray cell) {
-                if (t.PlaceCell(r, c, CellText::Of(cell)))
+                if (t.PlaceCell(r, c, CellText::LabelOf(cell)))
                     LinkLook(t, r, c, links);
                 ++c;
             });

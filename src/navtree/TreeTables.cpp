@@ -504,12 +504,9 @@ Action KeyAction(const QString &key)
 
 QByteArray ProfileTip(const QByteArray &page)
 {
-    // The page's lines run together before the cut: no line end survives,
-    // tabs do (the trim takes blanks only).
-    QByteArray text = page;
-    text.replace('\r', QByteArray()).replace('\n', QByteArray());
-    QByteArray cut = SheetReaders::ProfileCut(text);
-    return CellText::Of(cut);
+    // The text as a browser shows it, on one line: a line end inside a
+    // sentence is a blank.
+    return CellText::LabelOf(SheetReaders::ProfileCut(CellText::Page(page)));
 }
 
 } // namespace NavTree

@@ -149,8 +149,8 @@ std::span<const WebGroup> WebGroups();
 Action CaptionAction(const QString &caption);
 Action KeyAction(const QString &key);
 
-// The tool tip of the tree: the profile page's text between its first "hr"
-// and the next "<hr", tags dropped, on one line; empty when either marker is
+// The tool tip of the tree: the text the profile page shows between its
+// first "hr" and the next "<hr", on one line; empty when either marker is
 // missing.
 QByteArray ProfileTip(const QByteArray &page);
 

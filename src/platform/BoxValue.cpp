@@ -1,10 +1,13 @@
 #include "platform/BoxValue.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Text.h"
 #include "platform/Vb.h"
 
 #include <QCheckBox>
 #include <QString>
+#include <QStringList>
+#include <QWidget>
 #include <cmath>
 #include <limits>
 
@@ -77,4 +80,18 @@ void Vb::RefuseNumber(QWidget *box, const QString &name)
     Dialogs::MsgBox(QStringLiteral("Please type numbers in \"%1\".").arg(name), Dialogs::vbInformation,
                     QStringLiteral("Numbers only"));
     box->setFocus();
+}
+
+std::optional<QByteArray> Vb::BoxText(const QString &text, const QString &name, QWidget *box)
+{
+    std::optional<QByteArray> bytes = Text::Cp1252(text);
+    if (bytes)
+        return bytes;
+    Dialogs::MsgBox(QStringLiteral("The text in \"%1\" holds characters that the program cannot store or send: %2"
+                                   "\r\nPlease type it without them.")
+                        .arg(name, Text::Unfit(text).join(u' ')),
+                    Dialogs::vbExclamation, QStringLiteral("Characters not supported"));
+    if (box)
+        box->setFocus();
+    return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // What a box holds as the program counts it and stores it.
+#include <QByteArray>
 #include <optional>
 
 class QCheckBox;
@@ -28,5 +29,12 @@ void RefuseNumber(QWidget *box, const QString &name, const QString &low, const Q
 // Refuses a box that holds no number: "Please type numbers in "name"."
 // titled "Numbers only", then the focus back into the box.
 void RefuseNumber(QWidget *box, const QString &name);
+
+// A typed text in the program's code page (Text::Cp1252), for a box whose
+// text is stored or sent in it. A text with characters the code page has no
+// byte for is refused, never changed: "The text in "name" holds characters
+// that the program cannot store or send: ..." titled "Characters not
+// supported", then the focus back into the box when one is given; nothing.
+std::optional<QByteArray> BoxText(const QString &text, const QString &name, QWidget *box = nullptr);
 
 } // namespace Vb

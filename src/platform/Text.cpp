@@ -1,5 +1,8 @@
 #include "platform/Text.h"
 
+#include <QList>
+#include <QStringList>
+
 namespace {
 // 0x80..0x9F; 0 marks the five bytes the code page leaves undefined, which
 // map to the C1 control of the same number like the system converter does.
@@ -9,6 +12,19 @@ constexpr char16_t kHigh[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+
+// The character's byte in the code page, or nothing.
+std::optional<char> Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    if (c >= 0x80 && c <= 0x9F)
+        return kHigh[c - 0x80] ? std::nullopt : std::optional(static_cast<char>(c));
+    for (int k = 0; k < 32; ++k)
+        if (kHigh[k] == c)
+            return static_cast<char>(0x80 + k);
+    return std::nullopt;
+}
 } // namespace
 
 namespace Text {
@@ -27,25 +43,34 @@ QString FromCp1252(QByteArrayView bytes)
     return out;
 }
 
-QByteArray ToCp1252(QStringView text)
+std::optional<QByteArray> Cp1252(QStringView text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        char b = '?';
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            b = static_cast<char>(c);
-        } else if (c >= 0x80 && c <= 0x9F) {
-            if (!kHigh[c - 0x80])
-                b = static_cast<char>(c);
-        } else {
-            for (int k = 0; k < 32; ++k)
-                if (kHigh[k] == c) {
-                    b = static_cast<char>(0x80 + k);
-                    break;
-                }
-        }
-        out[i] = b;
+        const std::optional<char> b = Byte(text[i].unicode());
+        if (!b)
+            return std::nullopt;
+        out[i] = *b;
+    }
+    return out;
+}
+
+QByteArray ToCp1252(QStringView text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = Byte(text[i].unicode()).value_or('?');
+    return out;
+}
+
+QStringList Unfit(QStringView text)
+{
+    QStringList out;
+    for (const uint code : text.toUcs4()) {
+        const char32_t c = code;
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!Cp1252(one) && !out.contains(one))
+            out << one;
     }
     return out;
 }

@@ -47,13 +47,14 @@ QString SetName(int n)
     return name.isEmpty() ? QStringLiteral("Group%1").arg(n) : name;
 }
 
-// A typed symbol as the set keeps it, in capitals.
-QByteArray Symbol(const QString &typed) { return Text::ToCp1252(typed.toUpper()); }
+// A typed symbol as the set keeps it, in capitals; nothing for one the code
+// page cannot hold.
+std::optional<QByteArray> Symbol(const QString &typed) { return Text::Cp1252(typed.toUpper()); }
 
 // A symbol the cache and the page addresses could not take is never stored.
-bool Usable(const QByteArray &symbol)
+bool Usable(const std::optional<QByteArray> &symbol)
 {
-    if (SheetCache::UsableSymbol(symbol))
+    if (symbol && SheetCache::UsableSymbol(*symbol))
         return true;
     Dialogs::MsgBox(QStringLiteral("A stock symbol is made of letters, digits and . ^ - _ = only, without blanks. "
                                    "Please try again"),
@@ -255,7 +256,7 @@ void StkSet::lstSets_DblClick()
         return;
     const QString name = Dialogs::InputBox(QStringLiteral("Enter New Name For This Set"), QStringLiteral("New Set Name"),
                                            lstSets->item(n)->text());
-    if (name.isEmpty())
+    if (name.isEmpty() || !Vb::BoxText(name, QStringLiteral("New Set Name")))
         return;
     Vb::Skip([&] { Settings::SetGroup(QStringLiteral("Group%1").arg(n), name); });
     // The name is stored at once, whatever button ends the editor, so the
@@ -339,9 +340,10 @@ void StkSet::lblAction_Click(int index)
         const QString typed = Dialogs::InputBox(QStringLiteral("Type Stock Symbol"), QStringLiteral("Stock Symbol"));
         if (typed.isEmpty())
             return;
-        const QByteArray symbol = Symbol(typed);
-        if (!Usable(symbol))
+        const std::optional<QByteArray> typedSymbol = Symbol(typed);
+        if (!Usable(typedSymbol))
             return;
+        const QByteArray symbol = *typedSymbol;
         const QString shown = Text::FromCp1252(symbol);
         for (int i = 0; i < lstStk->count(); ++i) {
             if (lstStk->item(i)->text() == shown) {
@@ -382,8 +384,10 @@ void StkSet::lblAction_Click(int index)
                                                 QStringLiteral("Finding Symbol"));
         if (typed.isEmpty())
             return;
-        Shell::Open(Hosts::Url(QStringLiteral("QuoteHost"),
-                               QStringLiteral("/l?s=") + SheetCache::ForUrl(Text::ToCp1252(typed))));
+        const std::optional<QByteArray> name = Vb::BoxText(typed, QStringLiteral("Finding Symbol"));
+        if (!name)
+            return;
+        Shell::Open(Hosts::Url(QStringLiteral("QuoteHost"), QStringLiteral("/l?s=") + SheetCache::ForUrl(*name)));
         Misc::DoEvents();
         break;
     }
@@ -407,9 +411,10 @@ void StkSet::RenameStock()
                                             QStringLiteral("New Stock Symbol"), item->text());
     if (typed.isEmpty())
         return;
-    const QByteArray symbol = Symbol(typed);
-    if (!Usable(symbol))
+    const std::optional<QByteArray> typedSymbol = Symbol(typed);
+    if (!Usable(typedSymbol))
         return;
+    const QByteArray symbol = *typedSymbol;
     cmdApply->setEnabled(true);
     const QByteArray old = Text::ToCp1252(item->text());
     edits_.append({SetList::Edit::Rename, old, symbol, Occurrence(lstStk->row(item))});

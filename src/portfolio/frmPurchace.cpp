@@ -287,6 +287,12 @@ bool frmPurchace::CheckBoxes(int16_t defaultShares)
         return Refuse(txtDate,
                       QStringLiteral("Please type a date such as %1 in \"%2\".").arg(TodayText(), BoxName(txtDate)),
                       QStringLiteral("Not a date"));
+    // The date is kept as typed, in the code page: blanks it has no byte
+    // for (read as blanks above) are refused, not changed.
+    const std::optional<QByteArray> date = Vb::BoxText(txtDate->text(), BoxName(txtDate), txtDate);
+    if (!date)
+        return false;
+    typedDate_ = *date;
     if (txtShares->text().isEmpty()) {
         txtShares->setText(Dialogs::InputBox(QStringLiteral("How many shares do you want to buy?"),
                                              QStringLiteral("Enter the number of shares to buy"),
@@ -349,7 +355,7 @@ bool frmPurchace::Buy()
         return false;
     }
     const bool saved = Stock::SetTransaction("Buy", TransactionSymbol, SharesOf(txtShares), float(NumberOf(txtComm)),
-                                             Text::ToCp1252(txtDate->text()), NumberOf(txtPrice), CurrentPrice, 0,
+                                             typedDate_, NumberOf(txtPrice), CurrentPrice, 0,
                                              next->ID, next->Slot);
     if (!saved)
         SaveFailed();
@@ -373,7 +379,7 @@ bool frmPurchace::Sell()
     // price handed over.
     const double gain = lot != Stock::NotFound ? Stock::SaleGain(Portfolio[size_t(lot)], shares, price, commission)
                                                : shares * (price - LotPrice) - commission;
-    if (!Stock::SetTransaction("Sell", TransactionSymbol, shares, float(commission), Text::ToCp1252(txtDate->text()),
+    if (!Stock::SetTransaction("Sell", TransactionSymbol, shares, float(commission), typedDate_,
                                price, CurrentPrice, gain, TransactionID, next->Slot)) {
         SaveFailed();
         return false;
@@ -388,7 +394,7 @@ bool frmPurchace::EditTransaction()
     // What the user did not change is written back as it is stored.
     const int16_t shares = Untouched(txtShares) ? stored_->Shares : SharesOf(txtShares);
     const float commission = Untouched(txtComm) ? stored_->Commission : float(NumberOf(txtComm));
-    const QByteArray date = Untouched(txtDate) ? stored_->Date : Text::ToCp1252(txtDate->text());
+    const QByteArray date = Untouched(txtDate) ? stored_->Date : typedDate_;
     const double price = Untouched(txtPrice) ? double(stored_->Price) : NumberOf(txtPrice);
     // A lot keeps at least the shares already sold from it.
     const int sold = stored_->Action == "Buy" ? Stock::SharesSold(stored_->ID) : 0;

@@ -70,6 +70,8 @@ private:
     // a date, number of shares, price or commission the transaction cannot
     // keep.
     bool CheckBoxes(int16_t defaultShares);
+    // The date box's text in the code page, as CheckBoxes found it.
+    QByteArray typedDate_;
     // The boxes FillStored fills, in the order of filled_ and of lbl.
     std::array<const QLineEdit *, 4> StoredBoxes() const;
     // Whether the box still shows what FillStored put in it.

@@ -293,7 +293,7 @@ void BigChart::ResetChartOpt()
     txtMaval->setText(QStringLiteral("9"));
 }
 
-void BigChart::ShowChart(int16_t maval)
+void BigChart::ShowChart(int16_t maval, const QByteArray &comp)
 {
     Queries::ChartChoice c;
     c.disp = cboDisp->currentText();
@@ -305,7 +305,7 @@ void BigChart::ShowChart(int16_t maval)
     c.index = cboIndex->currentText();
     c.freq = cboFrq->currentText();
     c.maval = maval;
-    c.comp = txtSbl->text();
+    c.comp = comp;
     c.period = m_period;
     Misc::OpenLink(Hosts::Url(QStringLiteral("ChartHost"), Queries::ChartPath(CurrentSymbol, c)));
     Misc::DoEvents();
@@ -321,8 +321,13 @@ void BigChart::cmdQuery_Click()
         RefuseValue();
         return;
     }
+    // The symbol goes into the address in the code page: text it cannot
+    // hold is refused, and nothing is opened.
+    const std::optional<QByteArray> comp = Vb::BoxText(txtSbl->text(), QStringLiteral("Symbol"), txtSbl);
+    if (!comp)
+        return;
     const QPointer<BigChart> self(this);
-    ShowChart(*maval);
+    ShowChart(*maval, *comp);
     if (self)
         cmdCancel_Click();
 }

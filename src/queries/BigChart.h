@@ -49,7 +49,7 @@ public:
     std::optional<int16_t> Value() const;
     // Query and Save Option with no value: the box is named, nothing sent.
     void RefuseValue();
-    void ShowChart(int16_t maval);
+    void ShowChart(int16_t maval, const QByteArray &comp);
     void Slider1_Scroll();
     void cmdQuery_Click();
     void cmdCancel_Click();

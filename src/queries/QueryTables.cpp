@@ -1,7 +1,6 @@
 #include "queries/QueryTables.h"
 
 #include "collect/SheetCache.h"
-#include "platform/Text.h"
 #include "platform/Vb.h"
 
 #include <array>
@@ -10,7 +9,6 @@
 namespace Queries {
 
 QString ForAddress(const QByteArray &bytes) { return SheetCache::ForUrl(bytes); }
-QString ForAddress(const QString &typed) { return ForAddress(Text::ToCp1252(typed)); }
 
 // --- stock screener ---
 
@@ -460,7 +458,8 @@ std::span<const TechSpan> TechSpans()
     return spans;
 }
 
-QString TechClause(const QString &key, const QStringList &boxes, const QList<int> &checks, const QByteArray &symbol)
+QString TechClause(const QString &key, const QList<QByteArray> &boxes, const QList<int> &checks,
+                   const QByteArray &symbol)
 {
     const QString sym = ForAddress(symbol.toUpper());
     const auto box = [&](int n) { return ForAddress(boxes.value(n)); };

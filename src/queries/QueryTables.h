@@ -13,8 +13,8 @@
 
 namespace Queries {
 
-// Text a user typed, or the current symbol, as it goes into an address.
-QString ForAddress(const QString &typed);
+// Text in the code page (a typed text as Vb::BoxText took it, or the
+// current symbol) as it goes into an address.
 QString ForAddress(const QByteArray &bytes);
 
 // --- stock screener ---
@@ -69,7 +69,7 @@ QString ChartCode(const char *list, const QString &text);
 struct ChartChoice {
     QString disp, back, size, low, move, up, index, freq; // the lists' texts
     int16_t maval = 0;                                    // the value box, read
-    QString comp;                                         // the symbol box
+    QByteArray comp;                                      // the symbol box, in the code page
     int period = 0;                                       // slider position
 };
 // Path and query of a chart for a symbol.
@@ -121,8 +121,9 @@ struct TechSpan {
 std::span<const TechSpan> TechSpans();
 
 // The indicator clause for a key; boxes and checks as the dialog shows them
-// (texts as typed, percent-encoded here; checks 0 or 1).
-QString TechClause(const QString &key, const QStringList &boxes, const QList<int> &checks, const QByteArray &symbol);
+// (texts as typed, in the code page, percent-encoded here; checks 0 or 1).
+QString TechClause(const QString &key, const QList<QByteArray> &boxes, const QList<int> &checks,
+                   const QByteArray &symbol);
 // Path and query of a technical graph.
 QString TechPath(const QString &clause, int timespan);
 

@@ -6,6 +6,7 @@
 #include "platform/BoxValue.h"
 #include "platform/ControlNames.h"
 #include "platform/RunOnce.h"
+#include "platform/Text.h"
 #include "platform/Vb.h"
 #include "platform/VbColor.h"
 #include "platform/WindowSize.h"
@@ -252,17 +253,21 @@ void Reuters::ShowHeadlines()
         txt_ToDay->setText(TwoDigits(today.day()));
 
     // "+" joins the symbols; one typed inside a box is encoded with the rest.
-    QString symbols = ForAddress(txtSymbol[0]->text());
+    // Every box fits the code page by now (cmdQuery_Click).
+    const auto typed = [](const QLineEdit *box) {
+        return ForAddress(Text::Cp1252(box->text()).value_or(QByteArray()));
+    };
+    QString symbols = typed(txtSymbol[0]);
     for (int i = 1; i < 5; ++i)
         if (txtSymbol[i]->text().size() > 2)
-            symbols += u'+' + ForAddress(txtSymbol[i]->text());
+            symbols += u'+' + typed(txtSymbol[i]);
     const QString address = Hosts::Url(
         QStringLiteral("HeadlineHost"),
         QStringLiteral("/content/MONEYNET/News/NewsHeadlines.asp?FLUSH=Y&symbol=") + symbols
             + QStringLiteral("&prev_symbol=&length=") + QString::number(HeadlineLength)
-            + QStringLiteral("&time=range&month_from=") + ForAddress(txtFromMonth->text())
-            + QStringLiteral("&day_from=") + ForAddress(txtFromDay->text()) + QStringLiteral("&month_to=")
-            + ForAddress(txt_ToMonth->text()) + QStringLiteral("&day_to=") + ForAddress(txt_ToDay->text()));
+            + QStringLiteral("&time=range&month_from=") + typed(txtFromMonth) + QStringLiteral("&day_from=")
+            + typed(txtFromDay) + QStringLiteral("&month_to=") + typed(txt_ToMonth) + QStringLiteral("&day_to=")
+            + typed(txt_ToDay));
     if (Misc::CheckOnline())
         Misc::OpenLink(address);
 }
@@ -281,6 +286,14 @@ void Reuters::cmdQuery_Click()
             return;
         }
     }
+    // The boxes go into the address in the code page: one whose text it
+    // cannot hold is refused, and nothing is opened.
+    for (int i = 0; i < 5; ++i)
+        if (!Vb::BoxText(txtSymbol[i]->text(), lblStock[i]->text().chopped(1), txtSymbol[i]))
+            return;
+    for (const auto &[box, name] : dates)
+        if (!Vb::BoxText(box->text(), QString::fromLatin1(name), box))
+            return;
     const QPointer<Reuters> self(this);
     ShowHeadlines();
     // The online question may have run the event loop: the window may be gone.

@@ -4,6 +4,7 @@
 #include "core/MainView.h"
 #include "core/Misc.h"
 #include "core/ViewState.h"
+#include "platform/BoxValue.h"
 #include "platform/Geometry.h"
 #include "platform/RunOnce.h"
 #include "queries/QueryTables.h"
@@ -191,12 +192,17 @@ void TechGraph::ShowCheck(int box, const QString &caption, bool ticked)
     chk[box]->show();
 }
 
-QString TechGraph::MakeIndicator() const
+std::optional<QString> TechGraph::MakeIndicator()
 {
-    QStringList boxes;
+    QList<QByteArray> boxes;
     QList<int> checks;
     for (int n = 0; n < kBoxes; ++n) {
-        boxes << D[n]->text();
+        // A box the indicator does not show goes into no address.
+        const std::optional<QByteArray> text =
+            D[n]->isVisibleTo(this) ? Vb::BoxText(D[n]->text(), lbl[n]->text(), D[n]) : QByteArray();
+        if (!text)
+            return std::nullopt;
+        boxes << *text;
         checks << (chk[n]->isChecked() ? 1 : 0);
     }
     return Queries::TechClause(m_key, boxes, checks, CurrentSymbol);
@@ -219,8 +225,11 @@ void TechGraph::cmdQuery_Click()
     const RunOnce once(this, "cmdQuery_Click");
     if (!once)
         return;
+    const std::optional<QString> indicator = MakeIndicator();
+    if (!indicator)
+        return;
     const QPointer<TechGraph> self(this);
-    Misc::OpenLink(Hosts::Url(QStringLiteral("TechGraphHost"), Queries::TechPath(MakeIndicator(), m_timespan)));
+    Misc::OpenLink(Hosts::Url(QStringLiteral("TechGraphHost"), Queries::TechPath(*indicator, m_timespan)));
     Misc::DoEvents();
     if (self)
         cmdCancel_Click();

@@ -35,7 +35,9 @@ public:
     void optGraph_Click(int index);
     void ShowParam(int box, const QString &text, const QString &caption);
     void ShowCheck(int box, const QString &caption, bool ticked);
-    QString MakeIndicator() const;
+    // The clause, or nothing when a box shown holds text the code page
+    // cannot hold (refused naming its box).
+    std::optional<QString> MakeIndicator();
     void Slider1_Scroll();
     void cmdQuery_Click();
     void cmdCancel_Click();

@@ -2,7 +2,6 @@
 
 #include "core/RecordIO.h"
 #include "platform/Dialogs.h"
-#include "platform/Vb.h"
 
 #include <QDir>
 
@@ -10,14 +9,13 @@ namespace FileOut {
 
 bool Replace(const QString &path, const QByteArray &bytes)
 {
-    try {
-        RecordIO::SaveAtomic(path, bytes);
-    } catch (const VbError &) {
-        Dialogs::MsgBox(QStringLiteral("The file could not be written:\r\n") + QDir::toNativeSeparators(path),
-                        Dialogs::vbExclamation);
-        return false;
-    }
-    return true;
+    const std::optional<QString> why = RecordIO::SaveAtomicWhy(path, bytes);
+    if (!why)
+        return true;
+    Dialogs::MsgBox(QStringLiteral("The file could not be written:\r\n") + QDir::toNativeSeparators(path)
+                        + QStringLiteral("\r\n") + *why,
+                    Dialogs::vbExclamation);
+    return false;
 }
 
 } // namespace FileOut

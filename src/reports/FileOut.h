@@ -8,8 +8,8 @@
 namespace FileOut {
 
 // Replaces the file by exactly these bytes, atomically, and touches nothing
-// else; a failure shows one message naming the file, keeps the old file and
-// answers false.
+// else; a failure shows one message naming the file and the system's reason,
+// keeps the old file and answers false.
 bool Replace(const QString &path, const QByteArray &bytes);
 
 } // namespace FileOut

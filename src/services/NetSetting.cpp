@@ -2,8 +2,9 @@
 
 #include "core/Misc.h"
 #include "core/Settings.h"
-#include "platform/Geometry.h"
+#include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
+#include "platform/Geometry.h"
 #include "platform/RunOnce.h"
 #include "platform/Vb.h"
 #include "platform/WindowSize.h"
@@ -186,6 +187,16 @@ void NetSetting::cmdclose_Click()
             txtData[0]->setText(answer);
         return;
     }
+    // Stored in the code page: a box whose text it cannot hold is refused,
+    // and nothing is stored.
+    const std::pair<QLineEdit *, QString> stored[] = {
+        {txtData[0], Label1->text().section(QStringLiteral(" ("), 0, 0)},
+        {txtData[1], Label2->text().section(QStringLiteral(" ("), 0, 0)},
+        {txtData[2], kAddressCaption},
+        {txtProxy, txtProxy->accessibleName()}};
+    for (const auto &[box, name] : stored)
+        if (!Vb::BoxText(box->text(), name, box))
+            return;
     Vb::Skip([this] { Settings::Set(QStringLiteral("Prompt"), State(Check1)); });
     Vb::Skip([this] {
         if (!txtData[1]->text().isEmpty())

@@ -4,6 +4,7 @@
 #include "core/Misc.h"
 #include "core/Settings.h"
 #include "platform/Artwork.h"
+#include "platform/BoxValue.h"
 #include "platform/ControlNames.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -56,7 +57,7 @@ const char *const kGroupCaptions[19] = {
     "Insurance", "Mutual Funds", "Options", "Personal Finance", "My List", "Server List", "Save List",
     "List Group", "Add Group", "Remove Group"};
 
-QString MyListPath() { return AppFolder + QStringLiteral("/server.lst"); }
+QString MyListPath() { return AppPaths::WholeFilePath(AppPaths::WholeFile::MyList); }
 
 void Tag(QWidget *w, const char *tag) { w->setProperty("Tag", QString::fromLatin1(tag)); }
 
@@ -364,14 +365,29 @@ void News::LoadMyList()
     const QString path = MyListPath();
     const bool present = QFile::exists(path);
     SetupGroupGrid({2, 98});
-    if (!present)
-        return;
-    Status(QStringLiteral("Getting list from file"));
-    const QList<QByteArray> rows = Nntp::MyListRows(Misc::ReadFile(path));
-    FG_Groups->SetRows(1 + int(rows.size()));
-    for (int i = 0; i < rows.size(); ++i)
-        FG_Groups->SetTextMatrix(1 + i, 1, Latin(rows[i]));
-    Status(QStringLiteral("Finished getting list."));
+    // The file's groups, then those added and not yet saved: a list shown
+    // meanwhile took them from the grid, not from My List.
+    QList<MyGroup> mine;
+    if (present) {
+        Status(QStringLiteral("Getting list from file"));
+        for (const QByteArray &row : Nntp::MyListRows(Misc::ReadFile(path)))
+            mine.append({row, ++lastGroupId_, true});
+    }
+    for (const MyGroup &g : std::as_const(myList_))
+        if (!g.saved)
+            mine.append(g);
+    myList_ = mine;
+    FG_Groups->SetRows(1 + int(myList_.size()));
+    for (int i = 0; i < myList_.size(); ++i)
+        ShowMyGroup(1 + i, myList_[i]);
+    if (present)
+        Status(QStringLiteral("Finished getting list."));
+}
+
+void News::ShowMyGroup(int row, const MyGroup &g)
+{
+    FG_Groups->SetTextMatrix(row, 1, Latin(g.name));
+    FG_Groups->SetRowData(row, QString::number(g.id));
 }
 
 void News::AddGroup()
@@ -379,8 +395,15 @@ void News::AddGroup()
     const QString answer = Dialogs::InputBox(QStringLiteral("Inset new Group"), QStringLiteral("Add Group"), QString());
     if (answer.isEmpty())
         return;
+    // My List keeps its names in the code page, and the server is asked in
+    // it: a name it cannot hold is refused, not changed.
+    const std::optional<QByteArray> name = Vb::BoxText(answer, QStringLiteral("Add Group"));
+    if (!name)
+        return;
+    // Whatever list is on show, the group is the user's: it joins My List.
+    myList_.append({*name, ++lastGroupId_, false});
     FG_Groups->SetRows(FG_Groups->Rows() + 1);
-    FG_Groups->SetTextMatrix(FG_Groups->Rows() - 1, 1, answer);
+    ShowMyGroup(FG_Groups->Rows() - 1, myList_.last());
     lblGroups[15]->setEnabled(true);
 }
 
@@ -388,8 +411,12 @@ void News::RemoveGroup()
 {
     // Nothing is pointed at while the current row is the header.
     const int row = FG_Groups->Row();
-    if (row >= FG_Groups->FixedRows() && row < FG_Groups->Rows())
+    if (row >= FG_Groups->FixedRows() && row < FG_Groups->Rows()) {
+        // A row of My List leaves it too; a row of another list only goes.
+        const QString id = FG_Groups->RowData(row);
+        myList_.removeIf([&id](const MyGroup &g) { return QString::number(g.id) == id; });
         FG_Groups->RemoveItem(row);
+    }
     EnableSaveList();
 }
 
@@ -398,8 +425,8 @@ void News::EnableSaveList() { lblGroups[15]->setEnabled(true); }
 void News::SaveList()
 {
     QList<QByteArray> names;
-    for (int r = FG_Groups->FixedRows(); r < FG_Groups->Rows(); ++r)
-        names.append(Text::ToCp1252(FG_Groups->TextMatrix(r, 1)));
+    for (const MyGroup &g : std::as_const(myList_))
+        names.append(g.name);
     const std::optional<QByteArray> file = Nntp::MyListFile(names);
     if (!file) {
         Dialogs::MsgBox(QStringLiteral("A group name holds a line break, so My List was not saved."),
@@ -408,6 +435,8 @@ void News::SaveList()
     }
     if (!FileOut::Replace(MyListPath(), *file))
         return;
+    for (MyGroup &g : myList_)
+        g.saved = true;
     Dialogs::MsgBox(QStringLiteral("My List was saved."), Dialogs::vbInformation, QStringLiteral("Save List"));
 }
 
@@ -521,6 +550,9 @@ void News::txtServer_Change() { cmdApply->setEnabled(true); }
 
 void News::cmdApply_Click()
 {
+    // The host is stored in the code page: text it cannot hold is refused.
+    if (!Vb::BoxText(txtServer->text(), QStringLiteral("Server Name"), txtServer))
+        return;
     NewsHost = txtServer->text();
     lblNav_Click(0);
     Vb::Skip([this] { Settings::Set(QStringLiteral("NewsServer"), txtServer->text()); });
@@ -632,14 +664,23 @@ void News::WireClient()
     connect(client_, &NewsClient::GroupsListed, this, &News::ShowGroups);
     connect(client_, &NewsClient::WalkStarted, this, &News::SetupArticleGrid);
     connect(client_, &NewsClient::GroupEntered, this, [this](const Nntp::GroupRange &range) {
-        Status(QStringLiteral("Downloading Header Number ") + Latin(range.first) + QStringLiteral(" to ")
-               + Latin(range.last));
+        walkStatus_ = QStringLiteral("Downloading Header Number ") + Latin(range.first) + QStringLiteral(" to ")
+                      + Latin(range.last);
+        Status(walkStatus_);
     });
     connect(client_, &NewsClient::GroupRefused, this, [this](const QByteArray &name, const QByteArray &status) {
         Status(QStringLiteral("Could not open group ") + Latin(name) + QStringLiteral(": ") + Latin(status));
     });
     connect(client_, &NewsClient::HeaderRead, this, &News::AddArticleRow);
-    connect(client_, &NewsClient::WalkEnded, this, &News::ShowWalkedRows);
+    connect(client_, &NewsClient::WalkEnded, this, [this](bool whole) {
+        ShowWalkedRows();
+        // The status ends with what it tells: the walk is over, unless
+        // something said since (a failure, a hang-up) tells more.
+        if (!walkStatus_.isEmpty() && StatusPanel->text() == walkStatus_)
+            Status(whole ? QStringLiteral("Finished downloading headers.")
+                         : QStringLiteral("Stopped downloading headers."));
+        walkStatus_.clear();
+    });
     connect(client_, &NewsClient::ArticleRead, this, &News::ShowBody);
 }
 
@@ -750,9 +791,11 @@ void News::FG_Groups_DblClick()
         SetupArticleGrid();
         return;
     }
-    const QByteArray name = Text::ToCp1252(FG_Groups->TextMatrix(FG_Groups->Row(), 1)).trimmed();
+    const QString shown = FG_Groups->TextMatrix(FG_Groups->Row(), 1);
+    const std::optional<QByteArray> bytes = Text::Cp1252(shown);
+    const QByteArray name = bytes.value_or(QByteArray()).trimmed();
     if (!Nntp::GroupNameUsable(name)) {
-        Status(QStringLiteral("Not a group name: \"") + Latin(name) + u'"');
+        Status(QStringLiteral("Not a group name: \"") + (bytes ? Latin(name) : shown) + u'"');
         return;
     }
     lblNav_Click(1);

@@ -1,7 +1,9 @@
 #pragma once
 // The newsgroup reader; the main window places it and shows it modeless.
 // Groups come from the shipped categories (NewsList.txt), My List
-// (server.lst, which Save List writes) or the server; opening a group walks its articles one header
+// (server.lst, which Save List writes, whatever list is on show: the
+// file's groups and those the user added on any list, less those removed)
+// or the server; opening a group walks its articles one header
 // at a time into the article grid, which takes the rows in a batch a few
 // times a second; a click on an article shows its text. The server's list
 // goes into the group grid a slice at a time, so that the window answers
@@ -69,7 +71,7 @@ public:
     // Remove Group: the row pointed at goes, then Save List is enabled.
     void RemoveGroup();
     void EnableSaveList();
-    // Save List: the group names on show become My List.
+    // Save List: My List as the window holds it, whatever list is on show.
     void SaveList();
     void LoadServerList();
     void FG_Groups_DblClick();
@@ -121,8 +123,21 @@ private:
     void ShowGroups(const Nntp::Lines &list);
     void ShowListedSlice();
 
+    // A group of My List as the window holds it. Its rows in the group grid
+    // carry its id as row data; rows of other lists carry none.
+    struct MyGroup {
+        QByteArray name; // as the file holds it
+        int id = 0;
+        bool saved = false; // in the file as last read or written
+    };
+    void ShowMyGroup(int row, const MyGroup &g);
+    QList<MyGroup> myList_;
+    int lastGroupId_ = 0;
+
     NewsClient *client_ = nullptr;
     bool closing_ = false;
+    // The status of the walk under way, until the walk ends.
+    QString walkStatus_;
     QList<Nntp::Header> walked_;
     QTimer *rowBatch_ = nullptr;
     // Server lists still going into the group grid, each from its next line.

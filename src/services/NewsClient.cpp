@@ -272,9 +272,10 @@ void NewsClient::WalkGroup(const QByteArray &name)
     const QPointer<NewsClient> self(this);
     emit WalkStarted();
     // However the walk ends, its end is told.
+    bool whole = false;
     const auto ended = qScopeGuard([&] {
         if (self)
-            emit WalkEnded();
+            emit WalkEnded(whole);
     });
     emit Asking(QStringLiteral("GROUP"));
     const std::optional<Nntp::Reply> group = Exchange("GROUP " + name);
@@ -304,4 +305,7 @@ void NewsClient::WalkGroup(const QByteArray &name)
         emit Asking(QStringLiteral("STAT"));
         step = Exchange("NEXT");
     }
+    // The server's answer after the last article (or to the first of an
+    // empty group) ends the walk whole; another group asked for does not.
+    whole = self && step && !pendingGroup_;
 }

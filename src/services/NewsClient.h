@@ -80,12 +80,13 @@ signals:
     // The whole group list, a group a line (Nntp::GroupName reads its name).
     void GroupsListed(const Nntp::Lines &list);
     // A group's walk begins (its article rows start afresh) and ends
-    // (however it ended), with what the server said in between.
+    // (however it ended: whole when the server said there is no next
+    // article), with what the server said in between.
     void WalkStarted();
     void GroupEntered(const Nntp::GroupRange &range);
     void GroupRefused(const QByteArray &name, const QByteArray &status);
     void HeaderRead(const Nntp::Header &header);
-    void WalkEnded();
+    void WalkEnded(bool whole);
     // The reply to BODY: the text, or the refusal in its status.
     void ArticleRead(const Nntp::Reply &reply);
 

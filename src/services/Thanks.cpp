@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/Stock.h"
 #include "core/Version.h"
+#include "platform/BoxValue.h"
 #include "platform/RunOnce.h"
 #include "platform/ShortDate.h"
 #include "platform/Vb.h"
@@ -249,6 +250,11 @@ void Thanks::cmdClose_Click()
     // window may be closed meanwhile; the road to the main window goes on.
     const RunOnce once(this, "cmdClose_Click");
     if (!once)
+        return;
+    // The answers wait in the settings, in the code page: a box whose text
+    // it cannot hold is refused, and the window stays for the user to mend.
+    if (!Vb::BoxText(txtZip->text(), QStringLiteral("Zip Code"), txtZip)
+        || !Vb::BoxText(txtComments->toPlainText(), QStringLiteral("Comments"), txtComments))
         return;
     const QPointer<Thanks> self(this);
     // Only the first run comes here without a main window on screen.

@@ -4,6 +4,7 @@
 #include "core/Hosts.h"
 #include "core/Misc.h"
 #include "core/Settings.h"
+#include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
 #include "platform/HeldKey.h"
@@ -174,9 +175,10 @@ QString frmEmail::CannedSender()
 
 QString frmEmail::AskMailServer()
 {
-    return Dialogs::InputBox(QStringLiteral("Please enter your mail server address.\r\nEx.: \"")
-                                 + Hosts::DefaultMailServer + u'"',
-                             QStringLiteral("Mail Server"), Hosts::DefaultMailServer);
+    const QString answer = Dialogs::InputBox(QStringLiteral("Please enter your mail server address.\r\nEx.: \"")
+                                                 + Hosts::DefaultMailServer + u'"',
+                                             QStringLiteral("Mail Server"), Hosts::DefaultMailServer);
+    return Vb::BoxText(answer, QStringLiteral("Mail Server")) ? answer : QString();
 }
 
 QString frmEmail::CannedServer(const QString &boxText, const QString &boxTitle, QLabel *status)

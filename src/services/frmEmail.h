@@ -82,7 +82,8 @@ public:
     // Shared by the canned mails. The sender address: "Email", or "-" when
     // it has fewer than two characters (servers refuse an empty sender).
     static QString CannedSender();
-    // The "Mail Server" prompt; Cancel gives "".
+    // The "Mail Server" prompt; Cancel gives "". The answer is stored in the
+    // code page: one it cannot hold is refused naming the box, and gives "".
     static QString AskMailServer();
     // The server of a canned mail: "EmailServer", or when it has fewer than
     // two characters the box (text and title as the caller's mail gives

@@ -24,7 +24,7 @@ struct LayOutFields {
 
 namespace LayOutFile {
 
-QString Path() { return AppFolder + QStringLiteral("/LayOut.dat"); }
+QString Path() { return AppPaths::WholeFilePath(AppPaths::WholeFile::LayOut); }
 
 // A missing file is created empty; a file that cannot be read, or the part of
 // the table it does not reach, leaves the entries empty. Nothing is shown.

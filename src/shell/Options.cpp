@@ -685,11 +685,24 @@ bool Options::CheckDelay(QLineEdit *box, double high, const QString &message)
     if (value && *value >= 0 && *value <= high)
         return true;
     Dialogs::MsgBox(message, Dialogs::vbOKOnly | Dialogs::vbExclamation, QStringLiteral("Wrong Value"));
+    ShowRefused(box);
+    return false;
+}
+
+void Options::ShowRefused(QLineEdit *box)
+{
     // The box keeps what was typed, on its page, for the user to mend.
     for (int i = 0; i < PageCount; ++i)
         if (frm[i]->isAncestorOf(box) && frm[i]->isHidden())
             lblNav_Click(int16_t(i));
     box->setFocus();
+}
+
+bool Options::CheckText(QLineEdit *box, const QString &name)
+{
+    if (Vb::BoxText(box->text(), name))
+        return true;
+    ShowRefused(box);
     return false;
 }
 
@@ -718,6 +731,12 @@ void Options::cmd_OK_Click()
     // never reads a delay that is not a number; a refused one stays in its
     // box and the window stays open.
     if (!CheckSplashDelay() || !CheckSaverDelay())
+        return;
+    // The servers and the address are stored in the code page: text it
+    // cannot hold is refused, not stored changed.
+    if (!CheckText(txtEmailAddress, QStringLiteral("Email"))
+        || !CheckText(txtEmailServ, QStringLiteral("Email server address"))
+        || !CheckText(txtNewsServ, QStringLiteral("News server address")))
         return;
 
     try {

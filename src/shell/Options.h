@@ -158,6 +158,10 @@ private:
     // Shows the message and puts the focus back into the box when its text
     // is no delay from 0 to high.
     bool CheckDelay(QLineEdit *box, double high, const QString &message);
+    // A text box whose text the code page cannot hold: the message naming
+    // it (Vb::BoxText), then its page and the focus in it.
+    bool CheckText(QLineEdit *box, const QString &name);
+    void ShowRefused(QLineEdit *box);
     bool CheckSplashDelay();
     bool CheckSaverDelay();
 

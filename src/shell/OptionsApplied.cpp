@@ -128,7 +128,13 @@ void Options::chkProxy_Click()
     Settings::Set(QStringLiteral("ProxyE"), State(chkProxy));
 }
 
-void Options::txtProxy_LostFocus() { Settings::Set(QStringLiteral("Proxy"), txtProxy->text()); }
+void Options::txtProxy_LostFocus()
+{
+    // Leaving the box stores it; text the code page cannot hold is refused
+    // instead, and the focus goes where the user sent it.
+    if (Vb::BoxText(txtProxy->text(), QStringLiteral("Proxy server")))
+        Settings::Set(QStringLiteral("Proxy"), txtProxy->text());
+}
 
 void Options::optMailServer_Click(int)
 {

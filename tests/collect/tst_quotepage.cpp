@@ -2,15 +2,21 @@
 // reset of a stock whose quote failed; the analysts' recommendation figure.
 #include "QuoteFixture.h"
 #include "collect/QuotePage.h"
+#include "common/PageRewrites.h"
+#include "common/SampleSite.h"
 #include "common/TestRegistry.h"
 #include "core/Stock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
 using tw::test::kQuotePage;
+using tw::test::SampleSite;
+namespace PageRewrites = tw::test::PageRewrites;
 
 namespace {
 
@@ -73,12 +79,135 @@ QList<QByteArray> Except(const QList<QByteArray> &changes)
     return out;
 }
 
+// Symbols whose sample pages between them show every kind of figure: a
+// rise, a fall, no change, no dividend, no earnings.
+const QList<QByteArray> kSymbols{"IBM", "MSFT", "ZETA", "GE", "T"};
+
+// A page changed by a rewrite, or the error that kept it from being made.
+struct View {
+    QByteArray name;
+    std::function<std::optional<QByteArray>(const QByteArray &, QString &)> apply;
+};
+
+// Every rewrite a browser shows alike.
+QList<View> Rewrites()
+{
+    QList<View> out;
+    for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+        for (const PageRewrites::Rewrite &r : *list)
+            out.append({r.name, r.apply});
+    return out;
+}
+
+// The page with before replaced by after in its text, not in its tags.
+View InText(const char *name, const QByteArray &before, const QByteArray &after)
+{
+    return {name, [before, after](const QByteArray &page, QString &) {
+                QByteArray out;
+                qsizetype from = 0;
+                while (from < page.size()) {
+                    const qsizetype lt = page.indexOf('<', from);
+                    const qsizetype to = lt < 0 ? page.size() : lt;
+                    out += page.mid(from, to - from).replace(before, after);
+                    if (lt < 0)
+                        break;
+                    const qsizetype gt = page.indexOf('>', lt);
+                    from = gt < 0 ? page.size() : gt + 1;
+                    out += page.mid(lt, from - lt);
+                }
+                return std::optional<QByteArray>(out);
+            }};
+}
+
+// The page with before replaced by after everywhere.
+View Swapped(const char *name, const QByteArray &before, const QByteArray &after)
+{
+    return {name, [before, after](QByteArray page, QString &) {
+                return std::optional<QByteArray>(page.replace(before, after));
+            }};
+}
+
+// The spellings of the marks inside the quote's cells that the reader
+// missed: the middle dot between time and price, the bracket of the per
+// cent change, the dash of a range; and labels wrapped in a span with a
+// no-break space after them.
+QList<View> QuoteSpellings()
+{
+    return {
+        InText("middle dot as &middot;", "&#183;", "&middot;"),
+        InText("middle dot as &#xB7;", "&#183;", "&#xB7;"),
+        InText("middle dot as the code page's character", "&#183;", "\xB7"),
+        InText("middle dot as a UTF-8 character", "&#183;", "\xC2\xB7"),
+        InText("( as &#40;", "(", "&#40;"),
+        InText("- as &#45;", "-", "&#45;"),
+        {"labels in a span, &nbsp; after them",
+         [](const QByteArray &page, QString &) {
+             return std::optional<QByteArray>(
+                 QString::fromLatin1(page)
+                     .replace(QRegularExpression(QStringLiteral("<td nowrap>([^<]+)<br>")),
+                              QStringLiteral("<td nowrap><span>\\1</span>&nbsp;<br>"))
+                     .toLatin1());
+         }},
+    };
+}
+
+// The analysts' blue in the spellings the reader missed.
+QList<View> RecommendationSpellings()
+{
+    return {
+        Swapped("colour in capitals", "#0000ee", "#0000EE"),
+        Swapped("colour quoted", "color=#0000ee", "color=\"#0000ee\""),
+    };
+}
+
+// The plain page and the page as HTML Tidy writes it.
+QList<View> PlainAndTidy()
+{
+    QList<View> out{{"plain", [](const QByteArray &page, QString &) { return std::optional<QByteArray>(page); }}};
+    for (const View &v : Rewrites())
+        if (v.name == "tidy -q -asxhtml")
+            out.append(v);
+    return out;
+}
+
+// One row per view of each page that the view changes (a view that changes
+// nothing of a page is the plain page); a view that could not be made gives
+// an empty page and says why.
+void AddViewRows(const QList<View> &views, const QMap<QByteArray, QByteArray> &pages)
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QString>("error");
+    for (const View &v : views)
+        for (const auto &[symbol, plain] : pages.asKeyValueRange()) {
+            QString error;
+            const QByteArray page = v.apply(plain, error).value_or(QByteArray());
+            if (page != plain)
+                QTest::addRow("%s, %s", symbol.constData(), v.name.constData()) << plain << page << error;
+        }
+}
+
 } // namespace
 
 class tst_quotepage : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<SampleSite> site;
+    QMap<QByteArray, QByteArray> quotePages, reportPages; // by symbol
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        site = std::make_unique<SampleSite>();
+        QVERIFY(site->port() != 0);
+        for (const QByteArray &s : kSymbols) {
+            quotePages[s] = SampleSite::Body(site->get("/q?s=" + s + "&d=t"));
+            reportPages[s] = SampleSite::Body(site->get("/cgi-bin/ShowFreeCompRep?" + s));
+            QVERIFY(quotePages[s].contains("Last Trade"));
+            QVERIFY(reportPages[s].contains("Current Average Recommendation"));
+        }
+    }
+
     void read_data()
     {
         QTest::addColumn<QByteArray>("page");
@@ -86,10 +215,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("name");
 
         QTest::newRow("whole page") << kQuotePage << kWholePage << QByteArray("Zeta Corp");
-        QTest::newRow("sup and sub tags, a value across lines")
-            << Replaced(Replaced(kQuotePage, "<b>12 3/8</b>", "<b>12<sup>3</sup>/<sub>8</sub></b>"), "<b>1.5B</b>",
-                        "<b>1.\r\n5B</b>")
-            << kWholePage << QByteArray("Zeta Corp");
+        QTest::newRow("sup and sub tags")
+            << Replaced(kQuotePage, "<b>12 3/8</b>", "<b>12<SUP>3</SUP>/<sub>8</sub></b>") << kWholePage
+            << QByteArray("Zeta Corp");
+        // A line end inside a value shows as a blank, as in a browser.
+        QTest::newRow("a value across lines")
+            << Replaced(kQuotePage, "<b>1.5B</b>", "<b>1.\r\n5B</b>") << Except({"MarketCap=1. 5B"})
+            << QByteArray("Zeta Corp");
         // A line end shows as a blank, as in a browser: "La st" is no "Last".
         QTest::newRow("a label across lines")
             << Replaced(kQuotePage, "Last Trade", "La\r\nst Trade") << Except({"LastUpdate", "LastSale"})
@@ -119,6 +251,11 @@ private Q_SLOTS:
             << Replaced(Replaced(Replaced(kQuotePage, "<td>Mkt Cap<br>", "<td><FONT FACE=\"Arial\">Mkt Cap</FONT><br>"),
                                  "<td>Div/Shr<br>", "<td><b>Div/Shr</b> <BR>"),
                         "<td>Yield<br>", "<td><a href=\"#y\">Yield</a></FONT>\r\n<br>")
+            << kWholePage << QByteArray("Zeta Corp");
+        // A value is what the cell shows after its label's line.
+        QTest::newRow("label and value apart: a label in two tags, a line break with attributes")
+            << Replaced(Replaced(kQuotePage, "<td>Last Trade<br>", "<td>Last <b>Trade</b><BR CLEAR=all>"),
+                        "<td>Volume<br>", "<td><span>Volume</span>&nbsp;")
             << kWholePage << QByteArray("Zeta Corp");
         // Positions are full-width: a label far down a long page is found.
         const QByteArray longGap = "<td>" + QByteArray(40000, 'x') + "</td>";
@@ -177,10 +314,17 @@ private Q_SLOTS:
             << head + "<font color=#0000ee>2.25</font></td></tr></table>" << true << 2.25f;
         QTest::newRow("marker across lines")
             << "<p>Current Average\r\n Recommendation</p><font color=#0000ee>3.5</font>" + QByteArray() << true << 3.5f;
-        QTest::newRow("lines joined")
-            << "Current Average Recommendation\r\n<font color=#0000ee>1.\r\n50</font>" + QByteArray() << true << 1.5f;
-        QTest::newRow("two characters before: no number")
-            << head + "<font color=\"#0000ee\">2.25</font>" << false << 0.f;
+        // A line end inside the figure shows as a blank: "1. 50" is no number.
+        QTest::newRow("a figure across lines")
+            << "Current Average Recommendation\r\n<font color=#0000ee>1.\r\n50</font>" + QByteArray() << false << 0.f;
+        QTest::newRow("colour quoted, in capitals")
+            << head + "<FONT COLOR=\"#0000EE\">2.25</FONT>" << true << 2.25f;
+        QTest::newRow("the figure inside more tags, blanks around it")
+            << head + "<td color='#0000Ee'><b>&nbsp;3.75 </b></td>" << true << 3.75f;
+        QTest::newRow("no closing tag: up to the next tag")
+            << head + "<font color=#0000ee>4.25</td></tr>" << true << 4.25f;
+        QTest::newRow("another colour first")
+            << head + "<font color=#0000ff>1.00</font><font color=#0000ee>2.50</font>" << true << 2.5f;
         QTest::newRow("no marker") << QByteArray("<font color=#0000ee>2.25</font>") << false << 0.f;
         QTest::newRow("no colour after the marker")
             << "<font color=#0000ee>2.25</font>" + head + "3.00</td>" << false << 0.f;
@@ -209,11 +353,111 @@ private Q_SLOTS:
             QCOMPARE(*r, value);
     }
 
+    // The sample site's quote page in every view a browser shows alike, and
+    // in the spellings of its marks the reader missed, gives the record of
+    // the plain page: every field the page fills.
+    void views_data() { AddViewRows(Rewrites() + QuoteSpellings(), quotePages); }
+    void views()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, error);
+        QVERIFY2(!page.isEmpty(), qPrintable(error));
+        StockRecord want = OldRecord();
+        const QByteArray name = QuotePage::Read(plain, want);
+        QVERIFY(name.size() > 3);
+        for (const auto &[n, field] : Fields().asKeyValueRange())
+            if (!QList<QByteArray>{"Spare1", "Spare2", "Symbol", "LTS"}.contains(n))
+                QVERIFY2(want.*field != "old", n.constData());
+        StockRecord got = OldRecord();
+        QCOMPARE(QuotePage::Read(page, got), got.Name);
+        int differ = 0;
+        QByteArray told;
+        for (const auto &[n, field] : Fields().asKeyValueRange())
+            if (got.*field != want.*field) {
+                ++differ;
+                told += n + ": " + got.*field + " / " + want.*field + "; ";
+            }
+        QVERIFY2(differ == 0, (QByteArray::number(differ) + " fields differ: " + told).constData());
+    }
+
+    // The analysts' report in every view and in the spellings of its blue
+    // gives the plain page's figure.
+    void recommendationViews_data() { AddViewRows(Rewrites() + RecommendationSpellings(), reportPages); }
+    void recommendationViews()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, error);
+        QVERIFY2(!page.isEmpty(), qPrintable(error));
+        const std::optional<float> want = QuotePage::Recommendation(plain);
+        QVERIFY(want && *want >= 1 && *want <= 5);
+        QCOMPARE(QuotePage::Recommendation(page), want);
+    }
+
+    // A page that really lacks a label, or writes it in another word, keeps
+    // the field as it was, however it is rewritten.
+    void labelsStillMissing_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QList<QByteArray>>("kept"); // fields left as they were
+        const QByteArray plain = quotePages["IBM"];
+        const auto without = [&plain](const QByteArray &before, const QByteArray &after) {
+            QByteArray page = plain;
+            return page.replace(before, after);
+        };
+        const QList<std::pair<const char *, std::pair<QByteArray, QList<QByteArray>>>> cases{
+            {"no Mkt Cap cell", {without("<td nowrap>Mkt Cap<br>", "<td nowrap><br>"), {"MarketCap"}}},
+            {"Mkt Cap in another word", {without("Mkt Cap<br>", "Market Capitalization<br>"), {"MarketCap"}}},
+            {"Last Trade in another word", {without("Last Trade", "Latest Trade"), {"LastUpdate", "LastSale"}}},
+            {"no middle dot", {without("&#183;", "at"), {"LastUpdate", "LastSale"}}},
+        };
+        for (const auto &[name, c] : cases)
+            for (const View &v : PlainAndTidy()) {
+                QString error;
+                QTest::addRow("%s, %s", name, v.name.constData()) << v.apply(c.first, error).value_or("") << c.second;
+            }
+    }
+    void labelsStillMissing()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QList<QByteArray>, kept);
+        StockRecord got = OldRecord();
+        QVERIFY(!QuotePage::Read(page, got).isEmpty());
+        for (const auto &[n, field] : Fields().asKeyValueRange()) {
+            if (QList<QByteArray>{"Spare1", "Spare2", "Symbol", "LTS"}.contains(n))
+                continue;
+            QVERIFY2((got.*field == "old") == kept.contains(n), (n + ": " + got.*field).constData());
+        }
+    }
+
+    void recommendationStillMissing_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        const QByteArray plain = reportPages["IBM"];
+        const auto without = [&plain](const QByteArray &before, const QByteArray &after) {
+            QByteArray page = plain;
+            return page.replace(before, after);
+        };
+        for (const View &v : PlainAndTidy()) {
+            QString error;
+            QTest::addRow("label in other words, %s", v.name.constData())
+                << v.apply(without("Current Average Recommendation", "Current Mean Recommendation"), error).value_or("");
+            QTest::addRow("another colour, %s", v.name.constData())
+                << v.apply(without("#0000ee", "#0000ff"), error).value_or("");
+        }
+    }
+    void recommendationStillMissing()
+    {
+        QFETCH(QByteArray, page);
+        QCOMPARE(QuotePage::Recommendation(page), std::nullopt);
+    }
+
     // The quote target's seeds reach every cut of the reader, not just its
     // first search: each quote page among them writes every field a cut
     // writes, and reads the same however it spells its labels or whether it
-    // still carries the socket's status line and headers. The report seed
-    // gives its figure.
+    // still carries the socket's status line and headers, or a rewriter
+    // rewrote it. The report seeds give one figure.
     void fuzzSeedsReachEveryLabel()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_quotes"));
@@ -233,9 +477,18 @@ private Q_SLOTS:
                 first = r;
             QVERIFY2(r == *first, qPrintable(name));
         }
-        QFile report(seeds.filePath(QStringLiteral("rec_IBM.htm")));
-        QVERIFY(report.open(QIODevice::ReadOnly));
-        QVERIFY(QuotePage::Recommendation(report.readAll()).has_value());
+        const QStringList reports = seeds.entryList({QStringLiteral("rec_*")}, QDir::Files, QDir::Name);
+        QVERIFY(reports.size() >= 2);
+        std::optional<float> figure;
+        for (const QString &name : reports) {
+            QFile report(seeds.filePath(name));
+            QVERIFY(report.open(QIODevice::ReadOnly));
+            const std::optional<float> r = QuotePage::Recommendation(report.readAll());
+            QVERIFY2(r.has_value(), qPrintable(name));
+            if (!figure)
+                figure = r;
+            QCOMPARE(r, figure);
+        }
     }
 };
 

@@ -11,12 +11,15 @@
 
 namespace tw::test {
 
-// One key event per character, so text beyond ASCII types too.
+// One key event per character, so text beyond ASCII types too; a
+// character outside the first plane (an emoji) is one key, as typed.
 inline void TypeChars(QWidget *widget, const QString &text)
 {
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
         QApplication::sendEvent(widget, &press);
+        i += n - 1;
     }
 }
 

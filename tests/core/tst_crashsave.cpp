@@ -1,5 +1,6 @@
-// Saves cut short by a kill: a child saves a stock set, the portfolio or the
-// settings store over and over and is killed at random moments. Each time
+// Saves cut short by a kill: a child saves a stock set, the portfolio, the
+// newsgroups' My List or the settings store over and over and is killed at
+// random moments. Each time
 // the file on disk is exactly the old or exactly the new content, and once
 // the program starts again no temporary file of a save is left.
 #include "common/TestEnv.h"
@@ -26,6 +27,8 @@ QString FileOf(const QString &kind, const QString &folder)
         return folder + QStringLiteral("/Set0.dat");
     if (kind == QLatin1String("portfolio"))
         return folder + QStringLiteral("/Portfolio.dat");
+    if (kind == QLatin1String("mylist"))
+        return folder + QStringLiteral("/server.lst");
     return folder + QStringLiteral("/Tickerwatch.reg");
 }
 
@@ -50,6 +53,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::newRow("stock set") << "set";
         QTest::newRow("portfolio") << "portfolio";
+        QTest::newRow("My List") << "mylist";
         QTest::newRow("settings store") << "store";
     }
     void killedWhileSaving()
@@ -106,6 +110,51 @@ private Q_SLOTS:
         expected.removeDuplicates();
         expected.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    }
+
+    // A start removes the temporary that a cut save leaves beside each file
+    // the program replaces whole, and nothing of the user's own.
+    void startRemovesEveryTemporary()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.path() + QStringLiteral("/data");
+        QStringList files{QStringLiteral("Portfolio.dat"),
+                          QStringLiteral("US.dat"),
+                          QStringLiteral("LayOut.dat"),
+                          QStringLiteral("server.lst"),
+                          QStringLiteral("Cache/Reports/Options/IBM Calls.htm"),
+                          QStringLiteral("Cache/DataSheet/IBM_P.Sh")};
+        for (int n = 0; n <= 20; ++n)
+            files << QStringLiteral("Set%1.dat").arg(n);
+        QStringList paths;
+        for (const QString &f : std::as_const(files))
+            paths << data + u'/' + f;
+        const QString store = dir.path() + QStringLiteral("/config/Tickerwatch.reg");
+        paths << store;
+        const QStringList users{QStringLiteral("server.lst.bak"), QStringLiteral("server.lst.aB3xY"),
+                                QStringLiteral("Set21.dat.aB3xYz"), QStringLiteral("my server.lst.aB3xYz"),
+                                QStringLiteral("NewsList.txt")};
+        for (const QString &p : std::as_const(paths)) {
+            TestEnv::WriteAll(p, "file");
+            TestEnv::WriteAll(p + QStringLiteral(".aB3xYz"), "cut");
+        }
+        for (const QString &u : users)
+            TestEnv::WriteAll(data + u'/' + u, "user's");
+
+        const QString saved = AppFolder;
+        AppFolder = data;
+        AppPaths::RemoveLeftovers(store);
+        AppFolder = saved;
+        QStringList left;
+        for (const QString &p : std::as_const(paths)) {
+            QVERIFY2(QFile::exists(p), qPrintable(p));
+            if (QFile::exists(p + QStringLiteral(".aB3xYz")))
+                left << QFileInfo(p).fileName();
+        }
+        QVERIFY2(left.isEmpty(),
+                 qPrintable(QStringLiteral("temporaries left beside: ") + left.join(QStringLiteral(", "))));
+        for (const QString &u : users)
+            QVERIFY2(QFile::exists(data + u'/' + u), qPrintable(u));
     }
 };
 

@@ -597,6 +597,56 @@ private Q_SLOTS:
             QCOMPARE(fg()->TextMatrix(row, col), symbol);
     }
 
+    // A list's page written another way a browser shows alike gives the
+    // list the plain page gives: line breaks between tags, quoted
+    // attributes and closed empty tags around the movers' company tables
+    // and spacer row, no-break spaces as numbers, header cells in lower
+    // case.
+    void sameAsPlain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("page");
+        const QByteArray movers = MoversPage({{"1", Company("Acme Corp", "http://x.test/q?s=ACME"), "ACME", "+5%", "1,000",
+                                               "10.00", "+0.50", "12"},
+                                              {"2", Company("Zeta Corp", ""), "ZETA", "+4%", "&nbsp;", "20.00", "-0.25", "9"}});
+        QTest::newRow("movers, a line break between tags")
+            << "brPG_Q.Sh" << movers << QByteArray(movers).replace("><", ">\r\n    <");
+        QTest::newRow("movers, attributes quoted")
+            << "brPG_Q.Sh" << movers
+            << QByteArray(movers)
+                   .replace("cellpadding=0 cellspacing=0 border=0", "cellpadding=\"0\" cellspacing=\"0\" border=\"0\"")
+                   .replace("colspan=9", "colspan='9'");
+        QTest::newRow("movers, empty tags closed")
+            << "brPG_Q.Sh" << movers << QByteArray(movers).replace("height=\"1\">", "height=\"1\" />").replace("<BR>", "<br />");
+        QTest::newRow("movers, &#160;") << "brPG_Q.Sh" << movers << QByteArray(movers).replace("&nbsp;", "&#160;");
+        QTest::newRow("screener, &#160;") << "BrDT_Q.Sh" << ScreenerPage << QByteArray(ScreenerPage).replace("&nbsp;", "&#160;");
+        const QByteArray winners = PercentPage("Percentage Winners");
+        QTest::newRow("winners, &#160;") << "mwwinners.Sh" << winners << QByteArray(winners).replace("&nbsp;", "&#160;");
+        QTest::newRow("upgrades, <th>") << "Upgrade.sh" << UpgradesPage
+                                        << QByteArray(UpgradesPage).replace("<TH>", "<th>").replace("</TH>", "</th>");
+    }
+    void sameAsPlain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        QVERIFY(page != plain);
+        const auto fill = [&](const QByteArray &bytes) {
+            SheetFixture::WritePage(file, bytes);
+            if (file == QLatin1String("mwwinners.Sh"))
+                f.main->FG_WinLos(file);
+            else if (file == QLatin1String("Upgrade.sh"))
+                f.main->FG_Upgrade();
+            else
+                f.main->FG_BR(file);
+            return SheetFixture::Cells(fg());
+        };
+        const QStringList want = fill(plain);
+        QVERIFY(want.size() > 2);
+        QCOMPARE(fill(page), want);
+    }
+
     // A zoomed fill of a missing page: the message in the main grid and no
     // window; each zoomed fill of a page opens one more window.
     void zoom()

@@ -480,19 +480,26 @@ private Q_SLOTS:
 
     // A page without one of the two "Composite" rows: that record keeps
     // what US.dat held, and every other record takes its own row's figures,
-    // never its neighbour's.
+    // never its neighbour's. Tags in lower or mixed case, or a line break
+    // between cells, read as in capitals.
     void parseUSRowMissing_data()
     {
-        QTest::addColumn<QByteArray>("symbol");
+        QTest::addColumn<QByteArray>("symbol"); // of the row left out
         QTest::addColumn<int>("record");
-        QTest::newRow("no NYSE Composite") << QByteArray("^NYA") << 5;
-        QTest::newRow("no Nasdaq Composite") << QByteArray("^IXIC") << 8;
-        QTest::newRow("no NYSE volume") << QByteArray("^TV.N") << 4;
+        QTest::addColumn<QByteArray>("spelling");
+        QTest::newRow("no NYSE Composite") << QByteArray("^NYA") << 5 << QByteArray();
+        QTest::newRow("no Nasdaq Composite") << QByteArray("^IXIC") << 8 << QByteArray();
+        QTest::newRow("no NYSE volume") << QByteArray("^TV.N") << 4 << QByteArray();
+        QTest::newRow("no NYSE Composite, lower case") << QByteArray("^NYA") << 5 << QByteArray("lower");
+        QTest::newRow("every row, lower case") << QByteArray() << -1 << QByteArray("lower");
+        QTest::newRow("every row, mixed case") << QByteArray() << -1 << QByteArray("mixed");
+        QTest::newRow("every row, a line break between cells") << QByteArray() << -1 << QByteArray("breaks");
     }
     void parseUSRowMissing()
     {
         QFETCH(QByteArray, symbol);
         QFETCH(int, record);
+        QFETCH(QByteArray, spelling);
         USMarket.fill(Index("old", "old", "old", "old"));
         QVERIFY(Stock::SaveUS());
         QList<std::array<QByteArray, 6>> rows;
@@ -504,7 +511,14 @@ private Q_SLOTS:
             if (symbol != row.symbol)
                 rows.append({row.label, row.symbol, "t" + n, "l" + n, "+" + n, "p" + n});
         }
-        SheetFixture::WritePage(QStringLiteral("US.Sh"), USPage(rows));
+        QByteArray page = USPage(rows);
+        if (spelling == "lower")
+            page.replace("TABLE", "table").replace("TR>", "tr>").replace("TD>", "td>");
+        else if (spelling == "mixed")
+            page.replace("<TR>", "<Tr>").replace("</TD>", "</Td>").replace("<TD>", "<td>");
+        else if (spelling == "breaks")
+            page.replace("</TD><TD>", "</TD>\r\n  <TD ALIGN=right>");
+        SheetFixture::WritePage(QStringLiteral("US.Sh"), page);
         f.main->Parse_US();
         USMarket.fill({});
         QVERIFY(Stock::ReadUS());

@@ -315,7 +315,7 @@ private Q_SLOTS:
         f.main->TmrNav->start();
         SendMouse(f.tree->viewport(), QEvent::MouseMove, Qt::NoButton, QPointF(8, 8));
         QVERIFY(!f.main->TmrNav->isActive());
-        QCOMPARE(f.tree->ToolTipText(), QStringLiteral("Acme Inc. makesanvils & rockets."));
+        QCOMPARE(f.tree->ToolTipText(), QStringLiteral("Acme Inc. makes anvils & rockets."));
 
         WriteProfile(QStringLiteral("acme_p.sh"), "<hr>Newer<hr>");
         f.main->TreeView1_MouseMove(0, 0, 0, 0);

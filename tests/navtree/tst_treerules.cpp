@@ -1,3 +1,5 @@
+#include "common/PageRewrites.h"
+#include "common/SampleSite.h"
 #include "common/TestRegistry.h"
 #include "market/MarketReaders.h"
 #include "navtree/TreeTables.h"
@@ -168,15 +170,16 @@ private Q_SLOTS:
         QCOMPARE(NavTree::SectorFolder(suffix), folder);
     }
 
-    // The tool tip's text: one line from the first "hr" to the next "<hr".
+    // The tool tip's text: one line from the first "hr" to the next "<hr",
+    // as a browser shows it.
     void profileTip_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("tip");
-        QTest::newRow("between rules") << QByteArray("<html><hr>\r\nAcme makes  anvils.\r\n<hr>rest") << QByteArray("Acme makes  anvils.");
-        QTest::newRow("lines run together") << QByteArray("x<hr>Acme\r\nmakes\nanvils\r<hr>") << QByteArray("Acmemakesanvils");
+        QTest::newRow("between rules") << QByteArray("<html><hr>\r\nAcme makes  anvils.\r\n<hr>rest") << QByteArray("Acme makes anvils.");
+        QTest::newRow("a line end is a blank") << QByteArray("x<hr>Acme\r\nmakes\nanvils\r<hr>") << QByteArray("Acme makes anvils");
         QTest::newRow("full stops stay") << QByteArray("<hr>Acme Inc. makes tools. <hr>") << QByteArray("Acme Inc. makes tools.");
-        QTest::newRow("tabs stay") << QByteArray("<hr>\tAcme\t<hr>") << QByteArray("\tAcme\t");
+        QTest::newRow("tabs and no-break spaces are blanks") << QByteArray("<HR />\tAcme\t&nbsp;Co&#160;<HR>") << QByteArray("Acme Co");
         QTest::newRow("tags and amp") << QByteArray("<hr><b>A&amp;B</b> Co<hr>") << QByteArray("A&B Co");
         QTest::newRow("first hr in a word") << QByteArray("<p>three</p><p>Acme</p><hr>") << QByteArray("Acme");
         QTest::newRow("no hr") << QByteArray("<p>Acme</p>") << QByteArray();
@@ -188,6 +191,34 @@ private Q_SLOTS:
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, tip);
         QCOMPARE(NavTree::ProfileTip(page), tip);
+    }
+
+    // The sample site's profile page in every view a browser shows alike
+    // gives the tip of the plain page.
+    void profileTipViews_data()
+    {
+        namespace PageRewrites = tw::test::PageRewrites;
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("error");
+        const tw::test::SampleSite site;
+        QVERIFY(site.port() != 0);
+        const QByteArray plain =
+            tw::test::SampleSite::Body(site.get("/cgi-bin/brand_newsalert_mlist.cgi?symbol=IBM"));
+        QTest::newRow("plain") << plain << QString();
+        for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+            for (const PageRewrites::Rewrite &r : *list) {
+                QString error;
+                const QByteArray page = r.apply(plain, error).value_or(QByteArray());
+                if (page != plain)
+                    QTest::newRow(r.name) << page << error;
+            }
+    }
+    void profileTipViews()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, error);
+        QVERIFY2(!page.isEmpty(), qPrintable(error));
+        QCOMPARE(NavTree::ProfileTip(page), QByteArray("IBM Corp. makes widgets. It sells them worldwide."));
     }
 };
 

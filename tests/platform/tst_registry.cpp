@@ -58,6 +58,24 @@ private Q_SLOTS:
         QCOMPARE(Settings::GetGroup(QStringLiteral("GROUP7")).ToText(), QStringLiteral("Tech"));
     }
 
+    // The store keeps text in the code page: a text with a character it has
+    // no byte for is not stored at all (never stored changed to "?"), and
+    // the value before stays, also in the file.
+    void textOutsideTheCodePageIsNotStored()
+    {
+        env->CreateKeys();
+        const QString kept = QStringLiteral("caf\u00e9 \u20ac");
+        env->Set(QStringLiteral("Proxy"), kept);
+        const mdlRegistry::KeyHandle key{mdlRegistry::HKEY_CURRENT_USER, kFull, true};
+        const int32_t status = mdlRegistry::SetValueEx(key, QStringLiteral("Proxy"), mdlRegistry::REG_SZ,
+                                                       RegVariant::FromText(QStringLiteral("\u0142\u00f3d\u017a")));
+        QVERIFY(status != 0);
+        QCOMPARE(env->Get(QStringLiteral("Proxy")), kept);
+        Registry::instance().Flush();
+        Registry::instance().Open(env->settingsFile());
+        QCOMPARE(env->Get(QStringLiteral("Proxy")), kept);
+    }
+
     void valueTypes_data()
     {
         QTest::addColumn<QByteArray>("line");

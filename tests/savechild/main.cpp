@@ -1,5 +1,6 @@
 // Saves one of the program's files over and over, switching between two
-// contents, until it is killed: tw_savechild set|portfolio|store FOLDER fork.
+// contents, until it is killed: tw_savechild set|portfolio|store|mylist FOLDER
+// fork.
 // It stays up and, for each line on its input, forks a copy that saves over
 // and over and tells its process id; once the crash test has killed that
 // copy at a random moment, it says "done" and the signal that ended it, and
@@ -9,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/Stock.h"
 #include "platform/Registry.h"
+#include "reports/FileOut.h"
 
 #include <cerrno>
 #include <csignal>
@@ -21,6 +23,9 @@
 #include <unistd.h>
 
 namespace savechild {
+
+// The newsgroups' My List as Save List writes it.
+QByteArray MyList;
 
 // The two contents each kind switches between; the test makes the same.
 void Fill(const char *kind, int which)
@@ -36,6 +41,10 @@ void Fill(const char *kind, int which)
         Portfolio.fill({});
         for (int i = 0; i < (which ? 100 : 2); ++i)
             Portfolio[size_t(i)].Symbol = (which ? "Q" : "P") + QByteArray::number(i);
+    } else if (!std::strcmp(kind, "mylist")) {
+        MyList.clear();
+        for (int i = 0; i < (which ? 2000 : 2); ++i)
+            MyList += (which ? "alt.b" : "alt.a") + QByteArray::number(i) + "\r\n";
     } else {
         Settings::Set(QStringLiteral("Email"), QString(which ? 3000 : 5, which ? u'b' : u'a'));
     }
@@ -47,6 +56,8 @@ bool Save(const char *kind)
         return Stock::SaveStocks();
     if (!std::strcmp(kind, "portfolio"))
         return Stock::SavePortfolio();
+    if (!std::strcmp(kind, "mylist"))
+        return FileOut::Replace(AppFolder + QStringLiteral("/server.lst"), MyList);
     return Registry::instance().Flush();
 }
 

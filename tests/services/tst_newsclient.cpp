@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTimer>
 #include <memory>
 
@@ -94,9 +95,17 @@ private slots:
         WriteMyList("misc.invest.stocks\n");
         News *w = ConnectTo(peer);
         QVERIFY(w);
+        // While the rows come the status says which; once they are in, that they are.
+        QString during;
+        QObject watch;
+        QObject::connect(w->FG->model(), &QAbstractItemModel::rowsInserted, &watch, [&] {
+            if (during.isEmpty())
+                during = StatusOf(w);
+        });
         DoubleClickRow(w->FG_Groups, 1);
         QVERIFY(w->Frm[1]->isVisible());
-        QCOMPARE(StatusOf(w), QStringLiteral("Downloading Header Number 2 to 3"));
+        QCOMPARE(during, QStringLiteral("Downloading Header Number 2 to 3"));
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
         QCOMPARE(peer.received(), QByteArray("GROUP misc.invest.stocks\r\nSTAT 2\r\nHEAD\r\nNEXT\r\nHEAD\r\nNEXT\r\n"));
         QVERIFY(!peer.overtaken());
         QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Hello", "Second"}));
@@ -146,6 +155,38 @@ private slots:
         DoubleClickRow(w->FG_Groups, 1);
         QCOMPARE(peer.lines(), (QList<QByteArray>{"GROUP alt.empty", "STAT 1"}));
         QCOMPARE(w->FG->Rows(), 2);
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
+    }
+
+    // A walk that ends before the server's last article says that it
+    // stopped, not that it is still under way or finished: a header the
+    // server refuses, the user's Disconnect.
+    void stoppedWalkSaysSo_data()
+    {
+        QTest::addColumn<bool>("disconnect");
+        QTest::newRow("a header refused") << false;
+        QTest::newRow("Disconnect during the walk") << true;
+    }
+    void stoppedWalkSaysSo()
+    {
+        QFETCH(bool, disconnect);
+        ScriptedPeer peer;
+        peer.greeting = {"200 ready\r\n"};
+        peer.turns = {{"211 2 2 3 misc.invest.stocks\r\n", "GROUP misc.invest.stocks"},
+                      {"223 2 <a2@tw-tests.net>\r\n", "STAT 2"},
+                      {kHead2, "HEAD"},
+                      {"223 3 <a3@tw-tests.net>\r\n", "NEXT", disconnect ? ScriptedPeer::Held : 0},
+                      {"430 no such article\r\n", "HEAD"}};
+        WriteMyList("misc.invest.stocks\n");
+        News *w = ConnectTo(peer);
+        QVERIFY(w);
+        if (disconnect)
+            WhenReady(w, [&] { return peer.lines().size() == 4; }, [&] { ClickLabel(w->cmdDisconnect); });
+        DoubleClickRow(w->FG_Groups, 1);
+        QTRY_COMPARE(w->FG->Rows(), 3);
+        QTRY_COMPARE(StatusOf(w), QStringLiteral("Stopped downloading headers."));
+        QCOMPARE(w->FG->TextMatrix(2, 1), QStringLiteral("Hello"));
+        QCOMPARE(bool(w->NewsConnected), !disconnect);
     }
 
     // A fast server's headers reach the grid a batch at a time: laying out
@@ -421,31 +462,73 @@ private slots:
         QVERIFY(w->lblGroups[15]->isEnabled());
     }
 
-    // Save List writes the group names on show as My List, one a line in
-    // the program's code page, blanks kept and rows without a name left
-    // out, says so, and My List shows them back.
+    // Save List writes My List, whatever list is on show: the file's groups
+    // and those the user added on any list, less the rows the user removed
+    // from them, one a line in the program's code page, blanks kept. A row
+    // of a category is no group of My List: removing it changes nothing,
+    // and it is not saved. My List shows the saved groups back.
+    void saveListWritesMyList_data()
+    {
+        QTest::addColumn<int>("shown");   // the list label clicked before the groups are added
+        QTest::addColumn<int>("removed"); // the row removed after they are added; 0: none
+        QTest::addColumn<int>("then");    // the list label clicked before Save List; -1: none
+        QTest::addColumn<QStringList>("onShow");
+        QTest::addColumn<QByteArray>("saved");
+        const QByteArray all = "old.group\r\n alt.blank \r\nalt.caf\xe9\r\n";
+        const QStringList category{"", "misc.invest.stocks", " alt.blank ", "alt.caf\u00e9"};
+        QTest::newRow("My List on show") << 13 << 0 << -1 << QStringList{"old.group", " alt.blank ", "alt.caf\u00e9"}
+                                         << all;
+        QTest::newRow("a row of My List removed")
+            << 13 << 1 << -1 << QStringList{" alt.blank ", "alt.caf\u00e9"}
+            << QByteArray(" alt.blank \r\nalt.caf\xe9\r\n");
+        QTest::newRow("a category on show") << 0 << 0 << -1 << category << all;
+        QTest::newRow("a row of the category removed")
+            << 0 << 2 << -1 << QStringList{"", " alt.blank ", "alt.caf\u00e9"} << all;
+        QTest::newRow("an added row removed on the category")
+            << 0 << 3 << -1 << QStringList{"", "misc.invest.stocks", "alt.caf\u00e9"}
+            << QByteArray("old.group\r\nalt.caf\xe9\r\n");
+        QTest::newRow("added on a category, then another category")
+            << 0 << 0 << 1 << QStringList{"misc.invest.bonds"} << all;
+        QTest::newRow("added on a category, then My List")
+            << 0 << 0 << 13 << QStringList{"old.group", " alt.blank ", "alt.caf\u00e9"} << all;
+    }
     void saveListWritesMyList()
     {
+        QFETCH(int, shown);
+        QFETCH(int, removed);
+        QFETCH(int, then);
+        QFETCH(QStringList, onShow);
+        QFETCH(QByteArray, saved);
         TestEnv::WriteAll(AppFolder + QStringLiteral("/NewsList.txt"),
-                          "[Stocks]\r\nA description alone\r\nTalk=misc.invest.stocks\r\n[Bonds]\r\n");
+                          "[Stocks]\r\nA description alone\r\nTalk=misc.invest.stocks\r\n"
+                          "[Bonds]\r\nBonds=misc.invest.bonds\r\n[End]\r\n");
         WriteMyList("old.group\n");
         News *w = OpenNews();
         QVERIFY(w);
-        ClickLabel(w->lblGroups[0]);
-        QCOMPARE(Column(w->FG_Groups, 1), (QStringList{"", "misc.invest.stocks"}));
+        ClickLabel(w->lblGroups[shown]);
         for (const QString &name : {QStringLiteral(" alt.blank "), QStringLiteral("alt.caf\u00e9")}) {
             Dialogs::QueueInput(name);
             ClickLabel(w->lblGroups[17]);
         }
+        if (removed > 0) {
+            ClickRow(w->FG_Groups, removed);
+            ClickLabel(w->lblGroups[18]);
+        }
+        if (then >= 0)
+            ClickLabel(w->lblGroups[then]);
+        QCOMPARE(Column(w->FG_Groups, 1), onShow);
         Dialogs::Log().clear();
         ClickLabel(w->lblGroups[15]);
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log().last().text, QStringLiteral("My List was saved."));
         QCOMPARE(Dialogs::Log().last().title, QStringLiteral("Save List"));
-        QCOMPARE(TestEnv::ReadAll(AppFolder + QStringLiteral("/server.lst")),
-                 QByteArray("misc.invest.stocks\r\n alt.blank \r\nalt.caf\xe9\r\n"));
+        QCOMPARE(TestEnv::ReadAll(AppFolder + QStringLiteral("/server.lst")), saved);
         ClickLabel(w->lblGroups[13]);
-        QCOMPARE(Column(w->FG_Groups, 1), (QStringList{"misc.invest.stocks", " alt.blank ", "alt.caf\u00e9"}));
+        QStringList back;
+        for (const QByteArray &line : saved.split('\n'))
+            if (!line.isEmpty())
+                back << QString::fromLatin1(line.chopped(1));
+        QCOMPARE(Column(w->FG_Groups, 1), back);
     }
 
     // A save that fails says why and never that it worked; the file on
@@ -474,8 +557,17 @@ private slots:
         Dialogs::Log().clear();
         ClickLabel(w->lblGroups[15]);
         QCOMPARE(Dialogs::Log().size(), 1);
+        // The system's own words say why the file could not be written.
+        QString why;
+        if (unwritable) {
+            QSaveFile probe(path);
+            QVERIFY(!probe.open(QIODevice::WriteOnly));
+            why = probe.errorString();
+            QVERIFY(!why.isEmpty());
+        }
         QCOMPARE(Dialogs::Log().last().text,
                  unwritable ? QStringLiteral("The file could not be written:\r\n") + QDir::toNativeSeparators(path)
+                                  + QStringLiteral("\r\n") + why
                             : QStringLiteral("A group name holds a line break, so My List was not saved."));
         if (unwritable)
             QVERIFY(QFileInfo(path).isDir());

@@ -25,6 +25,15 @@ class tst_newsserver : public QObject {
     std::unique_ptr<TestEnv> env;
     std::unique_ptr<NewsServer> server;
 
+    // The window left by its Exit label and opened again: a new start of it,
+    // which reads My List from its file.
+    static News *Reopened(News *w)
+    {
+        const QPointer<News> before(w);
+        ClickLabel(w->cmdClose);
+        return QTest::qWaitFor([&] { return !before; }, 10000) ? OpenNews() : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -75,7 +84,7 @@ private slots:
 
         DoubleClickRow(w->FG_Groups, 1);
         QVERIFY(w->Frm[1]->isVisible());
-        QCOMPARE(StatusOf(w), QStringLiteral("Downloading Header Number 2 to 3"));
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
         QCOMPARE(w->FG->TextMatrix(0, 0), QString());
         QStringList headers;
         for (int c = 1; c < 6; ++c)
@@ -122,16 +131,59 @@ private slots:
         ClickLabel(w->lblGroups[13]);
         QCOMPARE(Column(w->FG_Groups, 1), left);
 
-        const QPointer<News> before(w);
-        ClickLabel(w->cmdClose);
-        QTRY_VERIFY(!before);
-        w = OpenNews();
+        w = Reopened(w);
         QVERIFY(w);
         QCOMPARE(Column(w->FG_Groups, 1), left);
         ClickLabel(w->cmdConnect);
         QVERIFY(w->NewsConnected);
         DoubleClickRow(w->FG_Groups, 1);
-        QCOMPARE(StatusOf(w), QStringLiteral("Downloading Header Number 2 to 3"));
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
+        QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Hello", "Second"}));
+    }
+
+    // Save List keeps My List whatever list is on show: a category, the
+    // server's list after it, or the server's list below My List. The group
+    // the user added meanwhile joins My List; the rows of the list on show
+    // do not. The next window shows the same list, and its groups open.
+    void saveListKeepsMyList_data()
+    {
+        QTest::addColumn<QList<int>>("shown"); // the list labels clicked, in order
+        QTest::newRow("a category") << QList<int>{1};
+        QTest::newRow("the server list after a category") << QList<int>{1, 14};
+        QTest::newRow("the server list below My List") << QList<int>{13, 14};
+    }
+    void saveListKeepsMyList()
+    {
+        QFETCH(QList<int>, shown);
+        TestEnv::WriteAll(AppFolder + QStringLiteral("/server.lst"), "misc.invest.stocks\r\nalt.test\r\n");
+        News *w = OpenNews();
+        QVERIFY(w);
+        ClickLabel(w->cmdConnect);
+        QVERIFY(w->NewsConnected);
+        for (int label : shown) {
+            if (label == 14)
+                Dialogs::QueueAnswer(Dialogs::vbYes);
+            ClickLabel(w->lblGroups[label]);
+        }
+        QCOMPARE(w->CurrentCategory, w->lblGroups[shown.last()]->text());
+        Dialogs::QueueInput(QStringLiteral("alt.added"));
+        ClickLabel(w->lblGroups[17]);
+        Dialogs::Log().clear();
+        ClickLabel(w->lblGroups[15]);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log().last().text, QStringLiteral("My List was saved."));
+        const QStringList mine{"misc.invest.stocks", "alt.test", "alt.added"};
+        QCOMPARE(TestEnv::ReadAll(AppFolder + QStringLiteral("/server.lst")),
+                 QByteArray("misc.invest.stocks\r\nalt.test\r\nalt.added\r\n"));
+        ClickLabel(w->lblGroups[13]);
+        QCOMPARE(Column(w->FG_Groups, 1), mine);
+
+        w = Reopened(w);
+        QVERIFY(w);
+        QCOMPARE(Column(w->FG_Groups, 1), mine);
+        ClickLabel(w->cmdConnect);
+        QVERIFY(w->NewsConnected);
+        DoubleClickRow(w->FG_Groups, 1);
         QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Hello", "Second"}));
     }
 

@@ -138,9 +138,11 @@ private Q_SLOTS:
         QTest::newRow("source and date get cells of their own")
             << Page("<tr><td>Big story - <i>Wire, Jan 5</i></td><td>x</td></tr>")
             << QByteArray("\" Big story Wire, Jan 5 x;\"\r\n");
-        QTest::newRow("two blanks vanish, three become one; tabs and line ends go")
-            << Page("<tr><td>Big  deal</td><td>a   b</td><td>c\td</td><td>e\r\nf</td><td>g\nh</td></tr>")
-            << QByteArray("\" Bigdeal a b cd ef gh;\"\r\n");
+        // As a browser shows them: a run of blanks of any kind, tabs and line
+        // ends too, is one blank.
+        QTest::newRow("blank runs, tabs and line ends show as one blank")
+            << Page("<tr><td>Big  deal</td><td>a   b</td><td>c\td</td><td>e\r\nf</td><td>g\nh&nbsp;</td></tr>")
+            << QByteArray("\" Big deal a b c d e f g h;\"\r\n");
         QTest::newRow("entities")
             << Page("<tr><td>&#187;Q&amp;A</td><td>2</td><td>3</td><td>4</td><td><a href=\"http://h/s?a=1&amp;b=2\">e</a></td></tr>")
             << QByteArray("\" Q&A 2 3 4 #http://h/s?a=1&b=2# e;\"\r\n");
