@@ -47,9 +47,10 @@ void ReplaceInTags(QByteArray &text, const QList<TagSwap> &swaps);
 QByteArray FixTags(QByteArray &text, bool table, bool td, bool tr, bool th);
 QByteArray GetTable(QByteArray &page, int16_t n);
 // The links of a filings page as plain cell text: "<A HREF=", the image
-// caption ALT="Full Filing"> and the closing anchor tag (any case) become
-// the empty tag "<>", so a link reads as its quoted address followed by its
-// text, every letter kept; a colon splits its cell ("</td><td>").
+// caption ALT="Full Filing"> and the closing anchor tag, each in any case
+// (a page in its one spelling has "<a href="), become the empty tag "<>",
+// so a link reads as its quoted address followed by its text, every letter
+// kept; a colon splits its cell ("</td><td>").
 void FilingLinksAsText(QByteArray &text);
 QByteArray CleanHTML(QByteArray &text, bool brToCrLf = false, bool fixAmp = false, bool hrefMode = false);
 QByteArray LowerWords(QByteArray &text, const QList<QByteArray> &words);

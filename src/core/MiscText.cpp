@@ -60,6 +60,24 @@ void Replace(QByteArray &text, QByteArrayView before, QByteArrayView after)
     text.truncate(write + text.size() - read);
 }
 
+// Every occurrence with its letters in any case, left to right.
+void ReplaceAnyCase(QByteArray &text, QByteArrayView before, QByteArrayView after)
+{
+    QByteArray out;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at + before.size() <= text.size();) {
+        if (QByteArrayView(text).sliced(at, before.size()).compare(before, Qt::CaseInsensitive) != 0) {
+            ++at;
+            continue;
+        }
+        out.append(text.constData() + from, at - from).append(after);
+        at = from = at + before.size();
+    }
+    if (from == 0)
+        return;
+    text = out.append(text.constData() + from, text.size() - from);
+}
+
 // Lower case as the system code page has it: besides A-Z, the accented
 // capitals and the few capitals Windows-1252 keeps in 0x80..0x9F.
 char LowerCp1252(char c)
@@ -245,8 +263,9 @@ QByteArray GetTable(QByteArray &page, int16_t n)
 void FilingLinksAsText(QByteArray &text)
 {
     text.replace(":", "</td><td>");
-    Replace(text, "<A HREF=", "<>");
-    Replace(text, "ALT=\"Full Filing\">", "<>");
+    // In any case: a page in its one spelling writes them in small letters.
+    ReplaceAnyCase(text, "<A HREF=", "<>");
+    ReplaceAnyCase(text, "ALT=\"Full Filing\">", "<>");
     // "</A>", "</a>" and "</A >": only the tag, never an "/A" of a form
     // name ("10-Q/A") or of an address.
     const auto closingAnchorEnd = [&text](qsizetype at) -> qsizetype {

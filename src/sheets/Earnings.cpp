@@ -2,13 +2,14 @@
 // page "_ee.Sh": growth ("EG"), history ("EH"), estimates ("ER") and the
 // consensus EPS trend ("EC"). They stay out of the zoom hand-over and always
 // draw into the main grid. A value cell of the page may hold several values
-// split by "<br>"; the values fill the grid column by column.
+// split by line breaks; the values fill the grid column by column. The page
+// is read in its one spelling (CellText::Page), so a row tag in any case,
+// "<br />" and line breaks between tags read as a browser shows them.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
 #include "core/CellText.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 
@@ -27,8 +28,6 @@ struct Earnings {
     const char *labels;
     int valueHeight; // rows that get values, in base rows; 0: only row 1, once
     QList<double> widths;
-    // Only "TR" tags lower-cased, "Tr" kept, as the trend's sheet has it.
-    bool keepTr = false;
 };
 
 const Earnings kEG{"Earnings Growth", 4, 7, "Earnings Growth", true, nullptr, 2, {20, 15, 15, 12, 12, 12, 12}};
@@ -36,7 +35,7 @@ const Earnings kEH{"Earnings History", 5, 6, "Earnings History", false, nullptr,
 const Earnings kER{"Earnings Estimates", 7, 5, "Earnings Estimates &", true, "Earnings Estimates<br>", 1,
                    {28, 17, 17, 17, 17}};
 const Earnings kEC{"Consensus EPS Trend", 6, 5, "Earnings Estimates &", true, "Consensus EPS Trend", 0,
-                   {28, 17, 17, 17, 17}, true};
+                   {28, 17, 17, 17, 17}};
 
 // From `from`, the text between the next `open` and the `close` after it;
 // `end` is left at that close.
@@ -49,43 +48,36 @@ QByteArray Part(const QByteArray &page, qsizetype from, const char *open, const 
 
 void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
 {
-    page.replace('\t', ' ');
-    page.replace('\n', ' ');
-    if (e.keepTr) {
-        Misc::ReplaceInTags(page, {{"TR", "tr"}});
-        Misc::FixTags(page, true, true, false, true);
-    } else {
-        Misc::FixTags(page, true, true, true, true);
-    }
+    page = CellText::Page(page);
 
     const qsizetype anchor = Need(CellText::FindShown(page, e.anchor));
     qsizetype end = 0;
     QByteArray heads, labels, values;
     if (!e.labels) {
-        heads = Part(page, anchor, "<tr>", "</tr>", end);
-        values = Part(page, end, "<tr>", "</tr>", end);
+        heads = Part(page, anchor, "<tr", "</tr>", end);
+        values = Part(page, end, "<tr", "</tr>", end);
     } else {
         // The estimates' header row runs on to the label table's cell, so
         // it is cut up to the first "<table" after it.
-        heads = Part(page, anchor, "<tr>", "<table", end);
+        heads = Part(page, anchor, "<tr", "<table", end);
         labels = Part(page, Need(CellText::FindShown(page, e.labels)), "<table", "</table>", end);
         values = Part(page, end, "</td>", "</tr>", end);
     }
-    if (e.bracketDown)
-        heads.replace("(", "\r\n(");
     // Each value in a cell of its own; the empty cells between take no place.
     values.replace("<br>", "</td><td></td><td>");
 
     t.SetUp(e.rows, e.cols);
     int c = 1;
     ForEachBetween(heads, "<th", "</th>", [&](QByteArrayView cell) {
-        const QByteArray text = CellText::Of(cell.toByteArray(), CellText::Blanks::Keep);
+        QByteArray text = CellText::LabelOf(cell.toByteArray());
+        if (e.bracketDown)
+            text.replace("(", "\r\n(");
         if (!text.isEmpty())
             t.PlaceCell(0, c++, text);
     });
     int r = 1;
     ForEachBetween(labels, "<tr", "</tr>", [&](QByteArrayView row) {
-        const QByteArray text = CellText::Of(row.toByteArray(), CellText::Blanks::Keep);
+        const QByteArray text = CellText::LabelOf(row.toByteArray());
         if (!text.isEmpty())
             t.SetText(r++, 0, text);
     });
@@ -93,7 +85,7 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
     const int firstCol = e.labels ? 1 : 0;
     int n = 0;
     ForEachBetween(values, "<td", "</td>", [&](QByteArrayView cell) {
-        const QByteArray text = CellText::Of(cell.toByteArray(), CellText::Blanks::Keep);
+        const QByteArray text = CellText::LabelOf(cell.toByteArray());
         if (text.isEmpty())
             return;
         const int row = 1 + n % perColumn, col = firstCol + n / perColumn;

@@ -1,6 +1,7 @@
 // Insider trades ("IT", from "_it.Sh") and report filings ("QR", from
 // "_qr.Sh") of the stock on show. Each keeps the addresses behind its link
 // cells in hidden columns of the same grid, where the link clicks read them.
+// Both read the page in its one spelling (CellText::Page).
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
@@ -26,7 +27,7 @@ CellLook &Title(SheetTable &t, const QByteArray &text)
     return l;
 }
 
-// Each table row makes one grid row from `first` on; cell(text, r, c)
+// Each table row makes one grid row from `first` on; cell(page cell, r, c)
 // places a cell and answers whether it took a column. Two rows stay at the end.
 template<class Place>
 void WalkRows(SheetTable &t, const QByteArray &table, int first, Place cell)
@@ -34,8 +35,8 @@ void WalkRows(SheetTable &t, const QByteArray &table, int first, Place cell)
     int r = first;
     ForEachRow(table, [&](QByteArrayView row) {
         int c = 0;
-        ForEachCell(row, [&](QByteArray raw) {
-            if (cell(CellText::Of(raw), r, c))
+        ForEachCell(row, [&](const QByteArray &raw) {
+            if (cell(raw, r, c))
                 ++c;
         });
         ++r;
@@ -49,9 +50,9 @@ namespace SheetReaders {
 
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
+    page = CellText::Page(page);
     QByteArray cut = CutBetween(page, "Insider Trades", "</html");
     QByteArray table = Misc::GetTable(cut, 4);
-    table.replace('\t', ' ');
     // A link cell becomes two: the insider's address, then the name.
     table.replace("<td><a href=\"", "<td>");
     table.replace(".html\">", ".html></td><td>");
@@ -59,8 +60,8 @@ void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
     t.SetUp(3, 8);
     t.SetRowHeight(0, 1);
     const LinkColumns::View &links = LinkColumns::Of(u"IT");
-    WalkRows(t, table, 1, [&t, &links](const QByteArray &text, int r, int c) {
-        if (t.PlaceCell(r, c, text))
+    WalkRows(t, table, 1, [&t, &links](const QByteArray &cell, int r, int c) {
+        if (t.PlaceCell(r, c, CellText::LabelOf(cell)))
             LinkLook(t, r, c, links);
         return true;
     });
@@ -82,9 +83,8 @@ void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
+    page = CellText::Page(page);
     QByteArray cut = CutBetween(page, "Sort By", "</html");
-    cut.replace('\t', ' ');
-    Misc::FixTags(cut, true, true, true, true);
     Misc::FilingLinksAsText(cut);
 
     // The data table is the one after the "Sort By" table; its first row,
@@ -97,17 +97,17 @@ void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
     t.SetUp(3, 7);
     t.SetRowHeight(0, 1);
     const LinkColumns::View &links = LinkColumns::Of(u"QR");
-    WalkRows(t, table, 2, [&t, &links](QByteArray text, int r, int c) {
-        if (text.isEmpty())
+    WalkRows(t, table, 2, [&t, &links](const QByteArray &cell, int r, int c) {
+        // A cell of nothing takes no column; one of a no-break space does,
+        // and shows as empty.
+        if (CellText::Of(cell).isEmpty())
             return false;
+        QByteArray text = CellText::LabelOf(cell);
         if (const qsizetype q1 = text.indexOf('"'); q1 >= 0) {
             const qsizetype q2 = Need(text.indexOf('"', q1 + 1));
             t.PlaceCell(r, c + 3, text.mid(q1 + 1, q2 - q1 - 1));
             text = text.mid(q2 + 1);
         }
-        text.replace("&nbsp;", "");
-        text.replace('\n', "");
-        text.replace('\r', "");
         if (t.PlaceCell(r, c, text))
             LinkLook(t, r, c, links);
         return true;

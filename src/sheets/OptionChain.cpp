@@ -1,8 +1,9 @@
 // The option chain of the stock on show, from its option quote table
 // "_op.Sh": the calls ("Call"), the puts ("Put") and both side by side
 // ("Options"). The table is comma-separated text, fourteen fields a line,
-// calls then puts of one line; the page is read as stored, so a last line
-// without its line break is not read.
+// calls then puts of one line, each field followed by its comma. The page
+// is read as a browser shows it (CellText::Page), where its line breaks are
+// blanks: a line ends at a comma that a blank follows, or at the page's end.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
@@ -93,17 +94,41 @@ const Chain kOptions{"Options",
                      true,
                      KeepBoth};
 
-void ReadChain(const Chain &ch, const QByteArray &page, SheetTable &t)
+// The table's text as shown from `from` on: its tags part what stands
+// around them, references are decoded, each run of blanks is one blank, and
+// one blank stands first, where the line before ended.
+QByteArray ShownTable(const QByteArray &page, qsizetype from)
+{
+    QByteArray text;
+    for (qsizetype i = from; i < page.size();) {
+        const qsizetype close = page[i] == '<' ? page.indexOf('>', i) : -1;
+        if (close < 0) {
+            text += page[i++];
+            continue;
+        }
+        text += ' ';
+        i = close + 1;
+    }
+    return ' ' + CellText::Label(text);
+}
+
+void ReadChain(const Chain &ch, QByteArray &page, SheetTable &t)
 {
     // A page stored empty says no more than a missing one.
     if (page.isEmpty())
         throw VbError::FileNotFound();
+    page = CellText::Page(page);
 
-    // The data begins on the line after the column headers' "Open Int",
-    // found as the first "Int" after the first "Puts".
+    // The data follows the column headers' "Open Int", found as the first
+    // "Int" after the first "Puts"; without them it is the whole page past
+    // the reply's head.
     const qsizetype puts = CellText::FindShown(page, "Puts");
-    const qsizetype in = CellText::FindShown(page, "Int", puts + 1);
-    const QByteArrayView body = in < 0 ? QByteArrayView(page) : QByteArrayView(page).sliced(in + 1);
+    qsizetype from = -1;
+    if (CellText::FindShown(page, "Int", puts + 1, &from) < 0) {
+        const qsizetype head = page.startsWith("HTTP/") ? page.indexOf("\r\n\r\n") : -1;
+        from = head < 0 ? 0 : head + 4;
+    }
+    const QByteArray table = ShownTable(page, from);
 
     t.SetUp(3, ch.cols);
     t.SetRowHeight(0, 1);
@@ -113,19 +138,17 @@ void ReadChain(const Chain &ch, const QByteArray &page, SheetTable &t)
     t.headers = ch.headers;
     t.alignments = ch.alignments;
 
-    // A line runs from its leading line break up to the next one; text
-    // after the last line break is no line.
-    for (qsizetype s = body.indexOf("\r\n"); s >= 0;) {
-        const qsizetype e = body.indexOf("\r\n", s + 1);
-        if (e < 0)
-            break;
-        std::optional<QByteArray> kept = ch.keep(body.sliced(s, e - s).toByteArray());
+    // A line runs from the blank its line break shows, which its first
+    // field keeps, up to and including its last comma.
+    for (qsizetype s = 0; s < table.size();) {
+        qsizetype e = table.indexOf(", ", s);
+        e = e < 0 ? table.size() : e + 1;
+        std::optional<QByteArray> kept = ch.keep(table.mid(s, e - s));
         s = e;
         if (!kept)
             continue;
         QByteArray &row = *kept;
         row.replace(',', '\t');
-        row.replace("\r\n", " ");
         if (ch.both) {
             // Column 0 stays empty.
             row.prepend('\t');

@@ -1,11 +1,11 @@
 // The company profile ("Profile", "_P.Sh") as one block of text under a
 // heading, and the short-interest history ("SI", "_SI.Sh"), one row per
-// settlement date, of the stock on show.
+// settlement date, of the stock on show. Both read the page in its one
+// spelling (CellText::Page).
 #include "sheets/SheetFrame.h"
 
 #include "core/CellText.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -26,19 +26,19 @@ QByteArray ProfileCut(const QByteArray &page)
 
 void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
+    page = CellText::Page(page);
     // The rest of an opening rule goes with the tags. A cut is never empty
     // when both rules were found.
-    QByteArray cut = SheetReaders::ProfileCut(page);
+    const QByteArray cut = SheetReaders::ProfileCut(page);
     Need(cut.isEmpty() ? -1 : 0);
-    for (const char c : {'\b', '\t', '\n', '\r'})
-        cut.replace(c, QByteArray());
-    // Each sentence ends a line.
-    cut.replace(". ", "\r\n");
+    // The text as shown, a line break in it a blank; each sentence ends a
+    // line.
+    QByteArray text = CellText::LabelOf(cut);
+    text.replace(". ", "\r\n");
 
     t.SetUp(2, 3);
     t.gridLines = FlexGrid::flexGridNone;
     t.backColor = White;
-    const QByteArray text = CellText::Of(cut);
     if (!text.isEmpty())
         t.SetText(1, 1, text);
     t.SetRowHeight(0, 1);
@@ -61,15 +61,14 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {
-    page.replace(' ', QByteArray());
-    page.replace("\r\n", QByteArray());
-    Misc::FixTags(page, true, true, true, true);
+    page = CellText::Page(page);
     const QByteArray cut = CutBetween(page, "Cover", "</table>");
 
     t.SetUp(2, 4);
     t.backColor = White;
     t.gridLines = 1;
-    ForEachRow(cut, [&t](QByteArrayView row) { t.AddItem(RowLine(row)); });
+    // The sheet shows its texts without their blanks ("Jan15,2001").
+    ForEachRow(cut, [&t](QByteArrayView row) { t.AddItem(RowLine(row).replace(' ', QByteArray())); });
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 2);
     for (int c = 0; c < 4; ++c)

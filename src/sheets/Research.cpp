@@ -3,12 +3,13 @@
 // "_dnh.Sh"), broker reports ("BRP", "_brp.Sh") and momentum rating ("NMR",
 // "_mr.Sh"). The four row sheets cut their table between their own markers
 // and add each table row as one grid row under the headers and the title.
+// Each reads the page in its one spelling (CellText::Page), the row sheets
+// with its comments, which hold their markers.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
 #include "core/CellText.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -31,12 +32,13 @@ QByteArray RowCut(const QByteArray &page, const char *start, const char *end)
     return page.mid(r, e - r);
 }
 
-// Each table row of the cut as one grid row at the end, its cells in order.
+// Each table row of the cut as one grid row at the end, its cells in order;
+// a row that shows nothing (no cells, or empty ones) only when asked.
 void AddRows(SheetTable &t, const QByteArray &cut, bool emptyRows)
 {
     ForEachRow(cut, [&](QByteArrayView row) {
         const QByteArray line = RowLine(row);
-        if (emptyRows || !line.isEmpty())
+        if (emptyRows || line.count('\t') < line.size())
             t.AddItem(line);
     });
 }
@@ -57,13 +59,12 @@ void HeadsCentredTop(SheetTable &t)
 }
 
 // Upgrades and downgrades: one form, told apart by their words.
-void ReadChanges(QByteArray &page, const QByteArray &name, SheetTable &t, const char *none, bool th, const char *title,
+void ReadChanges(QByteArray &page, const QByteArray &name, SheetTable &t, const char *none, const char *title,
                  QList<double> widths)
 {
+    page = CellText::Page(page, CellText::Comments::Keep);
     if (CellText::FindShown(page, none) >= 0)
         throw VbError::InvalidCall();
-    Misc::FixTags(page, true, true, true, th);
-    page.replace('\t', ' ');
     DropLinkWords(page);
     const QByteArray cut = RowCut(page, "begin splits", "</table");
     t.SetUp(2, 3);
@@ -83,18 +84,17 @@ namespace SheetReaders {
 
 void ReadUPH(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    ReadChanges(page, name, t, "No upgrades were found", true, "Upgrades", {14, 18, 65});
+    ReadChanges(page, name, t, "No upgrades were found", "Upgrades", {14, 18, 65});
 }
 
 void ReadDNH(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    ReadChanges(page, name, t, "No downgrades were found", false, "Downgrades", {15, 15, 65});
+    ReadChanges(page, name, t, "No downgrades were found", "Downgrades", {15, 15, 65});
 }
 
 void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page.replace('\t', ' ');
-    Misc::FixTags(page, true, true, true, true);
+    page = CellText::Page(page, CellText::Comments::Keep);
     DropLinkWords(page);
     const QByteArray cut = RowCut(page, "begin reports", "</table");
     t.SetUp(2, 3);
@@ -112,7 +112,7 @@ void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadSplit(QByteArray &page, const QByteArray &, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
+    page = CellText::Page(page, CellText::Comments::Keep);
     const QByteArray cut = RowCut(page, "begin splits", "end splits");
     t.SetUp(2, 6);
     AddRows(t, cut, false);
@@ -143,8 +143,7 @@ const QByteArray kMomentumExplanation =
 
 void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
-    page.replace('\t', ' ');
+    page = CellText::Page(page);
     DropLinkWords(page);
     const QByteArray cut = CutBetween(page, "Sells", "</table");
     t.SetUp(7, 1);
@@ -157,8 +156,8 @@ void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
     for (int i = 0; i < 5; ++i) {
         const qsizetype c1 = Need(cut.indexOf("<td", from));
         from = Need(cut.indexOf("</td>", c1));
-        QByteArray cell = cut.mid(c1, from - c1);
-        const QByteArray text = CellText::Of(cell);
+        const QByteArray cell = cut.mid(c1, from - c1);
+        const QByteArray text = CellText::LabelOf(cell);
         t.SetText(i + 1, 0, QByteArray(kMomentumLabels[i]) + ' ' + text);
         if (i == 0 && CellText::LabelOf(cell).startsWith("No"))
             throw VbError(NoRating, QStringLiteral("No rating"));

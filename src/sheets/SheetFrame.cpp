@@ -294,7 +294,7 @@ QByteArray RowLine(QByteArrayView row, bool skipEmpty)
 {
     QByteArray line;
     ForEachCell(row, [&](QByteArray cell) {
-        const QByteArray text = CellText::Of(cell);
+        const QByteArray text = CellText::LabelOf(cell);
         if (!skipEmpty || !text.isEmpty())
             line += text + '\t';
     });

@@ -191,7 +191,10 @@ QByteArray NoDataMessage(const QByteArray &name);
 // The no-data message for a missing page or marker, `other` for the rest.
 Messages UsualMessages(std::optional<QByteArray> other);
 
-// --- reading helpers: exact, full-width searches over page bytes ---
+// --- reading helpers: exact, full-width searches over page bytes. Their
+// tags and references are written as a page in its one spelling has them
+// (CellText::Page: tags in small letters, values quoted, "&nbsp;"), so a
+// reader hands them that page. ---
 // pos when the marker was found, else raises MarkerMissing.
 qsizetype Need(qsizetype pos);
 // Frame cut: from the first "<table" at or after `from` up to, not including,
@@ -234,8 +237,9 @@ void ForEachCell(QByteArrayView row, Each each)
 {
     ForEachBetween(row, "<td", "</td>", [&each](QByteArrayView cell) { each(cell.toByteArray()); });
 }
-// A page row as AddItem takes it: each cell's text followed by a Tab;
-// empty texts left out when asked.
+// A page row as AddItem takes it: each cell's text as shown (references
+// decoded, blanks one and trimmed) followed by a Tab; empty texts left out
+// when asked.
 QByteArray RowLine(QByteArrayView row, bool skipEmpty = false);
 // The broker research pages' link words that are no data go where they
 // stand as words ("Newstar" keeps its letters); every blank entity and

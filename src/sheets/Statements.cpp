@@ -1,12 +1,12 @@
 // The annual statements of the stock on show: balance sheet ("ABS") and
 // income statement ("AIS"), one six-column table each from the pages the
-// Update run keeps as "_ABS.Sh" and "_AIS.Sh".
+// Update run keeps as "_ABS.Sh" and "_AIS.Sh", read in their one spelling
+// (CellText::Page).
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
 #include "core/CellText.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
 #include "platform/FlexGrid.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ struct Walker {
         ForEachRow(cut, [&](QByteArrayView row) {
             j = 0;
             ForEachCell(row, [&](QByteArray cell) {
-                const QByteArray text = CellText::Of(cell);
+                const QByteArray text = CellText::LabelOf(cell);
                 before(cell, text);
                 if (j >= Cols)
                     return;
@@ -92,14 +92,13 @@ std::span<const QByteArrayView> BalanceHeadings()
 
 void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
-    page.replace('\t', ' ');
+    page = CellText::Page(page);
     page.replace("ii", "");
     QByteArray cut = CutTable(page, Need(CellText::FindShown(page, "Annual Income Statement")));
     // A data cell spanning five columns becomes four empty cells and itself,
     // so that its row still gives six; a spanning header cell stays one.
-    cut.replace("<th colspan=5>", "<th>");
-    cut.replace(" colspan=5>", "></td><td></td><td></td><td></td><td>");
+    cut.replace("<th colspan=\"5\">", "<th>");
+    cut.replace(" colspan=\"5\">", "></td><td></td><td></td><td></td><td>");
 
     t.SetUp(2, Cols);
     Walker w{t};
@@ -139,8 +138,7 @@ void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    Misc::FixTags(page, true, true, true, true);
-    page.replace('\t', ' ');
+    page = CellText::Page(page);
     page.replace("</font></font>", "</font>");
     page.replace("ii", "");
     // The page names the sheet once in its title and again over the table.

@@ -95,16 +95,28 @@ private Q_SLOTS:
         for (const auto &w : wrapped)
             QTest::addRow("estimates, label marker in %s", w.name)
                 << &frmMain::FG_ER << "ER" << Changed("Earnings Estimates<br>", w.marker) << kER;
+        // Breaks written "<br />", a line break between tags and row tags in
+        // any case read as a browser shows them.
+        const QByteArray closedBreaks = QByteArray(Page()).replace("<br>", "<br />");
+        QTest::newRow("growth, breaks written <br />") << &frmMain::FG_EG << "EG" << closedBreaks << kEG;
+        QTest::newRow("history, breaks written <br />") << &frmMain::FG_EH << "EH" << closedBreaks << kEH;
+        QTest::newRow("estimates, breaks written <br />") << &frmMain::FG_ER << "ER" << closedBreaks << kER;
+        QTest::newRow("trend, breaks written <br />") << &frmMain::FG_EC << "EC" << closedBreaks << kEC;
+        const QByteArray lines = QByteArray(Page()).replace("><", ">\r\n  <");
+        QTest::newRow("growth, a line break between tags") << &frmMain::FG_EG << "EG" << lines << kEG;
+        QTest::newRow("history, a line break between tags") << &frmMain::FG_EH << "EH" << lines << kEH;
+        QTest::newRow("estimates, a line break between tags") << &frmMain::FG_ER << "ER" << lines << kER;
+        const QByteArray mixed = QByteArray(Page()).replace("<tr>", "<Tr>").replace("</tr>", "</Tr>");
+        QTest::newRow("trend, row tags written Tr") << &frmMain::FG_EC << "EC" << mixed << kEC;
         // The tag clean-up leaves the words of the page as they are.
         QStringList capitals = kEC;
         capitals[1] = QStringLiteral("CURRENT TRend|0.50|0.52|2.05|2.40");
         QTest::newRow("trend, capitals in a label")
             << &frmMain::FG_EC << "EC" << Changed("<td>Current</td>", "<td>CURRENT TRend</td>") << capitals;
-        // An empty cell takes no place; a blank one shows its blank.
-        QStringList blank = kEG;
-        blank[1] = QStringLiteral("Last Qtr| |8%|6%|5%|1.20|N/A");
+        // An empty cell takes no place, nor does one that shows only a blank.
         QTest::newRow("growth, empty and blank cells")
-            << &frmMain::FG_EG << "EG" << Changed("<td>10%<br>", "<td></td><td> </td><td>") << blank;
+            << &frmMain::FG_EG << "EG" << Changed("<td>10%<br>", "<td></td><td> </td><td>&#160;</td><td>10%<br>")
+            << kEG;
         // More headers or values than the grid has columns for: those past
         // the last column are dropped.
         QTest::newRow("growth, 22 values")

@@ -92,6 +92,11 @@ private Q_SLOTS:
             << QStringList{kInsiderHeads, kInsiderTitle,
                            QStringLiteral("2024-01-02|insider/zeta-1.htm\"Doe, Jane|Sale|1,000|Direct|10.00|10,000|"),
                            kEight, kEight};
+        // Whatever a browser shows as nothing may stand before the link.
+        QTest::newRow("a line break before the link")
+            << Insider(kHeads + Trade("\r\n  <a href=\"insider/zeta-1.html\">Doe, Jane</a>\r\n")) << one;
+        QTest::newRow("a comment before the link")
+            << Insider(kHeads + Trade("<!-- trade --><A HREF='insider/zeta-1.html'>Doe, Jane</A>")) << one;
         // A row wider than the sheet loses the cells past its last column.
         QTest::newRow("ninth cell") << Insider(kHeads + Trade().replace("</tr>", "<td>extra</td></tr>") + Trade())
                                     << QStringList{kInsiderHeads, kInsiderTitle, kTradeRow, kTradeRow, kEight, kEight};
@@ -160,6 +165,10 @@ private Q_SLOTS:
                               QStringLiteral("2024-01-02|10-Q|Quarterly report||?id=ZETA-1||"), kSeven};
         QTest::newRow("one filing") << Filings(Filing()) << one;
         QTest::newRow("40000 characters first") << Filings(Filing(), tw::test::LongLead) << one;
+        QTest::newRow("link in small letters")
+            << Filings(Filing().replace("<A HREF=", "<a href=").replace("</A>", "</a>")) << one;
+        QTest::newRow("link with its address in single quotes, a line break in the tag")
+            << Filings(Filing().replace("<A HREF=\"?id=ZETA-1\">", "<a\r\n href='?id=ZETA-1'>")) << one;
         // An amended form and an address holding "/A" or "/a" keep every
         // letter; only the closing anchor tag, in either case, goes.
         QTest::newRow("amended form") << Filings(Filing("10-Q/A", "Amended report"))

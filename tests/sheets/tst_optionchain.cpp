@@ -28,7 +28,7 @@ QByteArray Page() { return SheetFixture::Fixture(QStringLiteral("Options.page"))
 // Thirteen commas: the last field has none after it.
 const QByteArray kShortLine =
     "ZETA Mar 100 (ZTC CT),7.00,+0.40,6.90,7.10,30,600,ZETA Mar 100 (ZTC OT),3.90,-0.30,3.80,4.00,20,400\r\n";
-// Well formed but for the line break it lacks.
+// Well formed but for the line break it lacks, which a browser does not show.
 const QByteArray kLastLine =
     "ZETA Apr 100 (ZTD DT),8.00,+0.50,7.90,8.10,10,300,ZETA Apr 100 (ZTD PT),4.50,-0.40,4.40,4.60,5,200,";
 
@@ -95,30 +95,50 @@ private Q_SLOTS:
         QTest::newRow("calls") << &frmMain::FG_Call << "Call" << Page() << kCalls;
         QTest::newRow("puts") << &frmMain::FG_Put << "Put" << Page() << kPuts;
         QTest::newRow("options") << &frmMain::FG_Options << "Options" << Page() << kBoth;
-        // A line of thirteen commas is enough for either half, not for both;
-        // a last line without its line break is no line.
-        const QByteArray odd = Page() + kShortLine + kLastLine;
-        QTest::newRow("calls, short and unended lines")
-            << &frmMain::FG_Call << "Call" << odd
+        // The lines of a page that shows them run together (a rewriter's
+        // wrap, an HTML view) are read by their fields.
+        const QByteArray together = QByteArray(Page()).replace(",\r\n", ", ");
+        QTest::newRow("calls, lines run together") << &frmMain::FG_Call << "Call" << together << kCalls;
+        QTest::newRow("puts, lines run together") << &frmMain::FG_Put << "Put" << together << kPuts;
+        QTest::newRow("options, lines run together") << &frmMain::FG_Options << "Options" << together << kBoth;
+        const QByteArray wrapped = QByteArray(Page()).replace(" (", "\n(").replace("Open Int,\r\n", "Open Int,\n");
+        QTest::newRow("options, lines wrapped elsewhere") << &frmMain::FG_Options << "Options" << wrapped << kBoth;
+        // A last line of thirteen commas is enough for either half, not for
+        // both.
+        const QByteArray shortLast = Page() + kShortLine;
+        QTest::newRow("calls, a short last line")
+            << &frmMain::FG_Call << "Call" << shortLast
             << kCalls + QStringList{QStringLiteral(" ZETA Mar 100 (ZTC CT)|7.00|+0.40|6.90|7.10|30|600")};
-        QTest::newRow("puts, short and unended lines")
-            << &frmMain::FG_Put << "Put" << odd
+        QTest::newRow("puts, a short last line")
+            << &frmMain::FG_Put << "Put" << shortLast
             << kPuts + QStringList{QStringLiteral("ZETA Mar 100 (ZTC OT)|3.90|-0.30|3.80|4.00|20|400")};
-        QTest::newRow("options, short and unended lines") << &frmMain::FG_Options << "Options" << odd << kBoth;
-        // Lines of too few fields are skipped one by one: the first line
-        // split in two leaves too few for the calls, and exactly seven
-        // commas give the puts an empty row.
+        QTest::newRow("options, a short last line") << &frmMain::FG_Options << "Options" << shortLast << kBoth;
+        // A last line without its line break is a line.
+        const QByteArray unended = Page() + kLastLine;
+        QTest::newRow("calls, a last line without its line break")
+            << &frmMain::FG_Call << "Call" << unended
+            << kCalls + QStringList{QStringLiteral(" ZETA Apr 100 (ZTD DT)|8.00|+0.50|7.90|8.10|10|300")};
+        QTest::newRow("options, a last line without its line break")
+            << &frmMain::FG_Options << "Options" << unended
+            << kBoth + QStringList{QStringLiteral("| ZETA Apr 100 \r\n(ZTD DT)|8.00|+0.50|7.90|8.10|10|300|ZETA Apr 100 "
+                                                  "\r\n(ZTD PT)|4.50|-0.40|4.40|4.60|5|200")};
+        // A line break without a comma before it parts no lines: the page
+        // shows "3400 ZETA Jan 100 (ZTA MT)" as one field, and the lines
+        // after it are read as they are.
         const QByteArray split = QByteArray(Page()).replace("3400,ZETA", "3400\r\nZETA");
         QTest::newRow("calls, a line split in two")
-            << &frmMain::FG_Call << "Call" << split << QStringList(kCalls.mid(0, 3) + kCalls.mid(4));
+            << &frmMain::FG_Call << "Call" << split
+            << QStringList(kCalls.mid(0, 3)
+                           + QStringList{QStringLiteral(" ZETA Jan 100 (ZTA AT)|5.10|+0.20|5.00|5.20|120|3400 ZETA Jan 100 (ZTA MT)")}
+                           + kCalls.mid(4));
         QTest::newRow("puts, a line split in two")
             << &frmMain::FG_Put << "Put" << split
-            << QStringList(kPuts.mid(0, 3) + QStringList{QStringLiteral("||||||")} + kPuts.mid(4));
-        // No header line: the data is sought from the page's start, and the
-        // text before its first line break is no line.
-        const QByteArray bare = Page().mid(Page().indexOf("Open Int,\r\n") + 11);
-        QTest::newRow("options, no header line")
-            << &frmMain::FG_Options << "Options" << bare << QStringList(kBoth.mid(0, 3) + kBoth.mid(4));
+            << QStringList(kPuts.mid(0, 3) + QStringList{QStringLiteral("2.10|-0.10|2.00|2.20|80|1500|")} + kPuts.mid(4));
+        QTest::newRow("options, a line split in two")
+            << &frmMain::FG_Options << "Options" << split << QStringList(kBoth.mid(0, 3) + kBoth.mid(4));
+        // No header line: the data is the page past its reply's head.
+        const QByteArray bare = tw::test::HttpHead + Page().mid(Page().indexOf("Open Int,\r\n") + 11);
+        QTest::newRow("options, no header line") << &frmMain::FG_Options << "Options" << bare << kBoth;
         QTest::newRow("puts, only the header line")
             << &frmMain::FG_Put << "Put" << Page().left(Page().indexOf("Open Int,\r\n") + 11) << kPuts.mid(0, 3);
     }

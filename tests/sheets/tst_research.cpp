@@ -143,6 +143,11 @@ private Q_SLOTS:
                                  QStringLiteral("Split|3 for 1|a|b|c|d"), QStringLiteral("Split|4 for 1|a|b|c|d")};
         QTest::newRow("splits, an empty row among them")
             << &frmMain::FG_Split << sp << Splits(Split(2) + "<tr></tr>\r\n" + Split(3) + Split(4)) << splits;
+        // A row of one empty cell, as HTML Tidy writes an empty row, shows
+        // nothing either.
+        QTest::newRow("splits, a row of one empty cell among them")
+            << &frmMain::FG_Split << sp << Splits(Split(2) + "<tr>\r\n<td></td>\r\n</tr>\r\n" + Split(3) + Split(4))
+            << splits;
         QTest::newRow("splits, marker past 32767")
             << &frmMain::FG_Split << sp << Splits(Split(2) + Split(3) + Split(4), tw::test::LongLead) << splits;
         QTest::newRow("splits, commas kept")
@@ -302,8 +307,14 @@ private Q_SLOTS:
                                    << QStringLiteral("ZETA Corp\r\nmakes widgets\r\nIt sells them worldwide.");
         QTest::newRow("rule past 32767") << Profile("Zeta Inc. makes gears", tw::test::LongLead)
                                          << QStringLiteral("Zeta Inc\r\nmakes gears");
-        QTest::newRow("line breaks run words together")
-            << Profile("makes wid\r\ngets\tand more") << QStringLiteral("makes widgetsand more");
+        // A line break and a tab show as a blank.
+        QTest::newRow("a line break inside a sentence")
+            << Profile("ZETA Corp. makes widgets. It sells them\r\nworldwide.")
+            << QStringLiteral("ZETA Corp\r\nmakes widgets\r\nIt sells them worldwide.");
+        QTest::newRow("line breaks and tabs")
+            << Profile("makes wid\r\ngets\tand more") << QStringLiteral("makes wid gets and more");
+        QTest::newRow("rules in capitals") << QByteArray("<HTML><BODY><HR>Zeta makes gears<HR NOSHADE></BODY></HTML>")
+                                           << QStringLiteral("Zeta makes gears");
         QTest::newRow("only tags between the rules") << Profile("<b></b>") << QString();
         QTest::newRow("first hr in a link") << QByteArray("<a href=\"x\">Profile text</a><hr>rest")
                                             << QStringLiteral("Profile text");
