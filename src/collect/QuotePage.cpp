@@ -14,26 +14,13 @@ namespace {
 // A page in the one spelling (CellText::Page) writes every tag from its "<"
 // to the next ">" (a ">" of a value is "&gt;"), its name in lower case.
 
-// The name of the tag that starts at p ("td", "/td"), empty for none.
-QByteArrayView TagName(QByteArrayView page, qsizetype p)
-{
-    if (p < 0 || p + 1 >= page.size() || page[p] != '<')
-        return {};
-    qsizetype e = p + 1;
-    if (page[e] == '/')
-        ++e;
-    while (e < page.size() && page[e] != ' ' && page[e] != '>' && page[e] != '<')
-        ++e;
-    return page.sliced(p + 1, e - p - 1);
-}
-
 // Where the cell that holds position at ends: at its closing tag, or where
 // the next cell, row or the table begins or ends (a page may leave the
 // closing tag out); -1 for none.
 qsizetype CellEnd(QByteArrayView page, qsizetype at)
 {
     for (qsizetype p = page.indexOf('<', at); p >= 0; p = page.indexOf('<', p + 1)) {
-        const QByteArrayView name = TagName(page, p);
+        const QByteArrayView name = CellText::TagNameAt(page, p);
         if (name == "/td" || name == "td" || name == "/th" || name == "th" || name == "/tr" || name == "tr"
             || name == "/table")
             return p;
@@ -49,7 +36,7 @@ QByteArray ValueOf(QByteArrayView page, qsizetype label, qsizetype cellEnd)
     const QByteArrayView cell = page.sliced(label, cellEnd - label);
     qsizetype from = cell.indexOf('<');
     for (qsizetype p = from; p >= 0; p = cell.indexOf('<', p + 1)) {
-        if (TagName(cell, p) == "br") {
+        if (CellText::TagNameAt(cell, p) == "br") {
             from = p;
             break;
         }
@@ -127,13 +114,8 @@ void Store(StockRecord &record, QByteArray StockRecord::*field, const QByteArray
 // Whether the tag carries the site's blue as its colour, in any case.
 bool IsBlue(QByteArrayView tag)
 {
-    constexpr QByteArrayView attribute = " color=\"";
-    const qsizetype at = tag.indexOf(attribute);
-    if (at < 0)
-        return false;
-    const qsizetype from = at + attribute.size();
-    const qsizetype close = tag.indexOf('"', from);
-    return close >= 0 && tag.sliced(from, close - from).compare("#0000ee", Qt::CaseInsensitive) == 0;
+    const std::optional<QByteArray> color = CellText::Attribute(tag, "color");
+    return color && color->compare("#0000ee", Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -161,7 +143,7 @@ QByteArray Prepare(QByteArray bytes)
     out.reserve(page.size());
     qsizetype from = 0;
     for (qsizetype p = page.indexOf('<'); p >= 0; p = page.indexOf('<', p + 1)) {
-        const QByteArrayView name = TagName(page, p);
+        const QByteArrayView name = CellText::TagNameAt(page, p);
         if (name != "sup" && name != "/sup" && name != "sub" && name != "/sub")
             continue;
         const qsizetype close = page.indexOf('>', p);
@@ -186,9 +168,7 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
     QByteArray name;
     qsizetype pos = 0;
     const qsizetype views = CellText::FindShown(page, "Views");
-    qsizetype nameStart = page.indexOf("<td", views < 0 ? 0 : views + 1);
-    while (nameStart >= 0 && TagName(page, nameStart) != "td")
-        nameStart = page.indexOf("<td", nameStart + 1);
+    const qsizetype nameStart = CellText::FindTag(page, "td", views < 0 ? 0 : views + 1);
     if (nameStart >= 0) {
         const qsizetype cellEnd = CellEnd(page, nameStart + 1);
         const qsizetype bracket = TextIndexOf(page, '(', nameStart, cellEnd < 0 ? page.size() : cellEnd);
@@ -271,7 +251,7 @@ std::optional<float> Recommendation(const QByteArray &bytes)
             return std::nullopt;
         if (!IsBlue(QByteArrayView(page).sliced(p, close + 1 - p)))
             continue;
-        const QByteArray closing = "</" + TagName(page, p).toByteArray() + '>';
+        const QByteArray closing = "</" + CellText::TagNameAt(page, p).toByteArray() + '>';
         qsizetype end = page.indexOf(closing, close);
         if (end < 0)
             end = page.indexOf('<', close);

@@ -764,4 +764,46 @@ QByteArray Page(QByteArrayView raw, Comments comments)
     return QByteArray(out.data(), qsizetype(out.size()));
 }
 
+qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from)
+{
+    if (from < 0 || name.isEmpty())
+        return -1;
+    const QByteArray open = '<' + name.toByteArray();
+    for (qsizetype at = page.indexOf(open, from); at >= 0; at = page.indexOf(open, at + 1)) {
+        // In the one spelling a name ends at a blank or at the tag's end.
+        const qsizetype after = at + open.size();
+        if (after < page.size() && (page[after] == ' ' || page[after] == '>'))
+            return at;
+    }
+    return -1;
+}
+
+QByteArrayView TagNameAt(QByteArrayView page, qsizetype p)
+{
+    if (p < 0 || p + 1 >= page.size() || page[p] != '<')
+        return {};
+    qsizetype e = p + 1;
+    if (page[e] == '/')
+        ++e;
+    while (e < page.size() && page[e] != ' ' && page[e] != '>' && page[e] != '<')
+        ++e;
+    return page.sliced(p + 1, e - p - 1);
+}
+
+std::optional<QByteArray> Attribute(QByteArrayView tag, QByteArrayView name)
+{
+    const QByteArray key = ' ' + name.toByteArray() + "=\"";
+    const qsizetype close = tag.indexOf('>');
+    const qsizetype at = tag.indexOf(key);
+    if (at < 0 || (close >= 0 && at > close))
+        return std::nullopt;
+    const qsizetype from = at + key.size();
+    const qsizetype end = tag.indexOf('"', from);
+    if (end < 0)
+        return std::nullopt;
+    // The one spelling writes these three in a value as references.
+    QByteArray value = tag.sliced(from, end - from).toByteArray();
+    return value.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+}
+
 } // namespace CellText

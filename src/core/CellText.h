@@ -2,6 +2,7 @@
 // A table cell's text as the page readers of every folder take it.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <optional>
 #include <span>
 
 namespace CellText {
@@ -65,5 +66,17 @@ qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from = 
 // Text that already is in this spelling reads the same again.
 enum class Comments { Drop, Keep };
 QByteArray Page(QByteArrayView raw, Comments comments = Comments::Drop);
+
+// Tags of a page in that spelling.
+// Where the first tag named `name` starts at or after from ("td" an opening
+// one, "/td" a closing one), with or without attributes ("tr" meets "<tr>"
+// and "<tr class=\"x\">", never "<track>"); -1 for none and for a from
+// below 0.
+qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from = 0);
+// The name of the tag that starts at p ("td", "/td"); empty when none does.
+QByteArrayView TagNameAt(QByteArrayView page, qsizetype p);
+// The value of the tag's attribute, its references decoded; none when the
+// tag does not carry it.
+std::optional<QByteArray> Attribute(QByteArrayView tag, QByteArrayView name);
 
 } // namespace CellText

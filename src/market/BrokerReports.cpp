@@ -20,7 +20,6 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
     // The recommendations' marker is a comment of the page.
     page = CellText::Page(page, mode == 1 ? CellText::Comments::Keep : CellText::Comments::Drop);
     page.replace('`', '\''); // the site's apostrophes
-    MarketFrame::NbspAsBlank(page);
     // Whole-page removals: numbers lose their separators, the report table
     // its link labels.
     DropLinkWords(page);

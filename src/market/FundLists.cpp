@@ -54,7 +54,6 @@ const FundList *FindFundList(const QString &key)
 void ReadFunds(const FundList &list, QByteArray &page, SheetTable &t)
 {
     page = CellText::Page(page);
-    MarketFrame::NbspAsBlank(page);
     const QByteArray block = CutBetween(page, list.marker, "</table>");
 
     t.SetUp(2, 5);

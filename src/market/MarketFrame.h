@@ -27,8 +27,4 @@ inline void HeaderCellsAsCells(QByteArray &page)
     page.replace("<th>", "<td>").replace("<th ", "<td ").replace("</th>", "</td>");
 }
 
-// No-break spaces as the blanks a browser shows, so that a row's text
-// (SheetFrame::RowLine) is the cells' shown text.
-inline void NbspAsBlank(QByteArray &page) { page.replace("&nbsp;", " "); }
-
 } // namespace MarketFrame

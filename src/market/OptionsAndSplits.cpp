@@ -28,7 +28,6 @@ void ReadOptionSummary(int mode, QByteArray &page, SheetTable &t)
         Need(-1);
     const Table &table = tables[mode];
     page = CellText::Page(page);
-    MarketFrame::NbspAsBlank(page);
     const QByteArray block = CutBetween(page, table.marker, "</table>");
 
     t.SetUp(1, 5);
@@ -67,7 +66,6 @@ void ReadSplits(int mode, QByteArray &page, SheetTable &t)
     if (!list)
         Need(-1);
     page = CellText::Page(page);
-    MarketFrame::NbspAsBlank(page);
     // Figures lose their separators, link cells their words.
     DropLinkWords(page);
     const QByteArray block = CutBetween(page, list->marker, "</table>");

@@ -78,7 +78,7 @@ qsizetype Find(const QByteArray &page, QByteArrayView what, qsizetype from)
 {
     return from < 0 ? -1 : page.indexOf(what, from);
 }
-using ReportPage::FindTag;
+using CellText::FindTag;
 
 // The text from start up to stop; empty when either was not found.
 QByteArray Piece(const QByteArray &page, qsizetype start, qsizetype stop)

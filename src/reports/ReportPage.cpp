@@ -77,20 +77,6 @@ void DropCaseVariants(const QString &path)
 
 } // namespace
 
-qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from)
-{
-    if (from < 0)
-        return -1;
-    const QByteArray open = '<' + name.toByteArray();
-    for (qsizetype at = page.indexOf(open, from); at >= 0; at = page.indexOf(open, at + 1)) {
-        // In the one spelling a name ends at a blank or at the tag's end.
-        const qsizetype after = at + open.size();
-        if (after < page.size() && (page[after] == ' ' || page[after] == '>'))
-            return at;
-    }
-    return -1;
-}
-
 QByteArray ValueOf(const QByteArray &cell)
 {
     static constexpr QByteArrayView nbsp = "&nbsp;";
@@ -116,7 +102,7 @@ bool WalkPieces(const QByteArray &text, QByteArrayView name, const std::function
     const QByteArray close = "</" + name.toByteArray() + '>';
     qsizetype from = 0;
     for (;;) {
-        const qsizetype start = FindTag(text, name, from);
+        const qsizetype start = CellText::FindTag(text, name, from);
         if (start < 0)
             return true;
         const qsizetype stop = text.indexOf(close, start);
@@ -149,7 +135,7 @@ QByteArray CutTable(const QByteArray &page, QByteArrayView anchor)
     const qsizetype a = CellText::FindShown(page, anchor);
     if (a < 0)
         return {};
-    const qsizetype start = FindTag(page, "table", a);
+    const qsizetype start = CellText::FindTag(page, "table", a);
     if (start < 0)
         return {};
     const qsizetype stop = page.indexOf("</table>", start);

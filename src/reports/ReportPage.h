@@ -33,11 +33,6 @@ QByteArray Escape(QByteArrayView text);
 // the cuts below meet a tag however the site wrote it: in any case, with
 // its attributes, with blanks and line breaks around it.
 
-// Where the first tag named `name` opens at or after from, with or without
-// attributes ("tr" meets "<tr>" and "<tr class=\"x\">", never "<track>");
-// -1 for none and for a from below 0.
-qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from = 0);
-
 // The table that follows the anchor, a heading found as a browser shows it
 // (CellText::FindShown): from the first table tag after the anchor up to,
 // not including, "</table>". Empty when the anchor, the table or its end is

@@ -96,7 +96,7 @@ QByteArray RatingChanges(QByteArray page)
     const Cut cut = RowsAfter(FromMarkerOrStart(page, "begin splits"));
     if (!cut.row || !cut.end)
         return NoData;
-    if (ReportPage::FindTag(cut.text, "tr") < 0)
+    if (CellText::FindTag(cut.text, "tr") < 0)
         return {};
     const Written w = WriteRows(cut.text, [](int at, const QByteArray &value) -> QByteArray {
         if (at == 0)

@@ -21,49 +21,26 @@ const char *const kInsidersAnchor = "Insider Trades";
 const char *const kFilingsAnchor = "Sort By";
 const char *const kShortInterestAnchor = "Cover";
 
-// A value of an attribute of a tag in the one spelling (double quotes,
-// nothing but "&quot;" inside them), as the tag writes it; none without it.
-std::optional<QByteArray> AttributeOf(QByteArrayView tag, QByteArrayView name)
-{
-    const QByteArray key = ' ' + name.toByteArray() + "=\"";
-    const qsizetype at = tag.indexOf(key);
-    const qsizetype close = at < 0 ? -1 : tag.indexOf('"', at + key.size());
-    if (close < 0)
-        return std::nullopt;
-    return tag.sliced(at + key.size(), close - at - key.size()).toByteArray();
-}
-
 // A linked name becomes two cells: the address of the link the cell opens
 // with (an insider's page), then the cell's text.
 QByteArray LinksApart(const QByteArray &table)
 {
     QByteArray out;
     qsizetype from = 0;
-    for (qsizetype td = ReportPage::FindTag(table, "td"); td >= 0; td = ReportPage::FindTag(table, "td", td + 1)) {
+    for (qsizetype td = CellText::FindTag(table, "td"); td >= 0; td = CellText::FindTag(table, "td", td + 1)) {
         const qsizetype open = table.indexOf('>', td) + 1;
-        if (open == 0 || ReportPage::FindTag(table, "a", open) != open)
+        if (open == 0 || CellText::FindTag(table, "a", open) != open)
             continue;
         const qsizetype close = table.indexOf('>', open);
         if (close < 0)
             break;
-        const std::optional<QByteArray> address = AttributeOf(QByteArrayView(table).sliced(open, close - open), "href");
+        const std::optional<QByteArray> address = CellText::Attribute(QByteArrayView(table).sliced(open, close - open), "href");
         if (!address)
             continue;
         out.append(table.constData() + from, open - from).append(*address).append("</td><td>");
         from = close + 1;
     }
     return out.append(table.constData() + from, table.size() - from);
-}
-
-// The links of a filings page as cell text: a colon parts its cell, and a
-// link reads as its quoted address, then its text, every letter kept.
-// (Misc::FilingLinksAsText for a page in the one spelling.)
-void FilingLinksAsText(QByteArray &text)
-{
-    text.replace(":", "</td><td>");
-    text.replace("<a href=", "<>");
-    text.replace("alt=\"Full Filing\">", "<>");
-    text.replace("</a>", "<>");
 }
 
 } // namespace
@@ -140,13 +117,13 @@ Walked Filings(Renderer renderer, QByteArrayView raw)
         return result;
     }
     QByteArray &text = *cut;
-    FilingLinksAsText(text);
+    Misc::FilingLinksAsText(text);
 
     // The filings table follows the one holding "Sort By"; its first row,
     // the column heads, is left out.
     const qsizetype sortEnd = text.indexOf("</table>");
-    const qsizetype table = ReportPage::FindTag(text, "table", sortEnd);
-    const qsizetype headRow = ReportPage::FindTag(text, "tr", table);
+    const qsizetype table = CellText::FindTag(text, "table", sortEnd);
+    const qsizetype headRow = CellText::FindTag(text, "tr", table);
     const qsizetype headEnd = headRow < 0 ? -1 : text.indexOf("</tr>", headRow);
     const qsizetype end = headEnd < 0 ? -1 : text.indexOf("</table>", headEnd);
     if (end < 0) {

@@ -337,7 +337,7 @@ void DropLinkWords(QByteArray &page)
     // from their neighbours.
     for (const char *word : {"News", "BrokerReports", "Chart", "Compare"})
         DropWord(page, word);
-    page.replace("&nbsp;", "");
+    page.replace("&nbsp;", " ");
     page.replace(",", "");
 }
 

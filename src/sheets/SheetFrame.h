@@ -242,8 +242,8 @@ void ForEachCell(QByteArrayView row, Each each)
 // when asked.
 QByteArray RowLine(QByteArrayView row, bool skipEmpty = false);
 // The broker research pages' link words that are no data go where they
-// stand as words ("Newstar" keeps its letters); every blank entity and
-// every comma goes.
+// stand as words ("Newstar" keeps its letters); every comma goes, and a
+// blank entity is the blank a browser shows.
 void DropLinkWords(QByteArray &page);
 // The blue underlined look of a link cell.
 void LinkLook(CellLook &look);
