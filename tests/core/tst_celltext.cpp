@@ -209,6 +209,27 @@ private Q_SLOTS:
         QCOMPARE(CellText::Page("<h2>S</h2>\r\n<!-- begin splits --><TABLE>", CellText::Comments::Keep),
                  QByteArray("<h2>S</h2><!-- begin splits --><table>"));
     }
+
+    // Tags of a page in its one spelling, by name.
+    void tags()
+    {
+        const QByteArray page = CellText::Page("<TRACK><TR CLASS=x><td>a</TD></tr>");
+        QCOMPARE(page, QByteArray("<track><tr class=\"x\"><td>a</td></tr>"));
+        QCOMPARE(CellText::FindTag(page, "tr"), qsizetype(7));
+        QCOMPARE(CellText::FindTag(page, "/td"), qsizetype(26));
+        QCOMPARE(CellText::FindTag(page, "tr", 8), qsizetype(-1));
+        QCOMPARE(CellText::FindTag(page, "tr", -1), qsizetype(-1));
+        QCOMPARE(CellText::TagNameAt(page, 7), QByteArrayView("tr"));
+        QCOMPARE(CellText::TagNameAt(page, 26), QByteArrayView("/td"));
+        QCOMPARE(CellText::TagNameAt(page, 24), QByteArrayView());
+
+        const QByteArray tag = CellText::Page("<FONT Color='#0000EE' TITLE='a \"b\" &lt;c&gt;' Face=x>");
+        QCOMPARE(CellText::Attribute(tag, "color"), std::optional<QByteArray>("#0000EE"));
+        QCOMPARE(CellText::Attribute(tag, "title"), std::optional<QByteArray>("a \"b\" <c>"));
+        QCOMPARE(CellText::Attribute(tag, "size"), std::nullopt);
+        // Only the tag's own attributes count.
+        QCOMPARE(CellText::Attribute("<b>x</b><font color=\"red\">", "color"), std::nullopt);
+    }
 };
 
 TW_TEST(tst_celltext)
