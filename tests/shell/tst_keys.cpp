@@ -8,11 +8,22 @@
 #include "platform/TreeView.h"
 #include "sheets/LayOut.h"
 #include "shell/MainFixture.h"
+#include "shell/RealKeys.h"
+#include "shell/Options.h"
 #include "shell/Zoom.h"
+#include "services/News.h"
+#include "services/frmEmail.h"
+#include "services/frmSupport.h"
+#include "platform/Shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMetaEnum>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -25,7 +36,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-using tw::test::MainFixture;
+using namespace tw::test;
 using RunCall = frmMain::RunCall;
 
 namespace {
@@ -44,19 +55,20 @@ protected:
 };
 
 // Windows and menus as they come on show (a window shown again after it
-// closed counts again), and the held keys' repeats the desktop delivered.
+// closed counts again), and the keys the desktop delivered: the presses and
+// the held keys' repeats.
 class WindowTally : public QObject {
 public:
     explicit WindowTally(const QWidget *main) : main_(main) { qApp->installEventFilter(this); }
     int shows = 0;
+    int presses = 0;
     int repeats = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && watched->isWindowType()
-            && static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            ++repeats;
+        if (event->type() == QEvent::KeyPress && watched->isWindowType())
+            ++(static_cast<QKeyEvent *>(event)->isAutoRepeat() ? repeats : presses);
         if (event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
             return false;
         const auto *w = static_cast<QWidget *>(watched);
@@ -70,74 +82,6 @@ private:
     const QWidget *main_;
 };
 
-bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-// Every text a window's boxes hold, by box.
-QStringList BoxTexts(const QWidget *window)
-{
-    QStringList texts;
-    for (const QLineEdit *box : window->findChildren<QLineEdit *>())
-        texts << box->objectName() + '=' + box->text();
-    for (const QTextEdit *box : window->findChildren<QTextEdit *>())
-        texts << box->objectName() + '=' + box->toPlainText();
-    for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
-        texts << box->objectName() + '=' + box->toPlainText();
-    return texts;
-}
-
-// A button pressed by its letter is down until it clicks, a moment later.
-bool AnyButtonDown()
-{
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isDown())
-            return true;
-    return false;
-}
-
-// Steps taken while the window a key opened is up. A window shown modal
-// runs its own event loop inside the key's handler, and the test's code
-// waits below that loop until the window closes; so the steps start from
-// the window's loop as it comes on show. A key that opens no window (a box
-// answered from the queue) leaves them to the test's own wait (Run).
-class WhileOpen : public QObject {
-public:
-    using Steps = std::function<void(const WhileOpen &)>;
-    WhileOpen(const QWidget *main, Steps steps) : main_(main), steps_(std::move(steps))
-    {
-        qApp->installEventFilter(this);
-    }
-    QPointer<QWidget> window; // the first window on show
-    QStringList texts;        // its boxes as it came on show
-    bool started = false;
-    bool done = false;
-
-    void Run()
-    {
-        if (started)
-            return;
-        started = true;
-        steps_(*this);
-        done = true;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (window || event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
-            return false;
-        auto *w = static_cast<QWidget *>(watched);
-        if (!w->isWindow() || w->windowType() == Qt::ToolTip)
-            return false;
-        window = w;
-        texts = BoxTexts(w);
-        QTimer::singleShot(0, this, [this] { Run(); });
-        return false;
-    }
-
-private:
-    const QWidget *main_;
-    Steps steps_;
-};
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -211,21 +155,11 @@ class tst_keys : public QObject {
         return tally.shows + int(f.modals.size()) + int(f.popups.size()) + int(Dialogs::Log().size());
     }
 
-    // The windows on show besides the main window.
-    QList<QPointer<QWidget>> OtherWindows() const
-    {
-        QList<QPointer<QWidget>> others;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != f.main && w->isVisible() && w->windowType() != Qt::ToolTip)
-                others << w;
-        return others;
-    }
-
     // The main window active with the probe focused, every other window
     // closed (some roll up first), as before the first key.
     void BackToMain()
     {
-        CloseOthers();
+        tw::test::CloseOthers(f.main);
         if (QTest::currentTestFailed())
             return;
         f.main->activateWindow();
@@ -246,91 +180,7 @@ class tst_keys : public QObject {
     }
 
     // The windows on show besides the main window, and the boxes asked.
-    int OnShow() const { return int(OtherWindows().size() + Dialogs::Log().size()); }
-
-    // Closes every window on show besides the main window (some roll up
-    // first).
-    void CloseOthers()
-    {
-        for (const QPointer<QWidget> &w : OtherWindows())
-            if (w)
-                w->close();
-        QTRY_VERIFY_WITH_TIMEOUT(OtherWindows().isEmpty(), 20000);
-    }
-
-    // Takes down every window on show besides the main window, whether or
-    // not it would close: a modal one's loop ends with it.
-    void DropOthers()
-    {
-        for (const QPointer<QWidget> &w : OtherWindows()) {
-            if (qobject_cast<QMenu *>(w))
-                w->hide(); // the main window's own menu
-            else
-                delete w.data(); // an owner takes the windows it owns along
-        }
-    }
-
-    // Closes the windows a key opened, as the steps that ran while they
-    // were up end; a failed case takes them down all the same, as no test
-    // can go on below a modal window's loop.
-    void EndOpen()
-    {
-        CloseOthers();
-        DropOthers();
-    }
-
-    // Real key events from the X server (xdotool's commands) to the main
-    // window. Once they are all sent and have all reached the program, the
-    // last key-up too, the checks run while the window the keys opened is
-    // still up; then every window but the main one closes.
-    void RealKeys(const QStringList &commands, const WhileOpen::Steps &checks)
-    {
-        XFocusOnMain();
-        if (QTest::currentTestFailed())
-            return;
-        QProcess xdotool;
-        WhileOpen open(f.main, [&](const WhileOpen &opened) {
-            [&] {
-                QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 60000);
-                QCOMPARE(xdotool.exitStatus(), QProcess::NormalExit);
-                QCOMPARE(xdotool.exitCode(), 0);
-                KeysDelivered();
-                if (!QTest::currentTestFailed())
-                    checks(opened);
-            }();
-            EndOpen();
-        });
-        xdotool.start(QStringLiteral("xdotool"), commands);
-        QVERIFY2(xdotool.waitForStarted(), "xdotool did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(open.started || xdotool.state() == QProcess::NotRunning, 60000);
-        open.Run();
-        QVERIFY(open.done);
-    }
-
-    // The X server's keys go to the main window: Qt counts a window active
-    // as soon as the window it owns and that had the focus hides, before
-    // the desktop gives the focus back.
-    void XFocusOnMain()
-    {
-        const QByteArray id = QByteArray::number(f.main->winId());
-        const auto focus = [] {
-            QProcess xdotool;
-            xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-            return xdotool.waitForFinished(20000) ? xdotool.readAllStandardOutput().trimmed() : QByteArray();
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(focus(), id, 20000);
-    }
-
-    // Every key event the X server sent so far has reached the program
-    // (a key-up sent to a window that a modal one blocks goes no further):
-    // a window of our own mapped now is exposed only after them.
-    static void KeysDelivered()
-    {
-        QWidget mark(nullptr, Qt::ToolTip);
-        mark.setGeometry(0, 0, 1, 1);
-        mark.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mark, 20000));
-    }
+    int OnShow() const { return int(tw::test::OtherWindows(f.main).size() + Dialogs::Log().size()); }
 
     // The desktop's repeats of a key held down, and its release: each sent
     // where the desktop would send it then, through the shortcut and
@@ -357,6 +207,146 @@ class tst_keys : public QObject {
             QVERIFY(open.window->isVisible());
             QCOMPARE(BoxTexts(open.window), open.texts);
         }
+    }
+
+    // The desktop's keyboard layout from now on (the case's end sets the
+    // US one again).
+    bool layoutSet = false;
+    void SetLayout(const QString &layout)
+    {
+        layoutSet = layout != QLatin1String("us");
+        QProcess setxkbmap;
+        setxkbmap.start(QStringLiteral("setxkbmap"), {layout});
+        QVERIFY(setxkbmap.waitForFinished(20000));
+        QCOMPARE(setxkbmap.exitCode(), 0);
+    }
+
+    // The window `where` names on show, and the control of it that has
+    // the focus for the keys.
+    QWidget *OpenForKeys(const QString &where)
+    {
+        if (where == QLatin1String("tree"))
+            return f.main->TreeView1;
+        if (where == QLatin1String("grid"))
+            return f.main->FG;
+        QWidget *window = nullptr;
+        QWidget *control = nullptr;
+        if (where == QLatin1String("Zoom")) {
+            f.main->FG_Current();
+            QTest::mouseClick(f.main->Picture1[3], Qt::LeftButton);
+            const QList<Zoom *> zooms = f.main->findChildren<Zoom *>();
+            if (zooms.size() != 1)
+                return nullptr;
+            window = zooms[0];
+            control = zooms[0]->FG;
+        } else if (where == QLatin1String("News")) {
+            News *news = News::Load();
+            window = news;
+            control = news->FG_Groups;
+        } else if (where == QLatin1String("Email")) {
+            frmEmail *mail = frmEmail::Load();
+            window = mail;
+            control = mail->txtBody;
+        } else if (where == QLatin1String("Support")) {
+            frmSupport *support = frmSupport::Load();
+            window = support;
+            control = support->txtEmail;
+        } else if (where == QLatin1String("Options")) {
+            window = Options::Instance();
+        }
+        if (!window)
+            return nullptr;
+        window->show();
+        if (!control) // the first box of the page on show
+            for (QWidget *box : window->findChildren<QWidget *>())
+                if (!control && box->isVisible() && (qobject_cast<QLineEdit *>(box) || qobject_cast<QCheckBox *>(box)))
+                    control = box;
+        return control;
+    }
+
+    // The letters that go with Alt in the window: its own keys and its
+    // controls' marked letters.
+    static QSet<int> Letters(const QString &where, const QWidget *window)
+    {
+        static const QHash<QString, const char *> own = {
+            {QStringLiteral("tree"), "XSGHAMRUTOZCN"}, {QStringLiteral("grid"), "XSGHAMRUTOZCN"},
+            {QStringLiteral("Zoom"), "XEP"},           {QStringLiteral("News"), "GMOCDX"},
+            {QStringLiteral("Email"), ""},             {QStringLiteral("Support"), "XSR"},
+            {QStringLiteral("Options"), "DSMFVGN"},
+        };
+        QSet<int> letters;
+        for (const char *c = own.value(where); *c; ++c)
+            letters << int(*c);
+        const auto marked = [&](const QString &text) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+            if (!mnemonic.isEmpty())
+                letters << mnemonic[0].key();
+        };
+        for (const QAbstractButton *b : window->findChildren<QAbstractButton *>())
+            marked(b->text());
+        for (const QLabel *l : window->findChildren<QLabel *>())
+            if (l->buddy())
+                marked(l->text());
+        for (const QGroupBox *g : window->findChildren<QGroupBox *>())
+            marked(g->title());
+        return letters;
+    }
+
+    // A shortcut of the window `where`: the keys that act by design.
+    static bool Shortcut(const QString &where, const QSet<int> &letters, Qt::Key key, Qt::KeyboardModifiers mods)
+    {
+        switch (key) {
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Escape: case Qt::Key_Space: case Qt::Key_Select:
+            return true;
+        default:
+            break;
+        }
+        if ((mods & Qt::AltModifier) && letters.contains(int(key)))
+            return true;
+        const bool main = where == QLatin1String("tree") || where == QLatin1String("grid");
+        switch (key) {
+        case Qt::Key_F2: case Qt::Key_F3: case Qt::Key_F4: case Qt::Key_F5: case Qt::Key_F6: case Qt::Key_F9:
+            return main;
+        default:
+            return false;
+        }
+    }
+
+    // The windows on show.
+    static QList<QWidget *> OnShowNow()
+    {
+        QList<QWidget *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::ToolTip)
+                shown << w;
+        return shown;
+    }
+
+    // What a key did beyond its control: ended the program, ran, popped up
+    // a menu, opened or closed a window, asked, opened an address.
+    QString Did(const QList<QWidget *> &shown) const
+    {
+        QStringList did;
+        if (f.exits)
+            did << QStringLiteral("ended the program");
+        if (!f.runs.isEmpty())
+            did << QStringLiteral("ran");
+        if (!f.popups.isEmpty())
+            did << QStringLiteral("menu ") + f.PopupNames().join(u',');
+        if (!f.modals.isEmpty())
+            did << QStringLiteral("modal window");
+        if (!Dialogs::Log().isEmpty())
+            did << QStringLiteral("box ") + Dialogs::Log().first().title;
+        if (!Shell::Opened().isEmpty())
+            did << QStringLiteral("opened ") + Shell::Opened().first();
+        const QList<QWidget *> now = OnShowNow();
+        for (QWidget *w : now)
+            if (!shown.contains(w))
+                did << QStringLiteral("window ") + w->objectName() + QStringLiteral(" opened");
+        for (QWidget *w : shown)
+            if (!now.contains(w))
+                did << QStringLiteral("window ") + w->objectName() + QStringLiteral(" closed");
+        return did.join(QStringLiteral(", "));
     }
 
     static void WindowKeyRows()
@@ -394,7 +384,13 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        DropOthers();
+        tw::test::DropOthers(f.main);
+        delete News::Loaded();
+        delete frmEmail::Loaded();
+        delete frmSupport::Loaded();
+        Options::Unload();
+        if (layoutSet)
+            SetLayout(QStringLiteral("us"));
         CurrentSymbol.clear();
         f.Stop();
     }
@@ -496,6 +492,79 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::Log().first().title, QStringLiteral("Unselected Stock"));
     }
 
+    // Every key Qt names, alone and with Shift, Ctrl and Alt in every
+    // combination, in every window with a key handler of its own: a key
+    // that is no shortcut of that window opens, closes, asks and ends
+    // nothing there. Enter, Esc, Space and Select (a dialog's default and
+    // cancel buttons, the node or button in focus), the windows' own keys
+    // and their buttons' letters are the shortcuts.
+    void keysBesideTheShortcutsAskNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        for (const char *where : {"tree", "grid", "Zoom", "News", "Email", "Support", "Options"})
+            QTest::newRow(where) << QString::fromLatin1(where);
+    }
+    void keysBesideTheShortcutsAskNothing()
+    {
+        QFETCH(QString, where);
+        // A fresh install: Alt+X ends the program without a question.
+        QWidget *control = OpenForKeys(where);
+        QVERIFY(control);
+        QWidget *window = control->window();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window, 20000));
+        const QSet<int> letters = Letters(where, window);
+        const QList<QWidget *> shown = OnShowNow();
+        const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+        QStringList acted;
+        for (int i = 0; i < keys.keyCount(); ++i) {
+            const auto key = Qt::Key(keys.value(i));
+            for (int m = 0; m < 8; ++m) {
+                const Qt::KeyboardModifiers mods = ((m & 1) ? Qt::ShiftModifier : Qt::NoModifier)
+                                                   | ((m & 2) ? Qt::ControlModifier : Qt::NoModifier)
+                                                   | ((m & 4) ? Qt::AltModifier : Qt::NoModifier);
+                if (Shortcut(where, letters, key, mods))
+                    continue;
+                if (!control->hasFocus()) {
+                    control->setFocus();
+                    QVERIFY(control->hasFocus());
+                }
+                // The character a key of that name types, as the desktop
+                // gives it with the key.
+                QString text;
+                if (key < 0x01000000 && !(mods & Qt::ControlModifier)) {
+                    const QString c = QString::fromUcs4(reinterpret_cast<const char32_t *>(&key), 1);
+                    text = (mods & Qt::ShiftModifier) ? c : c.toLower();
+                }
+                QTest::simulateEvent(control, true, key, mods, text, false);
+                QTest::simulateEvent(control, false, key, mods, text, false);
+                const QString did = Did(shown);
+                if (did.isEmpty())
+                    continue;
+                acted << QStringLiteral("%1%2%3%4: %5")
+                             .arg((mods & Qt::ControlModifier) ? "Ctrl+" : "", (mods & Qt::AltModifier) ? "Alt+" : "",
+                                  (mods & Qt::ShiftModifier) ? "Shift+" : "", keys.key(i) + 4, did);
+                // As it was, for the next key.
+                f.exits = 0;
+                f.runs.clear();
+                f.popups.clear();
+                f.modals.clear();
+                Dialogs::Reset();
+                Shell::Reset();
+                for (QWidget *w : OnShowNow())
+                    if (!shown.contains(w))
+                        w->hide();
+                for (QWidget *w : shown)
+                    if (!w->isVisible())
+                        w->show();
+                QApplication::setActiveWindow(window);
+                QVERIFY(QTest::qWaitForWindowActive(window, 20000));
+            }
+        }
+        QVERIFY2(acted.isEmpty(), qPrintable(QString::number(acted.size()) + QStringLiteral(" keys acted: ")
+                                             + acted.mid(0, 40).join(QStringLiteral("; "))));
+    }
+
     void focusKeys()
     {
         Press(Qt::Key_F5);
@@ -543,7 +612,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         // The hold itself is what is tried: two seconds of the server's repeats.
-        RealKeys({QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
+        RealKeys(f.main, f.main, {QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
                   xkey},
                  [&](const WhileOpen &open) {
                      QVERIFY2(tally.repeats > 0, "the held key was not repeated");
@@ -556,7 +625,72 @@ private Q_SLOTS:
         BackToMain();
         if (QTest::currentTestFailed())
             return;
-        RealKeys({QStringLiteral("key"), xkey}, [&](const WhileOpen &) { QCOMPARE(Opened(tally), 2); });
+        RealKeys(f.main, f.main, {QStringLiteral("key"), xkey}, [&](const WhileOpen &) { QCOMPARE(Opened(tally), 2); });
+    }
+
+    // Real keys of national keyboards and the keys beside the letters, each
+    // pressed once with the focus in the tree, the grid or Zoom: every key
+    // of the German, French and Norwegian layouts (alone, with Shift and
+    // with AltGr), AltGr, the Menu and Windows keys, and the media keys. The
+    // program goes on and no window opens or closes; Alt+X still ends it.
+    void realKeysOfEveryLayoutAskNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        for (const char *where : {"tree", "grid", "Zoom"})
+            QTest::newRow(where) << QString::fromLatin1(where);
+    }
+    void realKeysOfEveryLayoutAskNothing()
+    {
+        if (!OnX())
+            QSKIP("needs an X display: the desktop's keyboard layouts");
+        QFETCH(QString, where);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty(),
+                 "setxkbmap is needed to change the keyboard layout");
+        RealWindows();
+        // The keys by their places (X key codes): the four rows of letters
+        // and figures, the key left of 1, the one left of Z, and the keys
+        // beside them.
+        QStringList places;
+        for (int place = 10; place <= 61; ++place)
+            if (place != 22 && place != 23 && place != 36 && place != 37 && place != 50)
+                places << QString::number(place);
+        places << QStringLiteral("94");
+        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")};
+        for (const QString &place : places)
+            keys << place << QStringLiteral("shift+") + place << QStringLiteral("108+") + place;
+        // AltGr, Windows keys, Menu, volume, media, mail and browser keys.
+        keys << QStringLiteral("108") << QStringLiteral("133") << QStringLiteral("134") << QStringLiteral("135");
+        for (int place : {121, 122, 123, 148, 150, 158, 163, 166, 167, 171, 172, 173, 174, 180, 225})
+            keys << QString::number(place);
+        for (const QString &layout : {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("no")}) {
+            // The window as before the keys (the case's end closes Zoom).
+            const QPointer<QWidget> control = OpenForKeys(where);
+            QVERIFY(control);
+            QWidget *window = control->window();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window, 20000));
+            control->setFocus();
+            QTRY_VERIFY(control->hasFocus());
+            SetLayout(layout);
+            if (QTest::currentTestFailed())
+                break;
+            const QList<QWidget *> shown = OnShowNow();
+            const WindowTally tally(f.main);
+            RealKeys(f.main, window, keys, [&](const WhileOpen &) {
+                // Every key reached the window (AltGr and Shift each once more).
+                QVERIFY2(tally.presses >= int(keys.size()) - 3, qPrintable(QString::number(tally.presses)));
+                QCOMPARE(Did(shown), QString());
+                QVERIFY(control);
+                QVERIFY(control->hasFocus());
+            });
+            if (QTest::currentTestFailed())
+                break;
+        }
+        if (QTest::currentTestFailed() || where == QLatin1String("Zoom"))
+            return;
+        SetLayout(QStringLiteral("us"));
+        RealKeys(f.main, f.main, {QStringLiteral("key"), QStringLiteral("alt+x")},
+                 [&](const WhileOpen &) { QCOMPARE(f.exits, 1); });
     }
 
     // A key held down asks once, and its repeats act nowhere: not in the
@@ -584,12 +718,13 @@ private Q_SLOTS:
                 StillAsOpened(opened);
                 QCOMPARE(f.exits, 0);
             }();
-            EndOpen();
+            EndOpen(f.main);
         });
         // A modal window's loop takes the steps and ends with them.
         QTest::simulateEvent(to, true, key, mods, text, false);
         open.Run();
         QVERIFY(open.done);
+        QCOMPARE(open.late, 0);
     }
 
     // A window that comes on show while a key is down gets none of its
@@ -654,7 +789,7 @@ private Q_SLOTS:
                 StillAsOpened(opened);
                 QCOMPARE(tally.shows, 1);
             }();
-            EndOpen();
+            EndOpen(f.main);
         });
         QWidget *to = KeyReceiver();
         QVERIFY(to);
@@ -662,6 +797,7 @@ private Q_SLOTS:
         // A button pressed by its letter clicks a moment later.
         QTRY_VERIFY_WITH_TIMEOUT(open.started, 20000);
         QVERIFY(open.done);
+        QCOMPARE(open.late, 0);
     }
 
     // After a press taken as a request, what reaches a control of any
