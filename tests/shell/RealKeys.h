@@ -1,16 +1,21 @@
 #pragma once
-// Keys as the user presses them: real key events from the X server
-// (xdotool's commands) to a window of the program, and the windows they
-// open, each modal one running its own event loop inside the handler that
-// shows it.
+// Keys as the user presses them: key events as the desktop sends them, real
+// key events from the X server (xdotool's commands) to a window of the
+// program, and the windows they open, each modal one running its own event
+// loop inside the handler that shows it.
+#include "platform/HeldKey.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -145,6 +150,50 @@ private:
     Steps steps_;
 };
 
+// Where the desktop delivers a key: the open popup menu, else the focused
+// control. While focus passes from one window to another there is none for
+// a moment.
+inline QWidget *KeyReceiver()
+{
+    const auto receiver = [] {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup : QApplication::focusWidget();
+    };
+    // The callers check for none.
+    (void)QTest::qWaitFor([&] { return receiver() != nullptr; }, 20000);
+    return receiver();
+}
+
+// A key event as the desktop sends it, at a moment of its own: a press
+// meets the shortcuts and mnemonics first.
+inline void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat, quint64 at,
+                    const QString &text = QString())
+{
+    QWidget *to = KeyReceiver();
+    QVERIFY2(to, "no control to take the key");
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, ulong(at), key, mods, text, repeat))
+        return;
+    QKeyEvent e(type, key, mods, text, repeat);
+    e.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(to, &e);
+}
+
+// A key held down: the press, the desktop's repeats (each a release and a
+// press of one moment; every other one as X hands it over when Qt does not
+// see it as a repeat), the release.
+inline void Hold(Qt::Key key, Qt::KeyboardModifiers mods, const QString &text = QString())
+{
+    quint64 at = 1000;
+    SendKey(QEvent::KeyPress, key, mods, false, at, text);
+    for (int i = 0; i < 20 && !QTest::currentTestFailed(); ++i) {
+        at += 40;
+        SendKey(QEvent::KeyRelease, key, mods, i % 2 == 0, at, text);
+        SendKey(QEvent::KeyPress, key, mods, i % 2 == 0, at, text);
+    }
+    SendKey(QEvent::KeyRelease, key, mods, false, at + 25, text);
+}
+
 // Every key event the X server sent so far has reached the program (a
 // key-up sent to a window that a modal one blocks goes no further): a window
 // of our own mapped now is exposed only after them.
@@ -175,7 +224,7 @@ inline void XFocusOn(const QWidget *window)
 // too, the checks run while the window the keys opened is still up; then
 // every window but the main one closes.
 inline void RealKeys(const QWidget *main, const QWidget *to, const QStringList &commands,
-                     const WhileOpen::Steps &checks)
+                     const WhileOpen::Steps &checks, const QString &program = QStringLiteral("xdotool"))
 {
     XFocusOn(to);
     if (QTest::currentTestFailed())
@@ -192,7 +241,7 @@ inline void RealKeys(const QWidget *main, const QWidget *to, const QStringList &
         }();
         EndOpen(main);
     });
-    xdotool.start(QStringLiteral("xdotool"), commands);
+    xdotool.start(program, commands);
     QVERIFY2(xdotool.waitForStarted(), "xdotool did not start");
     QTRY_VERIFY_WITH_TIMEOUT(open.started || xdotool.state() == QProcess::NotRunning, 60000);
     // xdotool may have ended before the program read its keys: they are
@@ -202,6 +251,43 @@ inline void RealKeys(const QWidget *main, const QWidget *to, const QStringList &
     open.Run();
     QVERIFY(open.done);
     QCOMPARE(open.late, 0);
+}
+
+// A real key held down for two seconds, and on until the program has read
+// a repeat of it (the X server repeats a key only as it gets to run), then
+// let go; the checks as for RealKeys.
+inline void RealHold(const QWidget *main, const QWidget *to, const QString &xkey, const WhileOpen::Steps &checks)
+{
+    class RepeatSeen : public QObject {
+    public:
+        explicit RepeatSeen(const QString &flag) : flag_(flag) { qApp->installEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            const QEvent::Type type = event->type();
+            if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride)
+                && HeldKey::Repeat(static_cast<QKeyEvent *>(event)) && !QFile::exists(flag_)) {
+                QFile mark(flag_);
+                (void)mark.open(QIODevice::WriteOnly);
+            }
+            return false;
+        }
+
+    private:
+        QString flag_;
+    };
+    QTemporaryDir dir;
+    const QString flag = dir.filePath(QStringLiteral("repeated"));
+    const RepeatSeen seen(flag);
+    // Bounded all the same: a key the desktop never repeats is let go after
+    // a minute, for the checks to tell.
+    const QString script = QStringLiteral(
+        "xdotool keydown \"$1\" || exit 1\n"
+        "sleep 2\n"
+        "i=0; while [ ! -e \"$2\" ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+        "exec xdotool keyup \"$1\"\n");
+    RealKeys(main, to, {QStringLiteral("-c"), script, QStringLiteral("sh"), xkey, flag}, checks, QStringLiteral("sh"));
 }
 
 } // namespace tw::test

@@ -68,7 +68,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && watched->isWindowType())
-            ++(static_cast<QKeyEvent *>(event)->isAutoRepeat() ? repeats : presses);
+            ++(HeldKey::Repeat(static_cast<QKeyEvent *>(event)) ? repeats : presses);
         if (event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
             return false;
         const auto *w = static_cast<QWidget *>(watched);
@@ -97,44 +97,6 @@ class tst_keys : public QObject {
         QWidget *to = KeyReceiver();
         QVERIFY(to);
         QTest::keyClick(to, key, mods);
-    }
-
-    // Where the desktop delivers a key: the open popup menu, else the
-    // focused control. While focus passes from one window to another
-    // there is none for a moment.
-    static QWidget *KeyReceiver()
-    {
-        const auto receiver = [] {
-            QWidget *popup = QApplication::activePopupWidget();
-            return popup ? popup : QApplication::focusWidget();
-        };
-        // The callers check for none.
-        (void)QTest::qWaitFor([&] { return receiver() != nullptr; }, 20000);
-        return receiver();
-    }
-
-    static void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat, quint64 at)
-    {
-        QWidget *to = KeyReceiver();
-        QVERIFY2(to, "no control to take the key");
-        QKeyEvent e(type, key, mods, QString(), repeat);
-        e.setTimestamp(at);
-        QApplication::sendEvent(to, &e);
-    }
-
-    // A key held down: the press, the desktop's repeats (each a release and
-    // a press of one moment; every other one as X hands it over when Qt does
-    // not see it as a repeat), the release.
-    static void Hold(Qt::Key key, Qt::KeyboardModifiers mods)
-    {
-        quint64 at = 1000;
-        SendKey(QEvent::KeyPress, key, mods, false, at);
-        for (int i = 0; i < 20 && !QTest::currentTestFailed(); ++i) {
-            at += 40;
-            SendKey(QEvent::KeyRelease, key, mods, i % 2 == 0, at);
-            SendKey(QEvent::KeyPress, key, mods, i % 2 == 0, at);
-        }
-        SendKey(QEvent::KeyRelease, key, mods, false, at + 25);
     }
 
     // Everything a window-opening key can ask for: the quote list on show,
@@ -612,14 +574,12 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         // The hold itself is what is tried: two seconds of the server's repeats.
-        RealKeys(f.main, f.main, {QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
-                  xkey},
-                 [&](const WhileOpen &open) {
-                     QVERIFY2(tally.repeats > 0, "the held key was not repeated");
-                     QCOMPARE(Opened(tally), 1);
-                     StillAsOpened(open);
-                     QCOMPARE(f.exits, 0);
-                 });
+        RealHold(f.main, f.main, xkey, [&](const WhileOpen &open) {
+            QVERIFY2(tally.repeats > 0, "the held key was not repeated");
+            QCOMPARE(Opened(tally), 1);
+            StillAsOpened(open);
+            QCOMPARE(f.exits, 0);
+        });
         if (QTest::currentTestFailed())
             return;
         BackToMain();
@@ -655,37 +615,37 @@ private Q_SLOTS:
             if (place != 22 && place != 23 && place != 36 && place != 37 && place != 50)
                 places << QString::number(place);
         places << QStringLiteral("94");
-        QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10")};
+        QStringList keys;
         for (const QString &place : places)
             keys << place << QStringLiteral("shift+") + place << QStringLiteral("108+") + place;
         // AltGr, Windows keys, Menu, volume, media, mail and browser keys.
         keys << QStringLiteral("108") << QStringLiteral("133") << QStringLiteral("134") << QStringLiteral("135");
         for (int place : {121, 122, 123, 148, 150, 158, 163, 166, 167, 171, 172, 173, 174, 180, 225})
             keys << QString::number(place);
-        for (const QString &layout : {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("no")}) {
-            // The window as before the keys (the case's end closes Zoom).
-            const QPointer<QWidget> control = OpenForKeys(where);
-            QVERIFY(control);
-            QWidget *window = control->window();
-            window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window, 20000));
-            control->setFocus();
-            QTRY_VERIFY(control->hasFocus());
-            SetLayout(layout);
-            if (QTest::currentTestFailed())
-                break;
-            const QList<QWidget *> shown = OnShowNow();
-            const WindowTally tally(f.main);
-            RealKeys(f.main, window, keys, [&](const WhileOpen &) {
+        // Each layout in turn, all the keys in each.
+        const QString script = QStringLiteral("for layout in de fr no; do\n"
+                                              "  setxkbmap $layout && xdotool key --delay 5 \"$@\" || exit 1\n"
+                                              "done\n");
+        layoutSet = true;
+        const QPointer<QWidget> control = OpenForKeys(where);
+        QVERIFY(control);
+        QWidget *window = control->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, 20000));
+        control->setFocus();
+        QTRY_VERIFY(control->hasFocus());
+        const QList<QWidget *> shown = OnShowNow();
+        const WindowTally tally(f.main);
+        RealKeys(
+            f.main, window, QStringList{QStringLiteral("-c"), script, QStringLiteral("sh")} + keys,
+            [&](const WhileOpen &) {
                 // Every key reached the window (AltGr and Shift each once more).
-                QVERIFY2(tally.presses >= int(keys.size()) - 3, qPrintable(QString::number(tally.presses)));
+                QVERIFY2(tally.presses >= 3 * int(keys.size()), qPrintable(QString::number(tally.presses)));
                 QCOMPARE(Did(shown), QString());
                 QVERIFY(control);
                 QVERIFY(control->hasFocus());
-            });
-            if (QTest::currentTestFailed())
-                break;
-        }
+            },
+            QStringLiteral("sh"));
         if (QTest::currentTestFailed() || where == QLatin1String("Zoom"))
             return;
         SetLayout(QStringLiteral("us"));
@@ -806,22 +766,27 @@ private Q_SLOTS:
     void heldKeyAfterRequest_data()
     {
         QTest::addColumn<QStringList>("strokes");
+        QTest::addColumn<bool>("typing"); // pressed anew, the key types (Alt let go)
         QTest::addColumn<int>("reached");
-        QTest::newRow("marked repeats") << QStringList{"repeat@1040", "repeat@1080", "release@1100"} << 0;
+        QTest::newRow("marked repeats") << QStringList{"repeat@1040", "repeat@1080", "release@1100"} << true << 0;
         QTest::newRow("repeats as X pairs") << QStringList{"release@1040", "press@1040", "release@1080", "press@1080"}
-                                            << 0;
-        QTest::newRow("pressed anew") << QStringList{"repeat@1040", "release@1090", "press@1300"} << 1;
-        // Pressed anew and taken by nothing, the key types as any other.
+                                            << true << 0;
+        QTest::newRow("pressed anew") << QStringList{"repeat@1040", "release@1090", "press@1300"} << true << 1;
+        // Pressed anew where it types, the key types as any other.
         QTest::newRow("pressed anew, then held")
-            << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << 3;
-        QTest::newRow("made-up keys carry no time") << QStringList{"release@0", "press@0"} << 1;
+            << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << true << 3;
+        // Pressed anew as a request, it is one request again.
+        QTest::newRow("pressed anew with Alt, then held")
+            << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << false << 1;
+        QTest::newRow("made-up keys carry no time") << QStringList{"release@0", "press@0"} << true << 1;
         // Its release went to a window a modal one blocked, and no farther.
         QTest::newRow("pressed anew, its release unseen, then held")
-            << QStringList{"press@1300", "repeat@1340", "release@1380", "press@1380"} << 3;
+            << QStringList{"press@1300", "repeat@1340", "release@1380", "press@1380"} << true << 3;
     }
     void heldKeyAfterRequest()
     {
         QFETCH(QStringList, strokes);
+        QFETCH(bool, typing);
         QFETCH(int, reached);
         QWidget other;
         auto *box = new KeyCounter(&other);
@@ -833,13 +798,16 @@ private Q_SLOTS:
         QKeyEvent taken(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"));
         taken.setTimestamp(1000);
         HeldKey::Taken(&taken);
+        bool anew = false;
         const auto send = [&](QEvent::Type type, bool repeat, quint64 at) {
-            QKeyEvent e(type, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"), repeat);
+            const Qt::KeyboardModifiers mods = anew && typing ? Qt::NoModifier : Qt::AltModifier;
+            QKeyEvent e(type, Qt::Key_Q, mods, QStringLiteral("q"), repeat);
             e.setTimestamp(at);
             QApplication::sendEvent(box, &e);
         };
         for (const QString &stroke : strokes) {
             const QString kind = stroke.section('@', 0, 0);
+            anew = anew || kind == QLatin1String("press");
             const quint64 at = stroke.section('@', 1).toULongLong();
             if (kind == QLatin1String("repeat")) {
                 send(QEvent::KeyRelease, true, at);
