@@ -274,19 +274,9 @@ class tst_keys : public QObject {
         }
     }
 
-    // The windows on show.
-    static QList<QWidget *> OnShowNow()
-    {
-        QList<QWidget *> shown;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowType() != Qt::ToolTip)
-                shown << w;
-        return shown;
-    }
-
     // What a key did beyond its control: ended the program, ran, popped up
     // a menu, opened or closed a window, asked, opened an address.
-    QString Did(const QList<QWidget *> &shown) const
+    QString Did(const QList<QPointer<QWidget>> &shown) const
     {
         QStringList did;
         if (f.exits)
@@ -301,13 +291,13 @@ class tst_keys : public QObject {
             did << QStringLiteral("box ") + Dialogs::Log().first().title;
         if (!Shell::Opened().isEmpty())
             did << QStringLiteral("opened ") + Shell::Opened().first();
-        const QList<QWidget *> now = OnShowNow();
-        for (QWidget *w : now)
+        const QList<QPointer<QWidget>> now = OtherWindows(f.main);
+        for (const QPointer<QWidget> &w : now)
             if (!shown.contains(w))
                 did << QStringLiteral("window ") + w->objectName() + QStringLiteral(" opened");
-        for (QWidget *w : shown)
+        for (const QPointer<QWidget> &w : shown)
             if (!now.contains(w))
-                did << QStringLiteral("window ") + w->objectName() + QStringLiteral(" closed");
+                did << QStringLiteral("window ") + (w ? w->objectName() : QString()) + QStringLiteral(" closed");
         return did.join(QStringLiteral(", "));
     }
 
@@ -476,7 +466,7 @@ private Q_SLOTS:
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window, 20000));
         const QSet<int> letters = Letters(where, window);
-        const QList<QWidget *> shown = OnShowNow();
+        const QList<QPointer<QWidget>> shown = OtherWindows(f.main);
         const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
         QStringList acted;
         for (int i = 0; i < keys.keyCount(); ++i) {
@@ -513,11 +503,11 @@ private Q_SLOTS:
                 f.modals.clear();
                 Dialogs::Reset();
                 Shell::Reset();
-                for (QWidget *w : OnShowNow())
+                for (const QPointer<QWidget> &w : OtherWindows(f.main))
                     if (!shown.contains(w))
                         w->hide();
-                for (QWidget *w : shown)
-                    if (!w->isVisible())
+                for (const QPointer<QWidget> &w : shown)
+                    if (w && !w->isVisible())
                         w->show();
                 QApplication::setActiveWindow(window);
                 QVERIFY(QTest::qWaitForWindowActive(window, 20000));
@@ -634,7 +624,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window, 20000));
         control->setFocus();
         QTRY_VERIFY(control->hasFocus());
-        const QList<QWidget *> shown = OnShowNow();
+        const QList<QPointer<QWidget>> shown = OtherWindows(f.main);
         const WindowTally tally(f.main);
         RealKeys(
             f.main, window, QStringList{QStringLiteral("-c"), script, QStringLiteral("sh")} + keys,
