@@ -6,13 +6,13 @@
 // pressed has gone. A window's key handler runs through Ask(), which takes
 // the press before the handler runs, since a window the handler shows modal
 // runs its own event loop inside the handler and the repeats come meanwhile.
-// Any other press is taken as it reaches its control, unless it only moves
-// (arrows, page and line keys, Tab), types into a box, or is a modifier:
+// Any other press is taken as it reaches its control unless it only moves
+// (arrows, page and line keys, Tab), types into a box, or is a modifier, so
 // a button pressed by its letter, Space or Enter, a menu item, a tree node
-// or a grid cell acts once per press, whatever the command does, and so
-// does a control whose window came on show while the key was down. One
-// filter for the whole program sees every key before any window, control or
-// shortcut does.
+// or a grid cell acts once per press whatever the command does; a window
+// that comes on show while a key is down takes that key too. One filter for
+// the whole program sees every key before any window, control or shortcut
+// does.
 #include <QEvent>
 #include <QObject>
 #include <functional>
