@@ -48,6 +48,34 @@ inline bool AnyButtonDown()
     return false;
 }
 
+// Windows and menus as they come on show (a window shown again after it
+// closed counts again), and the keys the desktop delivered: the presses and
+// the held keys' repeats.
+class WindowTally : public QObject {
+public:
+    explicit WindowTally(const QWidget *main) : main_(main) { qApp->installEventFilter(this); }
+    int shows = 0;
+    int presses = 0;
+    int repeats = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWindowType())
+            ++(HeldKey::Repeat(static_cast<QKeyEvent *>(event)) ? repeats : presses);
+        if (event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
+            return false;
+        const auto *w = static_cast<QWidget *>(watched);
+        const Qt::WindowType type = w->windowType();
+        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Popup) && ++shows > 50)
+            qFatal("one key has opened more than 50 windows and goes on");
+        return false;
+    }
+
+private:
+    const QWidget *main_;
+};
+
 // The windows on show besides the main window.
 inline QList<QPointer<QWidget>> OtherWindows(const QWidget *main)
 {
