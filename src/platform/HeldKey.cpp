@@ -1,9 +1,46 @@
 #include "platform/HeldKey.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
+
+namespace {
+
+// The control a key reaches first: the open popup menu or the focused
+// control, for a key seen on its way through the window.
+QWidget *Receiver(QObject *watched)
+{
+    if (watched->isWidgetType())
+        return static_cast<QWidget *>(watched);
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+// A box the user types into; multi-line, Enter types a line break there.
+bool Types(const QWidget *w, bool *multiLine)
+{
+    *multiLine = false;
+    if (const auto *box = qobject_cast<const QLineEdit *>(w))
+        return !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QAbstractSpinBox *>(w))
+        return !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QComboBox *>(w))
+        return box->isEditable();
+    if (const auto *box = qobject_cast<const QTextEdit *>(w))
+        return *multiLine = !box->isReadOnly();
+    if (const auto *box = qobject_cast<const QPlainTextEdit *>(w))
+        return *multiLine = !box->isReadOnly();
+    return false;
+}
+
+} // namespace
 
 HeldKey::HeldKey() : QObject(qApp) {}
 
@@ -74,6 +111,36 @@ void HeldKey::Track(QEvent::Type type, const QKeyEvent *key)
     }
 }
 
+bool HeldKey::Serves(const QKeyEvent *key, const QWidget *at)
+{
+    switch (key->key()) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr: case Qt::Key_Meta:
+    case Qt::Key_Super_L: case Qt::Key_Super_R: case Qt::Key_Hyper_L: case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock:
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Tab: case Qt::Key_Backtab:
+        return true;
+    default:
+        break;
+    }
+    bool multiLine = false;
+    if (!at || !Types(at, &multiLine))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Backspace: case Qt::Key_Delete:
+        return true;
+    case Qt::Key_Return: case Qt::Key_Enter:
+        return multiLine && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    default:
+        break;
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
 bool HeldKey::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -91,10 +158,28 @@ bool HeldKey::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const bool repeat = Repeat(key);
+    const Stroke stroke = Stroke::Of(key);
+    // The first this filter sees of a press (its shortcut check, or the
+    // press itself on its way through the window and to the control).
+    const bool fresh = type != QEvent::KeyRelease && !repeat && !(isDown_ && down_ == stroke);
     Track(type, key);
     if (type == QEvent::KeyRelease && !key->isAutoRepeat())
-        released_ = Stroke::Of(key);
-    if (!hold_.held || !hold_.taken.SameKey(key))
+        released_ = stroke;
+    const bool taken = hold_.held && hold_.taken.SameKey(key);
+    if (type != QEvent::KeyRelease && (fresh || (repeat && !taken))
+        && !(taken && hold_.taken == stroke) && !Serves(key, Receiver(watched))) {
+        // A press is a request wherever it lands unless it moves or types
+        // there: taken as it goes on. A repeat that would do more than that
+        // where it lands now goes nowhere, nor do the ones after it.
+        Take(stroke);
+        if (repeat) {
+            if (type == QEvent::ShortcutOverride)
+                event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (!taken)
         return false;
     if (type == QEvent::KeyRelease) {
         if (key->isAutoRepeat())

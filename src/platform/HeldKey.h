@@ -2,13 +2,17 @@
 // One press is one request. A press taken as a request (it opened a window,
 // ran a command) repeats nowhere while the key stays down: not in the window
 // that asked, not in a window the request opened, not at a menu or button
-// mnemonic there. A window's key handler runs through Ask(), which takes the
-// press before the handler runs, since a window the handler shows modal runs
-// its own event loop inside the handler and the repeats come meanwhile. A
-// press that a control takes as a request in its own way (a menu item chosen
-// by its letter or Enter, a button pressed by its letter or Enter) is taken
-// when the window it asked for comes on show. One filter for the whole
-// program sees every key before any window, control or shortcut does.
+// mnemonic there, not at the control that has the focus once the one it
+// pressed has gone. A window's key handler runs through Ask(), which takes
+// the press before the handler runs, since a window the handler shows modal
+// runs its own event loop inside the handler and the repeats come meanwhile.
+// Any other press is taken as it reaches its control unless it only moves
+// (arrows, page and line keys, Tab), types into a box, or is a modifier, so
+// a button pressed by its letter, Space or Enter, a menu item, a tree node
+// or a grid cell acts once per press whatever the command does; a window
+// that comes on show while a key is down takes that key too. One filter for
+// the whole program sees every key before any window, control or shortcut
+// does.
 #include <QEvent>
 #include <QObject>
 #include <functional>
@@ -31,6 +35,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A key whose repeats do no more than move or type at the control.
+    static bool Serves(const QKeyEvent *key, const QWidget *at);
+
     // A key's press or release at one moment.
     struct Stroke {
         quint64 at = 0;

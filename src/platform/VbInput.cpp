@@ -71,6 +71,54 @@ int KeyCode(const QKeyEvent *event)
     case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
     case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
     case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    // Keys of the desktop's keyboards beyond the US layout's, by the codes
+    // the desktop gives them.
+    case Qt::Key_Cancel: return 3;
+    case Qt::Key_Henkan: return 28;
+    case Qt::Key_Muhenkan: return 29;
+    case Qt::Key_Select: return 41;
+    case Qt::Key_Printer: return 42;
+    case Qt::Key_Execute: return 43;
+    case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_Sleep: return 95;
+    case Qt::Key_Back: return 166;
+    case Qt::Key_Forward: return 167;
+    case Qt::Key_Refresh: return 168;
+    case Qt::Key_Stop: return 169;
+    case Qt::Key_Search: return 170;
+    case Qt::Key_Favorites: return 171;
+    case Qt::Key_HomePage: return 172;
+    case Qt::Key_VolumeMute: return 173;
+    case Qt::Key_VolumeDown: return 174;
+    case Qt::Key_VolumeUp: return 175;
+    case Qt::Key_MediaNext: return 176;
+    case Qt::Key_MediaPrevious: return 177;
+    case Qt::Key_MediaStop: return 178;
+    case Qt::Key_MediaPlay: case Qt::Key_MediaPause: case Qt::Key_MediaTogglePlayPause: return 179;
+    case Qt::Key_LaunchMail: return 180;
+    case Qt::Key_LaunchMedia: return 181;
+    case Qt::Key_Launch0: return 182;
+    case Qt::Key_Launch1: return 183;
+    case Qt::Key_Play: return 250;
+    case Qt::Key_Zoom: return 251;
+    // AltGr is the right Alt key.
+    case Qt::Key_AltGr: return 18;
+    // National letters and the keys beside them, by the key each has on
+    // the German, French, Nordic and Spanish layouts.
+    case Qt::Key_Agrave: return 48;
+    case Qt::Key_Eacute: return 50;
+    case Qt::Key_section: return 51;
+    case Qt::Key_Egrave: return 55;
+    case Qt::Key_Ccedilla: return 57;
+    case Qt::Key_Udiaeresis: case Qt::Key_Dead_Diaeresis: case Qt::Key_Dead_Tilde: case Qt::Key_sterling: return 186;
+    case Qt::Key_Odiaeresis: case Qt::Key_Ooblique: case Qt::Key_Ugrave: case Qt::Key_Ntilde: return 192;
+    case Qt::Key_ssharp: return 219;
+    case Qt::Key_Dead_Circumflex: case Qt::Key_degree: case Qt::Key_mu: case Qt::Key_onehalf: return 220;
+    case Qt::Key_Aring: case Qt::Key_Dead_Acute: case Qt::Key_Dead_Grave: return 221;
+    case Qt::Key_Adiaeresis: case Qt::Key_AE: case Qt::Key_twosuperior: return 222;
+    // Any other key has no code: it is no key of any shortcut.
     default: return 0;
     }
 }

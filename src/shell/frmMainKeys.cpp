@@ -25,15 +25,15 @@ void frmMain::WireKeys()
 
 bool frmMain::Form_KeyDown(int keyCode, int shift)
 {
-    const int shiftMask = (shift & 1) ? -1 : 0;
-    const int altMask = (shift & 4) ? -1 : 0;
-    // A letter counts only with Alt held (its code And Alt is 0 otherwise,
-    // which no key carries); Shift and Ctrl may be held as well.
-    auto alt = [&](char letter) { return keyCode == (int(letter) & altMask); };
+    const bool shiftHeld = shift & 1;
+    const bool altHeld = shift & 4;
+    // A letter counts only with Alt held; Shift and Ctrl may be held as
+    // well. A key without a code is none of these.
+    auto alt = [&](char letter) { return altHeld && keyCode == letter; };
     try {
         if (alt('X'))
             mnuStart_Click(7);
-        else if (alt('S') || keyCode == KeyF3 || keyCode == (KeyEsc & shiftMask))
+        else if (alt('S') || keyCode == KeyF3 || (shiftHeld && keyCode == KeyEsc))
             Panel1_Click(0);
         else if (alt('G') || keyCode == KeyF2)
             Panel1_Click(1);

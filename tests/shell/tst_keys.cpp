@@ -8,6 +8,7 @@
 #include "platform/TreeView.h"
 #include "sheets/LayOut.h"
 #include "shell/MainFixture.h"
+#include "shell/RealKeys.h"
 #include "shell/Zoom.h"
 
 #include <QAbstractButton>
@@ -25,7 +26,7 @@
 #include <QTimer>
 #include <QToolTip>
 
-using tw::test::MainFixture;
+using namespace tw::test;
 using RunCall = frmMain::RunCall;
 
 namespace {
@@ -43,101 +44,6 @@ protected:
     }
 };
 
-// Windows and menus as they come on show (a window shown again after it
-// closed counts again), and the held keys' repeats the desktop delivered.
-class WindowTally : public QObject {
-public:
-    explicit WindowTally(const QWidget *main) : main_(main) { qApp->installEventFilter(this); }
-    int shows = 0;
-    int repeats = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && watched->isWindowType()
-            && static_cast<QKeyEvent *>(event)->isAutoRepeat())
-            ++repeats;
-        if (event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
-            return false;
-        const auto *w = static_cast<QWidget *>(watched);
-        const Qt::WindowType type = w->windowType();
-        if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Popup) && ++shows > 50)
-            qFatal("one key has opened more than 50 windows and goes on");
-        return false;
-    }
-
-private:
-    const QWidget *main_;
-};
-
-bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-// Every text a window's boxes hold, by box.
-QStringList BoxTexts(const QWidget *window)
-{
-    QStringList texts;
-    for (const QLineEdit *box : window->findChildren<QLineEdit *>())
-        texts << box->objectName() + '=' + box->text();
-    for (const QTextEdit *box : window->findChildren<QTextEdit *>())
-        texts << box->objectName() + '=' + box->toPlainText();
-    for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
-        texts << box->objectName() + '=' + box->toPlainText();
-    return texts;
-}
-
-// A button pressed by its letter is down until it clicks, a moment later.
-bool AnyButtonDown()
-{
-    for (QWidget *w : QApplication::allWidgets())
-        if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->isDown())
-            return true;
-    return false;
-}
-
-// Steps taken while the window a key opened is up. A window shown modal
-// runs its own event loop inside the key's handler, and the test's code
-// waits below that loop until the window closes; so the steps start from
-// the window's loop as it comes on show. A key that opens no window (a box
-// answered from the queue) leaves them to the test's own wait (Run).
-class WhileOpen : public QObject {
-public:
-    using Steps = std::function<void(const WhileOpen &)>;
-    WhileOpen(const QWidget *main, Steps steps) : main_(main), steps_(std::move(steps))
-    {
-        qApp->installEventFilter(this);
-    }
-    QPointer<QWidget> window; // the first window on show
-    QStringList texts;        // its boxes as it came on show
-    bool started = false;
-    bool done = false;
-
-    void Run()
-    {
-        if (started)
-            return;
-        started = true;
-        steps_(*this);
-        done = true;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (window || event->type() != QEvent::Show || !watched->isWidgetType() || watched == main_)
-            return false;
-        auto *w = static_cast<QWidget *>(watched);
-        if (!w->isWindow() || w->windowType() == Qt::ToolTip)
-            return false;
-        window = w;
-        texts = BoxTexts(w);
-        QTimer::singleShot(0, this, [this] { Run(); });
-        return false;
-    }
-
-private:
-    const QWidget *main_;
-    Steps steps_;
-};
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Key)
@@ -153,44 +59,6 @@ class tst_keys : public QObject {
         QWidget *to = KeyReceiver();
         QVERIFY(to);
         QTest::keyClick(to, key, mods);
-    }
-
-    // Where the desktop delivers a key: the open popup menu, else the
-    // focused control. While focus passes from one window to another
-    // there is none for a moment.
-    static QWidget *KeyReceiver()
-    {
-        const auto receiver = [] {
-            QWidget *popup = QApplication::activePopupWidget();
-            return popup ? popup : QApplication::focusWidget();
-        };
-        // The callers check for none.
-        (void)QTest::qWaitFor([&] { return receiver() != nullptr; }, 20000);
-        return receiver();
-    }
-
-    static void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat, quint64 at)
-    {
-        QWidget *to = KeyReceiver();
-        QVERIFY2(to, "no control to take the key");
-        QKeyEvent e(type, key, mods, QString(), repeat);
-        e.setTimestamp(at);
-        QApplication::sendEvent(to, &e);
-    }
-
-    // A key held down: the press, the desktop's repeats (each a release and
-    // a press of one moment; every other one as X hands it over when Qt does
-    // not see it as a repeat), the release.
-    static void Hold(Qt::Key key, Qt::KeyboardModifiers mods)
-    {
-        quint64 at = 1000;
-        SendKey(QEvent::KeyPress, key, mods, false, at);
-        for (int i = 0; i < 20 && !QTest::currentTestFailed(); ++i) {
-            at += 40;
-            SendKey(QEvent::KeyRelease, key, mods, i % 2 == 0, at);
-            SendKey(QEvent::KeyPress, key, mods, i % 2 == 0, at);
-        }
-        SendKey(QEvent::KeyRelease, key, mods, false, at + 25);
     }
 
     // Everything a window-opening key can ask for: the quote list on show,
@@ -211,21 +79,11 @@ class tst_keys : public QObject {
         return tally.shows + int(f.modals.size()) + int(f.popups.size()) + int(Dialogs::Log().size());
     }
 
-    // The windows on show besides the main window.
-    QList<QPointer<QWidget>> OtherWindows() const
-    {
-        QList<QPointer<QWidget>> others;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != f.main && w->isVisible() && w->windowType() != Qt::ToolTip)
-                others << w;
-        return others;
-    }
-
     // The main window active with the probe focused, every other window
     // closed (some roll up first), as before the first key.
     void BackToMain()
     {
-        CloseOthers();
+        tw::test::CloseOthers(f.main);
         if (QTest::currentTestFailed())
             return;
         f.main->activateWindow();
@@ -246,91 +104,7 @@ class tst_keys : public QObject {
     }
 
     // The windows on show besides the main window, and the boxes asked.
-    int OnShow() const { return int(OtherWindows().size() + Dialogs::Log().size()); }
-
-    // Closes every window on show besides the main window (some roll up
-    // first).
-    void CloseOthers()
-    {
-        for (const QPointer<QWidget> &w : OtherWindows())
-            if (w)
-                w->close();
-        QTRY_VERIFY_WITH_TIMEOUT(OtherWindows().isEmpty(), 20000);
-    }
-
-    // Takes down every window on show besides the main window, whether or
-    // not it would close: a modal one's loop ends with it.
-    void DropOthers()
-    {
-        for (const QPointer<QWidget> &w : OtherWindows()) {
-            if (qobject_cast<QMenu *>(w))
-                w->hide(); // the main window's own menu
-            else
-                delete w.data(); // an owner takes the windows it owns along
-        }
-    }
-
-    // Closes the windows a key opened, as the steps that ran while they
-    // were up end; a failed case takes them down all the same, as no test
-    // can go on below a modal window's loop.
-    void EndOpen()
-    {
-        CloseOthers();
-        DropOthers();
-    }
-
-    // Real key events from the X server (xdotool's commands) to the main
-    // window. Once they are all sent and have all reached the program, the
-    // last key-up too, the checks run while the window the keys opened is
-    // still up; then every window but the main one closes.
-    void RealKeys(const QStringList &commands, const WhileOpen::Steps &checks)
-    {
-        XFocusOnMain();
-        if (QTest::currentTestFailed())
-            return;
-        QProcess xdotool;
-        WhileOpen open(f.main, [&](const WhileOpen &opened) {
-            [&] {
-                QTRY_VERIFY_WITH_TIMEOUT(xdotool.state() == QProcess::NotRunning, 60000);
-                QCOMPARE(xdotool.exitStatus(), QProcess::NormalExit);
-                QCOMPARE(xdotool.exitCode(), 0);
-                KeysDelivered();
-                if (!QTest::currentTestFailed())
-                    checks(opened);
-            }();
-            EndOpen();
-        });
-        xdotool.start(QStringLiteral("xdotool"), commands);
-        QVERIFY2(xdotool.waitForStarted(), "xdotool did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(open.started || xdotool.state() == QProcess::NotRunning, 60000);
-        open.Run();
-        QVERIFY(open.done);
-    }
-
-    // The X server's keys go to the main window: Qt counts a window active
-    // as soon as the window it owns and that had the focus hides, before
-    // the desktop gives the focus back.
-    void XFocusOnMain()
-    {
-        const QByteArray id = QByteArray::number(f.main->winId());
-        const auto focus = [] {
-            QProcess xdotool;
-            xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-            return xdotool.waitForFinished(20000) ? xdotool.readAllStandardOutput().trimmed() : QByteArray();
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(focus(), id, 20000);
-    }
-
-    // Every key event the X server sent so far has reached the program
-    // (a key-up sent to a window that a modal one blocks goes no further):
-    // a window of our own mapped now is exposed only after them.
-    static void KeysDelivered()
-    {
-        QWidget mark(nullptr, Qt::ToolTip);
-        mark.setGeometry(0, 0, 1, 1);
-        mark.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mark, 20000));
-    }
+    int OnShow() const { return int(tw::test::OtherWindows(f.main).size() + Dialogs::Log().size()); }
 
     // The desktop's repeats of a key held down, and its release: each sent
     // where the desktop would send it then, through the shortcut and
@@ -394,7 +168,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        DropOthers();
+        tw::test::DropOthers(f.main);
         CurrentSymbol.clear();
         f.Stop();
     }
@@ -543,20 +317,18 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         // The hold itself is what is tried: two seconds of the server's repeats.
-        RealKeys({QStringLiteral("keydown"), xkey, QStringLiteral("sleep"), QStringLiteral("2"), QStringLiteral("keyup"),
-                  xkey},
-                 [&](const WhileOpen &open) {
-                     QVERIFY2(tally.repeats > 0, "the held key was not repeated");
-                     QCOMPARE(Opened(tally), 1);
-                     StillAsOpened(open);
-                     QCOMPARE(f.exits, 0);
-                 });
+        RealHold(f.main, f.main, xkey, [&](const WhileOpen &open) {
+            QVERIFY2(tally.repeats > 0, "the held key was not repeated");
+            QCOMPARE(Opened(tally), 1);
+            StillAsOpened(open);
+            QCOMPARE(f.exits, 0);
+        });
         if (QTest::currentTestFailed())
             return;
         BackToMain();
         if (QTest::currentTestFailed())
             return;
-        RealKeys({QStringLiteral("key"), xkey}, [&](const WhileOpen &) { QCOMPARE(Opened(tally), 2); });
+        RealKeys(f.main, f.main, {QStringLiteral("key"), xkey}, [&](const WhileOpen &) { QCOMPARE(Opened(tally), 2); });
     }
 
     // A key held down asks once, and its repeats act nowhere: not in the
@@ -584,12 +356,13 @@ private Q_SLOTS:
                 StillAsOpened(opened);
                 QCOMPARE(f.exits, 0);
             }();
-            EndOpen();
+            EndOpen(f.main);
         });
         // A modal window's loop takes the steps and ends with them.
         QTest::simulateEvent(to, true, key, mods, text, false);
         open.Run();
         QVERIFY(open.done);
+        QCOMPARE(open.late, 0);
     }
 
     // A window that comes on show while a key is down gets none of its
@@ -654,7 +427,7 @@ private Q_SLOTS:
                 StillAsOpened(opened);
                 QCOMPARE(tally.shows, 1);
             }();
-            EndOpen();
+            EndOpen(f.main);
         });
         QWidget *to = KeyReceiver();
         QVERIFY(to);
@@ -662,6 +435,7 @@ private Q_SLOTS:
         // A button pressed by its letter clicks a moment later.
         QTRY_VERIFY_WITH_TIMEOUT(open.started, 20000);
         QVERIFY(open.done);
+        QCOMPARE(open.late, 0);
     }
 
     // After a press taken as a request, what reaches a control of any
@@ -670,22 +444,27 @@ private Q_SLOTS:
     void heldKeyAfterRequest_data()
     {
         QTest::addColumn<QStringList>("strokes");
+        QTest::addColumn<bool>("typing"); // pressed anew, the key types (Alt let go)
         QTest::addColumn<int>("reached");
-        QTest::newRow("marked repeats") << QStringList{"repeat@1040", "repeat@1080", "release@1100"} << 0;
+        QTest::newRow("marked repeats") << QStringList{"repeat@1040", "repeat@1080", "release@1100"} << true << 0;
         QTest::newRow("repeats as X pairs") << QStringList{"release@1040", "press@1040", "release@1080", "press@1080"}
-                                            << 0;
-        QTest::newRow("pressed anew") << QStringList{"repeat@1040", "release@1090", "press@1300"} << 1;
-        // Pressed anew and taken by nothing, the key types as any other.
+                                            << true << 0;
+        QTest::newRow("pressed anew") << QStringList{"repeat@1040", "release@1090", "press@1300"} << true << 1;
+        // Pressed anew where it types, the key types as any other.
         QTest::newRow("pressed anew, then held")
-            << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << 3;
-        QTest::newRow("made-up keys carry no time") << QStringList{"release@0", "press@0"} << 1;
+            << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << true << 3;
+        // Pressed anew as a request, it is one request again.
+        QTest::newRow("pressed anew with Alt, then held")
+            << QStringList{"release@1090", "press@1300", "repeat@1340", "release@1380", "press@1380"} << false << 1;
+        QTest::newRow("made-up keys carry no time") << QStringList{"release@0", "press@0"} << true << 1;
         // Its release went to a window a modal one blocked, and no farther.
         QTest::newRow("pressed anew, its release unseen, then held")
-            << QStringList{"press@1300", "repeat@1340", "release@1380", "press@1380"} << 3;
+            << QStringList{"press@1300", "repeat@1340", "release@1380", "press@1380"} << true << 3;
     }
     void heldKeyAfterRequest()
     {
         QFETCH(QStringList, strokes);
+        QFETCH(bool, typing);
         QFETCH(int, reached);
         QWidget other;
         auto *box = new KeyCounter(&other);
@@ -697,13 +476,16 @@ private Q_SLOTS:
         QKeyEvent taken(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"));
         taken.setTimestamp(1000);
         HeldKey::Taken(&taken);
+        bool anew = false;
         const auto send = [&](QEvent::Type type, bool repeat, quint64 at) {
-            QKeyEvent e(type, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"), repeat);
+            const Qt::KeyboardModifiers mods = anew && typing ? Qt::NoModifier : Qt::AltModifier;
+            QKeyEvent e(type, Qt::Key_Q, mods, QStringLiteral("q"), repeat);
             e.setTimestamp(at);
             QApplication::sendEvent(box, &e);
         };
         for (const QString &stroke : strokes) {
             const QString kind = stroke.section('@', 0, 0);
+            anew = anew || kind == QLatin1String("press");
             const quint64 at = stroke.section('@', 1).toULongLong();
             if (kind == QLatin1String("repeat")) {
                 send(QEvent::KeyRelease, true, at);
