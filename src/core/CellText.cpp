@@ -377,8 +377,8 @@ struct ByteClasses {
     constexpr ByteClasses()
     {
         for (int b = 0; b < 0x80; ++b) {
-            text[b] = value[b] = b >= 0x20 || b == '\t';
-            if (b == ' ' || b == '\t')
+            text[b] = value[b] = b >= 0x20;
+            if (b == ' ')
                 text[b] = false;
         }
         for (const char c : {'<', '>', '&'})
@@ -604,6 +604,10 @@ qsizetype PutTag(std::string &out, QByteArrayView t, bool utf8, TagName &name)
                 m = 1;
                 c = '&';
             }
+            // A tab or line break in a value is a blank: a reader never
+            // meets a line end inside a tag.
+            if (c == '\t' || c == '\n' || c == '\r' || c == '\f')
+                c = ' ';
             PutCharacter(out, c, true);
             v = v.sliced(m);
         }

@@ -190,6 +190,8 @@ private Q_SLOTS:
             "<html xmlns=\"x\">");
         row("addresses decoded", "<a href=\"/q?a=1&amp;b=2&copy=3&#38;c=&quot;\">", "<a href=\"/q?a=1&b=2&copy=3&c=&quot;\">");
         row("closing tags carry no attributes", "</TD foo=1>", "</td>");
+        row("line breaks and tabs in a value are blanks", "<a href=\"/n/1.html\r\n<tr>\tx\">",
+            "<a href=\"/n/1.html  &lt;tr&gt; x\">");
         row("pre keeps its blanks", "<pre>a  b\n c</pre> x", "<pre>a  b\n c</pre>x");
         row("script text as it stands", "<script>if (a<b && c) x();</SCRIPT>", "<script>if (a<b && c) x();</script>");
         row("a reply's head as it came", "HTTP/1.1 200 OK\r\nX-Y:  z\r\n\r\n<P>a\r\n", "HTTP/1.1 200 OK\r\nX-Y:  z\r\n\r\n<p>a");
