@@ -61,6 +61,7 @@ void ReadActions(Action action, QByteArray &page, SheetTable &t)
         t.Look(0, c).alignment = 4;
     t.topRow = 1;
     t.SetText(1, 0, l.title);
+    t.SetTitleRow(1);
     CellLook &title = t.Look(1, 0);
     title.bold = true;
     title.backColor = White;

@@ -37,6 +37,7 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
 
     t.SetUp(2, 4);
     ForEachRow(block, [&](QByteArrayView row) { t.AddItem(RowLine(row, true)); });
+    t.SetTitleRow(1);
 
     for (int col = 0; col < 4; ++col)
         t.Look(0, col).alignment = 3;

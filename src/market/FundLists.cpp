@@ -68,6 +68,7 @@ void ReadFunds(const FundList &list, QByteArray &page, SheetTable &t)
     ChangeColors(t, 2, 3);
     t.SetRowHeight(1, 2);
     t.SetText(1, 1, list.title);
+    t.SetTitleRow(1);
     t.Look(1, 1).bold = true;
     t.topRow = 1;
     t.widths = {12, 48, 12, 12, 12};

@@ -102,6 +102,7 @@ void ReadUSMarket(const std::array<MarketIndexRecord, Stock::USMarketSlots> &rec
     const LinkColumns::View &links = LinkColumns::Of(u"US");
     for (int r = 2; r < t.Rows(); ++r) {
         if (!USIndexRows()[size_t(r - 2)].symbol) {
+            t.SetTitleRow(r);
             CellLook &title = t.Look(r, 1);
             title.bold = true;
             title.alignment = 1;
@@ -187,6 +188,7 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
     t.SetRowHeight(0, 1);
     const auto title = [&t](int row, const char *text) {
         t.SetText(row, 1, text);
+        t.SetTitleRow(row);
         t.Look(row, 1).bold = true;
         for (int c = 0; c < 12; ++c)
             t.Look(row, c).backColor = White;

@@ -165,6 +165,7 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
         t.Look(0, c).alignment = 4;
     t.topRow = 1;
     t.SetText(1, p.titleCol, p.title);
+    t.SetTitleRow(1);
     t.Look(1, p.titleCol).bold = true;
     if (p.titleOnWhite)
         t.Look(1, p.titleCol).backColor = White;
@@ -210,6 +211,7 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
     // The first row of the next section lands on its subtitle's row.
     const auto subtitle = [&](const char *text) {
         t.SetText(r, 2, text);
+        t.SetTitleRow(r);
         t.Look(r, 2).bold = true;
         t.Look(r, 0).backColor = White;
     };
@@ -224,6 +226,7 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
         t.Look(0, c).alignment = 4;
     t.topRow = 1;
     t.SetText(1, 2, "Latest IPO Events");
+    t.SetTitleRow(1);
     t.Look(1, 0).backColor = White;
     t.Look(1, 2).bold = true;
     t.SetRowHeight(t.Rows() - 1, 0);

@@ -52,6 +52,7 @@ QList<QByteArray> MoverHeaders(const QString &file)
 void Title(SheetTable &t, const QByteArray &title)
 {
     t.SetText(1, 1, title);
+    t.SetTitleRow(1);
     CellLook &look = t.Look(1, 1);
     look.bold = true;
     look.backColor = White;

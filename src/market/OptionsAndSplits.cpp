@@ -40,6 +40,7 @@ void ReadOptionSummary(int mode, QByteArray &page, SheetTable &t)
         ChangeColors(t, 2, c);
     t.topRow = 1;
     t.SetText(1, 0, table.title);
+    t.SetTitleRow(1);
     t.Look(1, 0).bold = true;
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 2);
@@ -76,6 +77,7 @@ void ReadSplits(int mode, QByteArray &page, SheetTable &t)
     for (int c = 0; c < 7; ++c)
         t.Look(0, c).alignment = 3;
     t.SetText(1, 1, list->title);
+    t.SetTitleRow(1);
     t.Look(1, 1).bold = true;
     t.Look(1, 1).backColor = White;
     t.SetRowHeight(0, 1);

@@ -32,6 +32,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
             if (r == 1) {
                 t.Look(1, 0).backColor = White;
                 t.SetText(1, 1, "Top Daily Earnings");
+                t.SetTitleRow(1);
                 t.SetRowHeight(1, 2);
                 CellLook &title = t.Look(1, 1);
                 title.alignment = 1;
@@ -103,6 +104,7 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
     int r = 3;
     for (const Section &s : sections) {
         t.SetText(r - 1, 3, s.heading);
+        t.SetTitleRow(r - 1);
         for (int c = 1; c <= 7; ++c) {
             CellLook &look = t.Look(r - 1, c);
             look.bold = true;
@@ -124,6 +126,7 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
     }
 
     t.SetText(1, 3, title);
+    t.SetTitleRow(1);
     t.SetRowHeight(1, 2);
     CellLook &look = t.Look(1, 3);
     look.bold = true;

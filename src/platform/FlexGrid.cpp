@@ -1,5 +1,6 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/Figure.h"
 #include "platform/FlexGridDelegate.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
@@ -95,6 +96,8 @@ FlexGrid::FlexGrid(QWidget *parent)
     model_->SetRows(2);
     model_->SetCols(2);
     figurePx_.assign(2, 0);
+    headingPx_.assign(2, 0);
+    textPx_.assign(2, 0);
     setModel(model_);
     setItemDelegate(delegate_);
     for (QHeaderView *h : {horizontalHeader(), verticalHeader()}) {
@@ -207,7 +210,7 @@ void FlexGrid::SetFixedRows(int rows)
     if (rows < 0 || rows > Rows())
         ThrowRow();
     fixedRows_ = rows;
-    InvalidateGeometry(); // its headings are kept whole when figures take room
+    FiguresChanged(); // headings and texts are other rows now
     ApplyColWidths();
 }
 
@@ -234,13 +237,9 @@ void FlexGrid::ClampSelection()
 void FlexGrid::SetTextMatrix(int row, int col, const QString &text)
 {
     CheckCell(row, col);
-    const int before = FigureBefore(row, col);
+    const CellNeed before = NeedBefore(row, col);
     model_->SetText(row, col, text);
     FigureChanged(row, col, before);
-    if (row < fixedRows_) { // a heading the others keep room for
-        InvalidateGeometry();
-        ApplyColWidths();
-    }
 }
 
 QString FlexGrid::TextArray(int index) const
@@ -269,7 +268,7 @@ void FlexGrid::AddItem(const QString &item, int index)
     model_->InsertRow(index, item.split(u'\t'));
     InvalidateGeometry();
     for (int c = 0; c < Cols(); ++c)
-        FigureChanged(index, c, 0);
+        FigureChanged(index, c, CellNeed{});
 }
 
 void FlexGrid::RemoveItem(int index)
@@ -287,6 +286,8 @@ void FlexGrid::Clear()
 {
     model_->ClearCells();
     figurePx_.assign(size_t(Cols()), 0);
+    headingPx_.assign(size_t(Cols()), 0);
+    textPx_.assign(size_t(Cols()), 0);
     InvalidateGeometry();
     ApplyColWidths();
 }
@@ -319,10 +320,16 @@ QString FlexGrid::Clip() const
 
 // --- sizes and positions ------------------------------------------------
 
-int FlexGrid::RowPx(int row) const
+int FlexGrid::SetRowPx(int row) const
 {
     const int px = model_->RowHeightPx(row);
     return px < 0 ? defaultRowPx_ : px;
+}
+
+int FlexGrid::RowPx(int row) const
+{
+    BuildGeometry();
+    return rowTops_[size_t(row) + 1] - rowTops_[size_t(row)];
 }
 
 int FlexGrid::SetColPx(int col) const
@@ -339,136 +346,234 @@ int FlexGrid::ColPx(int col) const
 
 int FlexGrid::HeadingPx(int col) const
 {
-    int px = 0;
-    for (int r = 0; r < std::min(fixedRows_, Rows()); ++r)
-        if (RowPx(r) > 0)
-            px = std::max(px, delegate_->TextWidth(r, col));
+    int &px = headingPx_[size_t(col)];
+    if (px < 0) {
+        px = 0;
+        for (int r = 0; r < Rows(); ++r)
+            if (const int h = SetRowPx(r); h > 0 && IsHeading(r))
+                px = std::max(px, delegate_->TextNeed(r, col, model_->RowFitsText(r) ? -1 : h));
+    }
     return px;
 }
 
+int FlexGrid::TextPx(int col) const
+{
+    int &px = textPx_[size_t(col)];
+    if (px < 0)
+        px = delegate_->WidestText(col, [this](int row) { return TextRowPx(row); });
+    return px;
+}
+
+bool FlexGrid::IsHeading(int row) const
+{
+    return row < fixedRows_ || model_->RowFitsText(row);
+}
+
+int FlexGrid::TextRowPx(int row) const
+{
+    return IsHeading(row) ? 0 : SetRowPx(row);
+}
+
+namespace {
+
+// Takes `amount` pixels from (or gives them to) the columns in proportion to
+// their parts, whole pixels, none beyond a column's part.
+void Share(std::vector<int> &widths, std::vector<long long> parts, long long amount, int sign)
+{
+    long long total = 0;
+    for (long long p : parts)
+        total += p;
+    amount = std::min(amount, total);
+    if (amount <= 0)
+        return;
+    long long given = 0;
+    for (size_t c = 0; c < parts.size(); ++c) {
+        const long long part = amount * parts[c] / total;
+        widths[c] += sign * int(part);
+        parts[c] -= part;
+        given += part;
+    }
+    for (size_t c = 0; c < parts.size() && given < amount; ++c)
+        if (parts[c] > 0) {
+            widths[c] += sign;
+            ++given;
+        }
+}
+
+} // namespace
+
 void FlexGrid::LayOutCols() const
 {
+    // Per column: the width set; what it must have (its figures, its
+    // headings, its titles' words); what it would like (its texts too,
+    // never more than the view); the room in it nobody uses; the room its
+    // texts would give up.
     const size_t n = size_t(Cols());
+    const long long view = viewport()->width();
     colPx_.assign(n, 0);
-    std::vector<int> spare(n, 0);
-    long long setTotal = 0, shownTotal = 0, spareTotal = 0;
+    std::vector<long long> may(n, 0), unused(n, 0), texts(n, 0);
+    long long setTotal = 0, must = 0, mayTotal = 0, unusedTotal = 0, textsTotal = 0;
     for (size_t c = 0; c < n; ++c) {
         const int set = SetColPx(int(c));
         setTotal += set;
         if (set == 0)
             continue; // hidden stays hidden
-        const int figure = FigurePx(int(c));
-        colPx_[c] = std::max(set, figure);
-        shownTotal += colPx_[c];
-        if (colPx_[c] == set) {
-            spare[c] = std::max(0, set - std::max(figure, HeadingPx(int(c))));
-            spareTotal += spare[c];
-        }
+        const int floor = std::max(FigurePx(int(c)), HeadingPx(int(c)));
+        const int want = std::max(floor, int(std::min<long long>(TextPx(int(c)), view)));
+        colPx_[c] = std::max(set, floor);
+        must += colPx_[c] - set;
+        may[c] = std::max(0, want - colPx_[c]);
+        mayTotal += may[c];
+        unused[c] = std::max(0, set - want);
+        unusedTotal += unused[c];
+        texts[c] = std::max(0, std::min(set, want) - floor);
+        textsTotal += texts[c];
     }
-    // What the figures took beyond the view is given back by the columns
-    // with room to spare, each in proportion to its room: a grid whose
-    // columns fitted its view still does.
-    const long long room = std::max<long long>(setTotal, viewport()->width());
-    const long long excess = std::min(shownTotal - room, spareTotal);
-    if (excess <= 0)
-        return;
-    long long given = 0;
-    for (size_t c = 0; c < n; ++c) {
-        const long long take = excess * spare[c] / spareTotal;
-        colPx_[c] -= int(take);
-        spare[c] -= int(take);
-        given += take;
+    long long mayGiven = 0, fromUnused = 0, fromTexts = 0;
+    // The view's spare room and the room nobody uses.
+    const long long spare = view - setTotal + unusedTotal;
+    if (setTotal > view || must > spare + textsTotal) {
+        // The grid scrolls sideways anyway: every text shows whole, paid
+        // for by the room nobody uses as far as it goes; and when that room
+        // can bring every column into the view, it does.
+        mayGiven = mayTotal;
+        const long long past = setTotal + must + mayTotal - view;
+        fromUnused = unusedTotal >= past ? past : must + mayTotal;
+    } else {
+        // That room goes first to what the columns must have, then to
+        // their texts; only what is still missing is taken from other
+        // columns' texts.
+        const long long mustFromSpare = std::min(must, spare);
+        mayGiven = std::min(mayTotal, spare - mustFromSpare);
+        fromUnused = mustFromSpare + mayGiven - (view - setTotal);
+        fromTexts = must - mustFromSpare;
     }
-    for (size_t c = 0; c < n && given < excess; ++c)
-        if (spare[c] > 0) {
-            --colPx_[c];
-            ++given;
-        }
+    Share(colPx_, may, mayGiven, 1);
+    Share(colPx_, unused, fromUnused, -1);
+    Share(colPx_, texts, fromTexts, -1);
 }
 
 int FlexGrid::FigurePx(int col) const
 {
     int &px = figurePx_[size_t(col)];
     if (px < 0)
-        px = delegate_->WidestFigure(col, [this](int row) { return RowPx(row) > 0; });
+        px = delegate_->WidestFigure(col, [this](int row) { return SetRowPx(row) > 0; });
     return px;
 }
 
-int FlexGrid::ShownFigure(int row, int col) const
+FlexGrid::CellNeed FlexGrid::NeedOf(int row, int col) const
 {
-    return RowPx(row) > 0 ? delegate_->FigureWidth(row, col) : 0;
+    CellNeed need;
+    if (SetRowPx(row) > 0)
+        need.figure = delegate_->FigureWidth(row, col);
+    if (const int px = TextRowPx(row); px != 0 && !Figure::Reads(model_->Text(row, col)))
+        need.text = delegate_->TextNeed(row, col, px);
+    return need;
 }
 
-int FlexGrid::FigureBefore(int row, int col) const
+FlexGrid::CellNeed FlexGrid::NeedBefore(int row, int col) const
 {
-    return redraw_ && figurePx_[size_t(col)] >= 0 ? ShownFigure(row, col) : 0;
+    // Weighed only where a known need could be the cell's.
+    const size_t c = size_t(col);
+    if (!redraw_ || (figurePx_[c] < 0 && textPx_[c] < 0))
+        return {};
+    return NeedOf(row, col);
+}
+
+std::vector<FlexGrid::CellNeed> FlexGrid::RowNeedsBefore(int row) const
+{
+    std::vector<CellNeed> needs(static_cast<size_t>(Cols()));
+    for (int c = 0; c < Cols(); ++c)
+        needs[size_t(c)] = NeedBefore(row, c);
+    return needs;
 }
 
 void FlexGrid::FiguresChanged()
 {
     figurePx_.assign(size_t(Cols()), -1);
+    headingPx_.assign(size_t(Cols()), -1);
+    textPx_.assign(size_t(Cols()), -1);
     InvalidateGeometry();
 }
 
-void FlexGrid::FigureChanged(int row, int col, int before)
+bool FlexGrid::Weigh(int &known, int now, int before)
 {
-    int &known = figurePx_[size_t(col)];
     if (known < 0)
-        return;
-    if (!redraw_) {
-        // Measured once, when the grid shows again.
-        known = -1;
-        InvalidateGeometry();
-        return;
-    }
-    const int now = ShownFigure(row, col);
+        return false;
     if (now > known)
         known = now;
     else if (now < before && before + FlexGridDelegate::WeighSlack >= known)
-        known = -1; // the widest figure may be gone
+        known = -1; // the widest may be gone
     else
+        return false;
+    return true;
+}
+
+void FlexGrid::FigureChanged(int row, int col, CellNeed before)
+{
+    const size_t c = size_t(col);
+    const bool heading = IsHeading(row);
+    if (heading)
+        headingPx_[c] = -1;
+    if (!redraw_) {
+        // Measured once, when the grid shows again.
+        figurePx_[c] = textPx_[c] = -1;
+        InvalidateGeometry();
+        return;
+    }
+    const CellNeed now = figurePx_[c] >= 0 || textPx_[c] >= 0 ? NeedOf(row, col) : CellNeed{};
+    const bool figure = Weigh(figurePx_[c], now.figure, before.figure);
+    const bool text = Weigh(textPx_[c], now.text, before.text);
+    // A heading, or a title whose lines follow its text.
+    if (!figure && !text && !heading)
         return;
     InvalidateGeometry();
     ApplyColWidths();
 }
 
-void FlexGrid::RowShownChanged(int row, bool shown)
+void FlexGrid::RowChanged(int row, const std::vector<CellNeed> &before, bool wasHeading)
 {
+    InvalidateGeometry();
+    const bool heading = wasHeading || IsHeading(row);
+    if (heading)
+        headingPx_.assign(size_t(Cols()), -1);
     if (!redraw_) {
         FiguresChanged();
         return;
     }
-    bool changed = false;
+    bool changed = heading;
     for (int c = 0; c < Cols(); ++c) {
-        int &known = figurePx_[size_t(c)];
-        if (known < 0)
+        const size_t i = size_t(c);
+        if (figurePx_[i] < 0 && textPx_[i] < 0)
             continue;
-        const int need = delegate_->FigureWidth(row, c);
-        if (shown && need > known)
-            known = need;
-        else if (!shown && need > 0 && need + FlexGridDelegate::WeighSlack >= known)
-            known = -1;
-        else
-            continue;
-        changed = true;
+        const CellNeed now = NeedOf(row, c);
+        const CellNeed was = i < before.size() ? before[i] : CellNeed{};
+        const bool figure = Weigh(figurePx_[i], now.figure, was.figure);
+        const bool text = Weigh(textPx_[i], now.text, was.text);
+        changed = figure || text || changed;
     }
-    if (changed) {
-        InvalidateGeometry();
+    if (changed)
         ApplyColWidths();
-    }
 }
 
 void FlexGrid::BuildGeometry() const
 {
     if (geometryValid_)
         return;
-    rowTops_.assign(size_t(Rows()) + 1, 0);
-    for (int r = 0; r < Rows(); ++r)
-        rowTops_[size_t(r) + 1] = rowTops_[size_t(r)] + RowPx(r);
     LayOutCols();
     colLefts_.assign(size_t(Cols()) + 1, 0);
     for (size_t c = 0; c < size_t(Cols()); ++c)
         colLefts_[c + 1] = colLefts_[c] + colPx_[c];
+    // A row that fits its text follows the widths its columns got.
+    rowTops_.assign(size_t(Rows()) + 1, 0);
+    for (int r = 0; r < Rows(); ++r) {
+        int px = SetRowPx(r);
+        if (px > 0 && model_->RowFitsText(r))
+            for (int c = 0; c < Cols(); ++c)
+                if (colPx_[size_t(c)] > 0)
+                    px = std::max(px, delegate_->LinesHeight(r, c, colPx_[size_t(c)]));
+        rowTops_[size_t(r) + 1] = rowTops_[size_t(r)] + px;
+    }
     geometryValid_ = true;
 }
 
@@ -596,18 +701,37 @@ int FlexGrid::RowHeight(int row) const
 {
     if (row < 0 || row >= Rows())
         return 0;
-    return int(Twips::FromPixels(RowPx(row)));
+    return int(Twips::FromPixels(SetRowPx(row)));
 }
 
 void FlexGrid::SetRowHeight(int row, int twips)
 {
     if (row < 0 || row >= Rows())
         ThrowRow();
-    const bool wasShown = RowPx(row) > 0;
+    const std::vector<CellNeed> before = RowNeedsBefore(row);
     model_->SetRowHeightPx(row, StoredPixels(twips));
-    InvalidateGeometry();
-    if (wasShown != (RowPx(row) > 0))
-        RowShownChanged(row, !wasShown);
+    RowChanged(row, before, IsHeading(row));
+    if (redraw_) {
+        ApplySection(verticalHeader(), row, RowPx(row));
+        Repaint();
+    }
+}
+
+bool FlexGrid::RowFitsText(int row) const
+{
+    return row >= 0 && row < Rows() && model_->RowFitsText(row);
+}
+
+void FlexGrid::SetRowFitsText(int row, bool on)
+{
+    if (row < 0 || row >= Rows())
+        ThrowRow();
+    if (model_->RowFitsText(row) == on)
+        return;
+    const std::vector<CellNeed> before = RowNeedsBefore(row);
+    const bool wasHeading = IsHeading(row);
+    model_->SetRowFitsText(row, on);
+    RowChanged(row, before, wasHeading);
     if (redraw_) {
         ApplySection(verticalHeader(), row, RowPx(row));
         Repaint();
@@ -773,7 +897,7 @@ void FlexGrid::EditLook(int row, int col, Edit edit)
     CheckCell(row, col);
     FlexCellLook look = model_->Look(row, col);
     edit(look);
-    const int before = FigureBefore(row, col);
+    const CellNeed before = NeedBefore(row, col);
     model_->SetLook(row, col, look);
     FigureChanged(row, col, before);
 }
@@ -932,6 +1056,9 @@ void FlexGrid::ApplyColWidths()
         colsAgain_ = false;
         for (int c = 0; c < Cols(); ++c)
             ApplySection(horizontalHeader(), c, ColPx(c));
+        for (int r = 0; r < Rows(); ++r)
+            if (model_->RowFitsText(r))
+                ApplySection(verticalHeader(), r, RowPx(r));
         updateGeometries();
         if (!colsAgain_)
             break;

@@ -93,8 +93,15 @@ public:
     // --- sizes and positions, in twips ---
     // Width 0 hides a column, height 0 a row; -1 sets the default again.
     // A shown column is never narrower than the widest figure in its shown
-    // rows (Figure::Reads), so no figure is cut to read as another; ColWidth
-    // stays the width set, ColPos is where the column shows.
+    // rows (Figure::Reads), so no figure is cut to read as another, nor than
+    // its headings (the fixed rows' texts, a title's words): what it needs
+    // beyond its width comes from room the view has spare or that other
+    // columns leave unused, then from the texts of other columns. A column
+    // takes unused room for its texts too; it gives up room their texts need
+    // only when the view has none to spare, and in a grid whose columns reach
+    // past its view anyway every text shows whole (up to the view's width),
+    // the room nobody uses going back when that brings every column into the
+    // view. ColWidth stays the width set, ColPos is where the column shows.
     int ColWidth(int col) const;
     // A width of the column's own, kept whatever the grid's width.
     void SetColWidth(int col, int twips);
@@ -105,8 +112,14 @@ public:
     static int PercentTwips(double percent, int gridWidth);
     // Off (the default), column widths stay as set while the grid resizes.
     void SetColsFollowWidth(bool on) { colsFollowWidth_ = on; }
+    // The height set; a row that fits its text may stand taller.
     int RowHeight(int row) const;
     void SetRowHeight(int row, int twips);
+    // A row that stands as tall as its texts' lines need at the widths their
+    // columns show, never lower than its height (a title); it moves with its
+    // row, and Clear ends it.
+    bool RowFitsText(int row) const;
+    void SetRowFitsText(int row, bool on);
     // Left edge of the column measured from the grid's left edge as it is
     // scrolled now (fixed columns never move).
     int ColPos(int col) const;
@@ -259,25 +272,43 @@ private:
 
     // Geometry in pixels of the unscrolled table.
     int DefaultRowPx() const { return defaultRowPx_; }
+    // As shown: the height set, or taller for a row that fits its text.
     int RowPx(int row) const;
-    // As shown: the width set, widened to the column's widest figure, or
-    // narrowed by what another's figures took (LayOutCols).
+    int SetRowPx(int row) const;
+    // As shown: the width set, widened to what the column needs, or
+    // narrowed by what others took (LayOutCols).
     int ColPx(int col) const;
     int SetColPx(int col) const;
-    // The widest text of a column's shown fixed rows: what it keeps when it
-    // gives room to another's figures.
-    int HeadingPx(int col) const;
     void LayOutCols() const;
-    // The widest figure of a column's shown rows, measured when not known.
+    // What a column's shown rows need, measured when not known: its widest
+    // figure, its headings whole, and its widest other text.
     int FigurePx(int col) const;
-    int ShownFigure(int row, int col) const;
+    int HeadingPx(int col) const;
+    int TextPx(int col) const;
+    // A fixed row, or a title: its texts are what a column must show whole
+    // (a title's lines are the row's to find, its words the column's).
+    bool IsHeading(int row) const;
+    // The row height a cell's text is weighed in: 0 for a cell that is no
+    // text of the column's body (a hidden row or a heading).
+    int TextRowPx(int row) const;
+    // What one cell needs as a figure and as a text.
+    struct CellNeed {
+        int figure = 0;
+        int text = 0;
+    };
+    CellNeed NeedOf(int row, int col) const;
     // What the cell needs now, when a change to it must be weighed at once.
-    int FigureBefore(int row, int col) const;
-    // Every column's figures to be measured again.
+    CellNeed NeedBefore(int row, int col) const;
+    std::vector<CellNeed> RowNeedsBefore(int row) const;
+    // Every column's needs to be measured again.
     void FiguresChanged();
     // One cell's text or look changed; `before` is what it needed then.
-    void FigureChanged(int row, int col, int before);
-    void RowShownChanged(int row, bool shown);
+    void FigureChanged(int row, int col, CellNeed before);
+    // A row shown, hidden, made taller or lower, or made to fit its text.
+    void RowChanged(int row, const std::vector<CellNeed> &before, bool wasHeading);
+    // Weighs a cell's new need against its column's known one; true when
+    // the columns must be laid out again.
+    static bool Weigh(int &known, int now, int before);
     int RowTop(int row) const; // row == Rows gives the table's height
     int ColLeft(int col) const;
     int FixedHeight() const { return RowTop(fixedRows_); }
@@ -336,8 +367,11 @@ private:
     int defaultColPx_ = 64;
     bool colsFollowWidth_ = false;
 
-    // Per column: the pixels its widest shown figure needs, -1 when unknown.
+    // Per column: the pixels its widest shown figure, its headings and its
+    // widest other text need, -1 when unknown.
     mutable std::vector<int> figurePx_;
+    mutable std::vector<int> headingPx_;
+    mutable std::vector<int> textPx_;
     mutable std::vector<int> colPx_; // shown widths, with the geometry
     bool applyingCols_ = false;
     bool colsAgain_ = false;

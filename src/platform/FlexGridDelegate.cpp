@@ -93,7 +93,7 @@ int FlexGridDelegate::FigureWidth(int row, int col) const
     return TextWidth(row, col);
 }
 
-int FlexGridDelegate::Weigh(const QString &text, const FlexCellLook &look) const
+FlexGridDelegate::Advances &FlexGridDelegate::Face(const FlexCellLook &look) const
 {
     auto it = std::find_if(advances_.begin(), advances_.end(), [&look](const Advances &a) {
         return a.bold == look.bold && a.fontWidth == look.fontWidth;
@@ -103,13 +103,19 @@ int FlexGridDelegate::Weigh(const QString &text, const FlexCellLook &look) const
         it = advances_.end() - 1;
         it->px.fill(-1);
     }
+    return *it;
+}
+
+int FlexGridDelegate::Weigh(const QString &text, const FlexCellLook &look) const
+{
+    Advances &face = Face(look);
     const QChar *c = text.constData(), *const end = c + text.size();
     std::optional<QFontMetricsF> fm;
     qreal px = 0;
     for (; c != end; ++c) {
         if (c->unicode() > 255)
             return -1;
-        qreal &w = it->px[c->unicode()];
+        qreal &w = face.px[c->unicode()];
         if (w < 0) {
             if (!fm)
                 fm.emplace(CellFont(look));
@@ -118,6 +124,116 @@ int FlexGridDelegate::Weigh(const QString &text, const FlexCellLook &look) const
         px += w;
     }
     return int(std::ceil(px)) + Chrome(look);
+}
+
+bool FlexGridDelegate::Wraps(const QString &text, int rowPx, const QFontMetrics &fm)
+{
+    // As paint decides: a text with line breaks, or a cell two lines tall.
+    return rowPx < 0 || text.contains(u'\n') || rowPx - 1 >= 2 * fm.lineSpacing();
+}
+
+int FlexGridDelegate::LinesShown(const FlexCellLook &look, int rowPx) const
+{
+    Advances &face = Face(look);
+    if (face.firstLine < 0) {
+        const QFontMetrics fm(CellFont(look));
+        const QRect room(0, 0, 1000, 100000);
+        face.firstLine = fm.boundingRect(room, int(Qt::TextWordWrap), QStringLiteral("x")).height();
+        face.nextLine = fm.boundingRect(room, int(Qt::TextWordWrap), QStringLiteral("x\nx")).height() - face.firstLine;
+    }
+    // The cell's last pixel row is its line.
+    const int inner = rowPx - 1;
+    if (inner < face.firstLine)
+        return 0;
+    return 1 + (face.nextLine > 0 ? (inner - face.firstLine) / face.nextLine : 0);
+}
+
+int FlexGridDelegate::TextNeed(int row, int col, int rowPx) const
+{
+    const FlexGridModel &m = *grid_->model_;
+    const QString text = DisplayText(m.Text(row, col));
+    const FlexCellLook &look = m.Look(row, col);
+    if (text.isEmpty())
+        return look.picture.isNull() ? 0 : Chrome(look) - TextMargin;
+    const QFontMetrics fm(CellFont(look));
+    const QStringList lines = text.split(u'\n');
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    if (!Wraps(text, rowPx, fm))
+        return widest + Chrome(look);
+    // Wrapped lines are laid out at their exact widths, up to a pixel
+    // wider than the rounded ones.
+    const QFontMetricsF exact(CellFont(look));
+    qreal wide = 0, longest = 0;
+    for (const QString &line : lines) {
+        wide = std::max(wide, exact.horizontalAdvance(line));
+        for (const QString &w : line.split(u' ', Qt::SkipEmptyParts))
+            longest = std::max(longest, exact.horizontalAdvance(w));
+    }
+    widest = int(std::ceil(wide));
+    const int word = int(std::ceil(longest));
+    if (rowPx < 0)
+        return word + Chrome(look);
+    // Its own lines fill the row already: any wrap would be a line too many.
+    const int shown = LinesShown(look, rowPx);
+    if (int(lines.size()) >= shown || word >= widest)
+        return widest + Chrome(look);
+    const auto fits = [&](int width) {
+        const QRect r = fm.boundingRect(QRect(0, 0, width, 100000), int(Qt::TextWordWrap), text);
+        return r.width() <= width && r.height() <= rowPx - 1;
+    };
+    if (!fits(widest))
+        return widest + Chrome(look);
+    int low = word, high = widest; // fits(high)
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (fits(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high + Chrome(look);
+}
+
+int FlexGridDelegate::WidestText(int col, const std::function<int(int)> &rowPx) const
+{
+    const FlexGridModel &m = *grid_->model_;
+    int widest = 0;
+    for (int r = 0; r < m.Rows(); ++r) {
+        const QString &text = m.Text(r, col);
+        const FlexCellLook &look = m.Look(r, col);
+        if ((text.isEmpty() && look.picture.isNull()) || Figure::Reads(text))
+            continue;
+        const int px = rowPx(r);
+        if (px == 0)
+            continue;
+        // No text needs more than its one line; a text with breaks is
+        // measured whole.
+        if (!text.contains(u'\r') && !text.contains(u'\n')) {
+            const int weight = Weigh(text, look);
+            if (weight >= 0 && weight + WeighSlack <= widest)
+                continue;
+        }
+        widest = std::max(widest, TextNeed(r, col, px));
+    }
+    return widest;
+}
+
+int FlexGridDelegate::LinesHeight(int row, int col, int width) const
+{
+    const FlexGridModel &m = *grid_->model_;
+    const QString text = DisplayText(m.Text(row, col));
+    if (text.isEmpty())
+        return 0;
+    const FlexCellLook &look = m.Look(row, col);
+    const QFontMetrics fm(CellFont(look));
+    const int room = std::max(1, width - Chrome(look));
+    if (!text.contains(u'\n') && fm.horizontalAdvance(text) <= room)
+        return 0;
+    const int high = fm.boundingRect(QRect(0, 0, room, 100000), int(Qt::TextWordWrap), text).height();
+    // The air of a one-line row, and tall enough that paint wraps it.
+    return std::max(high + 3, 2 * fm.lineSpacing() + 1);
 }
 
 int FlexGridDelegate::WidestFigure(int col, const std::function<bool(int)> &shown) const

@@ -174,6 +174,7 @@ void FlexGridModel::SetRows(int rows)
     lookIds_.resize(texts_.size(), 0);
     rowHeights_.resize(size_t(rows), -1);
     rowData_.resize(size_t(rows));
+    rowFits_.resize(size_t(rows), 0);
     if (live_) {
         shownRows_ = rows;
         if (rows > old)
@@ -230,6 +231,7 @@ void FlexGridModel::InsertRow(int at, const QStringList &parts)
     lookIds_.insert(lookIds_.begin() + pos, size_t(cols_), 0u);
     rowHeights_.insert(rowHeights_.begin() + at, -1);
     rowData_.insert(rowData_.begin() + at, QString());
+    rowFits_.insert(rowFits_.begin() + at, 0);
     ++rows_;
     const int n = std::min(int(parts.size()), cols_);
     for (int c = 0; c < n; ++c)
@@ -251,6 +253,7 @@ void FlexGridModel::RemoveRow(int at)
     lookIds_.erase(lookIds_.begin() + pos, lookIds_.begin() + pos + cols_);
     rowHeights_.erase(rowHeights_.begin() + at);
     rowData_.erase(rowData_.begin() + at);
+    rowFits_.erase(rowFits_.begin() + at);
     --rows_;
     if (live_) {
         shownRows_ = rows_;
@@ -265,6 +268,7 @@ void FlexGridModel::ClearCells()
     std::fill(texts_.begin(), texts_.end(), QString());
     std::fill(lookIds_.begin(), lookIds_.end(), 0u);
     std::fill(rowData_.begin(), rowData_.end(), QString());
+    std::fill(rowFits_.begin(), rowFits_.end(), 0);
     looks_.resize(1);
     lookIndex_.clear();
     lookIndex_.insert(looks_[0], 0);
@@ -296,6 +300,7 @@ void FlexGridModel::SortRows(int first, int last, int key, bool descending)
     Permute(lookIds_, order, size_t(first), size_t(cols_));
     Permute(rowHeights_, order, size_t(first), 1);
     Permute(rowData_, order, size_t(first), 1);
+    Permute(rowFits_, order, size_t(first), 1);
     Restructured();
 }
 

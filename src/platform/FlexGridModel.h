@@ -68,6 +68,10 @@ public:
     // Pixels; -1 stands for the grid's default.
     int RowHeightPx(int row) const { return rowHeights_[size_t(row)]; }
     void SetRowHeightPx(int row, int px) { rowHeights_[size_t(row)] = px; }
+    // A row that stands as tall as its texts' lines need (a title): it
+    // moves with its row, and Clear ends it as a look.
+    bool RowFitsText(int row) const { return rowFits_[size_t(row)] != 0; }
+    void SetRowFitsText(int row, bool on) { rowFits_[size_t(row)] = on ? 1 : 0; }
     // A row's own value, never shown; it moves with its row.
     const QString &RowData(int row) const;
     void SetRowData(int row, const QString &data) { rowData_[size_t(row)] = data; }
@@ -99,6 +103,7 @@ private:
     QHash<FlexCellLook, uint32_t> lookIndex_;
     std::vector<int> rowHeights_;
     std::vector<QString> rowData_;
+    std::vector<char> rowFits_;
     std::vector<int> colWidths_;
     std::vector<double> colPercents_;
     std::vector<int> colAlignments_;

@@ -27,7 +27,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,6 +46,63 @@ void HighlightColour(QFrame *shape, const char *colour)
     shape->setStyleSheet(QStringLiteral("background-color: %1;").arg(QLatin1String(colour)));
 }
 
+// The window's questions scroll up and down where the screen is too low for
+// all of them, so that its buttons below stay on the screen; never sideways:
+// the area is as wide as its controls need. Where there is room, they take
+// all of it, as they did without the area.
+class QuestionArea : public QScrollArea {
+public:
+    explicit QuestionArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setObjectName(QStringLiteral("QuestionArea"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (const QWidget *body = widget())
+            least.setWidth(body->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width());
+        return least;
+    }
+    QSize sizeHint() const override
+    {
+        const QWidget *body = widget();
+        return body ? body->sizeHint() + QSize(verticalScrollBar()->sizeHint().width(), 0) : QScrollArea::sizeHint();
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A control of the questions grew: the window makes room for it.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            Fit();
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+protected:
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            Fit();
+        return QScrollArea::viewportEvent(event);
+    }
+
+private:
+    // As wide as the view, as tall as the view or as the questions' least
+    // height at that width, whichever is more.
+    void Fit()
+    {
+        QWidget *body = widget();
+        if (!body)
+            return;
+        const int across = viewport()->width();
+        const int least = body->layout() ? body->layout()->totalMinimumHeightForWidth(across)
+                                         : body->minimumSizeHint().height();
+        body->resize(across, std::max(viewport()->height(), least));
+    }
+};
+
 } // namespace
 
 frmSupport::frmSupport(QWidget *parent) : QDialog(parent)
@@ -51,7 +111,12 @@ frmSupport::frmSupport(QWidget *parent) : QDialog(parent)
     const QString caption = QStringLiteral("Tickerwatch Technical Support ");
     setWindowTitle(caption);
     setMouseTracking(true);
-    auto *lay = new QVBoxLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    auto *questions = new QuestionArea(this);
+    auto *body = new QWidget(questions);
+    body->setObjectName(QStringLiteral("Questions"));
+    auto *lay = new QVBoxLayout(body);
+    lay->setContentsMargins(0, 0, 0, 0);
     auto *heading = new QLabel(caption, this);
     heading->setObjectName(QStringLiteral("lblHeading"));
     heading->setFont(QFont(QStringLiteral("Serif"), 14, QFont::Bold));
@@ -113,6 +178,9 @@ frmSupport::frmSupport(QWidget *parent) : QDialog(parent)
     chkError->setChecked(true);
     lay->addWidget(chkError);
 
+    questions->setWidget(body);
+    outer->addWidget(questions);
+
     auto *bar = new QWidget(this);
     bar->setMouseTracking(true);
     auto *buttons = new QHBoxLayout(bar);
@@ -132,7 +200,7 @@ frmSupport::frmSupport(QWidget *parent) : QDialog(parent)
         Panel1[i]->installEventFilter(this);
         buttons->addWidget(Panel1[i]);
     }
-    lay->addWidget(bar);
+    outer->addWidget(bar);
 
     // The window sees keys before its controls.
     installEventFilter(this);

@@ -107,6 +107,7 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
     for (int col = 0; col < e.cols; ++col)
         t.Look(0, col).alignment = FlexGrid::flexAlignCenterTop;
     t.SetText(0, 0, CurrentSymbol + "\r\n" + e.title);
+    t.SetTitleRow(0);
     CellLook &title = t.Look(0, 0);
     title.bold = true;
     title.textStyle = FlexGrid::flexTextRaisedLight;

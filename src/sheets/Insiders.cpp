@@ -19,6 +19,7 @@ namespace {
 CellLook &Title(SheetTable &t, const QByteArray &text)
 {
     t.SetText(1, 2, text);
+    t.SetTitleRow(1);
     CellLook &l = t.Look(1, 2);
     l.bold = true;
     l.alignment = 4;

@@ -170,6 +170,7 @@ void ReadChain(const Chain &ch, QByteArray &page, SheetTable &t)
     for (int r = 2; r < t.Rows(); ++r)
         LinkLooks(t, r, links);
     t.SetText(1, ch.titleCol, CurrentSymbol + ' ' + ch.title);
+    t.SetTitleRow(1);
     CellLook &title = t.Look(1, ch.titleCol);
     title.bold = true;
     title.textStyle = FlexGrid::flexTextRaisedLight;

@@ -74,6 +74,7 @@ void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
     for (int c = 0; c < 4; ++c)
         t.Look(0, c).alignment = FlexGrid::flexAlignCenterTop;
     t.SetText(1, 0, CurrentSymbol + "\r\nShort Interest");
+    t.SetTitleRow(1);
     CellLook &title = t.Look(1, 0);
     title.bold = true;
     title.textStyle = FlexGrid::flexTextRaisedLight;

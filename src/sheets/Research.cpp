@@ -47,6 +47,7 @@ void AddRows(SheetTable &t, const QByteArray &cut, bool emptyRows)
 void Title(SheetTable &t, const char *words)
 {
     t.SetText(1, 0, CurrentSymbol + "\r\n" + words);
+    t.SetTitleRow(1);
     CellLook &l = t.Look(1, 0);
     l.backColor = White;
     l.bold = true;
@@ -175,6 +176,7 @@ void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
     head.textStyle = FlexGrid::flexTextRaisedLight;
     head.alignment = FlexGrid::flexAlignCenterCenter;
     t.SetText(0, 0, name + " Momentum Rating");
+    t.SetTitleRow(0);
     t.topRow = 1;
     t.widths = {97};
 }

@@ -73,6 +73,7 @@ void SheetTable::SetUp(int rows, int cols)
     setUp_ = true;
     cells_.assign(size_t(rows) * size_t(cols), Cell{});
     heights_.assign(size_t(rows), -1);
+    titles_.assign(size_t(rows), 0);
     rowData_.assign(size_t(rows), QByteArray());
 }
 
@@ -81,6 +82,7 @@ void SheetTable::AddRow()
     ++rows_;
     cells_.resize(size_t(rows_) * size_t(cols_));
     heights_.push_back(-1);
+    titles_.push_back(0);
     rowData_.emplace_back();
 }
 
@@ -128,6 +130,13 @@ void SheetTable::SetRowHeight(int row, int multiple)
     heights_[size_t(row)] = multiple;
 }
 
+void SheetTable::SetTitleRow(int row)
+{
+    if (row < 0 || row >= rows_)
+        throw VbError(CellOutside, QStringLiteral("Subscript out of range"));
+    titles_[size_t(row)] = 1;
+}
+
 void SheetTable::SetRowData(int row, const QByteArray &data)
 {
     if (row < 0 || row >= rows_)
@@ -150,6 +159,7 @@ void Draw(FlexGrid *grid, const SheetTable &t, int baseRowHeight)
         // Rows kept from the sheet before get the default height again.
         const int h = t.RowHeight(r);
         grid->SetRowHeight(r, h < 0 ? -1 : h * baseRowHeight);
+        grid->SetRowFitsText(r, t.IsTitleRow(r));
         if (!t.RowData(r).isEmpty())
             grid->SetRowData(r, Text::FromCp1252(t.RowData(r)));
         for (int c = 0; c < t.Cols(); ++c) {

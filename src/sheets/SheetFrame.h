@@ -89,6 +89,11 @@ public:
     // 0 hides the row; rows without a height of their own get the default.
     void SetRowHeight(int row, int multiple);
     int RowHeight(int row) const { return row >= 0 && row < rows_ ? heights_[size_t(row)] : -1; }
+    // The row holds a title (the sheet's or a section's): it stands as tall
+    // as the title's lines need at the widths the columns show, never lower
+    // than its height.
+    void SetTitleRow(int row);
+    bool IsTitleRow(int row) const { return row >= 0 && row < rows_ && titles_[size_t(row)] != 0; }
     // What a row stands for (the grid's row data, never shown): it goes
     // with the row when the grid is sorted.
     void SetRowData(int row, const QByteArray &data);
@@ -121,6 +126,7 @@ private:
     bool setUp_ = false;
     std::vector<Cell> cells_;
     std::vector<int> heights_;
+    std::vector<char> titles_;
     std::vector<QByteArray> rowData_;
 };
 

@@ -74,6 +74,7 @@ void Title(SheetTable &t, const char *title)
 {
     t.SetText(1, 0, title);
     t.SetRowHeight(1, 1);
+    t.SetTitleRow(1);
     CellLook &l = t.Look(1, 0);
     l.alignment = 1;
     l.bold = true;
@@ -130,6 +131,7 @@ void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
         t.Look(0, c).alignment = 4;
     t.topRow = 1;
     t.SetText(0, 0, name);
+    t.SetTitleRow(0);
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 2);
     t.SetRowHeight(t.Rows() - 1, 0);
@@ -184,6 +186,7 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
 
     t.topRow = 1;
     t.SetText(0, 0, name);
+    t.SetTitleRow(0);
     t.SetRowHeight(t.Rows() - 1, 0);
     t.SetRowHeight(t.Rows() - 2, 0);
     t.alignments = kAlignments;

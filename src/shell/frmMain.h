@@ -492,6 +492,9 @@ private:
     bool panelCollapsed_ = false;
     void PlaceLegend();
     void PlaceBesideTree(int pos);
+    // The symbol column's width (twips): the design's, or what the open
+    // set's widest symbol needs in the bold of the current one.
+    double SymbolRoom() const;
 
     // --- news ticker (frmMainTicker.cpp) and speech (frmMainSpeech.cpp) ---
 public:

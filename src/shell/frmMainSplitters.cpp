@@ -1,10 +1,12 @@
 #include "shell/frmMain.h"
 
 #include "core/Settings.h"
+#include "core/Stock.h"
 #include "core/mdlRegistry.h"
 #include "platform/Artwork.h"
 #include "platform/FlexGrid.h"
 #include "platform/Geometry.h"
+#include "platform/Text.h"
 #include "platform/TreeView.h"
 #include "platform/Twips.h"
 #include "platform/Vb.h"
@@ -114,18 +116,38 @@ void frmMain::picSplit2_MouseUp(int, int, float, float)
     PlaceBesideTree(pos);
 }
 
+double frmMain::SymbolRoom() const
+{
+    QFont bold = lblSbl[0]->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    int widest = 0;
+    for (const StockRecord &s : Stocks)
+        if (!Stock::IsFreeSlot(s.Symbol))
+            widest = std::max(widest, fm.horizontalAdvance(Text::FromCp1252(s.Symbol)));
+    // A pixel of air before the bar.
+    return std::max(600.0, Twips::FromPixels(widest + 2));
+}
+
 // What stands beside the tree follows the vertical splitter: the arrows,
-// the symbol column and the bars, which reach to the right edge.
+// the symbol column and the bars, which reach to the right edge. The bars
+// start where the symbols end, so none is covered.
 void frmMain::PlaceBesideTree(int pos)
 {
     Geometry::SetLeft(ImgDn, pos + 50);
     Geometry::SetLeft(ImgUp, pos + 50);
     Geometry::SetWidth(TreeView1, pos - 100);
+    const double room = SymbolRoom();
     for (int i = 0; i < 7; ++i) {
+        // A wider column takes its room from the bar, which keeps its end.
+        const double wider = room - (Geometry::Left(img[i]) - Geometry::Left(lblSbl[i]));
         Geometry::SetLeft(lblSbl[i], pos + 250);
-        Geometry::SetLeft(img[i], pos + 850);
+        Geometry::SetWidth(lblSbl[i], std::max(Geometry::Width(lblSbl[i]), room));
+        Geometry::SetLeft(img[i], pos + 250 + room);
+        Geometry::SetWidth(img[i], std::max(0.0, Geometry::Width(img[i]) - wider));
     }
     Geometry::SetLeft(Shape1, pos + 250);
+    Geometry::SetWidth(Shape1, room + 15);
     PlaceLegend();
 }
 

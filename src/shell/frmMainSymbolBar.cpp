@@ -94,6 +94,8 @@ void frmMain::WireSymbolBar()
 
 void frmMain::LoadPrices()
 {
+    // The symbol column as wide as the set's symbols need.
+    PlaceBesideTree(Vb::CLng(Geometry::Left(picSplit2)));
     try {
         int n = 0;
         for (int i = 0; i < Rows; ++i) {
@@ -195,6 +197,8 @@ void frmMain::RefillRecStrip()
     }
     ClearRecStrip();
     StyleRows();
+    // The symbol column as wide as the set's symbols need.
+    PlaceBesideTree(Vb::CLng(Geometry::Left(picSplit2)));
     int n = 0;
     for (int k = first; k < Stock::StockSlots && n < Rows; ++k) {
         const QByteArray s = SlotSymbol(k);

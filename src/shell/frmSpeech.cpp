@@ -8,6 +8,7 @@
 #include "platform/Vb.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -69,6 +70,15 @@ frmSpeech::frmSpeech(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Framele
     Picture1->setMouseTracking(true);
     Picture1->installEventFilter(this);
     Geometry::Move(Picture1, 60, StripTop, 4860, 300);
+    // The window wears the tinted screen behind it; under the buttons the
+    // strip is the tint of a plain surface, so no word of what lies behind
+    // is read into theirs.
+    QImage plain(1, 1, QImage::Format_RGB32);
+    plain.fill(palette().color(QPalette::Window));
+    QPalette strip = Picture1->palette();
+    strip.setColor(QPalette::Window, Misc::TintImage(plain, TintColour).pixelColor(0, 0));
+    Picture1->setPalette(strip);
+    Picture1->setAutoFillBackground(true);
 
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -163,7 +173,12 @@ void frmSpeech::LayOutReason()
     for (QLabel *button : lblNav)
         button->move(button->x(), Twips::ToPixels(NavTop) + extra);
     Shape1->move(Shape1->x(), Twips::ToPixels(NavTop - 15) + extra);
+    const int before = height();
     resize(width(), Twips::ToPixels(FormHeight) + extra);
+    // The tinted screen it wears is as tall as it was: grown, it puts the
+    // screen on again, lest the picture repeat below, old words and all.
+    if (painted_ && isVisible() && height() > before)
+        QTimer::singleShot(0, this, [this] { Form_Paint(); });
 }
 
 void frmSpeech::TextToSpeech1_AudioStop()

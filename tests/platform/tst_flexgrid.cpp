@@ -477,7 +477,8 @@ private Q_SLOTS:
         grid->SetRows(3);
         grid->SetCols(4);
         FillNamed(*grid);
-        const int widths[] = {300, 600, 900, 1200};
+        // Each wide enough for its texts, which a column would take room for.
+        const int widths[] = {600, 900, 1200, 1500};
         const int aligns[] = {1, 4, 7, 9};
         for (int c = 0; c < 4; ++c) {
             grid->SetColWidth(c, widths[c]);
@@ -569,7 +570,7 @@ private Q_SLOTS:
 
     void redrawOffDefersAllViewWork()
     {
-        Show();
+        Show(600, 300); // room for every column as set
         QAbstractItemModel *m = grid->model();
         QSignalSpy reset(m, &QAbstractItemModel::modelReset);
         QSignalSpy changed(m, &QAbstractItemModel::dataChanged);
@@ -631,10 +632,11 @@ private Q_SLOTS:
 
     void fixedPartStaysWhileScrolling()
     {
+        // More columns than their unused room could bring into the view.
         grid->SetRows(200);
-        grid->SetCols(12);
+        grid->SetCols(20);
         FillNamed(*grid);
-        for (int c = 0; c < 12; ++c)
+        for (int c = 0; c < 20; ++c)
             grid->SetColWidth(c, 1200);
         for (int r = 1; r < 200; ++r)
             grid->SetCellBackColor(r, 3, 0x0000FF); // red

@@ -1,8 +1,11 @@
-// Texts read whole: every figure of every grid, the rows of the lists, the
-// questionnaire's comments, the speech window's reason, the titles and texts
-// of message boxes, and the main window's caption, which ends with what it
-// told. Each is measured against its font, at the screen the case runs on
-// (offscreen 800 x 600; on the X display at 800 x 600 and 1280 x 1024).
+// Texts read whole: every figure, heading and title of every grid, and its
+// texts wherever the view has room for them, the rows of the lists, the
+// questionnaire's comments, the speech window's reason and the buttons over
+// its strip, the symbol bar's symbols, the titles and texts of message boxes,
+// and the main window's caption, which ends with what it told; and every
+// window shows all its buttons on the screen. Each is measured against its
+// font, at the screen the case runs on (offscreen 800 x 600; on the X
+// display at 800 x 600 and 1280 x 1024).
 #include "collect/UpdateFixture.h"
 #include "common/DesktopWord.h"
 #include "common/SheetWalk.h"
@@ -10,6 +13,7 @@
 #include "core/Misc.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
+#include "platform/Geometry.h"
 #include "platform/Speech.h"
 #include "platform/TreeView.h"
 #include "platform/Twips.h"
@@ -19,9 +23,11 @@
 #include "services/frmAdviser.h"
 #include "sheets/SheetFixture.h"
 #include "shell/MainFixture.h"
+#include "shell/UserWindows.h"
 #include "shell/Zoom.h"
 #include "shell/frmSpeech.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -32,9 +38,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
 
@@ -89,6 +99,137 @@ QStringList CutFigures(const FlexGrid *g, const QString &where)
     return cut;
 }
 
+// The cell's text as the grid draws it, its line breaks as one.
+QString ShownText(const FlexGrid *g, int row, int col)
+{
+    QString text = g->TextMatrix(row, col);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+// Whether a cell's text reads whole in a cell `width` pixels wide at its row's
+// shown height, laid out as the grid lays it out: on one line as it stands,
+// or wrapped in a row two lines tall or for its line breaks, every line
+// inside the cell.
+bool Whole(const FlexGrid *g, int row, int col, int width)
+{
+    const QString text = ShownText(g, row, col);
+    const QRect cell = g->visualRect(g->model()->index(row, col));
+    const QPixmap picture = g->CellPicture(row, col);
+    if (text.isEmpty()) // a picture alone, with a text's margins either side and the line
+        return picture.isNull() || width >= picture.deviceIndependentSize().toSize().width() + 2 * 2 + 1;
+    const QFontMetrics fm(CellFont(g, row, col));
+    const int across = TextRoom(g, row, col, QRect(0, 0, width, cell.height()));
+    const int down = cell.height() - 1;
+    if (!text.contains(u'\n') && down < 2 * fm.lineSpacing())
+        return fm.horizontalAdvance(text) <= across;
+    const QRect need = fm.boundingRect(QRect(0, 0, std::max(across, 1), 100000), int(Qt::TextWordWrap), text);
+    return need.width() <= across && need.height() <= down;
+}
+
+// The narrowest cell in which the text reads whole; -1 when no width
+// shows it whole (a row too low for its own line breaks).
+int LeastWidth(const FlexGrid *g, int row, int col)
+{
+    constexpr int Widest = 4000;
+    if (!Whole(g, row, col, Widest))
+        return -1;
+    int low = 1, high = Widest;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (Whole(g, row, col, mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return high;
+}
+
+bool ShownCell(const FlexGrid *g, int row, int col)
+{
+    const QRect cell = g->visualRect(g->model()->index(row, col));
+    return cell.width() > 0 && cell.height() > 0;
+}
+
+int ShownWidth(const FlexGrid *g, int col) { return g->visualRect(g->model()->index(0, col)).width(); }
+
+// The room a column could give without cutting any of its texts, less a
+// pixel: the grid weighs a column of figures by their characters' advances,
+// which may stand a pixel above the shaped figure.
+int Spare(const FlexGrid *g, int col)
+{
+    int least = 0;
+    for (int r = 0; r < g->Rows(); ++r)
+        if (ShownCell(g, r, col) && (!g->TextMatrix(r, col).isEmpty() || !g->CellPicture(r, col).isNull()))
+            least = std::max(least, LeastWidth(g, r, col));
+    return std::max(0, ShownWidth(g, col) - least - 1);
+}
+
+// A heading: a text of a fixed row, or of a title row.
+bool Heading(const FlexGrid *g, int row) { return row < g->FixedRows() || g->RowFitsText(row); }
+
+// Every heading of the grid, and every title, that does not read whole.
+QStringList CutHeadings(const FlexGrid *g, const QString &where)
+{
+    QStringList cut;
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            if (Heading(g, r) && ShownCell(g, r, c) && !Whole(g, r, c, ShownWidth(g, c)))
+                cut << QStringLiteral("%1 (%2, %3) \"%4\" needs %5 px, has %6 x %7")
+                           .arg(where).arg(r).arg(c).arg(ShownText(g, r, c)).arg(LeastWidth(g, r, c))
+                           .arg(ShownWidth(g, c)).arg(g->visualRect(g->model()->index(r, c)).height());
+    return cut;
+}
+
+// Every text of the grid's body that is cut although there was room for it:
+// in a grid that scrolls sideways anyway, any text up to the view's width;
+// in one that fits its view, a text the view's spare room and the room other
+// columns leave unused could have shown whole. And a grid that scrolls
+// sideways has no unused room that could have brought it into its view.
+QStringList CutTexts(const FlexGrid *g, const QString &where)
+{
+    QStringList cut;
+    const int view = g->viewport()->width();
+    int shown = 0;
+    for (int c = 0; c < g->Cols(); ++c)
+        shown += ShownWidth(g, c);
+    const bool scrolls = shown > view;
+    std::vector<int> spare(size_t(g->Cols()), -1);
+    const auto spareOf = [&](int c) {
+        if (spare[size_t(c)] < 0)
+            spare[size_t(c)] = Spare(g, c);
+        return spare[size_t(c)];
+    };
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c) {
+            if (Heading(g, r) || !ShownCell(g, r, c) || FigureLike(g->TextMatrix(r, c))
+                || Whole(g, r, c, ShownWidth(g, c)))
+                continue;
+            const int least = LeastWidth(g, r, c);
+            if (least < 0)
+                continue; // no width would do: its row is too low
+            int room = std::max(0, view - shown);
+            for (int d = 0; d < g->Cols(); ++d)
+                if (d != c && !scrolls)
+                    room += spareOf(d);
+            const int missing = least - ShownWidth(g, c);
+            if (scrolls ? least <= view : room >= missing)
+                cut << QStringLiteral("%1 (%2, %3) \"%4\" needs %5 px, has %6; %7 px to spare")
+                           .arg(where).arg(r).arg(c).arg(ShownText(g, r, c)).arg(least).arg(ShownWidth(g, c))
+                           .arg(scrolls ? shown - view : room);
+        }
+    if (scrolls) {
+        int unused = 0;
+        for (int c = 0; c < g->Cols(); ++c)
+            if (ShownWidth(g, c) > 0)
+                unused += spareOf(c);
+        if (unused >= shown - view)
+            cut << QStringLiteral("%1 reaches %2 px past its view, with %3 px unused").arg(where).arg(shown - view).arg(unused);
+    }
+    return cut;
+}
+
 // How far a grid's columns as shown reach past the room they were set to
 // fill (their set widths together, or its view where that is wider).
 int Overreach(const FlexGrid *g)
@@ -99,6 +240,63 @@ int Overreach(const FlexGrid *g)
         shown += g->visualRect(g->model()->index(0, c)).width();
     }
     return shown - std::max(set, g->viewport()->width());
+}
+
+// A button of a window: a push or tool button, or a label the window
+// makes a button of (Exit, Submit, Close, its picture buttons).
+bool IsButton(const QWidget *w)
+{
+    if (w->objectName().startsWith(QLatin1String("qt_")))
+        return false;
+    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w))
+        return true;
+    static const QRegularExpression named(QStringLiteral("^(Panel1|lblNav|lblAction|Picture1)_\\d+$|^cmd"));
+    const auto *label = qobject_cast<const QLabel *>(w);
+    return label && named.match(w->objectName()).hasMatch() && (!label->text().isEmpty() || !label->pixmap().isNull());
+}
+
+// The part of a control its window shows: what the window's edges and the
+// view of an area that scrolls do not cut.
+QRect ShownPart(const QWidget *c, const QWidget *window)
+{
+    QRect shown(c->mapTo(window, QPoint()), c->size());
+    for (const QWidget *p = c->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p->parentWidget()))
+            shown &= QRect(p->mapTo(window, QPoint()), p->size());
+    return shown & window->rect();
+}
+
+// A window's frame where the desktop has it, or its own rectangle where
+// there is no desktop to frame it.
+QRect FrameOf(const QWidget *w)
+{
+    return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
+}
+
+QRect FreeAreaOf(const QWidget *w)
+{
+    const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return s->availableGeometry();
+}
+
+// Every shown button of the window that is cut by its window, by the area
+// it stands in, or by the screen's free area.
+QStringList CutButtons(const QWidget *window)
+{
+    QStringList cut;
+    const QRect area = FreeAreaOf(window);
+    for (const QWidget *b : window->findChildren<QWidget *>()) {
+        if (b->window() != window || !b->isVisibleTo(window) || !IsButton(b))
+            continue;
+        const QRect whole(b->mapTo(window, QPoint()), b->size());
+        const QRect onScreen(b->mapToGlobal(QPoint()), b->size());
+        if (ShownPart(b, window) != whole || !area.contains(onScreen))
+            cut << QStringLiteral("%1 at %2, %3 (%4 x %5 on the screen at %6, %7) shows %8 x %9 of it")
+                       .arg(b->objectName()).arg(whole.x()).arg(whole.y()).arg(whole.width()).arg(whole.height())
+                       .arg(onScreen.x()).arg(onScreen.y()).arg(ShownPart(b, window).width())
+                       .arg(ShownPart(b, window).height());
+    }
+    return cut;
 }
 
 // The sheet on show zoomed, as the Zoom button does: the new window.
@@ -119,6 +317,7 @@ class tst_wholetext : public QObject {
     std::unique_ptr<SheetFixture> sheets;
     std::unique_ptr<UpdateFixture> site;
     std::unique_ptr<MainFixture> shell;
+    std::unique_ptr<UserWindows> windows;
 
     // The main window of a fresh user on show.
     frmMain *ShownMain()
@@ -127,6 +326,19 @@ class tst_wholetext : public QObject {
         shell->Start();
         shell->main->ShowWindow();
         return QTest::qWaitForWindowExposed(shell->main, DesktopMs) ? shell->main : nullptr;
+    }
+
+    // A stock's price spoken from the ticker menu: the speech window on
+    // show.
+    static frmSpeech *SpokenPrices(frmMain *m)
+    {
+        StockRecord &s = Stocks[size_t(StockCount++)];
+        s.Symbol = "IBM";
+        s.Name = "International Business Machines";
+        s.LastSale = "188.25";
+        m->mnuTicker_Click(12);
+        frmSpeech *w = frmSpeech::Loaded();
+        return w && QTest::qWaitForWindowExposed(w, DesktopMs) ? w : nullptr;
     }
 
     // The sample site's main window, with the tip window opened as the
@@ -169,6 +381,9 @@ private Q_SLOTS:
         delete Thanks::Loaded();
         delete frmAdviser::Loaded();
         Dialogs::SetScripted(true);
+        if (windows)
+            windows->CloseAll();
+        windows.reset();
         if (shell)
             shell->Stop();
         shell.reset();
@@ -279,17 +494,24 @@ private Q_SLOTS:
     }
 
     // Every sheet and list the sample site fills, and the portfolio's, keep
-    // their figures whole in the main grid at the design size and in the
-    // Zoom window.
+    // their figures whole in the main grid and in the Zoom window, at the
+    // design size and maximized; their headings and titles read whole too,
+    // and a text is cut only where the view has no room to spare (a grid
+    // that scrolls sideways anyway cuts none). Each opens at its first
+    // column.
     void everyGridKeepsItsFigures_data()
     {
         QTest::addColumn<bool>("zoomed");
-        QTest::newRow("main window") << false;
-        QTest::newRow("zoomed") << true;
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("main window") << false << false;
+        QTest::newRow("main window maximized") << false << true;
+        QTest::newRow("zoomed") << true << false;
+        QTest::newRow("zoomed maximized") << true << true;
     }
     void everyGridKeepsItsFigures()
     {
         QFETCH(bool, zoomed);
+        QFETCH(bool, maximized);
         site = std::make_unique<UpdateFixture>();
         QVERIFY(site->Init(4000));
         for (const QString &folder : AppPaths::CacheFolders())
@@ -297,23 +519,38 @@ private Q_SLOTS:
         frmMain *m = site->m;
         m->ShowWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m, DesktopMs));
+        if (maximized && !zoomed) {
+            m->showMaximized();
+            QTRY_VERIFY_WITH_TIMEOUT(m->isMaximized() && m->width() > 632, DesktopMs);
+        }
         site->FullUpdate();
         QCOMPARE(m->PagesFailed, 0);
         LargeHoldings();
+        // A company whose name is longer than its column's share.
+        Stocks[size_t(Stock::FindStock("IBM"))].Name = "Bluewater Chemical Industries Corporation";
         m->initTree();
 
         QStringList cut;
         int grids = 0;
+        const auto measure = [&](const FlexGrid *g, const QString &where) {
+            cut << CutFigures(g, where) << CutHeadings(g, where) << CutTexts(g, where);
+            if (g->horizontalScrollBar()->value() != 0)
+                cut << where + QStringLiteral(" opens scrolled sideways");
+            ++grids;
+        };
         const auto look = [&] {
             if (!zoomed) {
-                cut << CutFigures(m->FG, CurrentView);
-                ++grids;
+                measure(m->FG, CurrentView);
                 return;
             }
             const QString view = CurrentView;
             if (Zoom *z = PressZoom(m)) {
-                cut << CutFigures(z->FG, view + QStringLiteral(" zoomed"));
-                ++grids;
+                if (maximized) {
+                    z->showMaximized();
+                    QTRY_VERIFY_WITH_TIMEOUT(z->isMaximized() && z->width() > 632, DesktopMs);
+                    QTRY_VERIFY_WITH_TIMEOUT(z->FG->width() > Twips::ToPixels(8775), DesktopMs);
+                }
+                measure(z->FG, view + QStringLiteral(" zoomed"));
                 delete z;
             }
         };
@@ -431,14 +668,8 @@ private Q_SLOTS:
         frmMain *m = ShownMain();
         QVERIFY(m);
         Speech::Recorded().unavailable = reason.isEmpty();
-        StockRecord &s = Stocks[size_t(StockCount++)];
-        s.Symbol = "IBM";
-        s.Name = "International Business Machines";
-        s.LastSale = "188.25";
-        m->mnuTicker_Click(12);
-        frmSpeech *w = frmSpeech::Loaded();
+        frmSpeech *w = SpokenPrices(m);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w, DesktopMs));
         if (reason.isEmpty())
             reason = QStringLiteral("No speech engine is installed.");
         else
@@ -577,6 +808,154 @@ private Q_SLOTS:
         m->SendErrorLog();
         QCOMPARE(Dialogs::Log().last().title, QStringLiteral("Empty Error Log"));
         QCOMPARE(m->Panel1[6]->text(), QString());
+    }
+
+
+
+    // Every window fits the screen with all its buttons on it: its frame
+    // inside the screen's free area, every button whole inside the window
+    // and on the screen (a window too tall scrolls its other controls).
+    void everyWindowShowsItsButtons_data()
+    {
+        QTest::addColumn<QString>("which"); // empty: the main window
+        QTest::newRow("main window") << QString();
+        for (const char *w : UserWindows::Names)
+            QTest::newRow(w) << QString::fromLatin1(w);
+        for (const char *w : UserWindows::MoreNames)
+            QTest::newRow(w) << QString::fromLatin1(w);
+    }
+    void everyWindowShowsItsButtons()
+    {
+        QFETCH(QString, which);
+        shell = std::make_unique<MainFixture>();
+        shell->Start();
+        windows = std::make_unique<UserWindows>(*shell);
+        windows->TypicalUser();
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *w = which.isEmpty() ? shell->main : windows->OpenExposed(which);
+        QVERIFY(w);
+        const auto where = [w] {
+            const QRect r = FrameOf(w);
+            return QStringLiteral("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(FreeAreaOf(w).contains(FrameOf(w)), qPrintable(where()), DesktopMs);
+        const QStringList cut = CutButtons(w);
+        QVERIFY2(cut.isEmpty(), qPrintable(where() + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+    }
+
+    // The symbol bar shows every symbol whole, a six-character one and the
+    // current one in bold too, beside its bar and not under it, at the
+    // design size and maximized.
+    void symbolBarLabels_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("design size") << false;
+        QTest::newRow("maximized") << true;
+    }
+    void symbolBarLabels()
+    {
+        QFETCH(bool, maximized);
+        frmMain *m = ShownMain();
+        QVERIFY(m);
+        if (maximized) {
+            m->showMaximized();
+            QTRY_VERIFY_WITH_TIMEOUT(m->isMaximized() && m->width() > 632, DesktopMs);
+        }
+        const QList<QByteArray> symbols{"^GSPC", "7203.T", "BRK-B", "IBM", "^N225", "0700.HK", "MSFT"};
+        Stock::StockTable t{};
+        for (qsizetype i = 0; i < symbols.size(); ++i) {
+            t[size_t(i)].Symbol = symbols[i];
+            t[size_t(i)].Name = symbols[i];
+        }
+        QVERIFY(Stock::SaveStocks(0, t));
+        m->mnuSet_Click(0);
+        QByteArray first = symbols.first();
+        m->SelectSymbol(first);
+        QStringList cut;
+        for (int i = 0; i < 7; ++i) {
+            const QLabel *l = m->lblSbl[i];
+            if (!l->isVisibleTo(m) || l->text().isEmpty())
+                continue;
+            const int need = QFontMetrics(l->font()).horizontalAdvance(l->text());
+            const int room = std::min(l->contentsRect().width(), m->img[i]->x() - l->x());
+            if (need > room)
+                cut << QStringLiteral("\"%1\"%2 needs %3 px, has %4")
+                           .arg(l->text(), l->font().bold() ? QStringLiteral(" in bold") : QString())
+                           .arg(need).arg(room);
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QVERIFY(m->lblSbl[0]->font().bold());
+        // The bars still reach the right edge, the legend under them.
+        QCOMPARE(m->img[0]->x() + m->img[0]->width(), m->PicCont->width());
+        QCOMPARE(m->lblDsc[4]->x() + m->lblDsc[4]->width(), m->img[0]->x() + m->img[0]->width());
+    }
+
+    // The speech window wears the tinted screen behind it; the strip under
+    // its buttons is a plain surface, so no word of the window below (the
+    // recommendation strip's headings) stands under the buttons' words; a
+    // reason told after it put the screen on (the window grows) leaves no
+    // part of it repeated below.
+    void speechButtonsOnPlainStrip_data()
+    {
+        QTest::addColumn<QString>("reason"); // empty: it speaks
+        QTest::newRow("speaking") << QString();
+        QTest::newRow("reason after the tint") << QStringLiteral("Audio device does not support the requested audio "
+                                                                "format (48000 Hz, 16 bit, mono)");
+    }
+    void speechButtonsOnPlainStrip()
+    {
+        QFETCH(QString, reason);
+        // The main window where the speech window's buttons open over its
+        // strip's headings: the speech window opens below the ticker's place
+        // on the screen, whatever the main window's own.
+        frmMain *m = ShownMain();
+        QVERIFY(m);
+        const int buttons = int(Twips::ToPixels(Geometry::Top(m->NewsTicker1) + 700 + 240));
+        const int frameTop = m->geometry().y() - FrameOf(m).y();
+        const QRect area = FreeAreaOf(m);
+        const QPoint at(area.left(), std::max(area.top(), buttons - m->lblDsc[0]->mapTo(m, QPoint()).y() - frameTop));
+        Geometry::MoveFrame(m, at);
+        QTRY_COMPARE_WITH_TIMEOUT(FrameOf(m).topLeft(), at, DesktopMs);
+        frmSpeech *w = SpokenPrices(m);
+        QVERIFY(w);
+        // Once the window has put on the tinted screen, all of it.
+        const auto tint = [w] { return w->palette().brush(w->backgroundRole()).texture(); };
+        QTRY_VERIFY_WITH_TIMEOUT(!tint().isNull(), DesktopMs);
+        if (!reason.isEmpty()) {
+            const int before = w->height();
+            Speech::Recorded().Break(reason);
+            QVERIFY(w->height() > before);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(tint().deviceIndependentSize().toSize(), w->size(), DesktopMs);
+        // The window lies over headings of the strip below it.
+        const QRect over(w->mapToGlobal(QPoint()), w->size());
+        QVERIFY(std::any_of(std::begin(m->lblDsc), std::end(m->lblDsc), [&over](const QLabel *heading) {
+            return over.intersects(QRect(heading->mapToGlobal(QPoint()), heading->size()));
+        }));
+        // Each button's words stand on the strip, the strip in the window.
+        const QRect strip = w->Picture1->geometry().marginsRemoved(QMargins(1, 1, 1, 1) * w->Picture1->frameWidth());
+        QVERIFY(w->rect().contains(w->Picture1->geometry()));
+        for (const QLabel *button : w->lblNav) {
+            const QFontMetrics fm(button->font());
+            const QRect words = QStyle::alignedRect(Qt::LeftToRight, button->alignment(),
+                                                    QSize(fm.horizontalAdvance(button->text()), fm.height()),
+                                                    button->geometry());
+            QVERIFY2(words.top() >= strip.top() && words.bottom() <= strip.bottom() && words.left() >= strip.left()
+                         && words.right() <= w->Picture1->geometry().right(),
+                     qPrintable(button->text()));
+        }
+        // What lies under them is the strip alone: one colour.
+        for (QLabel *button : w->lblNav)
+            button->hide();
+        const QImage shot = w->grab().toImage();
+        for (QLabel *button : w->lblNav)
+            button->show();
+        QSet<QRgb> colours;
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY2(colours.size() == 1, qPrintable(QStringLiteral("%1 colours under the buttons").arg(colours.size())));
     }
 
     // Every caption of the navigation tree is whole in its column, the tree
