@@ -415,11 +415,13 @@ private Q_SLOTS:
         sheets->Start();
         frmMain *m = sheets->main;
         m->ShowWindow();
+        // A size asked for while the window manager is still mapping the
+        // window can be answered with the size it was mapped at.
+        QVERIFY(QTest::qWaitForWindowExposed(m, DesktopMs));
         if (mainSize.isEmpty())
             m->showMaximized();
         else
             m->resize(mainSize);
-        QVERIFY(QTest::qWaitForWindowExposed(m, DesktopMs));
         if (mainSize.isEmpty())
             QTRY_VERIFY_WITH_TIMEOUT(m->width() > 632 && m->isMaximized(), DesktopMs);
         else
