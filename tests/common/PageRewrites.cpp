@@ -477,6 +477,12 @@ const QList<Rewrite> &Rewriters()
     return rewriters;
 }
 
+const QList<Rewrite> &All()
+{
+    static const QList<Rewrite> all = Markup() + Spellings() + Rewriters();
+    return all;
+}
+
 bool IsHtml(const QByteArray &reply)
 {
     const QByteArray head = reply.left(reply.indexOf("\r\n\r\n") + 2).toLower();

@@ -38,6 +38,8 @@ const QList<Rewrite> &Markup();
 const QList<Rewrite> &Spellings();
 // HTML Tidy and xmllint, run as processes (tools/deps.sh installs them).
 const QList<Rewrite> &Rewriters();
+// All of the above, each to be applied alone.
+const QList<Rewrite> &All();
 
 // Whether a reply is an HTML page (Content-Type text/html). Quote lists,
 // plain text files and pictures are not rewritten.

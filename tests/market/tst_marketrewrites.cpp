@@ -17,18 +17,9 @@ using namespace tw::test;
 
 namespace {
 
-// Every rewrite of the shared ones: the markup, the spellings of
-// characters, the real rewriters.
-const QList<PageRewrites::Rewrite> &Rewrites()
-{
-    static const QList<PageRewrites::Rewrite> all =
-        PageRewrites::Markup() + PageRewrites::Spellings() + PageRewrites::Rewriters();
-    return all;
-}
-
 const PageRewrites::Rewrite *Named(const QString &name)
 {
-    for (const PageRewrites::Rewrite &r : Rewrites())
+    for (const PageRewrites::Rewrite &r : PageRewrites::All())
         if (QLatin1String(r.name) == name)
             return &r;
     return nullptr;
@@ -107,15 +98,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("rewrite");
         QTest::addColumn<QByteArray>("key");
-        for (qsizetype r = 0; r < Rewrites().size(); ++r)
+        for (qsizetype r = 0; r < PageRewrites::All().size(); ++r)
             for (const char *key : kMarketKeys)
-                QTest::addRow("%s, %s", Rewrites()[r].name, key) << int(r) << QByteArray(key);
+                QTest::addRow("%s, %s", PageRewrites::All()[r].name, key) << int(r) << QByteArray(key);
     }
     void sameView()
     {
         QFETCH(int, rewrite);
         QFETCH(QByteArray, key);
-        const PageRewrites::Rewrite &r = Rewrites()[rewrite];
+        const PageRewrites::Rewrite &r = PageRewrites::All()[rewrite];
         if (inCache != r.name) {
             QMap<QString, QByteArray> changed;
             for (auto it = plain.cbegin(); it != plain.cend(); ++it) {

@@ -29,23 +29,16 @@ namespace {
 
 // --- the rewrites ---
 
-using tw::test::PageRewrites::Rewrite;
-
-// Every rewrite of a page, each to be applied alone.
-const QList<Rewrite> &Rewrites()
-{
-    static const QList<Rewrite> all = tw::test::PageRewrites::Markup() + tw::test::PageRewrites::Spellings()
-                                      + tw::test::PageRewrites::Rewriters();
-    return all;
-}
+namespace PageRewrites = tw::test::PageRewrites;
+using PageRewrites::Rewrite;
 
 // A stored page rewritten; a reply's head stays. The option chain is plain
 // text, which no rewriter touches.
 std::optional<QByteArray> Rewritten(const QByteArray &stored, const Rewrite &rewrite, QString &error)
 {
-    if (stored.startsWith("HTTP/") && !tw::test::PageRewrites::IsHtml(stored))
+    if (stored.startsWith("HTTP/") && !PageRewrites::IsHtml(stored))
         return stored;
-    return tw::test::PageRewrites::RewriteReply(rewrite, stored, error);
+    return PageRewrites::RewriteReply(rewrite, stored, error);
 }
 
 // --- what a browser shows ---
@@ -213,13 +206,13 @@ private Q_SLOTS:
     void sameViews_data()
     {
         QTest::addColumn<int>("rewrite");
-        for (int i = 0; i < Rewrites().size(); ++i)
-            QTest::newRow(Rewrites()[i].name) << i;
+        for (int i = 0; i < PageRewrites::All().size(); ++i)
+            QTest::newRow(PageRewrites::All()[i].name) << i;
     }
     void sameViews()
     {
         QFETCH(int, rewrite);
-        const Rewrite &how = Rewrites()[rewrite];
+        const Rewrite &how = PageRewrites::All()[rewrite];
         QByteArrayList differing;
         int compared = 0;
         for (const char *symbol : kSymbols) {
@@ -302,7 +295,7 @@ private Q_SLOTS:
         QVERIFY(plain.contains(label));
         const QByteArray page = QByteArray(plain).replace(label, instead);
         QVERIFY2(!read(page), read(page).value_or("").left(300).constData());
-        for (const Rewrite &how : Rewrites()) {
+        for (const Rewrite &how : PageRewrites::All()) {
             QString error;
             const std::optional<QByteArray> rewritten = Rewritten(page, how, error);
             QVERIFY2(rewritten, qPrintable(error));

@@ -19,22 +19,14 @@ Q_DECLARE_METATYPE(Filler)
 
 namespace {
 
-using tw::test::PageRewrites::Rewrite;
-
-// Every rewrite: of the markup, of the spelling of characters, and the real
-// rewriters.
-const QList<Rewrite> &Rewrites()
-{
-    static const QList<Rewrite> all = tw::test::PageRewrites::Markup() + tw::test::PageRewrites::Spellings()
-                                      + tw::test::PageRewrites::Rewriters();
-    return all;
-}
+namespace PageRewrites = tw::test::PageRewrites;
+using PageRewrites::Rewrite;
 
 // The stored page rewritten, its reply's head as it came; empty (and the
 // reason in error) when the rewrite could not be made.
 QByteArray Rewritten(const QByteArray &page, const Rewrite &rewrite, QString &error)
 {
-    return tw::test::PageRewrites::RewriteReply(rewrite, page, error).value_or(QByteArray());
+    return PageRewrites::RewriteReply(rewrite, page, error).value_or(QByteArray());
 }
 
 // --- the sheets ---
@@ -96,8 +88,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("rewrite");
         for (const StockSheet &s : kSheets)
-            for (int r = 0; r < Rewrites().size(); ++r)
-                QTest::addRow("%s, %s", s.name, Rewrites()[r].name) << s.fill << QString::fromLatin1(s.page) << r;
+            for (int r = 0; r < PageRewrites::All().size(); ++r)
+                QTest::addRow("%s, %s", s.name, PageRewrites::All()[r].name) << s.fill << QString::fromLatin1(s.page) << r;
     }
     void rewritten()
     {
@@ -109,7 +101,7 @@ private Q_SLOTS:
         const QString key = file + QString::number(rewrite);
         QString error;
         if (!written.contains(key))
-            written.insert(key, Rewritten(plain, Rewrites()[rewrite], error));
+            written.insert(key, Rewritten(plain, PageRewrites::All()[rewrite], error));
         const QByteArray page = written.value(key);
         QVERIFY2(!page.isEmpty(), qPrintable(error));
         const QStringList want = Drawn(fill, file, plain);
@@ -145,8 +137,8 @@ private Q_SLOTS:
             {"balance sheet, no heading", &frmMain::FG_ABS, "ZETA_ABS.Sh", "Annual Balance Sheet", "Balance"},
         };
         for (const auto &c : cases)
-            for (int r = 0; r < Rewrites().size(); ++r)
-                QTest::addRow("%s, %s", c.name, Rewrites()[r].name)
+            for (int r = 0; r < PageRewrites::All().size(); ++r)
+                QTest::addRow("%s, %s", c.name, PageRewrites::All()[r].name)
                     << c.fill << QString::fromLatin1(c.page) << QByteArray(c.from) << QByteArray(c.to) << r;
     }
     void stillFails()
@@ -158,7 +150,7 @@ private Q_SLOTS:
         QFETCH(int, rewrite);
         const QByteArray plain = SheetFixture::Fixture(file).replace(from, to);
         QString error;
-        const QByteArray page = Rewritten(plain, Rewrites()[rewrite], error);
+        const QByteArray page = Rewritten(plain, PageRewrites::All()[rewrite], error);
         QVERIFY2(!page.isEmpty(), qPrintable(error));
         const QStringList want = Drawn(fill, file, plain);
         QCOMPARE(f.fg()->Rows(), 1); // the sheet's message
