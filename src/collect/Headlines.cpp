@@ -76,9 +76,7 @@ std::optional<QByteArray> FromPage(const QByteArray &bytes)
     qsizetype headingEnd = 0;
     if (const qsizetype h = CellText::FindShown(s, kNewsHeading, 0, &headingEnd); h >= 0)
         s.replace(h, headingEnd - h, kNewsHeading);
-    qsizetype b = s.indexOf("<html");
-    while (b >= 0 && b + 5 < s.size() && s[b + 5] != '>' && s[b + 5] != ' ')
-        b = s.indexOf("<html", b + 1);
+    const qsizetype b = CellText::FindTag(s, "html");
     const qsizetype c = b < 0 ? -1 : s.indexOf("</html>", b);
     if (c < 0)
         return std::nullopt;

@@ -39,15 +39,6 @@ QByteArray ShownLines(QByteArray cell)
     return lines.join("\r\n");
 }
 
-// The next "<li>" item tag at or after from, -1 for none.
-qsizetype NextItem(QByteArrayView page, qsizetype from)
-{
-    for (qsizetype at = page.indexOf("<li", from); at >= 0; at = page.indexOf("<li", at + 3))
-        if (at + 3 < page.size() && (page[at + 3] == '>' || page[at + 3] == ' '))
-            return at;
-    return -1;
-}
-
 // The withdrawals' cells: each "<td" up to the next "<td" of the row; what
 // follows the row's last "<td" is no cell.
 template<class Each>
@@ -242,8 +233,8 @@ void ReadIpoNews(QByteArray &reply, SheetTable &t)
 
     t.SetUp(2, 5);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_News");
-    for (qsizetype d = NextItem(page, 0); d >= 0;) {
-        qsizetype e = NextItem(page, d + 1);
+    for (qsizetype d = CellText::FindTag(page, "li"); d >= 0;) {
+        qsizetype e = CellText::FindTag(page, "li", d + 1);
         const qsizetype next = e;
         // The last item ends with its list, or with the page.
         if (e < 0)

@@ -156,14 +156,11 @@ int FlexGridDelegate::TextNeed(int row, int col, int rowPx) const
     if (text.isEmpty())
         return look.picture.isNull() ? 0 : Chrome(look) - TextMargin;
     const QFontMetrics fm(CellFont(look));
-    const QStringList lines = text.split(u'\n');
-    int widest = 0;
-    for (const QString &line : lines)
-        widest = std::max(widest, fm.horizontalAdvance(line));
     if (!Wraps(text, rowPx, fm))
-        return widest + Chrome(look);
+        return TextWidth(row, col);
     // Wrapped lines are laid out at their exact widths, up to a pixel
     // wider than the rounded ones.
+    const QStringList lines = text.split(u'\n');
     const QFontMetricsF exact(CellFont(look));
     qreal wide = 0, longest = 0;
     for (const QString &line : lines) {
@@ -171,7 +168,7 @@ int FlexGridDelegate::TextNeed(int row, int col, int rowPx) const
         for (const QString &w : line.split(u' ', Qt::SkipEmptyParts))
             longest = std::max(longest, exact.horizontalAdvance(w));
     }
-    widest = int(std::ceil(wide));
+    const int widest = int(std::ceil(wide));
     const int word = int(std::ceil(longest));
     if (rowPx < 0)
         return word + Chrome(look);

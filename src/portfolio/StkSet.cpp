@@ -1,6 +1,7 @@
 #include "portfolio/StkSet.h"
 
 #include "collect/SheetCache.h"
+#include "core/AppFolder.h"
 #include "core/Hosts.h"
 #include "core/MainView.h"
 #include "core/Misc.h"
@@ -32,7 +33,7 @@ namespace {
 
 StkSet *g_stkset = nullptr;
 
-constexpr int SetCount = 21;
+constexpr int SetCount = AppPaths::StockSets;
 
 // The action labels' colours: normal, pointer over, button pressed.
 const QColor Blue(0, 0, 255);
