@@ -805,9 +805,30 @@ std::optional<QByteArray> Attribute(QByteArrayView tag, QByteArrayView name)
     const qsizetype end = tag.indexOf('"', from);
     if (end < 0)
         return std::nullopt;
-    // The one spelling writes these three in a value as references.
-    QByteArray value = tag.sliced(from, end - from).toByteArray();
-    return value.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">");
+    // Undone: the references the one spelling writes in a value (the quote,
+    // the markup characters, the no-break space, a character outside the
+    // code page); its "&" stands for itself.
+    const QByteArrayView v = tag.sliced(from, end - from);
+    QByteArray value;
+    value.reserve(v.size());
+    for (qsizetype i = 0; i < v.size();) {
+        char32_t code = 0;
+        const QByteArrayView rest = v.sliced(i);
+        const qsizetype n = rest.startsWith("&quot;") || rest.startsWith("&lt;") || rest.startsWith("&gt;")
+                                    || rest.startsWith("&nbsp;") || rest.startsWith("&#")
+                                ? Reference(rest, code)
+                                : 0;
+        if (n == 0 || rest[n - 1] != ';') {
+            value += v[i++];
+            continue;
+        }
+        if (code < 0x100)
+            value += char(code);
+        else
+            value += QString::fromUcs4(&code, 1).toUtf8(); // as Label gives it
+        i += n;
+    }
+    return value;
 }
 
 } // namespace CellText

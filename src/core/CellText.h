@@ -75,8 +75,10 @@ QByteArray Page(QByteArrayView raw, Comments comments = Comments::Drop);
 qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from = 0);
 // The name of the tag that starts at p ("td", "/td"); empty when none does.
 QByteArrayView TagNameAt(QByteArrayView page, qsizetype p);
-// The value of the tag's attribute, its references decoded; none when the
-// tag does not carry it.
+// The value of the tag's attribute as the page gave it: the references the
+// one spelling writes in a value decoded, a character outside the code page
+// as its UTF-8 bytes (as Label gives it); none when the tag does not carry
+// it.
 std::optional<QByteArray> Attribute(QByteArrayView tag, QByteArrayView name);
 
 } // namespace CellText

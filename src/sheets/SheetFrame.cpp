@@ -402,47 +402,16 @@ void ChangeColors(SheetTable &t, int first, int col)
 
 QByteArray LinkAddress(QByteArrayView text)
 {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    const qsizetype n = text.size();
-    for (qsizetype open = text.indexOf('<'); open >= 0 && open + 2 < n; open = text.indexOf('<', open + 1)) {
-        if ((text[open + 1] != 'a' && text[open + 1] != 'A') || !blank(text[open + 2]))
-            continue;
-        // The anchor's attributes, one by one, up to the end of its tag.
-        qsizetype i = open + 2;
-        while (i < n) {
-            while (i < n && blank(text[i]))
-                ++i;
-            if (i >= n || text[i] == '>')
-                break;
-            const qsizetype name = i;
-            while (i < n && !blank(text[i]) && text[i] != '=' && text[i] != '>')
-                ++i;
-            const QByteArrayView attribute = text.sliced(name, i - name);
-            while (i < n && blank(text[i]))
-                ++i;
-            if (i >= n || text[i] != '=')
-                continue; // an attribute without a value
-            ++i;
-            while (i < n && blank(text[i]))
-                ++i;
-            qsizetype start = i, end;
-            if (i < n && (text[i] == '"' || text[i] == '\'')) {
-                start = i + 1;
-                end = text.indexOf(text[i], start);
-                if (end < 0)
-                    return {};
-                i = end + 1;
-            } else {
-                while (i < n && !blank(text[i]) && text[i] != '>')
-                    ++i;
-                end = i;
-            }
-            if (attribute.compare("href", Qt::CaseInsensitive) == 0)
-                return CellText::Trim(text.sliced(start, end - start).toByteArray());
-        }
-        return {}; // the first anchor has no address
-    }
-    return {};
+    // An anchor without attributes is passed over.
+    qsizetype open = CellText::FindTag(text, "a");
+    while (open >= 0 && open + 2 < text.size() && text[open + 2] == '>')
+        open = CellText::FindTag(text, "a", open + 1);
+    const qsizetype close = open < 0 ? -1 : text.indexOf('>', open);
+    if (close < 0)
+        return {};
+    const std::optional<QByteArray> href = CellText::Attribute(text.sliced(open, close + 1 - open), "href");
+    // The first anchor without an address gives none.
+    return href ? CellText::Trim(*href) : QByteArray();
 }
 
 // The failure message of a sheet: always in the main grid, also while a

@@ -268,9 +268,10 @@ void ChangePictures(SheetTable &t, int first, int changeCol);
 // The change colours of a column: from row `first` on, red text for "-",
 // blue for "+"; any other text keeps its colour.
 void ChangeColors(SheetTable &t, int first, int col);
-// The address of the text's first anchor: its href value alone, in double,
-// single or no quotes, whatever other attributes stand around it; empty when
-// the text has no anchor with an address.
+// The address of the text's first anchor, the text in the one spelling of
+// CellText::Page: its href value alone (CellText::Attribute), whatever
+// other attributes stand around it; empty when the text has no anchor with
+// an address.
 QByteArray LinkAddress(QByteArrayView text);
 
 } // namespace SheetFrame

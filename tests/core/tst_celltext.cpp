@@ -231,6 +231,15 @@ private Q_SLOTS:
         QCOMPARE(CellText::Attribute(tag, "size"), std::nullopt);
         // Only the tag's own attributes count.
         QCOMPARE(CellText::Attribute("<b>x</b><font color=\"red\">", "color"), std::nullopt);
+        // A value reads as the page gave it, never longer than it was written:
+        // a no-break space of a page in the code page, a character outside it
+        // on a UTF-8 page, a "&" that was written as "&amp;".
+        QCOMPARE(CellText::Attribute(CellText::Page("<a href=\"q?s=A\xA0" "B\">"), "href"),
+                 std::optional<QByteArray>("q?s=A\xA0" "B"));
+        QCOMPARE(CellText::Attribute(CellText::Page("<a href=\"q?s=\xD0\x96&#1046;\">\xD0\x96</a>"), "href"),
+                 std::optional<QByteArray>("q?s=\xD0\x96\xD0\x96"));
+        QCOMPARE(CellText::Attribute(CellText::Page("<a href=\"q?a=1&amp;b=2&c=3\">"), "href"),
+                 std::optional<QByteArray>("q?a=1&b=2&c=3"));
     }
 };
 
