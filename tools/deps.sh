@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the program and the tests need.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
-      qt6-speech-flite-plugin libgl-dev zlib1g-dev xvfb xauth python3-aiosmtpd
+      qt6-speech-flite-plugin libgl-dev zlib1g-dev libgumbo-dev pkg-config xvfb xauth python3-aiosmtpd
       leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()

@@ -2,13 +2,11 @@
 // page "_ee.Sh": growth ("EG"), history ("EH"), estimates ("ER") and the
 // consensus EPS trend ("EC"). They stay out of the zoom hand-over and always
 // draw into the main grid. A value cell of the page may hold several values
-// split by line breaks; the values fill the grid column by column. The page
-// is read in its one spelling (CellText::Page), so a row tag in any case,
-// "<br />" and line breaks between tags read as a browser shows them.
+// on lines of their own; the values fill the grid column by column.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
-#include "core/CellText.h"
+#include "core/PageTree.h"
 #include "core/MainView.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
@@ -37,65 +35,63 @@ const Earnings kER{"Earnings Estimates", 7, 5, "Earnings Estimates &", true, "Ea
 const Earnings kEC{"Consensus EPS Trend", 6, 5, "Earnings Estimates &", true, "Consensus EPS Trend", 0,
                    {28, 17, 17, 17, 17}};
 
-// From `from`, the text between the next `open` and the `close` after it;
-// `end` is left at that close.
-QByteArray Part(const QByteArray &page, qsizetype from, const char *open, const char *close, qsizetype &end)
-{
-    const qsizetype s = Need(page.indexOf(open, from));
-    end = Need(page.indexOf(close, s));
-    return page.mid(s, end - s);
-}
-
 void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
 {
-    page = CellText::Page(page);
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
 
-    const qsizetype anchor = Need(CellText::FindShown(page, e.anchor));
-    qsizetype end = 0;
-    QByteArray heads, labels, values;
+    // The header row follows the heading; the values are the next row's
+    // cells, or, where the labels stand in a table of their own, the cells
+    // after the one that holds that table.
+    const PageTree::Hit anchor = p.Need(p.Find(e.anchor));
+    const int heads = p.Need(p.Next("tr", anchor.last + 1));
+    QList<int> labels, values;
     if (!e.labels) {
-        heads = Part(page, anchor, "<tr", "</tr>", end);
-        values = Part(page, end, "<tr", "</tr>", end);
+        values = p.Cells(p.Need(p.Next("tr", p.End(heads))));
     } else {
-        // The estimates' header row runs on to the label table's cell, so
-        // it is cut up to the first "<table" after it.
-        heads = Part(page, anchor, "<tr", "<table", end);
-        labels = Part(page, Need(CellText::FindShown(page, e.labels)), "<table", "</table>", end);
-        values = Part(page, end, "</td>", "</tr>", end);
+        const int table = p.Need(p.Next("table", p.Need(p.Find(e.labels)).last + 1));
+        labels = p.Rows(table);
+        const int cell = p.Need(p.Enclosing(table, "td"));
+        for (int c : p.Cells(p.Parent(cell)))
+            if (c > cell)
+                values.append(c);
     }
-    // Each value in a cell of its own; the empty cells between take no place.
-    values.replace("<br>", "</td><td></td><td>");
 
     t.SetUp(e.rows, e.cols);
     int c = 1;
-    ForEachBetween(heads, "<th", "</th>", [&](QByteArrayView cell) {
-        QByteArray text = CellText::LabelOf(cell.toByteArray());
+    for (int cell : p.Cells(heads)) {
+        if (!p.Is(cell, "th"))
+            continue;
+        QByteArray text = p.Text(cell);
         if (e.bracketDown)
             text.replace("(", "\r\n(");
         if (!text.isEmpty())
             t.PlaceCell(0, c++, text);
-    });
+    }
     int r = 1;
-    ForEachBetween(labels, "<tr", "</tr>", [&](QByteArrayView row) {
-        const QByteArray text = CellText::LabelOf(row.toByteArray());
+    for (int row : labels) {
+        const QByteArray text = p.Text(row);
         if (!text.isEmpty())
             t.SetText(r++, 0, text);
-    });
+    }
+    // Each value of a cell (they stand on lines of their own) fills the
+    // next place, column by column; empty ones take no place.
     const int perColumn = e.rows - 1;
     const int firstCol = e.labels ? 1 : 0;
     int n = 0;
-    ForEachBetween(values, "<td", "</td>", [&](QByteArrayView cell) {
-        const QByteArray text = CellText::LabelOf(cell.toByteArray());
-        if (text.isEmpty())
-            return;
-        const int row = 1 + n % perColumn, col = firstCol + n / perColumn;
-        ++n;
-        if (!t.PlaceCell(row, col, text))
-            return;
-        t.Look(row, col).alignment = col == 0 ? FlexGrid::flexAlignLeftTop : FlexGrid::flexAlignRightCenter;
-        if (e.valueHeight)
-            t.SetRowHeight(row, e.valueHeight);
-    });
+    for (int cell : values) {
+        for (const QByteArray &text : p.Lines(cell)) {
+            if (text.isEmpty())
+                continue;
+            const int row = 1 + n % perColumn, col = firstCol + n / perColumn;
+            ++n;
+            if (!t.PlaceCell(row, col, text))
+                continue;
+            t.Look(row, col).alignment = col == 0 ? FlexGrid::flexAlignLeftTop : FlexGrid::flexAlignRightCenter;
+            if (e.valueHeight)
+                t.SetRowHeight(row, e.valueHeight);
+        }
+    }
     if (!e.valueHeight)
         t.SetRowHeight(1, 1);
 

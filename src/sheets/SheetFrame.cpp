@@ -3,6 +3,7 @@
 
 #include "collect/SheetCache.h"
 #include "core/CellText.h"
+#include "core/PageTree.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
 #include "core/Misc.h"
@@ -309,6 +310,30 @@ QByteArray RowLine(QByteArrayView row, bool skipEmpty)
             line += text + '\t';
     });
     return line;
+}
+
+QByteArray RowLine(const PageTree &page, int row, bool skipEmpty)
+{
+    QByteArray line;
+    for (int cell : page.Cells(row)) {
+        if (!page.Is(cell, "td"))
+            continue;
+        const QByteArray text = page.Text(cell);
+        if (!skipEmpty || !text.isEmpty())
+            line += text + '\t';
+    }
+    return line;
+}
+
+QByteArray LinkAddress(const PageTree &page, int n)
+{
+    for (int a = page.Next("a", n, page.End(n)); a != PageTree::None; a = page.Next("a", a + 1, page.End(n))) {
+        // A bare anchor (no attribute at all) is passed over.
+        if (page.AttributeCount(a) == 0)
+            continue;
+        return page.Href(a);
+    }
+    return {};
 }
 
 namespace {

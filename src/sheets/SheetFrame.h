@@ -24,6 +24,7 @@
 class FlexGrid;
 class QWidget;
 class MainView;
+class PageTree;
 namespace LinkColumns {
 struct View;
 }
@@ -247,6 +248,15 @@ void ForEachCell(QByteArrayView row, Each each)
 // decoded, blanks one and trimmed) followed by a Tab; empty texts left out
 // when asked.
 QByteArray RowLine(QByteArrayView row, bool skipEmpty = false);
+// --- reading helpers over a page's tree (core/PageTree) ---
+// A page row as AddItem takes it: the shown text of each of its data cells
+// (td) followed by a Tab; empty texts left out when asked.
+QByteArray RowLine(const PageTree &page, int row, bool skipEmpty = false);
+// The address of the first link inside node n (n itself included): its
+// href (PageTree::Href), whatever other attributes stand around it; empty
+// when that link has no address or there is no link. A bare <a> is passed
+// over.
+QByteArray LinkAddress(const PageTree &page, int n);
 // The broker research pages' link words that are no data go where they
 // stand as words ("Newstar" keeps its letters); every comma goes, and a
 // blank entity is the blank a browser shows.

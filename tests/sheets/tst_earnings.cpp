@@ -204,15 +204,18 @@ private Q_SLOTS:
             << &frmMain::FG_EG << "EG" << Changed("Earnings Growth", "Earnings growth") << none;
         QTest::newRow("history without a row after its heading")
             << &frmMain::FG_EH << "EH" << Page().left(Page().indexOf("Earnings History") + 20) << none;
-        QTest::newRow("history, value row without its end")
-            << &frmMain::FG_EH << "EH" << Page().left(Page().indexOf("</tr></table>", Page().indexOf("Earnings History")))
+        // A row whose end tags the page leaves out is whole, as a browser
+        // shows it; a page that ends before the row has none.
+        QTest::newRow("history, the page ends before its value row")
+            << &frmMain::FG_EH << "EH"
+            << Page().left(Page().indexOf("<tr", Page().indexOf("</tr>", Page().indexOf("Earnings History")) + 5))
             << none;
         QTest::newRow("estimates without the label marker")
             << &frmMain::FG_ER << "ER" << Changed("Earnings Estimates<br>", "Earnings Estimates ") << none;
         QTest::newRow("trend without its marker")
             << &frmMain::FG_EC << "EC" << Changed("Consensus EPS Trend", "Consensus EPS TREND") << none;
-        QTest::newRow("estimates, header without its end")
-            << &frmMain::FG_ER << "ER" << Changed("<th>Next Year (Dec 02)</th>", "<th>Next Year") << none;
+        QTest::newRow("estimates, the page ends in its header row")
+            << &frmMain::FG_ER << "ER" << Page().left(Page().indexOf("<th>Next Year (Dec 02)</th>") + 13) << none;
         // More labels than the grid has rows for: an empty message.
         QTest::newRow("trend, a sixth label")
             << &frmMain::FG_EC << "EC" << Changed("<tr><td>Current</td></tr>", "<tr><td>Now</td></tr><tr><td>Current</td></tr>")

@@ -1,0 +1,571 @@
+#include "core/PageTree.h"
+
+#include "core/PageCharset.h"
+#include "platform/Text.h"
+#include "platform/Vb.h"
+#include "platform/Wait.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+#include <QThreadPool>
+
+#include <gumbo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <list>
+
+namespace {
+
+// Where a block begins or ends in the page's shown text (a character no
+// shown text holds: control characters show as nothing).
+constexpr QChar kBlock = QChar(0x1F);
+
+bool IsBlank(char16_t c)
+{
+    return c == 0x20 || c == 0x09 || c == 0x0A || c == 0x0C || c == 0x0D || c == 0xA0 || c == 0x1680
+           || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
+           || c == 0x3000;
+}
+
+// Characters a browser shows as nothing: the soft hyphen, the zero-width
+// space, joiners and the byte order mark, and control characters.
+bool IsInvisible(char16_t c)
+{
+    return c < 0x20 || c == 0x7F || c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF;
+}
+
+// Elements whose edges part the text on either side, as a browser lays them
+// out on lines or in cells of their own.
+bool IsBlock(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_ADDRESS: case GUMBO_TAG_ARTICLE: case GUMBO_TAG_ASIDE: case GUMBO_TAG_BLOCKQUOTE:
+    case GUMBO_TAG_BODY: case GUMBO_TAG_CAPTION: case GUMBO_TAG_CENTER: case GUMBO_TAG_DD: case GUMBO_TAG_DETAILS:
+    case GUMBO_TAG_DIR: case GUMBO_TAG_DIV: case GUMBO_TAG_DL: case GUMBO_TAG_DT:
+    case GUMBO_TAG_FIELDSET: case GUMBO_TAG_FIGCAPTION: case GUMBO_TAG_FIGURE: case GUMBO_TAG_FOOTER:
+    case GUMBO_TAG_FORM: case GUMBO_TAG_FRAMESET: case GUMBO_TAG_H1: case GUMBO_TAG_H2: case GUMBO_TAG_H3:
+    case GUMBO_TAG_H4: case GUMBO_TAG_H5: case GUMBO_TAG_H6: case GUMBO_TAG_HEADER: case GUMBO_TAG_HGROUP:
+    case GUMBO_TAG_HR: case GUMBO_TAG_HTML: case GUMBO_TAG_LEGEND: case GUMBO_TAG_LI: case GUMBO_TAG_LISTING:
+    case GUMBO_TAG_MAIN: case GUMBO_TAG_MENU: case GUMBO_TAG_NAV: case GUMBO_TAG_OL: case GUMBO_TAG_OPTION:
+    case GUMBO_TAG_P: case GUMBO_TAG_PLAINTEXT: case GUMBO_TAG_PRE: case GUMBO_TAG_SECTION: case GUMBO_TAG_SELECT:
+    case GUMBO_TAG_SUMMARY: case GUMBO_TAG_TABLE: case GUMBO_TAG_TBODY: case GUMBO_TAG_TD: case GUMBO_TAG_TEXTAREA:
+    case GUMBO_TAG_TFOOT: case GUMBO_TAG_TH: case GUMBO_TAG_THEAD: case GUMBO_TAG_TR: case GUMBO_TAG_UL:
+    case GUMBO_TAG_XMP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Elements none of whose text a browser shows: it runs scripts, so what
+// stands for a browser without them shows neither.
+bool IsHidden(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_SCRIPT: case GUMBO_TAG_STYLE: case GUMBO_TAG_TEMPLATE: case GUMBO_TAG_NOSCRIPT:
+    case GUMBO_TAG_TITLE: case GUMBO_TAG_HEAD: case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_NOEMBED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString FromPiece(const char *data, size_t length) { return QString::fromUtf8(data, qsizetype(length)); }
+
+// The parse's bound in time. The parsing algorithm takes time that grows
+// with the square of how deep elements nest, so a page of a few MB of
+// unclosed <div> tags would take hours; a parse past its bound gives up and
+// the page reads as empty. The bound is far above what any page takes: a
+// base and a share per MB of the page, in the thread's own CPU time, so a
+// busy machine does not shorten it.
+std::atomic<int> g_baseBoundMs = 5000;
+constexpr qint64 kBoundPerMbMs = 1000;
+
+qint64 ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// The parser's memory, each block linked to the others so that a parse
+// given up half way leaves nothing behind.
+struct Bounded {
+    struct Block {
+        Block *prev, *next;
+        alignas(std::max_align_t) unsigned char data[1];
+    };
+    std::jmp_buf out;
+    qint64 deadlineMs = 0;
+    unsigned calls = 0;
+    Block *head = nullptr;
+
+    static void *Allocate(void *self, size_t size)
+    {
+        auto *b = static_cast<Bounded *>(self);
+        if ((++b->calls & 255) == 0 && ThreadCpuMs() > b->deadlineMs)
+            std::longjmp(b->out, 1);
+        auto *block = static_cast<Block *>(std::malloc(offsetof(Block, data) + std::max<size_t>(size, 1)));
+        if (!block)
+            std::longjmp(b->out, 1);
+        block->prev = nullptr;
+        block->next = b->head;
+        if (b->head)
+            b->head->prev = block;
+        b->head = block;
+        return block->data;
+    }
+    static void Free(void *self, void *p)
+    {
+        if (!p)
+            return;
+        auto *b = static_cast<Bounded *>(self);
+        auto *block = reinterpret_cast<Block *>(static_cast<unsigned char *>(p) - offsetof(Block, data));
+        (block->prev ? block->prev->next : b->head) = block->next;
+        if (block->next)
+            block->next->prev = block->prev;
+        std::free(block);
+    }
+    void FreeAll()
+    {
+        while (head) {
+            Block *next = head->next;
+            std::free(head);
+            head = next;
+        }
+    }
+};
+
+// The parse, or nothing when it went past its bound (its memory freed).
+// Nothing here needs unwinding: the parser is C and its memory is ours.
+GumboOutput *ParseBounded(Bounded &bounded, GumboOptions &options, const QByteArray &utf8)
+{
+    options.allocator = &Bounded::Allocate;
+    options.deallocator = &Bounded::Free;
+    options.userdata = &bounded;
+    bounded.deadlineMs = ThreadCpuMs() + g_baseBoundMs + kBoundPerMbMs * utf8.size() / (1024 * 1024);
+    if (setjmp(bounded.out) != 0) {
+        bounded.FreeAll();
+        return nullptr;
+    }
+    return gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
+}
+
+// The trees parsed lately, for the next readers of the same bytes: a sheet,
+// its report and the summary read one page each. Bounded by their pages'
+// bytes and their number.
+class Trees {
+public:
+    std::shared_ptr<const PageTree> Find(const QByteArray &page)
+    {
+        QMutexLocker lock(&mutex_);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->page.size() != page.size() || it->page != page)
+                continue;
+            entries_.splice(entries_.begin(), entries_, it);
+            return entries_.front().tree;
+        }
+        return nullptr;
+    }
+    void Keep(const QByteArray &page, std::shared_ptr<const PageTree> tree)
+    {
+        QMutexLocker lock(&mutex_);
+        entries_.push_front({page, std::move(tree)});
+        bytes_ += page.size();
+        while (entries_.size() > 1 && (entries_.size() > kCount || bytes_ > kBytes)) {
+            bytes_ -= entries_.back().page.size();
+            entries_.pop_back();
+        }
+    }
+
+private:
+    static constexpr size_t kCount = 24;
+    static constexpr qsizetype kBytes = 32 * 1024 * 1024;
+    struct Entry {
+        QByteArray page;
+        std::shared_ptr<const PageTree> tree;
+    };
+    QMutex mutex_;
+    std::list<Entry> entries_;
+    qsizetype bytes_ = 0;
+};
+
+Trees &Kept()
+{
+    static Trees trees;
+    return trees;
+}
+
+} // namespace
+
+PageTree::PageTree(QByteArrayView page)
+{
+    const QByteArray utf8 = PageCharset::Decode(page).toUtf8();
+    GumboOptions options = kGumboDefaultOptions;
+    options.max_errors = 0; // the page's faults are not ours to list
+    Bounded bounded;
+    if (GumboOutput *out = ParseBounded(bounded, options, utf8)) {
+        Build(out->document);
+        gumbo_destroy_output(&options, out);
+    } else {
+        GumboNode empty{};
+        empty.type = GUMBO_NODE_DOCUMENT;
+        Build(&empty);
+    }
+}
+
+void PageTree::SetTimeBound(int baseMs) { g_baseBoundMs = baseMs > 0 ? baseMs : 5000; }
+
+std::shared_ptr<const PageTree> PageTree::Of(const QByteArray &page)
+{
+    if (auto tree = Kept().Find(page))
+        return tree;
+    auto tree = std::make_shared<const PageTree>(page);
+    Kept().Keep(page, tree);
+    return tree;
+}
+
+void PageTree::ParseAside(const QByteArray &page)
+{
+    if (Kept().Find(page))
+        return;
+    struct Job {
+        std::atomic<bool> done = false;
+        std::shared_ptr<const PageTree> tree;
+    };
+    auto job = std::make_shared<Job>();
+    QThreadPool::globalInstance()->start([job, page] {
+        job->tree = std::make_shared<const PageTree>(page);
+        job->done = true;
+        // Wakes the waiting event loop.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
+    });
+    // A parse always ends; the bound only keeps the wait from being endless.
+    constexpr int kBoundMs = 10 * 60 * 1000;
+    if (WaitUntil([&job] { return job->done.load(); }, kBoundMs))
+        Kept().Keep(page, job->tree);
+}
+
+void PageTree::Build(const void *gumboRoot)
+{
+    struct Frame {
+        const GumboNode *node;
+        int index;
+        unsigned next; // the next child to visit
+        bool block;
+    };
+    enum class Last { None, Char, Break, Block } last = Last::None;
+    bool blank = false;
+    int hidden = 0;
+    const auto put = [this](QChar c, int node) {
+        shown_.append(c);
+        shownNode_.push_back(node);
+    };
+    const auto blockEdge = [&](int node) {
+        if (hidden > 0)
+            return;
+        if (last == Last::Char) {
+            put(kBlock, node);
+            last = Last::Block;
+        }
+        blank = false;
+    };
+    const auto nameIndex = [this](QByteArrayView name) {
+        for (size_t i = 0; i < names_.size(); ++i)
+            if (names_[i] == name)
+                return int(i);
+        names_.push_back(name.toByteArray());
+        return int(names_.size() - 1);
+    };
+    names_.push_back(QByteArray()); // the name of nodes that are no element
+
+    const auto open = [&](const GumboNode *g, int parent) -> Frame {
+        const int index = int(nodes_.size());
+        NodeRec rec;
+        rec.parent = parent;
+        rec.shownBegin = shown_.size();
+        bool block = false;
+        switch (g->type) {
+        case GUMBO_NODE_DOCUMENT:
+            rec.kind = Kind::Document;
+            break;
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: {
+            const GumboElement &e = g->v.element;
+            rec.kind = Kind::Element;
+            if (e.tag != GUMBO_TAG_UNKNOWN) {
+                rec.name = nameIndex(gumbo_normalized_tagname(e.tag));
+            } else {
+                GumboStringPiece piece = e.original_tag;
+                gumbo_tag_from_original_text(&piece);
+                rec.name = nameIndex(QByteArray(piece.data, qsizetype(piece.length)).toLower());
+            }
+            rec.attrs = int(attrs_.size());
+            rec.attrCount = int(e.attributes.length);
+            for (unsigned i = 0; i < e.attributes.length; ++i) {
+                const auto *a = static_cast<const GumboAttribute *>(e.attributes.data[i]);
+                attrs_.push_back({QByteArray(a->name).toLower(), QString::fromUtf8(a->value)});
+            }
+            block = IsBlock(e.tag);
+            if (block)
+                blockEdge(index);
+            rec.shownBegin = shown_.size();
+            if (e.tag == GUMBO_TAG_BR && hidden == 0) {
+                put(u'\n', index);
+                last = Last::Break;
+                blank = false;
+            }
+            if (IsHidden(e.tag))
+                ++hidden;
+            break;
+        }
+        case GUMBO_NODE_COMMENT:
+            rec.kind = Kind::Comment;
+            rec.data = int(data_.size());
+            data_.push_back(QString::fromUtf8(g->v.text.text));
+            break;
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_CDATA:
+        case GUMBO_NODE_WHITESPACE: {
+            rec.kind = Kind::Text;
+            rec.data = int(data_.size());
+            data_.push_back(FromPiece(g->v.text.text, std::strlen(g->v.text.text)));
+            if (hidden > 0)
+                break;
+            for (const QChar c : data_.back()) {
+                const char16_t u = c.unicode();
+                if (IsBlank(u)) {
+                    blank = true;
+                } else if (!IsInvisible(u)) {
+                    if (blank && last == Last::Char)
+                        put(u' ', index);
+                    put(c, index);
+                    blank = false;
+                    last = Last::Char;
+                }
+            }
+            break;
+        }
+        }
+        nodes_.push_back(rec);
+        return {g, index, 0, block};
+    };
+    const auto close = [&](const Frame &f) {
+        NodeRec &rec = nodes_[size_t(f.index)];
+        rec.end = int(nodes_.size());
+        rec.shownEnd = shown_.size();
+        if (f.node->type == GUMBO_NODE_ELEMENT || f.node->type == GUMBO_NODE_TEMPLATE) {
+            if (IsHidden(f.node->v.element.tag))
+                --hidden;
+            if (f.block)
+                blockEdge(f.index);
+        }
+    };
+    const auto children = [](const GumboNode *g) -> const GumboVector * {
+        switch (g->type) {
+        case GUMBO_NODE_DOCUMENT: return &g->v.document.children;
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: return &g->v.element.children;
+        default: return nullptr;
+        }
+    };
+
+    // Depth first without recursion: a page may nest without end.
+    std::vector<Frame> stack;
+    stack.push_back(open(static_cast<const GumboNode *>(gumboRoot), None));
+    while (!stack.empty()) {
+        Frame &top = stack.back();
+        const GumboVector *kids = children(top.node);
+        if (kids && top.next < kids->length) {
+            const auto *child = static_cast<const GumboNode *>(kids->data[top.next++]);
+            const int parent = top.index;
+            stack.push_back(open(child, parent));
+            continue;
+        }
+        close(top);
+        stack.pop_back();
+    }
+}
+
+QByteArrayView PageTree::Name(int n) const { return names_[size_t(nodes_[size_t(n)].name)]; }
+
+QList<int> PageTree::Children(int n) const
+{
+    QList<int> out;
+    for (int c = n + 1; c < End(n); c = End(c))
+        out.append(c);
+    return out;
+}
+
+QString PageTree::Data(int n) const
+{
+    const int d = nodes_[size_t(n)].data;
+    return d < 0 ? QString() : data_[size_t(d)];
+}
+
+int PageTree::Next(QByteArrayView name, int from, int to) const
+{
+    const auto it = std::find(names_.begin() + 1, names_.end(), name);
+    if (it == names_.end())
+        return None;
+    const int wanted = int(it - names_.begin());
+    const int stop = to == None ? Count() : std::min(to, Count());
+    for (int n = std::max(from, 0); n < stop; ++n)
+        if (nodes_[size_t(n)].name == wanted)
+            return n;
+    return None;
+}
+
+QList<int> PageTree::All(QByteArrayView name, int from, int to) const
+{
+    QList<int> out;
+    for (int n = Next(name, from, to); n != None; n = Next(name, n + 1, to))
+        out.append(n);
+    return out;
+}
+
+int PageTree::EndAfter(QByteArrayView name, int n) const
+{
+    // Of those that hold n the nearest ends first; one that starts after n
+    // before that end lies inside it and ends sooner, and so on inwards.
+    int end = None;
+    if (const int holder = Enclosing(n, name); holder != None)
+        end = End(holder);
+    for (int m = Next(name, n + 1, end); m != None; m = Next(name, m + 1, end))
+        end = End(m);
+    return end;
+}
+
+int PageTree::Enclosing(int n, QByteArrayView name) const
+{
+    for (; n != None; n = Parent(n))
+        if (Name(n) == name)
+            return n;
+    return None;
+}
+
+int PageTree::FindComment(QByteArrayView text, int from) const
+{
+    const QString wanted = Text::FromCp1252(text);
+    for (int n = std::max(from, 0); n < Count(); ++n)
+        if (KindOf(n) == Kind::Comment && Data(n).contains(wanted))
+            return n;
+    return None;
+}
+
+QList<int> PageTree::Rows(int table) const
+{
+    QList<int> out;
+    for (int r = Next("tr", table + 1, End(table)); r != None; r = Next("tr", r + 1, End(table)))
+        if (Enclosing(Parent(r), "table") == table)
+            out.append(r);
+    return out;
+}
+
+QList<int> PageTree::Cells(int row) const
+{
+    QList<int> out;
+    for (int c : Children(row))
+        if (Name(c) == "td" || Name(c) == "th")
+            out.append(c);
+    return out;
+}
+
+std::optional<QString> PageTree::Attribute(int n, QByteArrayView name) const
+{
+    const NodeRec &rec = nodes_[size_t(n)];
+    for (int i = rec.attrs; i < rec.attrs + rec.attrCount; ++i)
+        if (attrs_[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
+            return attrs_[size_t(i)].value;
+    return std::nullopt;
+}
+
+QByteArray PageTree::Href(int n) const
+{
+    const std::optional<QString> href = Attribute(n, "href");
+    if (!href)
+        return {};
+    QByteArray out;
+    for (const char c : href->trimmed().toUtf8()) {
+        if (uchar(c) < 0x80)
+            out += c;
+        else
+            out += '%' + QByteArray::number(uchar(c), 16).toUpper();
+    }
+    return out;
+}
+
+QString PageTree::ShownRange(qsizetype from, qsizetype to) const
+{
+    QString out;
+    out.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = shown_[i];
+        if (c != kBlock) {
+            out += c;
+            continue;
+        }
+        // A block's edge parts words with one blank, none beside a line
+        // break or at the ends.
+        const QChar next = i + 1 < to ? shown_[i + 1] : QChar();
+        if (!out.isEmpty() && !out.endsWith(u' ') && !out.endsWith(u'\n') && !next.isNull() && next != u'\n'
+            && next != kBlock)
+            out += u' ';
+    }
+    while (out.endsWith(u' '))
+        out.chop(1);
+    while (out.startsWith(u' '))
+        out.remove(0, 1);
+    return out;
+}
+
+QString PageTree::Shown(int n) const { return ShownRange(ShownBegin(n), ShownEnd(n)); }
+
+QByteArray PageTree::Text(int n) const
+{
+    QString s = Shown(n);
+    s.replace(u'\n', u' ');
+    return Text::ToCp1252(s.simplified());
+}
+
+QList<QByteArray> PageTree::Lines(int n) const
+{
+    QList<QByteArray> out;
+    for (const QString &line : Shown(n).split(u'\n'))
+        out.append(Text::ToCp1252(line.trimmed()));
+    return out;
+}
+
+PageTree::Hit PageTree::Find(QByteArrayView label, qsizetype from) const
+{
+    QString wanted = Text::FromCp1252(label);
+    wanted.replace(QStringLiteral("<br>"), QStringLiteral("\n"), Qt::CaseInsensitive);
+    if (wanted.isEmpty())
+        return {};
+    const qsizetype at = shown_.indexOf(wanted, std::max<qsizetype>(from, 0));
+    if (at < 0)
+        return {};
+    const qsizetype end = at + wanted.size();
+    return {shownNode_[size_t(at)], shownNode_[size_t(end - 1)], at, end};
+}
+
+int PageTree::Need(int n)
+{
+    if (n == None)
+        throw VbError::InvalidCall();
+    return n;
+}
+
+PageTree::Hit PageTree::Need(const Hit &h)
+{
+    if (!h)
+        throw VbError::InvalidCall();
+    return h;
+}

@@ -1,0 +1,166 @@
+#pragma once
+// A fetched page as a browser reads it. The bytes are decoded as a browser
+// decodes them (PageCharset) and parsed once by the HTML5 parsing algorithm
+// (Gumbo), so every spelling a browser shows alike gives the same tree:
+// tags in any case, quoted or bare values, optional end tags left out, an
+// implied <tbody>, <html> or <body>, references of every form. Every reader
+// of an HTML page asks this tree, never the page's bytes:
+//
+//   const auto tree = PageTree::Of(page);
+//   const PageTree::Hit h = tree->Need(tree->Find("Earnings History"));
+//   const int table = tree->Need(tree->Next("table", h.last));
+//   for (int row : tree->Rows(table))
+//       for (int cell : tree->Cells(row))
+//           use(tree->Text(cell));
+//
+// Nodes are numbered in document order (0 is the document), so "the first
+// table after the label" is the first table with a higher number, and a
+// node's descendants are the numbers from it up to its End().
+//
+// Shown text is what a browser shows: the text of an element and its
+// descendants, script, style, template, noscript, the head's title and
+// comments excluded; <br> a line break; soft hyphens, zero-width spaces and
+// <wbr> nothing; any run of blanks (no-break spaces too) one blank, none at
+// the ends of a block or a line. A label is found in the shown text of the
+// whole page, so inline tags (<b>, <font>, <a>) that split it do not hide
+// it, while the edges of blocks (cells, rows, paragraphs) part what stands
+// on either side.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class PageTree {
+public:
+    static constexpr int None = -1;
+
+    // The page as stored: a reply's head (status line and headers) before
+    // the body when it has one.
+    explicit PageTree(QByteArrayView page);
+
+    // The one tree of these bytes: parsed at the first reader that asks,
+    // kept for the next readers of the same bytes.
+    static std::shared_ptr<const PageTree> Of(const QByteArray &page);
+    // Parses the page on a worker thread while the event loop turns, and
+    // keeps the tree for its readers (Of). For an Update run, which reads
+    // pages between fetches and must keep the window alive.
+    static void ParseAside(const QByteArray &page);
+
+    // The parse's bound in time beyond what a page's size adds (0: the
+    // program's own); a parse past it reads the page as empty. For tests.
+    static void SetTimeBound(int baseMs);
+
+    // --- nodes ---
+    enum class Kind : quint8 { Document, Element, Text, Comment };
+    int Count() const { return int(nodes_.size()); }
+    Kind KindOf(int n) const { return nodes_[size_t(n)].kind; }
+    // An element's tag name in small letters; empty for other nodes.
+    QByteArrayView Name(int n) const;
+    bool Is(int n, QByteArrayView name) const { return n >= 0 && n < Count() && Name(n) == name; }
+    int Parent(int n) const { return nodes_[size_t(n)].parent; }
+    // One past the last of the node's descendants.
+    int End(int n) const { return nodes_[size_t(n)].end; }
+    // Whether n is a or inside it.
+    bool Within(int n, int a) const { return n >= a && n < End(a); }
+    // The node's own children, in order.
+    QList<int> Children(int n) const;
+    // A comment's text, or a text node's text as the page has it.
+    QString Data(int n) const;
+
+    // The first element named `name` numbered from `from` up to, not
+    // including, `to` (the end of the page when None); None when there is
+    // none.
+    int Next(QByteArrayView name, int from, int to = None) const;
+    // Every such element, in order.
+    QList<int> All(QByteArrayView name, int from = 0, int to = None) const;
+    // Where the first element named `name` that ends after node n ends (its
+    // End()): the place of the first such closing tag after n. None when
+    // there is none.
+    int EndAfter(QByteArrayView name, int n) const;
+    // The nearest element named `name` that holds n (n itself included);
+    // None when there is none.
+    int Enclosing(int n, QByteArrayView name) const;
+    // The first comment whose text holds `text`, from `from` on.
+    int FindComment(QByteArrayView text, int from = 0) const;
+
+    // The rows of a table (its own, not those of a table inside one of its
+    // cells), in order.
+    QList<int> Rows(int table) const;
+    // The cells (td and th) of a row, in order.
+    QList<int> Cells(int row) const;
+
+    // The value of an attribute (its name in any case) as the page gives
+    // it; none when the element does not carry it.
+    std::optional<QString> Attribute(int n, QByteArrayView name) const;
+    int AttributeCount(int n) const { return nodes_[size_t(n)].attrCount; }
+    // A link's address as the program keeps addresses: the href's value,
+    // trimmed, a character outside ASCII percent-encoded as UTF-8; empty
+    // when there is none.
+    QByteArray Href(int n) const;
+
+    // --- shown text ---
+    // The shown text of a node and its descendants: a <br> is "\n", the
+    // edge of a block inside it one blank.
+    QString Shown(int n) const;
+    // The same in the code page, each line break a blank (a character the
+    // code page lacks is "?").
+    QByteArray Text(int n) const;
+    // The same parted at each <br>, each line trimmed, empty lines kept.
+    QList<QByteArray> Lines(int n) const;
+
+    // Where a label stands in the page's shown text.
+    struct Hit {
+        int first = None; // the text node of its first character
+        int last = None;  // the node of its last (a text node or a <br>)
+        qsizetype at = -1;  // its place in the page's shown text
+        qsizetype end = -1; // one past it
+        explicit operator bool() const { return at >= 0; }
+    };
+    // The first place at or after `from` (a place in the page's shown text)
+    // where the page shows `label`. The label is written as shown, in the
+    // code page: one blank between words, "<br>" for a line break, "&" as
+    // itself. Like a plain search it finds the label inside longer text.
+    Hit Find(QByteArrayView label, qsizetype from = 0) const;
+    // The place in the shown text where node n's text begins, and one past
+    // where it ends.
+    qsizetype ShownBegin(int n) const { return nodes_[size_t(n)].shownBegin; }
+    qsizetype ShownEnd(int n) const { return nodes_[size_t(n)].shownEnd; }
+
+    // The reading helpers' failure: a marker, table or row that is not
+    // there raises the sheets' missing-marker error.
+    static int Need(int n);
+    static Hit Need(const Hit &h);
+
+private:
+    struct NodeRec {
+        Kind kind = Kind::Document;
+        int parent = None;
+        int end = 0;
+        int name = 0;       // into names_
+        int data = -1;      // into data_: text and comments
+        int attrs = 0;      // first of its attributes in attrs_
+        int attrCount = 0;
+        qsizetype shownBegin = 0;
+        qsizetype shownEnd = 0;
+    };
+    struct Attr {
+        QByteArray name;
+        QString value;
+    };
+    void Build(const void *gumboRoot);
+    QString ShownRange(qsizetype from, qsizetype to) const;
+
+    std::vector<NodeRec> nodes_;
+    std::vector<Attr> attrs_;
+    std::vector<QString> data_;
+    std::vector<QByteArray> names_;
+    // The page's shown text: characters, " " for a run of blanks, "\n" for
+    // a <br> and kBlock where a block begins or ends; and for each of its
+    // characters the node it comes from.
+    QString shown_;
+    std::vector<int> shownNode_;
+};

@@ -1,0 +1,204 @@
+// A page read as a browser reads it: its characters found as a browser
+// finds them, its tree as the HTML5 parsing algorithm builds it, its shown
+// text as a browser shows it, and labels found in that text.
+#include "common/TestRegistry.h"
+#include "core/PageCharset.h"
+#include "core/PageTree.h"
+
+#include <QTest>
+
+class tst_pagetree : public QObject {
+    Q_OBJECT
+
+    // The shown text of the first element so named.
+    static QByteArray TextOf(const QByteArray &page, const char *name, int nth = 0)
+    {
+        const PageTree t(page);
+        const QList<int> all = t.All(name);
+        return nth < all.size() ? t.Text(all[nth]) : QByteArray("(none)");
+    }
+
+private Q_SLOTS:
+    void charset_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("shown");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/html";
+        QTest::newRow("no charset: Windows-1252") << QByteArray("<p>Caf\xE9 \x80 \x96") << QStringLiteral(u"Café € –");
+        QTest::newRow("UTF-8 bytes without a charset are Windows-1252")
+            << QByteArray("<p>B\xC3\xB6rse") << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a header's charset") << head + "; charset=UTF-8\r\n\r\n<p>B\xC3\xB6rse \xC5\x81\xC3\xB3" "d\xC5\xBA"
+                                            << QStringLiteral(u"Börse Łódź");
+        QTest::newRow("a quoted header charset, in capitals")
+            << head + ";Charset=\"utf-8\"\r\n\r\n<p>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("ISO-8859-1 is read as Windows-1252")
+            << head + "; charset=iso-8859-1\r\n\r\n<p>\x80" "5" << QStringLiteral(u"€5");
+        QTest::newRow("a meta charset") << QByteArray("<html><head><meta charset=\"utf-8\"></head><p>B\xC3\xB6rse")
+                                        << QStringLiteral(u"Börse");
+        QTest::newRow("the http-equiv form")
+            << QByteArray("<META HTTP-EQUIV=Content-Type CONTENT='text/html; charset=UTF-8'><p>B\xC3\xB6rse")
+            << QStringLiteral(u"Börse");
+        QTest::newRow("content without http-equiv does not count")
+            << QByteArray("<meta content='text/html; charset=UTF-8'><p>B\xC3\xB6rse") << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a meta charset in a comment does not count")
+            << QByteArray("<!-- <meta charset=utf-8> --><p>B\xC3\xB6rse") << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a meta charset after 1024 bytes does not count")
+            << QByteArray("<p>") + QByteArray(1030, ' ') + "<meta charset=utf-8>B\xC3\xB6rse"
+            << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("the header wins over the meta")
+            << head + "; charset=windows-1252\r\n\r\n<meta charset=utf-8><p>B\xC3\xB6rse" << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a byte outside UTF-8 spoils only itself")
+            << QByteArray("<meta charset=utf-8><p>Caf\xE9 B\xC3\xB6rse") << QStringLiteral(u"Caf\uFFFD Börse");
+        QTest::newRow("a UTF-8 byte order mark wins")
+            << head + "; charset=windows-1252\r\n\r\n\xEF\xBB\xBF<p>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("UTF-16 with its byte order mark")
+            << QByteArray("\xFF\xFE<\0p\0>\0\xD6\0z\0", 12) << QStringLiteral(u"Öz");
+        QTest::newRow("a meta naming UTF-16 means UTF-8")
+            << QByteArray("<meta charset=utf-16><p>B\xC3\xB6rse") << QStringLiteral(u"Börse");
+        QTest::newRow("another code page by name")
+            << QByteArray("<meta charset=iso-8859-2><p>\xA3\xF3" "d\xBC") << QStringLiteral(u"Łódź");
+        QTest::newRow("an unknown name: Windows-1252")
+            << QByteArray("<meta charset=x-nonesuch><p>Caf\xE9") << QStringLiteral(u"Café");
+        QTest::newRow("interim replies before the final head")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\n") + head + "; charset=utf-8\r\n\r\n<p>B\xC3\xB6rse"
+            << QStringLiteral(u"Börse");
+    }
+    void charset()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, shown);
+        const PageTree t(page);
+        QCOMPARE(t.Shown(t.Next("p", 0)), shown);
+    }
+
+    // What a browser shows of an element.
+    void shown_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("references of every spelling")
+            << QByteArray("<td>A&amp;B &AMP; &#38;&#x26; &ampx &nbsp;&nbsp(1)&lt;&#150;&#128;</td>")
+            << QByteArray("A&B & && &x (1)<\x96\x80");
+        QTest::newRow("blanks of every kind one blank, none at the ends")
+            << QByteArray("<td> \t30\r\n\xA0&nbsp;&#8239;Industrials </td>") << QByteArray("30 Industrials");
+        QTest::newRow("soft hyphens, <wbr> and zero-width spaces show nothing")
+            << QByteArray("<td>Earn&shy;ings His<wbr>tory Rev&#8203;enue</td>") << QByteArray("Earnings History Revenue");
+        QTest::newRow("inline tags do not part words") << QByteArray("<td>Earn<b>ings</b> <font>His</font>tory</td>")
+                                                       << QByteArray("Earnings History");
+        QTest::newRow("a line break is a blank") << QByteArray("<td>a<br>b<BR/>c</td>") << QByteArray("a b c");
+        QTest::newRow("blocks inside part with a blank") << QByteArray("<td><p>a</p><p>b</td>") << QByteArray("a b");
+        QTest::newRow("script, style, noscript, template and comments show nothing")
+            << QByteArray("<td>a<script>var x='b';</script><style>p{}</style><noscript>c</noscript>"
+                          "<template>d</template><!-- e -->f</td>")
+            << QByteArray("af");
+        QTest::newRow("a character outside the code page") << QByteArray("<td>&#321;&oacute;d&#378;</td>")
+                                                          << QByteArray("?\xF3" "d?");
+    }
+    void shown()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, text);
+        QCOMPARE(TextOf("<table><tr>" + page, "td"), text);
+    }
+
+    // The tree a browser builds, whatever end tags the page leaves out.
+    void tree()
+    {
+        const QByteArray page = "<table><tr><td>a<td>b<table><tr><td>inner</table><tr><th>c<td>d</table>"
+                                "<ul><li>x<li>y</ul>";
+        const PageTree t(page);
+        const int table = t.Next("table", 0);
+        const QList<int> rows = t.Rows(table);
+        QCOMPARE(rows.size(), 2); // not the inner table's row
+        QCOMPARE(t.Cells(rows[0]).size(), 2);
+        QCOMPARE(t.Text(t.Cells(rows[0])[1]), QByteArray("b inner"));
+        QCOMPARE(t.Text(t.Cells(rows[1])[0]), QByteArray("c"));
+        QCOMPARE(t.Parent(rows[0]), t.Next("tbody", table)); // the implied tbody
+        QCOMPARE(t.All("li").size(), 2);
+        QCOMPARE(t.Text(t.All("li")[1]), QByteArray("y"));
+        QVERIFY(t.Within(t.Next("td", rows[1]), table));
+        QCOMPARE(t.Enclosing(t.Next("td", t.Next("table", table + 1)), "table"), t.Next("table", table + 1));
+    }
+
+    void attributes()
+    {
+        const PageTree t("<A CLASS=k HREF = ' /q?s=IBM&amp;d=1 ' rel=nofollow>x</a><a href=\"/q?s=\xC5\xBB\">y</a>"
+                         "<a name=z>z</a>");
+        const QList<int> links = t.All("a");
+        QCOMPARE(t.Attribute(links[0], "class"), std::optional<QString>(QStringLiteral("k")));
+        QCOMPARE(t.Attribute(links[0], "REL"), std::optional<QString>(QStringLiteral("nofollow")));
+        QCOMPARE(t.Href(links[0]), QByteArray("/q?s=IBM&d=1"));
+        QCOMPARE(t.Href(links[1]), QByteArray("/q?s=%C3%85%C2%BB")); // the page is Windows-1252
+        QCOMPARE(t.Href(links[2]), QByteArray());
+        QVERIFY(!t.Attribute(links[2], "href"));
+    }
+
+    // A label is found in the shown text, whatever splits it inline; the
+    // edges of blocks part it; script text is not shown.
+    void find_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<QByteArray>("in"); // the name of the element that holds the label's end; empty: none
+        QTest::newRow("plain") << QByteArray("<td>a</td><td>Earnings History</td>") << QByteArray("Earnings History")
+                               << QByteArray("td");
+        QTest::newRow("a tag around a word") << QByteArray("<td>Earnings <b>History</b></td>")
+                                             << QByteArray("Earnings History") << QByteArray("b");
+        QTest::newRow("a soft hyphen") << QByteArray("<td>Earn&shy;ings</td>") << QByteArray("Earnings")
+                                       << QByteArray("td");
+        QTest::newRow("inside longer text") << QByteArray("<td>Days to Cover</td>") << QByteArray("Cover")
+                                            << QByteArray("td");
+        QTest::newRow("not across cells") << QByteArray("<td>Earnings<td>History") << QByteArray("Earnings History")
+                                          << QByteArray();
+        QTest::newRow("not in a script") << QByteArray("<script>var s='Earnings History';</script><p>x")
+                                         << QByteArray("Earnings History") << QByteArray();
+        QTest::newRow("not in the title") << QByteArray("<title>Earnings History</title><p>x")
+                                          << QByteArray("Earnings History") << QByteArray();
+        QTest::newRow("a line break in a label") << QByteArray("<td>Mkt Cap<br>12B<td>Cap x")
+                                                 << QByteArray("Cap<br>") << QByteArray("br");
+        QTest::newRow("a line break not met by a blank") << QByteArray("<td>Cap 12B</td>")
+                                                         << QByteArray("Cap<br>") << QByteArray();
+        QTest::newRow("an ampersand as shown") << QByteArray("<td>Earnings Estimates &amp; Trend")
+                                               << QByteArray("Earnings Estimates &") << QByteArray("td");
+        QTest::newRow("case counts") << QByteArray("<td>earnings") << QByteArray("Earnings") << QByteArray();
+    }
+    void find()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, label);
+        QFETCH(QByteArray, in);
+        const PageTree t("<table><tr>" + page);
+        const PageTree::Hit h = t.Find(label);
+        QCOMPARE(h ? t.Name(t.KindOf(h.last) == PageTree::Kind::Text ? t.Parent(h.last) : h.last).toByteArray()
+                   : QByteArray(),
+                 in);
+        if (h)
+            QVERIFY(!t.Find(label, h.at + 1)); // once only
+    }
+
+    // Nesting far deeper than any real page's is read without a crash; a
+    // page whose parse would take hours (its time grows with the square of
+    // the depth) gives up at the parse's bound and reads as empty.
+    void deepNesting()
+    {
+        const auto nested = [](int depth) { return QByteArray("<div>").repeated(depth) + "deep"; };
+        QCOMPARE(PageTree(nested(3000)).Text(0), QByteArray("deep"));
+        PageTree::SetTimeBound(300);
+        const PageTree t(nested(400000)); // about 400 s of parsing
+        PageTree::SetTimeBound(0);
+        QCOMPARE(t.Count(), 1);
+        QCOMPARE(t.Text(0), QByteArray());
+    }
+
+    // A reader's tree is parsed once for the same bytes.
+    void oneParse()
+    {
+        const QByteArray page = "<p>x";
+        const auto a = PageTree::Of(page), b = PageTree::Of(QByteArray("<p>") + 'x');
+        QCOMPARE(a.get(), b.get());
+        QVERIFY(PageTree::Of("<p>y").get() != a.get());
+    }
+};
+
+TW_TEST(tst_pagetree)
+#include "tst_pagetree.moc"
