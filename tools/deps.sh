@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
       qt6-speech-flite-plugin libgl-dev zlib1g-dev xvfb xauth python3-aiosmtpd
-      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils)
+      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils
+      libgmime-3.0-dev)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do
