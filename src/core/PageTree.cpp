@@ -569,3 +569,13 @@ PageTree::Hit PageTree::Need(const Hit &h)
         throw VbError::InvalidCall();
     return h;
 }
+
+QByteArray PageTree::TextBetween(int a, int b) const
+{
+    const qsizetype from = ShownEnd(a), to = ShownBegin(b);
+    if (from >= to)
+        return {};
+    QString s = ShownRange(from, to);
+    s.replace(u'\n', u' ');
+    return Text::ToCp1252(s.simplified());
+}

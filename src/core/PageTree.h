@@ -135,6 +135,11 @@ public:
     static int Need(int n);
     static Hit Need(const Hit &h);
 
+    // The shown text after node a up to node b, neither's own text included,
+    // as Text gives it: a part of the page that no one element holds (the
+    // text between two rules); empty when b does not come after a.
+    QByteArray TextBetween(int a, int b) const;
+
 private:
     struct NodeRec {
         Kind kind = Kind::Document;

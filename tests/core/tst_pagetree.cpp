@@ -176,6 +176,28 @@ private Q_SLOTS:
             QVERIFY(!t.Find(label, h.at + 1)); // once only
     }
 
+    // The text between two elements, wherever in the tree each stands.
+    void textBetween_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("between two rules") << QByteArray("<p>x</p><hr>A <b>B</b><br>C\r\n<hr>y") << QByteArray("A B C");
+        QTest::newRow("rules at other depths") << QByteArray("<div><hr>a</div>b<p>c<hr>") << QByteArray("a b c");
+        QTest::newRow("script and comments show nothing")
+            << QByteArray("<hr><script>s()</script><!-- c -->d<hr>") << QByteArray("d");
+        QTest::newRow("nothing between") << QByteArray("<hr><hr>") << QByteArray();
+    }
+    void textBetween()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, text);
+        const PageTree t(page);
+        const QList<int> rules = t.All("hr");
+        QCOMPARE(rules.size(), 2);
+        QCOMPARE(t.TextBetween(rules[0], rules[1]), text);
+        QCOMPARE(t.TextBetween(rules[1], rules[0]), QByteArray());
+    }
+
     // Nesting far deeper than any real page's is read without a crash; a
     // page whose parse would take hours (its time grows with the square of
     // the depth) gives up at the parse's bound and reads as empty.
