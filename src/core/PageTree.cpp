@@ -579,3 +579,19 @@ QByteArray PageTree::TextBetween(int a, int b) const
     s.replace(u'\n', u' ');
     return Text::ToCp1252(s.simplified());
 }
+
+QByteArray PageTree::TitleText() const
+{
+    const int title = Next("title", 0);
+    if (title == None)
+        return {};
+    QString text;
+    for (int n = title + 1; n < End(title); ++n)
+        for (const QChar c : Data(n)) {
+            if (IsBlank(c.unicode()))
+                text += u' ';
+            else if (!IsInvisible(c.unicode()))
+                text += c;
+        }
+    return Text::ToCp1252(text.simplified());
+}

@@ -139,6 +139,10 @@ public:
     // as Text gives it: a part of the page that no one element holds (the
     // text between two rules); empty when b does not come after a.
     QByteArray TextBetween(int a, int b) const;
+    // The page's title as a browser shows it in its tab (the first title
+    // element's text, blanks one, invisible characters nothing), in the code
+    // page; empty when the page has none.
+    QByteArray TitleText() const;
 
 private:
     struct NodeRec {

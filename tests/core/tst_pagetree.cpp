@@ -198,6 +198,25 @@ private Q_SLOTS:
         QCOMPARE(t.TextBetween(rules[1], rules[0]), QByteArray());
     }
 
+    // The title a browser shows in its tab, though never in the page.
+    void titleText_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("plain") << QByteArray("<title>ZETA Insider Trades</title><p>x") << QByteArray("ZETA Insider Trades");
+        QTest::newRow("references, blanks and soft hyphens")
+            << QByteArray("<TITLE>\r\n A&amp;B&nbsp; In&shy;sider\tTrades </TITLE>") << QByteArray("A&B Insider Trades");
+        QTest::newRow("a title in the body") << QByteArray("<p>x</p><title>Late</title>") << QByteArray("Late");
+        QTest::newRow("none") << QByteArray("<p>Insider Trades") << QByteArray();
+    }
+    void titleText()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, title);
+        const PageTree t(page);
+        QCOMPARE(t.TitleText(), title);
+    }
+
     // Nesting far deeper than any real page's is read without a crash; a
     // page whose parse would take hours (its time grows with the square of
     // the depth) gives up at the parse's bound and reads as empty.
