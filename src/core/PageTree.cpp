@@ -578,16 +578,6 @@ PageTree::Hit PageTree::Need(const Hit &h)
     return h;
 }
 
-QByteArray PageTree::TextBetween(int a, int b) const
-{
-    const qsizetype from = ShownEnd(a), to = ShownBegin(b);
-    if (from >= to)
-        return {};
-    QString s = ShownRange(from, to);
-    s.replace(u'\n', u' ');
-    return Text::ToCp1252(s.simplified());
-}
-
 QByteArray PageTree::TitleText() const
 {
     const int title = Next("title", 0);

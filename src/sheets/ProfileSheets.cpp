@@ -21,7 +21,8 @@ std::optional<QByteArray> ProfileCut(const QByteArray &page)
     const int next = first == PageTree::None ? PageTree::None : tree->Next("hr", tree->End(first));
     if (next == PageTree::None)
         return std::nullopt;
-    return tree->TextBetween(first, next);
+    // The text between the rules, neither rule's own.
+    return tree->TextSpan(tree->ShownEnd(first), tree->ShownBegin(next));
 }
 
 void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)

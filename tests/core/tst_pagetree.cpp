@@ -177,7 +177,7 @@ private Q_SLOTS:
     }
 
     // The text between two elements, wherever in the tree each stands.
-    void textBetween_data()
+    void textBetweenRules_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("text");
@@ -187,15 +187,15 @@ private Q_SLOTS:
             << QByteArray("<hr><script>s()</script><!-- c -->d<hr>") << QByteArray("d");
         QTest::newRow("nothing between") << QByteArray("<hr><hr>") << QByteArray();
     }
-    void textBetween()
+    void textBetweenRules()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, text);
         const PageTree t(page);
         const QList<int> rules = t.All("hr");
         QCOMPARE(rules.size(), 2);
-        QCOMPARE(t.TextBetween(rules[0], rules[1]), text);
-        QCOMPARE(t.TextBetween(rules[1], rules[0]), QByteArray());
+        QCOMPARE(t.TextSpan(t.ShownEnd(rules[0]), t.ShownBegin(rules[1])), text);
+        QCOMPARE(t.TextSpan(t.ShownEnd(rules[1]), t.ShownBegin(rules[0])), QByteArray());
     }
 
     // The title a browser shows in its tab, though never in the page.

@@ -6,6 +6,10 @@
 // options that change what a browser shows: removeEmptyElements (drops an
 // empty table cell), collapseInlineTagWhitespace (drops a shown blank
 // between inline tags) and minifyURLs (rewrites addresses).
+// The research site marks where its tables begin and end with comments
+// ("begin splits", "end splits", "begin reports") that its readers anchor
+// at; a site that minifies keeps its own markers, as the minifier's
+// ignoreCustomComments is for (its defaults kept besides).
 // The pages are in the code page (Windows-1252); a character the code page
 // lacks is written as a reference.
 // With --pages it rewrites one page after another: each comes as
@@ -23,6 +27,7 @@ const options = {
   processConditionalComments: true,
   removeAttributeQuotes: true,
   removeComments: true,
+  ignoreCustomComments: [/^!/, /^\s*#/, /^\s*(begin|end) (splits|reports)\s*$/],
   removeEmptyAttributes: true,
   removeOptionalTags: true,
   removeRedundantAttributes: true,
