@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
       qt6-speech-flite-plugin libgl-dev zlib1g-dev xvfb xauth python3-aiosmtpd
-      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils)
+      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils
+      libxkbcommon-x11-dev pkg-config x11-xkb-utils locales tzdata)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do
@@ -13,6 +14,11 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
+# The suite runs again on a Turkish desktop, and cases switch to German,
+# French, Turkish and Japanese ones: their locales are made here.
+for l in de_DE fr_FR tr_TR ja_JP; do
+  locale -a 2>/dev/null | grep -qix "$l.utf8" || $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done
 # The news and front tests start leafnode, nginx and lighttpd themselves,
 # each on a free loopback port; the packaged listeners on ports 119 and 80
 # are not wanted. An install or upgrade may start them again: they are
