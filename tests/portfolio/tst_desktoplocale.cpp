@@ -8,6 +8,7 @@
 #include "common/UserInput.h"
 #include "portfolio/Properties.h"
 #include "portfolio/StkSet.h"
+#include "sheets/SheetFixture.h"
 #include "shell/Zoom.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 using tw::test::Lot;
 using tw::test::PortfolioFixture;
+using tw::test::SheetFixture;
 using tw::test::TestEnv;
 
 namespace {
@@ -55,19 +57,6 @@ StockRecord SavedStock()
     Stock::StockTable t{};
     Stock::ReadStocks(0, t);
     return t[0];
-}
-
-// Every cell of a grid, row by row.
-QStringList Cells(const FlexGrid *g)
-{
-    QStringList out;
-    for (int r = 0; r < g->Rows(); ++r) {
-        QStringList row;
-        for (int c = 0; c < g->Cols(); ++c)
-            row << g->TextMatrix(r, c);
-        out << row.join(u'|');
-    }
-    return out;
 }
 
 } // namespace
@@ -116,21 +105,21 @@ class tst_desktoplocale : public QObject {
     {
         QStringList out;
         f.main->FG_Portfolio_All();
-        out << Cells(f.Grid());
+        out << SheetFixture::Cells(f.Grid());
         f.main->FG_Portfolio_Selected("ACME");
-        out << Cells(f.Grid());
+        out << SheetFixture::Cells(f.Grid());
         f.main->FG_PortfolioLog();
-        out << Cells(f.Grid());
+        out << SheetFixture::Cells(f.Grid());
         f.main->Zoom_FG();
         const QList<Zoom *> zooms = f.main->findChildren<Zoom *>();
         if (zooms.size() == 1)
-            out << Cells(zooms[0]->FG);
+            out << SheetFixture::Cells(zooms[0]->FG);
         else
             out << QStringLiteral("%1 zoom windows").arg(zooms.size());
         qDeleteAll(zooms);
         f.TreeCommand("ACME", 3);
         if (LastPar *picker = f.Modal<LastPar>()) {
-            out << Cells(picker->FG);
+            out << SheetFixture::Cells(picker->FG);
             delete picker;
         }
         f.modals.clear();

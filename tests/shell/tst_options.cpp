@@ -564,6 +564,7 @@ private Q_SLOTS:
     }
     void okChecksDelaysThatNeverLostFocus()
     {
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, splash);
         QFETCH(QString, saver);
         QFETCH(QString, message);
