@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
       qt6-speech-flite-plugin libgl-dev zlib1g-dev libgumbo-dev pkg-config xvfb xauth python3-aiosmtpd
       leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils
-      libgmime-3.0-dev)
+      libgmime-3.0-dev libxkbcommon-x11-dev x11-xkb-utils locales tzdata)
 # The html5lib serializer, one of the real rewriters of the page checks.
 pkgs+=(python3-html5lib)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
@@ -27,6 +27,11 @@ if ! cmp -s "$rewriters/package-lock.json" "$rewriters/node_modules/.installed-l
   (cd "$rewriters" && npm ci --no-audit --no-fund --loglevel=error)
   cp "$rewriters/package-lock.json" "$rewriters/node_modules/.installed-lock.json"
 fi
+# The suite runs again on a Turkish desktop, and cases switch to German,
+# French, Turkish and Japanese ones: their locales are made here.
+for l in de_DE fr_FR tr_TR ja_JP; do
+  locale -a 2>/dev/null | grep -qix "$l.utf8" || $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
+done
 # The news and front tests start leafnode, nginx and lighttpd themselves,
 # each on a free loopback port; the packaged listeners on ports 119 and 80
 # are not wanted. An install or upgrade may start them again: they are

@@ -3,6 +3,7 @@
 #include "collect/SheetCache.h"
 #include "core/CellText.h"
 #include "core/Stock.h"
+#include "platform/Text.h"
 #include "platform/Vb.h"
 
 #include <cmath>
@@ -32,10 +33,10 @@ int SlotOf(const QByteArray &symbol, int k, int n)
 {
     if (symbol.isEmpty())
         return -1;
-    if (k < n && Stocks[size_t(k)].Symbol.compare(symbol, Qt::CaseInsensitive) == 0)
+    if (k < n && Text::SameName(Stocks[size_t(k)].Symbol, symbol))
         return k;
     for (int i = 0; i < n; ++i)
-        if (Stocks[size_t(i)].Symbol.compare(symbol, Qt::CaseInsensitive) == 0)
+        if (Text::SameName(Stocks[size_t(i)].Symbol, symbol))
             return i;
     return -1;
 }

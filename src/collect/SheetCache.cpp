@@ -2,6 +2,7 @@
 
 #include "collect/UpdateJobs.h"
 #include "core/AppFolder.h"
+#include "platform/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +10,6 @@
 #include <filesystem>
 
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 namespace SheetCache {
@@ -83,7 +83,7 @@ QByteArray Lookup(const QString &folder, const QByteArray &lower)
         if (still) {
             const QByteArray name(e->d_name);
             l.names.insert(name.toLower(), name);
-        } else if (found.isEmpty() && ::strcasecmp(e->d_name, lower.constData()) == 0) {
+        } else if (found.isEmpty() && Text::SameName(e->d_name, lower)) {
             found = QByteArray(e->d_name);
         }
     }
@@ -109,7 +109,8 @@ QString Resolve(const QString &folder, const QString &name)
     const QString exact = folder + u'/' + name;
     if (QFileInfo::exists(exact))
         return exact;
-    // Cache names are ASCII: lower case is enough to match them.
+    // Cache names are ASCII: lower case is enough to match them, in ASCII
+    // alone whatever the desktop's locale (a Turkish one has no "i" for "I").
     const QByteArray found = Lookup(folder, QFile::encodeName(name).toLower());
     if (!found.isEmpty())
         return folder + u'/' + QFile::decodeName(found);
@@ -207,8 +208,8 @@ std::span<const StockKind> StockKinds()
 const StockKind *FindKind(Folder folder, const QString &suffix, const QString &subfolder)
 {
     for (const StockKind &k : StockKinds())
-        if (k.folder == folder && suffix.compare(QLatin1String(k.suffix), Qt::CaseInsensitive) == 0
-            && subfolder.compare(QLatin1String(k.subfolder), Qt::CaseInsensitive) == 0)
+        if (k.folder == folder && Text::SameName(suffix, QString::fromLatin1(k.suffix))
+            && Text::SameName(subfolder, QString::fromLatin1(k.subfolder)))
             return &k;
     return nullptr;
 }
@@ -250,7 +251,7 @@ QString StockName(const QByteArray &symbol, const StockKind &kind)
     const QString plain = QString::fromLatin1(symbol) + QLatin1String(kind.suffix);
     // The fixed names are at their folders' top, out of the reports' subfolders.
     for (const FixedName &f : FixedNames())
-        if (f.folder == kind.folder && *kind.subfolder == '\0' && f.name.compare(plain, Qt::CaseInsensitive) == 0)
+        if (f.folder == kind.folder && *kind.subfolder == '\0' && Text::SameName(f.name, plain))
             return QString::fromLatin1(symbol) + u'~' + QLatin1String(kind.suffix);
     return plain;
 }

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/mdlRegistry.h"
 #include "platform/Registry.h"
+#include "platform/Text.h"
 
 #include <QtGlobal>
 #include <array>
@@ -222,8 +223,8 @@ struct Endpoint {
 const Site *Find(const QString &name)
 {
     for (const Site &s : kSites)
-        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0
-            || (s.alias && name.compare(QLatin1String(s.alias), Qt::CaseInsensitive) == 0))
+        if (Text::SameName(name, QString::fromLatin1(s.name))
+            || (s.alias && Text::SameName(name, QString::fromLatin1(s.alias))))
             return &s;
     return nullptr;
 }

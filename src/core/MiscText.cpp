@@ -7,9 +7,9 @@
 #include "platform/Vb.h"
 
 #include <QFile>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -113,12 +113,19 @@ double Divide(double num, double den)
 // prints without one.
 QByteArray FormatFixed(double value, int decimals, bool grouped)
 {
+    // d.dddddddddddddde+XX, with the point whatever the desktop's locale
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value)); // d.dddddddddddddde+XX
+    const std::to_chars_result written =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
     char digits[15];
     digits[0] = buf[0];
     std::memcpy(digits + 1, buf + 2, 14);
-    int intDigits = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+    const char *exponent = std::find(buf, written.ptr, 'e') + 1;
+    if (*exponent == '+')
+        ++exponent;
+    int intDigits = 0;
+    std::from_chars(exponent, written.ptr, intDigits);
+    ++intDigits;
     const int keep = intDigits + decimals; // significant digits that stay
 
     QByteArray d; // digits from 10^(intDigits-1) down to 10^-decimals

@@ -2,6 +2,7 @@
 
 #include "core/AppFolder.h"
 #include "platform/SaveDialog.h"
+#include "platform/Text.h"
 
 clsSaveDialog::clsSaveDialog() : initialFolder_(AppFolder), dialogTitle_(QStringLiteral("Save As...")) {}
 
@@ -9,13 +10,13 @@ void clsSaveDialog::ClearAllFilters() { filters_.clear(); }
 
 void clsSaveDialog::RemoveFilter(const QString &Extension)
 {
-    filters_.removeIf([&](const Filter &f) { return f.extension.compare(Extension, Qt::CaseInsensitive) == 0; });
+    filters_.removeIf([&](const Filter &f) { return Text::SameName(f.extension, Extension); });
 }
 
 void clsSaveDialog::AddFilter(const QString &Description, const QString &Extension)
 {
     for (const Filter &f : filters_)
-        if (f.extension.compare(Extension, Qt::CaseInsensitive) == 0)
+        if (Text::SameName(f.extension, Extension))
             return;
     filters_.append({Extension, Description + QStringLiteral(" (*.") + Extension + u')'});
 }
@@ -31,7 +32,7 @@ QStringList clsSaveDialog::BuildFilterList() const
 int clsSaveDialog::FilterIndexOf() const
 {
     for (qsizetype i = 0; i < filters_.size(); ++i)
-        if (filters_[i].extension.compare(defaultExtension_, Qt::CaseInsensitive) == 0)
+        if (Text::SameName(filters_[i].extension, defaultExtension_))
             return int(i) + 1;
     return int(filters_.size()) + 1;
 }

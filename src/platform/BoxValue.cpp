@@ -5,6 +5,8 @@
 #include "platform/Vb.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -41,9 +43,20 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-} // namespace
+// The number the desktop's own rules read in a typed text, where its
+// decimal mark is the comma and the text holds one.
+std::optional<double> DesktopReading(const QString &text)
+{
+    const QLocale desktop;
+    if (desktop.decimalPoint() != QLatin1String(",") || !text.contains(u','))
+        return std::nullopt;
+    bool ok = false;
+    const double v = desktop.toDouble(text.trimmed(), &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
 
-std::optional<double> Vb::NumberBoxValue(const QString &text)
+// The program's reading: commas only between a digit and three digits.
+std::optional<double> GroupedReading(const QString &text)
 {
     for (qsizetype i = text.indexOf(u','); i >= 0; i = text.indexOf(u',', i + 1)) {
         qsizetype after = 0;
@@ -53,8 +66,29 @@ std::optional<double> Vb::NumberBoxValue(const QString &text)
             return std::nullopt;
     }
     bool ok = false;
-    const double v = ParseNumber(text, &ok);
+    const double v = Vb::ParseNumber(text, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<double> Vb::NumberBoxValue(const QString &text)
+{
+    const std::optional<double> v = GroupedReading(text);
+    if (!v)
+        return std::nullopt;
+    const std::optional<double> desktop = DesktopReading(text);
+    if (desktop && *desktop != *v)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<QString> Vb::PointForm(const QString &text)
+{
+    const std::optional<double> desktop = DesktopReading(text);
+    if (!desktop || GroupedReading(text) == desktop)
+        return std::nullopt;
+    return DoubleToString(*desktop);
 }
 
 std::optional<float> Vb::SingleBoxValue(const QString &text)
@@ -68,18 +102,37 @@ std::optional<float> Vb::SingleBoxValue(const QString &text)
     return f;
 }
 
-void Vb::RefuseNumber(QWidget *box, const QString &name, const QString &low, const QString &high)
+void Vb::RefuseNumber(QLineEdit *box, const QString &name, const QString &low, const QString &high)
 {
+    if (RefuseOtherForm(box, name))
+        return;
     Dialogs::MsgBox(QStringLiteral("Please type a number from %1 to %2 in \"%3\".").arg(low, high, name),
                     Dialogs::vbExclamation, QStringLiteral("Number out of range"));
     box->setFocus();
 }
 
-void Vb::RefuseNumber(QWidget *box, const QString &name)
+void Vb::RefuseNumber(QLineEdit *box, const QString &name)
 {
+    if (RefuseOtherForm(box, name))
+        return;
     Dialogs::MsgBox(QStringLiteral("Please type numbers in \"%1\".").arg(name), Dialogs::vbInformation,
                     QStringLiteral("Numbers only"));
     box->setFocus();
+}
+
+bool Vb::RefuseOtherForm(QLineEdit *box, const QString &name)
+{
+    const QString text = box->text();
+    const std::optional<QString> form = PointForm(text);
+    if (!form)
+        return false;
+    QString message = QStringLiteral("Please type %1 in \"%2\", with a point before the decimals and no comma.")
+                          .arg(*form, name);
+    if (const std::optional<double> program = GroupedReading(text))
+        message += QStringLiteral("\r\n\"%1\" would be read as %2.").arg(text.trimmed(), DoubleToString(*program));
+    Dialogs::MsgBox(message, Dialogs::vbExclamation, QStringLiteral("Numbers only"));
+    box->setFocus();
+    return true;
 }
 
 std::optional<QByteArray> Vb::BoxText(const QString &text, const QString &name, QWidget *box)

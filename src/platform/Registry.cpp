@@ -9,8 +9,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cctype>
-
 namespace {
 
 QByteArray EscapeString(const QByteArray &s)
@@ -83,7 +81,8 @@ bool HexOnly(const QByteArray &l)
         return false;
     for (qsizetype i = 0; i < t.size(); ++i) {
         const char c = t[i];
-        if (!(std::isxdigit(uchar(c)) || c == ',' || c == ' ' || c == '\t' || (c == '\\' && i == t.size() - 1)))
+        const bool figure = QByteArrayView("0123456789abcdefABCDEF").contains(c);
+        if (!(figure || c == ',' || c == ' ' || c == '\t' || (c == '\\' && i == t.size() - 1)))
             return false;
     }
     return true;

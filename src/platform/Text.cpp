@@ -63,6 +63,24 @@ QByteArray ToCp1252(QStringView text)
     return out;
 }
 
+QByteArray ToCp1252Html(QStringView text)
+{
+    QByteArray out;
+    for (const char32_t c : text.toUcs4()) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (const std::optional<char> b = c <= 0xFFFF ? Byte(char16_t(c)) : std::nullopt)
+            out += *b;
+        else
+            out += "&#" + QByteArray::number(uint(c)) + ';';
+    }
+    return out;
+}
+
 QStringList Unfit(QStringView text)
 {
     QStringList out;
@@ -74,5 +92,21 @@ QStringList Unfit(QStringView text)
     }
     return out;
 }
+
+namespace {
+template <typename C> C AsciiLower(C c) { return c >= C('A') && c <= C('Z') ? C(c + ('a' - 'A')) : c; }
+
+template <typename C> bool SameAscii(const C *a, const C *b, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    return true;
+}
+} // namespace
+
+bool SameName(QStringView a, QStringView b) { return a.size() == b.size() && SameAscii(a.utf16(), b.utf16(), a.size()); }
+
+bool SameName(QByteArrayView a, QByteArrayView b) { return a.size() == b.size() && SameAscii(a.data(), b.data(), a.size()); }
 
 } // namespace Text

@@ -16,8 +16,19 @@ std::optional<QByteArray> Cp1252(QStringView text);
 // For text made from the code page's bytes (captions, cells, symbols read
 // from a file), which always fits: characters without a byte become '?'.
 QByteArray ToCp1252(QStringView text);
+// Text for an HTML page kept in the code page: each character's byte where
+// it has one, else a decimal character reference ("&#21320;"), and "&",
+// "<" and ">" as references.
+QByteArray ToCp1252Html(QStringView text);
 // The characters of the text that have no byte in the code page, each once,
 // in order (an emoji is one character).
 QStringList Unfit(QStringView text);
+
+// Whether two names (of files, symbols, labels, keys) are the same without
+// regard to letter case, in ASCII alone: whatever the desktop's locale (a
+// Turkish one lowers "I" to a dotless "ı"), and no letter of another
+// alphabet passes for an ASCII one (the long "ſ" for "s").
+bool SameName(QStringView a, QStringView b);
+bool SameName(QByteArrayView a, QByteArrayView b);
 
 } // namespace Text

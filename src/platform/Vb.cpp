@@ -1,7 +1,7 @@
 #include "platform/Vb.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace Vb {
@@ -117,18 +117,26 @@ std::optional<int16_t> ReadInt(const QString &text)
     }
 }
 
-QString SingleToString(float v)
+namespace {
+
+// printf's "%.*G" as the C locale writes it, whatever locale the desktop
+// set: the program reads its own figures back with ParseNumber, which
+// knows only the point.
+QString General(double v, int digits)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7G", double(v));
-    return QString::fromLatin1(buf);
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+    QString out = QString::fromLatin1(buf, r.ptr - buf);
+    if (!std::isfinite(v))
+        return out.toUpper();
+    out.replace(u'e', u'E');
+    return out;
 }
 
-QString DoubleToString(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", v);
-    return QString::fromLatin1(buf);
-}
+} // namespace
+
+QString SingleToString(float v) { return General(double(v), 7); }
+
+QString DoubleToString(double v) { return General(v, 15); }
 
 } // namespace Vb

@@ -1,8 +1,96 @@
 #include "platform/VbInput.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <memory>
+
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
 
 namespace VbInput {
+
+namespace {
+
+struct KeymapUnref {
+    void operator()(xkb_keymap *k) const { xkb_keymap_unref(k); }
+};
+using Keymap = std::unique_ptr<xkb_keymap, KeymapUnref>;
+
+xkb_context *Context()
+{
+    static xkb_context *const context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    return context;
+}
+
+// 'A' to 'Z' for a keysym of a Latin letter, else 0.
+int Letter(xkb_keysym_t sym)
+{
+    if (sym >= XKB_KEY_a && sym <= XKB_KEY_z)
+        return int('A' + (sym - XKB_KEY_a));
+    if (sym >= XKB_KEY_A && sym <= XKB_KEY_Z)
+        return int(sym);
+    return 0;
+}
+
+int LetterAt(xkb_keymap *keymap, xkb_keycode_t key, xkb_layout_index_t layout)
+{
+    const xkb_keysym_t *syms = nullptr;
+    return xkb_keymap_key_get_syms_by_level(keymap, key, layout, 0, &syms) == 1 ? Letter(syms[0]) : 0;
+}
+
+// The US layout, for a desktop that has no Latin layout at all: its keys
+// are printed with the US letters too.
+xkb_keymap *UsKeymap()
+{
+    static const Keymap us = [] {
+        const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
+        return Keymap(Context() ? xkb_keymap_new_from_names(Context(), &names, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr);
+    }();
+    return us.get();
+}
+
+// The Latin letter of a key of the X server's keyboard: the letter it gives
+// in the first of the desktop's layouts that gives one there (its Latin
+// group, as Qt finds the keys of its own shortcuts), else the US letter of
+// the key in the same place. 0 for a key with none, and off X.
+int LatinLetter(quint32 keycode)
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!keycode || !x11 || !Context())
+        return 0;
+    xcb_connection_t *connection = x11->connection();
+    static const bool ready = xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                                          XKB_X11_MIN_MINOR_XKB_VERSION,
+                                                          XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
+                                                          nullptr, nullptr);
+    const int32_t device = ready ? xkb_x11_get_core_keyboard_device_id(connection) : -1;
+    if (device < 0)
+        return 0;
+    // Read at each such key: the desktop may change its layouts any time.
+    const Keymap keymap(xkb_x11_keymap_new_from_device(Context(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!keymap)
+        return 0;
+    const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap.get(), keycode);
+    for (xkb_layout_index_t layout = 0; layout < layouts; ++layout)
+        if (const int letter = LetterAt(keymap.get(), keycode, layout))
+            return letter;
+    const char *name = xkb_keymap_key_get_name(keymap.get(), keycode);
+    xkb_keymap *us = UsKeymap();
+    const xkb_keycode_t place = name && us ? xkb_keymap_key_by_name(us, name) : XKB_KEYCODE_INVALID;
+    return place == XKB_KEYCODE_INVALID ? 0 : LetterAt(us, place, 0);
+}
+
+// A letter of a layout of another script (Cyrillic, Greek) stands for the
+// Latin letter of its key, as the desktop's key codes have it.
+int OtherScriptLetter(const QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k <= 0 || k > 0x10FFFF || !QChar::isLetter(char32_t(k)) || QChar::script(char32_t(k)) == QChar::Script_Latin)
+        return 0;
+    return LatinLetter(event->nativeScanCode());
+}
+
+} // namespace
 
 int KeyCode(const QKeyEvent *event)
 {
@@ -119,7 +207,7 @@ int KeyCode(const QKeyEvent *event)
     case Qt::Key_Aring: case Qt::Key_Dead_Acute: case Qt::Key_Dead_Grave: return 221;
     case Qt::Key_Adiaeresis: case Qt::Key_AE: case Qt::Key_twosuperior: return 222;
     // Any other key has no code: it is no key of any shortcut.
-    default: return 0;
+    default: return OtherScriptLetter(event);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Key and mouse figures as event handlers compare them: the desktop's
 // virtual-key numbers (65 = "A", 13 = Enter, 112 = F1, 27 = Esc; 0 for a key
-// that has none, which no handler takes for a key of its own), and bit
+// that has none, which no handler takes for a key of its own; a letter key
+// of a Cyrillic or Greek layout has the code of its Latin letter), and bit
 // masks for the shift state (1 Shift, 2 Ctrl, 4 Alt) and the mouse buttons
 // (1 left, 2 right, 4 middle).
 #include <Qt>

@@ -65,7 +65,7 @@ void DropCaseVariants(const QString &path)
         return;
     const QDir folder = target.dir();
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (name == target.fileName() || name.compare(target.fileName(), Qt::CaseInsensitive) != 0)
+        if (name == target.fileName() || !Text::SameName(name, target.fileName()))
             continue;
         const QString other = folder.filePath(name);
         struct stat st {};
@@ -211,14 +211,11 @@ QByteArray ReadSheet(const QByteArray &symbol, const char *suffix)
 
 QDate Today() { return UpdateJobs::Today(); }
 
-QByteArray ShortDate(const QDate &date)
-{
-    return QLocale().toString(date, QLocale::ShortFormat).toLocal8Bit();
-}
+QByteArray ShortDate(const QDate &date) { return Text::ToCp1252Html(QLocale().toString(date, QLocale::ShortFormat)); }
 
 QByteArray LongTimeNow()
 {
-    return QLocale().toString(QTime::currentTime(), QStringLiteral("h:mm:ss AP")).toLocal8Bit();
+    return Text::ToCp1252Html(QLocale().toString(QTime::currentTime(), QStringLiteral("h:mm:ss AP")));
 }
 
 QString ReportFolder() { return AppPaths::ReportsFolder(); }

@@ -85,7 +85,8 @@ QByteArray ReadSheet(const QByteArray &symbol, const char *suffix);
 
 // Today as the reports date their pages; the clock tests set.
 QDate Today();
-// The system's display of a date and of the time now (short date, long time).
+// The system's display of a date and of the time now (short date, long time),
+// in the page's code page like the rest of the page.
 QByteArray ShortDate(const QDate &date);
 QByteArray LongTimeNow();
 

@@ -677,14 +677,15 @@ bool Options::eventFilter(QObject *watched, QEvent *event)
 // OK, Cancel, Help
 // ---------------------------------------------------------------------------
 
-bool Options::CheckDelay(QLineEdit *box, double high, const QString &message)
+bool Options::CheckDelay(QLineEdit *box, const QString &name, double high, const QString &message)
 {
     // Stored as typed and read back as a number at start-up: a comma that
     // groups no digits ("1,5") would come back as another number.
     const std::optional<double> value = Vb::NumberBoxValue(box->text());
     if (value && *value >= 0 && *value <= high)
         return true;
-    Dialogs::MsgBox(message, Dialogs::vbOKOnly | Dialogs::vbExclamation, QStringLiteral("Wrong Value"));
+    if (!Vb::RefuseOtherForm(box, name))
+        Dialogs::MsgBox(message, Dialogs::vbOKOnly | Dialogs::vbExclamation, QStringLiteral("Wrong Value"));
     ShowRefused(box);
     return false;
 }
@@ -708,12 +709,14 @@ bool Options::CheckText(QLineEdit *box, const QString &name)
 
 bool Options::CheckSplashDelay()
 {
-    return CheckDelay(Text1, 20, QStringLiteral("Set the value between 0 (None) up to 20 seconds please."));
+    return CheckDelay(Text1, QStringLiteral("Set Splash Delay"), 20,
+                      QStringLiteral("Set the value between 0 (None) up to 20 seconds please."));
 }
 
 bool Options::CheckSaverDelay()
 {
-    return CheckDelay(Text2, 60, QStringLiteral("Set the value between 0 (None) up to 60 minutes please."));
+    return CheckDelay(Text2, QStringLiteral("Set Screen Saver Delay"), 60,
+                      QStringLiteral("Set the value between 0 (None) up to 60 minutes please."));
 }
 
 void Options::cmd_OK_Click()

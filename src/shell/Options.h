@@ -156,8 +156,9 @@ private:
     QWidget *BuildGeneralPage();
     void WireAppliedHandlers();
     // Shows the message and puts the focus back into the box when its text
-    // is no delay from 0 to high.
-    bool CheckDelay(QLineEdit *box, double high, const QString &message);
+    // is no delay from 0 to high; a number in the desktop's own form is told
+    // the form to type, naming the box.
+    bool CheckDelay(QLineEdit *box, const QString &name, double high, const QString &message);
     // A text box whose text the code page cannot hold: the message naming
     // it (Vb::BoxText), then its page and the focus in it.
     bool CheckText(QLineEdit *box, const QString &name);

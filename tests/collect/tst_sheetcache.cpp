@@ -1,4 +1,5 @@
 #include "collect/SheetCache.h"
+#include "common/DesktopLocale.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
@@ -77,6 +78,18 @@ private Q_SLOTS:
         if (!existing.isEmpty())
             TestEnv::WriteAll(folder + u'/' + existing, "page");
         QCOMPARE(SheetCache::Resolve(folder, name), path.isEmpty() ? QString() : folder + u'/' + path);
+    }
+
+    // Names match in ASCII whatever the desktop: a Turkish one lowers "I"
+    // to a dotless "ı", and its "i" is no lower "I".
+    void resolveOnATurkishDesktop()
+    {
+        TW_DESKTOP_LOCALE(desktop, "tr_TR.UTF-8");
+        const QString folder = SheetCache::DataSheetFolder();
+        TestEnv::WriteAll(folder + QStringLiteral("/IBM_IT.Sh"), "page");
+        QCOMPARE(SheetCache::Resolve(folder, QStringLiteral("ibm_it.sh")), folder + QStringLiteral("/IBM_IT.Sh"));
+        TestEnv::WriteAll(folder + QStringLiteral("/msft_it.sh"), "page");
+        QCOMPARE(SheetCache::Resolve(folder, QStringLiteral("MSFT_IT.Sh")), folder + QStringLiteral("/msft_it.sh"));
     }
 
     // The folder read for one lookup serves the next ones while only Store

@@ -1,4 +1,5 @@
 #include "AlertBoxCases.h"
+#include "common/DesktopLocale.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "common/UserInput.h"
@@ -149,6 +150,8 @@ private Q_SLOTS:
     void okRefusesAlertsItCannotKeep_data() { tw::test::AlertBoxCases(30.0f); }
     void okRefusesAlertsItCannotKeep()
     {
+        // A point-decimal desktop's rules; tst_desktoplocale has the comma's.
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(int, box);
         QFETCH(QString, typed);
         QFETCH(bool, pasted);

@@ -1,5 +1,6 @@
 #include "AlertBoxCases.h"
 #include "collect/PriceText.h"
+#include "common/DesktopLocale.h"
 #include "common/SampleSite.h"
 #include "common/TestEnv.h"
 #include "core/AppFolder.h"
@@ -473,6 +474,8 @@ private Q_SLOTS:
     void applyRefusesAlertsItCannotKeep_data() { tw::test::AlertBoxCases(2.0f); }
     void applyRefusesAlertsItCannotKeep()
     {
+        // A point-decimal desktop's rules; tst_desktoplocale has the comma's.
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(int, box);
         QFETCH(QString, typed);
         QFETCH(bool, pasted);

@@ -1,5 +1,6 @@
 #include "PortfolioFixture.h"
 #include "collect/SheetCache.h"
+#include "common/DesktopLocale.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
 #include "platform/Vb.h"
@@ -575,6 +576,8 @@ private Q_SLOTS:
     }
     void valuesOutOfRange()
     {
+        // A point-decimal desktop's rules; tst_desktoplocale has the comma's.
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, box);
         QFETCH(QString, pasted);
         QFETCH(QString, refused);
@@ -623,6 +626,7 @@ private Q_SLOTS:
     }
     void typedKeyByKey()
     {
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, refused);

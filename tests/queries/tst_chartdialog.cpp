@@ -1,6 +1,7 @@
 // The chart dialog: lists, value box and period slider become the chart
 // address; "ChartOpt" keeps and restores the choices.
 #include "QueryFixture.h"
+#include "common/DesktopLocale.h"
 #include "common/TestRegistry.h"
 #include "common/UserInput.h"
 #include "core/Settings.h"
@@ -215,6 +216,8 @@ private Q_SLOTS:
     }
     void valueBox()
     {
+        // A point-decimal desktop's rules; tst_desktoplocale has the comma's.
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, typed);
         QFETCH(QString, maval);
         Open();
@@ -280,6 +283,8 @@ private Q_SLOTS:
     // where it was saved.
     void commaInTheValueSavedAsSent()
     {
+        // A point-decimal desktop's rules; tst_desktoplocale has the comma's.
+        const tw::test::PointDecimalDesktop desktop;
         Open();
         TypeValue(QStringLiteral("1,500"));
         QCOMPARE(w->txtMaval->text(), QStringLiteral("1,500"));
@@ -310,6 +315,8 @@ private Q_SLOTS:
     }
     void saveRefusesAValueItCannotKeep()
     {
+        // A point-decimal desktop's rules; tst_desktoplocale has the comma's.
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, typed);
         QFETCH(QString, saved);
         const QString stored = QStringLiteral(",2,2,0,3,0,0,1,0,9,0,");

@@ -3,6 +3,7 @@
 // address its query opens.
 #include "../navtree/TreeFixture.h"
 #include "collect/UpdateJobs.h"
+#include "common/DesktopLocale.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
 #include "core/ViewState.h"
@@ -339,6 +340,8 @@ private Q_SLOTS:
     }
     void queryRefusesADateThatIsNoNumber()
     {
+        // A point-decimal desktop's rules; tst_desktoplocale has the comma's.
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, name);

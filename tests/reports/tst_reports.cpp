@@ -1,6 +1,7 @@
 // Report pages of a cached sheet and of the open set, started from the main
 // window's Reports popup: bytes compared with golden files.
 #include "ReportFixture.h"
+#include "common/DesktopLocale.h"
 #include "common/StandInOpener.h"
 #include "common/TestRegistry.h"
 #include "platform/Artwork.h"
@@ -49,6 +50,38 @@ private Q_SLOTS:
     }
 
     // The report replaces a copy of another letter case and opens the page.
+    // The footer tells the date and time in the desktop's own form, in the
+    // page's code page: a character it has as its byte (Turkish), any other
+    // as a reference (Japanese), never UTF-8 bytes in a Windows-1252 page.
+    void footerInThePagesCodePage_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<QByteArray>("am");
+        QTest::addColumn<QByteArray>("pm");
+        QTest::newRow("Turkish") << QByteArray("tr_TR.UTF-8") << QByteArray("13.06.2003") << QByteArray("\xD6\xD6")
+                                 << QByteArray("\xD6S");
+        QTest::newRow("Japanese") << QByteArray("ja_JP.UTF-8") << QByteArray("2003/06/13")
+                                  << QByteArray("&#21320;&#21069;") << QByteArray("&#21320;&#24460;");
+    }
+    void footerInThePagesCodePage()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QByteArray, date);
+        QFETCH(QByteArray, am);
+        QFETCH(QByteArray, pm);
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        f.CachePage(QStringLiteral("IBM_ABS.Sh"), QStringLiteral("IBM_ABS.Sh"));
+        CurrentSymbol = "IBM";
+        CurrentView = QStringLiteral("ABS");
+        f.ChooseReport(0);
+        const QByteArray page = TestEnv::ReadAll(f.Report(QStringLiteral("Annual Balance Sheet/IBM.htm")));
+        const QByteArray told = page.mid(page.indexOf("Last updated:\r\n") + 15);
+        QVERIFY2(told.startsWith(date + ' '), told.constData());
+        QVERIFY2(told.contains(' ' + am + " </i></BODY></HTML>") || told.contains(' ' + pm + " </i></BODY></HTML>"),
+                 told.constData());
+    }
+
     void balanceSheetReport()
     {
         f.CachePage(QStringLiteral("IBM_ABS.Sh"), QStringLiteral("IBM_ABS.Sh"));

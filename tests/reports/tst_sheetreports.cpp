@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QLocale>
 #include <QTest>
 
 using tw::test::ReportFixture;
@@ -83,11 +84,17 @@ class tst_sheetreports : public QObject {
 private Q_SLOTS:
     void init()
     {
+        // The golden pages carry the date as a plain (C) desktop writes it.
+        QLocale::setDefault(QLocale::c());
         f.Start();
         ReportFixture::AddStock("BRK.A", "Berkshire Hathaway <A>");
         CurrentSymbol = "IBM";
     }
-    void cleanup() { f.Stop(); }
+    void cleanup()
+    {
+        f.Stop();
+        QLocale::setDefault(QLocale::system());
+    }
 
     // The stored pages are what the site serves: socket pages with their
     // headers, the filings page without.

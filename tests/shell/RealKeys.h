@@ -26,6 +26,17 @@ namespace tw::test {
 
 inline bool OnX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+// The desktop's keyboard layouts from now on, without options: "de", or
+// "ru,us" for Russian in use with US beside it.
+inline void SetLayout(const QString &layouts)
+{
+    QProcess setxkbmap;
+    setxkbmap.start(QStringLiteral("setxkbmap"),
+                    {QStringLiteral("-layout"), layouts, QStringLiteral("-option"), QString()});
+    QVERIFY2(setxkbmap.waitForFinished(20000), "setxkbmap is needed to change the keyboard layout");
+    QCOMPARE(setxkbmap.exitCode(), 0);
+}
+
 // Every text a window's boxes hold, by box.
 inline QStringList BoxTexts(const QWidget *window)
 {

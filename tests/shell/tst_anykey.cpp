@@ -48,10 +48,7 @@ class tst_anykey : public QObject {
     void SetLayout(const QString &layout)
     {
         layoutSet = layout != QLatin1String("us");
-        QProcess setxkbmap;
-        setxkbmap.start(QStringLiteral("setxkbmap"), {layout});
-        QVERIFY(setxkbmap.waitForFinished(20000));
-        QCOMPARE(setxkbmap.exitCode(), 0);
+        tw::test::SetLayout(layout);
     }
 
     // The window `where` names on show, and the control of it that has
@@ -269,8 +266,8 @@ private Q_SLOTS:
 
     // Real keys of national keyboards and the keys beside the letters, each
     // pressed once with the focus in the tree, the grid or Zoom: every key
-    // of the German, French and Norwegian layouts (alone, with Shift and
-    // with AltGr), AltGr, the Menu and Windows keys, and the media keys. The
+    // of the German, French, Norwegian and Russian layouts (alone, with
+    // Shift and with AltGr), AltGr, the Menu and Windows keys, and the media keys. The
     // program goes on and no window opens or closes; Alt+X still ends it.
     void realKeysOfEveryLayoutAskNothing_data()
     {
@@ -301,8 +298,9 @@ private Q_SLOTS:
         keys << QStringLiteral("108") << QStringLiteral("133") << QStringLiteral("134") << QStringLiteral("135");
         for (int place : {121, 122, 123, 148, 150, 158, 163, 166, 167, 171, 172, 173, 174, 180, 225})
             keys << QString::number(place);
-        // Each layout in turn, all the keys in each.
-        const QString script = QStringLiteral("for layout in de fr no; do\n"
+        // Each layout in turn, all the keys in each; Russian beside US, its
+        // right Alt key AltGr as on the others.
+        const QString script = QStringLiteral("for layout in de fr no 'ru,us -option lv3:ralt_switch'; do\n"
                                               "  setxkbmap $layout && xdotool key --delay 5 \"$@\" || exit 1\n"
                                               "done\n");
         layoutSet = true;

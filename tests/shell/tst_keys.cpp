@@ -331,6 +331,50 @@ private Q_SLOTS:
         RealKeys(f.main, f.main, {QStringLiteral("key"), xkey}, [&](const WhileOpen &) { QCOMPARE(Opened(tally), 2); });
     }
 
+    // On a keyboard of another alphabet, a letter key with Alt is the
+    // shortcut of the Latin letter on that key, as the desktop's layouts
+    // have it (Russian or Greek in use, US beside it; Russian alone, where
+    // the keys carry the US letters): real Alt+Z opens Zoom and Alt+X ends
+    // the program. The key alone still types the layout's letter.
+    void otherAlphabetShortcuts_data()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QString>("letter"); // of the Z key
+        QTest::newRow("Russian, US beside") << "ru,us" << QStringLiteral("я");
+        QTest::newRow("Greek, US beside") << "gr,us" << QStringLiteral("ζ");
+        QTest::newRow("Russian alone") << "ru" << QStringLiteral("я");
+    }
+    void otherAlphabetShortcuts()
+    {
+        if (!OnX())
+            QSKIP("needs an X display: the desktop's keyboard layouts");
+        QFETCH(QString, layouts);
+        QFETCH(QString, letter);
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                 "xdotool is needed to press keys on the X display");
+        struct UsAgain {
+            ~UsAgain() { SetLayout(QStringLiteral("us")); }
+        } usAgain;
+        SetLayout(layouts);
+        f.main->FG_Current();
+        CurrentSymbol = "ACME";
+        RealWindows();
+        const WindowTally tally(f.main);
+        BackToMain();
+        // The keys by their places: 52 is Z and 53 X on a US keyboard.
+        RealKeys(f.main, f.main, {QStringLiteral("key"), QStringLiteral("52")}, [](const WhileOpen &) {});
+        QCOMPARE(edit->text(), letter);
+        QCOMPARE(Opened(tally), 0);
+        RealKeys(f.main, f.main, {QStringLiteral("key"), QStringLiteral("alt+52")}, [&](const WhileOpen &open) {
+            QVERIFY(qobject_cast<Zoom *>(open.window.data()));
+            QCOMPARE(Opened(tally), 1);
+        });
+        BackToMain();
+        RealKeys(f.main, f.main, {QStringLiteral("key"), QStringLiteral("alt+53")},
+                 [&](const WhileOpen &) { QCOMPARE(f.exits, 1); });
+        QCOMPARE(Opened(tally), 1);
+    }
+
     // A key held down asks once, and its repeats act nowhere: not in the
     // main window, not in the window or menu the press opened (its own
     // Close button, its text box, its submenus), a modal one too.

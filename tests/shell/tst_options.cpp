@@ -1,4 +1,5 @@
 // The Options window: loading, pages, keys, OK, Cancel and the delay boxes.
+#include "common/DesktopLocale.h"
 #include "common/DesktopWord.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
@@ -458,6 +459,8 @@ private Q_SLOTS:
     }
     void delayBoxesReadAtOk()
     {
+        // A point-decimal desktop's rules; the comma's follow.
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, message);
@@ -494,6 +497,46 @@ private Q_SLOTS:
         QVERIFY(!env->Has(UpdateName(0)));
     }
 
+    // On a comma-decimal desktop a delay with a comma reads there as
+    // another number than here: OK refuses it naming the box and the form
+    // to type, and keeps the stored delays.
+    void delayInTheDesktopsForm_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("digit group here") << "Text1" << "0,010"
+                                          << "Please type 0.01 in \"Set Splash Delay\", with a point before the decimals "
+                                             "and no comma.\r\n\"0,010\" would be read as 10.";
+        QTest::newRow("no number here") << "Text2" << "2,5"
+                                        << "Please type 2.5 in \"Set Screen Saver Delay\", with a point before the "
+                                           "decimals and no comma.";
+    }
+    void delayInTheDesktopsForm()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        TW_DESKTOP_LOCALE(desktop, "de_DE.UTF-8");
+        env->Set(QStringLiteral("SplashDelay"), QStringLiteral("7"));
+        env->Set(QStringLiteral("SaverDelay"), QStringLiteral("30"));
+        Options *w = ShownWindow();
+        QVERIFY(w);
+        w->lblNav_Click(6);
+        auto *edit = w->findChild<QLineEdit *>(box);
+        tw::test::TypeOver(edit, typed);
+        w->lblNav_Click(2);
+        QTest::mouseClick(w->cmd_OK, Qt::LeftButton);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, message);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
+        QCOMPARE(Options::Loaded(), w);
+        QVERIFY(edit->isVisible());
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("7"));
+        QCOMPARE(env->Get(QStringLiteral("SaverDelay")), QStringLiteral("30"));
+    }
+
     void switchingWindowsIsNoLeaving()
     {
         Options *w = ShownWindow();
@@ -521,6 +564,7 @@ private Q_SLOTS:
     }
     void okChecksDelaysThatNeverLostFocus()
     {
+        const tw::test::PointDecimalDesktop desktop;
         QFETCH(QString, splash);
         QFETCH(QString, saver);
         QFETCH(QString, message);

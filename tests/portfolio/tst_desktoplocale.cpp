@@ -1,0 +1,280 @@
+// A desktop in another language: every number the program shows reads back
+// as the same number, and a typed number whose meaning depends on the
+// desktop's rules is refused naming its box, never read as another number.
+// Each case runs on a plain (C), a German, a French and a Turkish desktop.
+#include "PortfolioFixture.h"
+#include "common/DesktopLocale.h"
+#include "common/TestRegistry.h"
+#include "common/UserInput.h"
+#include "portfolio/Properties.h"
+#include "portfolio/StkSet.h"
+#include "sheets/SheetFixture.h"
+#include "shell/Zoom.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <cstring>
+
+using tw::test::Lot;
+using tw::test::PortfolioFixture;
+using tw::test::SheetFixture;
+using tw::test::TestEnv;
+
+namespace {
+
+const char *const kLocales[] = {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8"};
+
+// Values with one, two and three decimals, as the program shows them, and
+// the same with one digit edited.
+struct Figure {
+    const char *name;
+    float value;
+    const char *shown;
+    const char *edited;
+};
+const Figure kFigures[] = {
+    {"one decimal", 12.5f, "12.5", "12.6"},
+    {"two decimals", 14.88f, "14.88", "14.89"},
+    {"three decimals", 1.125f, "1.125", "1.175"},
+};
+
+// Set 0 holds ACME with these alerts; it is opened.
+void OpenSetWithAlerts(frmMain *main, float low, float high)
+{
+    Stock::StockTable t{};
+    t[0].Symbol = "ACME";
+    t[0].Name = "ACME Corp";
+    t[0].LastSale = "12";
+    t[0].LowAlert = low;
+    t[0].HighAlert = high;
+    QVERIFY(Stock::SaveStocks(0, t));
+    main->mnuSet_Click(0);
+    QCOMPARE(Stocks[0].LowAlert, low);
+}
+
+StockRecord SavedStock()
+{
+    Stock::StockTable t{};
+    Stock::ReadStocks(0, t);
+    return t[0];
+}
+
+} // namespace
+
+class tst_desktoplocale : public QObject {
+    Q_OBJECT
+    PortfolioFixture f;
+
+    // The alert windows as the user opens them: the set editor from the
+    // Stocks button with ACME chosen, Properties by a double click on ACME's
+    // symbol bar row. Their low and high boxes.
+    QWidget *OpenAlerts(const QString &window, QLineEdit *&low, QLineEdit *&high)
+    {
+        if (window == QLatin1String("set editor")) {
+            QLabel *stocks = f.main->Picture1[4];
+            QTest::mouseClick(stocks, Qt::LeftButton, Qt::NoModifier, stocks->rect().center());
+            StkSet *w = StkSet::Loaded();
+            if (!w || !QTest::qWaitForWindowExposed(w))
+                return nullptr;
+            QTest::mouseClick(w->lstStk->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              w->lstStk->visualItemRect(w->lstStk->item(0)).center());
+            low = w->txtAlert[0];
+            high = w->txtAlert[1];
+            return w;
+        }
+        tw::test::DoubleClick(f.main->img[0]);
+        for (Properties *w : f.main->findChildren<Properties *>()) {
+            if (w->isVisible()) {
+                low = w->txtTarget[0];
+                high = w->txtTarget[1];
+                return w;
+            }
+        }
+        return nullptr;
+    }
+    static QPushButton *OkOf(QWidget *w)
+    {
+        if (auto *editor = qobject_cast<StkSet *>(w))
+            return editor->cmdOK;
+        return static_cast<Properties *>(w)->cmdOK;
+    }
+
+    // Portfolio Detail, one symbol's lots, the log, the log zoomed and the
+    // lot picker, as drawn now.
+    QStringList AllGrids()
+    {
+        QStringList out;
+        f.main->FG_Portfolio_All();
+        out << SheetFixture::Cells(f.Grid());
+        f.main->FG_Portfolio_Selected("ACME");
+        out << SheetFixture::Cells(f.Grid());
+        f.main->FG_PortfolioLog();
+        out << SheetFixture::Cells(f.Grid());
+        f.main->Zoom_FG();
+        const QList<Zoom *> zooms = f.main->findChildren<Zoom *>();
+        if (zooms.size() == 1)
+            out << SheetFixture::Cells(zooms[0]->FG);
+        else
+            out << QStringLiteral("%1 zoom windows").arg(zooms.size());
+        qDeleteAll(zooms);
+        f.TreeCommand("ACME", 3);
+        if (LastPar *picker = f.Modal<LastPar>()) {
+            out << SheetFixture::Cells(picker->FG);
+            delete picker;
+        }
+        f.modals.clear();
+        return out;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        f.StartShown();
+        f.WritePortfolio({});
+    }
+    void cleanup() { f.StopShown(); }
+
+    // OK without typing keeps both alerts exactly; one digit edited stores
+    // the edited number.
+    void alertsReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("edited");
+        for (const char *locale : kLocales)
+            for (const char *window : {"set editor", "Properties"})
+                for (const Figure &v : kFigures)
+                    QTest::addRow("%s, %s, %s", locale, window, v.name)
+                        << QByteArray(locale) << QString::fromLatin1(window) << v.value
+                        << QString::fromLatin1(v.shown) << QString::fromLatin1(v.edited);
+    }
+    void alertsReadBack()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, window);
+        QFETCH(float, value);
+        QFETCH(QString, shown);
+        QFETCH(QString, edited);
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        const float high = value * 2;
+        OpenSetWithAlerts(f.main, value, high);
+
+        QLineEdit *low = nullptr, *highBox = nullptr;
+        QPointer<QWidget> w = OpenAlerts(window, low, highBox);
+        QVERIFY(w);
+        QCOMPARE(low->text(), shown);
+        QCOMPARE(highBox->text(), QString::number(double(high)));
+        QTest::mouseClick(OkOf(w), Qt::LeftButton);
+        QTRY_VERIFY(!w || !w->isVisible());
+        QCOMPARE(Dialogs::Log().size(), 0);
+        QCOMPARE(Stocks[0].LowAlert, value);
+        QCOMPARE(Stocks[0].HighAlert, high);
+        QCOMPARE(SavedStock().LowAlert, value);
+        QCOMPARE(SavedStock().HighAlert, high);
+
+        w = OpenAlerts(window, low, highBox);
+        QVERIFY(w);
+        tw::test::TypeOver(low, edited);
+        QTest::mouseClick(OkOf(w), Qt::LeftButton);
+        QTRY_VERIFY(!w || !w->isVisible());
+        QCOMPARE(Dialogs::Log().size(), 0);
+        QCOMPARE(Stocks[0].LowAlert, edited.toFloat());
+        QCOMPARE(SavedStock().LowAlert, edited.toFloat());
+        QCOMPARE(SavedStock().HighAlert, high);
+    }
+
+    // A price typed in the program's form is stored as typed; in the
+    // desktop's own form it is stored as typed where that is the same form,
+    // and refused naming the box and the form to type where the desktop's
+    // decimal mark is a comma.
+    void typedPrice_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        for (const char *locale : kLocales) {
+            const QLocale here(QString::fromLatin1(locale).section(u'.', 0, 0));
+            for (const Figure &v : kFigures) {
+                const int decimals = int(qstrlen(std::strchr(v.shown, '.') + 1));
+                const QString own = here.toString(double(v.value), 'f', decimals);
+                QTest::addRow("%s, %s, program's form", locale, v.name)
+                    << QByteArray(locale) << v.value << QString::fromLatin1(v.shown) << false;
+                QTest::addRow("%s, %s, desktop's form", locale, v.name)
+                    << QByteArray(locale) << v.value << own << (own != QLatin1String(v.shown));
+            }
+        }
+    }
+    void typedPrice()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(float, value);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        f.OpenSet({"ACME"});
+        const QByteArray before = TestEnv::ReadAll(Stock::PortfolioFile());
+        f.TreeCommand("ACME", 2);
+        frmPurchace *d = f.Modal<frmPurchace>();
+        QVERIFY(d);
+        f.Type(d->txtShares, QStringLiteral("10"));
+        f.Type(d->txtPrice, typed);
+        f.Type(d->txtComm, QStringLiteral("1"));
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        if (!refused) {
+            QTRY_VERIFY(!d->isVisible());
+            QCOMPARE(Dialogs::Log().size(), 0);
+            QCOMPARE(f.Saved()[1].Price, value);
+            return;
+        }
+        QVERIFY(d->isVisible());
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
+        const QString text = Dialogs::Log()[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Please type %1 in \"Purchase Price\"").arg(QString::number(double(value)))),
+                 qPrintable(text));
+        QCOMPARE(d->focusWidget(), d->txtPrice);
+        QCOMPARE(d->txtPrice->text(), typed);
+        QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
+    }
+
+    // Portfolio Detail, a symbol's lots, the log, Zoom and the lot picker
+    // show every figure as on a plain desktop; the picker reads its own
+    // cell back as the lot's price.
+    void oneFormInEveryGrid_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        for (const char *locale : kLocales)
+            QTest::newRow(locale) << QByteArray(locale);
+    }
+    void oneFormInEveryGrid()
+    {
+        QFETCH(QByteArray, locale);
+        f.OpenSet({"ACME", "IBM"});
+        f.WritePortfolio({{1, {"ACME", "Buy", 100, 14.875f, 5.5f, 1, 0, "12.25"}},
+                          {2, {"ACME", "Buy", 10, 1259.99f, 0, 2, 0, "12.25"}},
+                          {3, {"IBM", "Buy", 5, 383.18f, 1.25f, 3, 0, "390.5"}},
+                          {4, {"ACME", "Sell", 20, 12.5f, 2, 1, -49.6}}});
+        QStringList plain;
+        {
+            TW_DESKTOP_LOCALE(c, "C");
+            plain = AllGrids();
+        }
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        QCOMPARE(AllGrids(), plain);
+        QVERIFY2(plain.join(u'\n').contains(QStringLiteral("1259.99")), qPrintable(plain.join(u'\n')));
+
+        f.TreeCommand("ACME", 3);
+        LastPar *picker = f.Modal<LastPar>();
+        QVERIFY(picker);
+        QCOMPARE(picker->FG->TextMatrix(2, 2), QStringLiteral("14.875"));
+        QTest::mouseClick(picker->FG->viewport(), Qt::LeftButton, Qt::NoModifier, tw::test::CellCenter(picker->FG, 2, 0));
+        QCOMPARE(LotPrice, double(14.875f));
+        delete picker;
+    }
+};
+
+TW_TEST(tst_desktoplocale)
+#include "tst_desktoplocale.moc"
