@@ -4,7 +4,7 @@
 // rating ("_mr.Sh") and broker reports ("_brp.Sh"). They have no report
 // page. Each body is final: a page that is missing or lacks the section's
 // markers gives NoData, as each section's rule says. Each page is read as a
-// browser shows it (CellText::Page); the splits, upgrades, downgrades and
+// browser shows it (core/PageTree); the splits, upgrades, downgrades and
 // broker reports start at the comment the site writes before their table.
 #include <QByteArray>
 
