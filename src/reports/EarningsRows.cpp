@@ -24,15 +24,15 @@ struct Shape {
     const char *anchor;
     bool labelTable; // the labels stand in a table of their own (else first in the data row)
     int rows;        // data rows
-    int kept;        // values kept, counted from the first value
-    int headings;    // headings kept, counted with the empty ones
+    int kept;        // values kept, counted from the first value: as many
+                     // columns of them as the table has headings
 };
 
 const Shape kShapes[] = {
-    {"Consensus EPS Trend", true, 5, 20, 4},
-    {"Earnings Estimates<br>", true, 6, 24, 4},
-    {"Earnings History", false, 4, 20, 6},
-    {"Earnings Growth", false, 3, 18, 7},
+    {"Consensus EPS Trend", true, 5, 20},
+    {"Earnings Estimates<br>", true, 6, 24},
+    {"Earnings History", false, 4, 20},
+    {"Earnings Growth", false, 3, 18},
 };
 // The heading over the estimates and the trend: their header row follows it.
 const char *const kEstimatesHeading = "Earnings Estimates &";
@@ -135,15 +135,17 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     if (summary && !complete)
         return std::nullopt;
 
+    // As many headings as columns of values, as the sheets show them.
+    const int columns = shape.kept / shape.rows;
     QByteArray out = m.corner + CrLf;
-    int h = 0;
+    int shown = 0;
     for (int cell : heads == None ? QList<int>() : p.Cells(heads)) {
         if (!p.Is(cell, "th"))
             continue;
-        ++h;
         QByteArray text = p.Text(cell);
-        if (text.isEmpty() || h > shape.headings)
+        if (text.isEmpty() || shown == columns)
             continue;
+        ++shown;
         if (!summary && table != Table::History)
             text.replace("(", "\r\n(");
         text = ReportPage::Escape(text);

@@ -324,6 +324,15 @@ private Q_SLOTS:
         const QByteArray section = *EarningsRows::Rows(EarningsRows::Table::Estimates, Renderer::Summary,
                                                        TestEnv::ReadAll(ReportFixture::Fixture(QStringLiteral("IBM_ee.Sh"))));
         QVERIFY(section.contains("Current Qtr <br>(Mar 2024)</Font>"));
+        // As many headings as columns of figures, as the sheets show: the
+        // estimates and the trend have four, the empty corner cell aside.
+        const QByteArray site = TestEnv::ReadAll(ReportFixture::Fixture(QStringLiteral("IBM_ee.Sh")));
+        for (const auto t : {EarningsRows::Table::Trend, EarningsRows::Table::Estimates})
+            for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
+                const QByteArray rows = *EarningsRows::Rows(t, r, site);
+                QCOMPARE(int(rows.count("<HR></th>")), 4);
+                QVERIFY(rows.contains("Next Year"));
+            }
         const QByteArray noAnchor = "<table><tr><td>Earnings Estimates &amp; R</td></tr><tr><th>Q</th></tr><tr><td><table>"
                                     "<tr><td>first</td></tr></table></td><td>1</td></tr></table>";
         const QByteArray report = *EarningsRows::Rows(EarningsRows::Table::Trend, Renderer::Report, noAnchor);
