@@ -569,3 +569,29 @@ PageTree::Hit PageTree::Need(const Hit &h)
         throw VbError::InvalidCall();
     return h;
 }
+
+QByteArray PageTree::TextBetween(int a, int b) const
+{
+    const qsizetype from = ShownEnd(a), to = ShownBegin(b);
+    if (from >= to)
+        return {};
+    QString s = ShownRange(from, to);
+    s.replace(u'\n', u' ');
+    return Text::ToCp1252(s.simplified());
+}
+
+QByteArray PageTree::TitleText() const
+{
+    const int title = Next("title", 0);
+    if (title == None)
+        return {};
+    QString text;
+    for (int n = title + 1; n < End(title); ++n)
+        for (const QChar c : Data(n)) {
+            if (IsBlank(c.unicode()))
+                text += u' ';
+            else if (!IsInvisible(c.unicode()))
+                text += c;
+        }
+    return Text::ToCp1252(text.simplified());
+}

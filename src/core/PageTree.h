@@ -135,6 +135,15 @@ public:
     static int Need(int n);
     static Hit Need(const Hit &h);
 
+    // The shown text after node a up to node b, neither's own text included,
+    // as Text gives it: a part of the page that no one element holds (the
+    // text between two rules); empty when b does not come after a.
+    QByteArray TextBetween(int a, int b) const;
+    // The page's title as a browser shows it in its tab (the first title
+    // element's text, blanks one, invisible characters nothing), in the code
+    // page; empty when the page has none.
+    QByteArray TitleText() const;
+
 private:
     struct NodeRec {
         Kind kind = Kind::Document;

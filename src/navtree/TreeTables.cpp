@@ -1,5 +1,4 @@
 #include "navtree/TreeTables.h"
-#include "core/CellText.h"
 
 #include "market/MarketReaders.h"
 #include "portfolio/PortfolioCommands.h"
@@ -506,7 +505,7 @@ QByteArray ProfileTip(const QByteArray &page)
 {
     // The text as a browser shows it, on one line: a line end inside a
     // sentence is a blank.
-    return CellText::LabelOf(SheetReaders::ProfileCut(CellText::Page(page)));
+    return SheetReaders::ProfileCut(page).value_or(QByteArray());
 }
 
 } // namespace NavTree

@@ -134,7 +134,7 @@ QByteArray Summery::S_Profile()
     const QByteArray page = ReadSheet("_P.Sh");
     if (page.isEmpty())
         return NoData;
-    const QByteArray text = CellText::Of(SheetReaders::ProfileCut(CellText::Page(page)));
+    const QByteArray text = SheetReaders::ProfileCut(page).value_or(QByteArray());
     if (text.isEmpty())
         return {};
     return ReportPage::Escape(text).replace(". ", ".<BR>");

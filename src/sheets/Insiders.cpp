@@ -1,14 +1,12 @@
 // Insider trades ("IT", from "_it.Sh") and report filings ("QR", from
 // "_qr.Sh") of the stock on show. Each keeps the addresses behind its link
 // cells in hidden columns of the same grid, where the link clicks read them.
-// Both read the page in its one spelling (CellText::Page).
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
+#include "core/PageTree.h"
 #include "platform/FlexGrid.h"
 
 using namespace SheetFrame;
@@ -28,43 +26,78 @@ CellLook &Title(SheetTable &t, const QByteArray &text)
     return l;
 }
 
-// Each table row makes one grid row from `first` on; cell(page cell, r, c)
-// places a cell and answers whether it took a column. Two rows stay at the end.
-template<class Place>
-void WalkRows(SheetTable &t, const QByteArray &table, int first, Place cell)
+// Whether the cell holds a no-break space, which a browser shows as a blank
+// but the filings sheet counts as text.
+bool HoldsNoBreakSpace(const PageTree &p, int cell)
+{
+    for (int n = cell + 1; n < p.End(cell); ++n)
+        if (p.KindOf(n) == PageTree::Kind::Text && p.Data(n).contains(QChar(0xA0)))
+            return true;
+    return false;
+}
+
+// Each table row makes one grid row from `first` on: each(cell, place, r,
+// c) runs for each data cell, (r, c) being where its first text goes;
+// place(text) puts a text at the next column, in the view's link look where
+// the view draws that column as a link. The grid gets one row more for each
+// table row.
+template<class Each>
+void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, int first, const LinkColumns::View &links,
+              Each each)
 {
     int r = first;
-    ForEachRow(table, [&](QByteArrayView row) {
+    for (int row : rows) {
         int c = 0;
-        ForEachCell(row, [&](const QByteArray &raw) {
-            if (cell(raw, r, c))
-                ++c;
-        });
+        const auto place = [&](const QByteArray &text) {
+            if (t.PlaceCell(r, c, text))
+                LinkLook(t, r, c, links);
+            ++c;
+        };
+        for (int cell : p.Cells(row))
+            if (p.Is(cell, "td"))
+                each(cell, place, r, c);
         ++r;
         t.AddRow();
-    });
+    }
 }
 
 } // namespace
 
 namespace SheetReaders {
 
+int InsiderTable(const PageTree &p)
+{
+    constexpr const char *label = "Insider Trades";
+    const int anchor = p.TitleText().contains(label) ? p.Next("title", 0) : p.Need(p.Find(label)).first;
+    int counted = 0;
+    for (int table = p.Next("table", 0); table != PageTree::None; table = p.Next("table", table + 1))
+        if (p.End(table) > anchor && ++counted == 4)
+            return table;
+    return PageTree::None;
+}
+
+int FilingsTable(const PageTree &p)
+{
+    const int sortBy = p.Need(p.Find("Sort By")).last;
+    return p.Need(p.Next("table", p.Need(p.EndAfter("table", sortBy))));
+}
+
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page = CellText::Page(page);
-    QByteArray cut = CutBetween(page, "Insider Trades", "</html");
-    QByteArray table = Misc::GetTable(cut, 4);
-    // A link cell becomes two: the insider's address, then the name.
-    table.replace("<td><a href=\"", "<td>");
-    table.replace(".html\">", ".html></td><td>");
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    const int table = InsiderTable(p);
 
     t.SetUp(3, 8);
     t.SetRowHeight(0, 1);
-    const LinkColumns::View &links = LinkColumns::Of(u"IT");
-    WalkRows(t, table, 1, [&t, &links](const QByteArray &cell, int r, int c) {
-        if (t.PlaceCell(r, c, CellText::LabelOf(cell)))
-            LinkLook(t, r, c, links);
-        return true;
+    // Table rows from grid row 1 on; two rows stay at the end.
+    const QList<int> rows = table == PageTree::None ? QList<int>() : p.Rows(table);
+    WalkRows(t, p, rows, 1, LinkColumns::Of(u"IT"), [&p](int cell, const auto &place, int, int) {
+        // A linked cell is two: the link's address (the insider's page),
+        // then the cell's text.
+        if (const QByteArray address = LinkAddress(p, cell); !address.isEmpty())
+            place(address);
+        place(p.Text(cell));
     });
 
     t.alignments = {4, 1, 1, 1, 4, 1, 7, 7};
@@ -84,34 +117,42 @@ void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page = CellText::Page(page);
-    QByteArray cut = CutBetween(page, "Sort By", "</html");
-    Misc::FilingLinksAsText(cut);
-
-    // The data table is the one after the "Sort By" table; its first row,
-    // the column heads, is left out.
-    const qsizetype sortEnd = Need(cut.indexOf("</table>"));
-    const qsizetype s = Need(cut.indexOf("<table", sortEnd));
-    const qsizetype headsEnd = Need(cut.indexOf("</tr", Need(cut.indexOf("<tr", s))));
-    const QByteArray table = cut.mid(headsEnd, Need(cut.indexOf("</table>", headsEnd)) - headsEnd);
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    // The first row of the filings table, the column heads, is left out.
+    QList<int> rows = p.Rows(FilingsTable(p));
+    Need(rows.isEmpty() ? -1 : 0);
+    rows.removeFirst();
 
     t.SetUp(3, 7);
     t.SetRowHeight(0, 1);
-    const LinkColumns::View &links = LinkColumns::Of(u"QR");
-    WalkRows(t, table, 2, [&t, &links](const QByteArray &cell, int r, int c) {
-        // A cell of nothing takes no column; one of a no-break space does,
-        // and shows as empty.
-        if (CellText::Of(cell).isEmpty())
-            return false;
-        QByteArray text = CellText::LabelOf(cell);
-        if (const qsizetype q1 = text.indexOf('"'); q1 >= 0) {
-            const qsizetype q2 = Need(text.indexOf('"', q1 + 1));
-            t.PlaceCell(r, c + 3, text.mid(q1 + 1, q2 - q1 - 1));
-            text = text.mid(q2 + 1);
+    // Table rows from grid row 2 on. Only texts take a column: a colon
+    // parts a cell's text in two, a cell of nothing takes none and one of a
+    // no-break space does, showing as empty. A linked cell's address goes
+    // three columns to the right of its text.
+    WalkRows(t, p, rows, 2, LinkColumns::Of(u"QR"), [&p, &t](int cell, const auto &place, int r, int c) {
+        const QByteArray text = p.Text(cell);
+        if (text.isEmpty()) {
+            if (HoldsNoBreakSpace(p, cell))
+                place(QByteArray());
+            return;
         }
-        if (t.PlaceCell(r, c, text))
-            LinkLook(t, r, c, links);
-        return true;
+        const int link = p.Next("a", cell, p.End(cell));
+        QByteArray address = LinkAddress(p, cell);
+        for (const QByteArray &piece : text.split(':')) {
+            QByteArray shown = piece.trimmed();
+            if (shown.isEmpty())
+                continue;
+            if (!address.isEmpty()) {
+                t.PlaceCell(r, c + 3, address);
+                address.clear();
+                // The sheet has always shown the form of a link that carries
+                // an image caption (the site's "Full Filing") after a blank.
+                if (link != PageTree::None && p.Attribute(link, "alt"))
+                    shown.prepend(' ');
+            }
+            place(shown);
+        }
     });
 
     t.SetRowHeight(0, 1);

@@ -1,11 +1,10 @@
 // The company profile ("Profile", "_P.Sh") as one block of text under a
 // heading, and the short-interest history ("SI", "_SI.Sh"), one row per
-// settlement date, of the stock on show. Both read the page in its one
-// spelling (CellText::Page).
+// settlement date, of the stock on show.
 #include "sheets/SheetFrame.h"
 
-#include "core/CellText.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -15,32 +14,28 @@ using namespace SheetFrame;
 
 namespace SheetReaders {
 
-QByteArray ProfileCut(const QByteArray &page)
+std::optional<QByteArray> ProfileCut(const QByteArray &page)
 {
-    try {
-        return CutBetween(page, "hr", "<hr");
-    } catch (const VbError &) {
-        return {}; // a rule is missing
-    }
+    const auto tree = PageTree::Of(page);
+    const int first = tree->Next("hr", 0);
+    const int next = first == PageTree::None ? PageTree::None : tree->Next("hr", tree->End(first));
+    if (next == PageTree::None)
+        return std::nullopt;
+    return tree->TextBetween(first, next);
 }
 
 void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page = CellText::Page(page);
-    // The rest of an opening rule goes with the tags. A cut is never empty
-    // when both rules were found.
-    const QByteArray cut = SheetReaders::ProfileCut(page);
-    Need(cut.isEmpty() ? -1 : 0);
-    // The text as shown, a line break in it a blank; each sentence ends a
-    // line.
-    QByteArray text = CellText::LabelOf(cut);
-    text.replace(". ", "\r\n");
+    std::optional<QByteArray> text = ProfileCut(page);
+    Need(text ? 0 : -1);
+    // Each sentence ends a line.
+    text->replace(". ", "\r\n");
 
     t.SetUp(2, 3);
     t.gridLines = FlexGrid::flexGridNone;
     t.backColor = White;
-    if (!text.isEmpty())
-        t.SetText(1, 1, text);
+    if (!text->isEmpty())
+        t.SetText(1, 1, *text);
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 7);
     t.alignments = {0};
@@ -61,14 +56,18 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {
-    page = CellText::Page(page);
-    const QByteArray cut = CutBetween(page, "Cover", "</table>");
+    // The rows after "Cover", up to the end of its table.
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    const int cover = p.Need(p.Find("Cover")).last;
+    const int end = p.Need(p.EndAfter("table", cover));
 
     t.SetUp(2, 4);
     t.backColor = White;
     t.gridLines = 1;
     // The sheet shows its texts without their blanks ("Jan15,2001").
-    ForEachRow(cut, [&t](QByteArrayView row) { t.AddItem(RowLine(row).replace(' ', QByteArray())); });
+    for (int row = p.Next("tr", cover + 1, end); row != PageTree::None; row = p.Next("tr", p.End(row), end))
+        t.AddItem(RowLine(p, row).replace(' ', QByteArray()));
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 2);
     for (int c = 0; c < 4; ++c)

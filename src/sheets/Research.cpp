@@ -1,15 +1,14 @@
 // What the broker research site says about the stock on show: its splits
 // ("Split", "_sp.Sh"), upgrades ("UPH", "_uph.Sh"), downgrades ("DNH",
 // "_dnh.Sh"), broker reports ("BRP", "_brp.Sh") and momentum rating ("NMR",
-// "_mr.Sh"). The four row sheets cut their table between their own markers
-// and add each table row as one grid row under the headers and the title.
-// Each reads the page in its one spelling (CellText::Page), the row sheets
-// with its comments, which hold their markers.
+// "_mr.Sh"). The four row sheets take the rows between their own markers,
+// which the site writes as comments, and add each table row as one grid row
+// under the headers and the title.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
-#include "core/CellText.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -22,25 +21,40 @@ namespace {
 // The momentum page's first value says there is no rating.
 constexpr int NoRating = 1000;
 
-// From the "</tr>" that closes the row of the start marker up to, not
-// including, the first end after it.
-QByteArray RowCut(const QByteArray &page, const char *start, const char *end)
+// Where a row sheet's rows end: the end of the table they stand in, or a
+// marker of their own.
+enum class RowsEnd { Table, Marker };
+
+// The rows after the one that follows the start marker, up to the end:
+// each row once, not those of a table inside one of them.
+QList<int> MarkedRows(const PageTree &p, const char *start, RowsEnd until, const char *end = nullptr)
 {
-    const qsizetype m = Need(CellText::FindShown(page, start));
-    const qsizetype r = Need(page.indexOf("</tr>", m + 1));
-    const qsizetype e = Need(CellText::FindShown(page, end, r));
-    return page.mid(r, e - r);
+    const int head = p.Need(p.Next("tr", p.Need(p.FindComment(start)) + 1));
+    const int stop = p.Need(until == RowsEnd::Table ? p.EndAfter("table", head) : p.FindComment(end, p.End(head)));
+    QList<int> rows;
+    for (int r = p.Next("tr", p.End(head), stop); r != PageTree::None; r = p.Next("tr", p.End(r), stop))
+        rows.append(r);
+    return rows;
 }
 
-// Each table row of the cut as one grid row at the end, its cells in order;
-// a row that shows nothing (no cells, or empty ones) only when asked.
-void AddRows(SheetTable &t, const QByteArray &cut, bool emptyRows)
+// Each row as one grid row at the end: the shown text of each of its data
+// cells, the link words dropped when asked; a row that shows nothing (no
+// cells, or empty ones) only when asked.
+void AddRows(SheetTable &t, const PageTree &p, const QList<int> &rows, bool linkWords, bool emptyRows)
 {
-    ForEachRow(cut, [&](QByteArrayView row) {
-        const QByteArray line = RowLine(row);
-        if (emptyRows || line.count('\t') < line.size())
+    for (int row : rows) {
+        QByteArray line;
+        bool shows = false;
+        for (int cell : p.Cells(row)) {
+            if (!p.Is(cell, "td"))
+                continue;
+            const QByteArray text = linkWords ? WithoutLinkWords(p.Text(cell)) : p.Text(cell);
+            shows = shows || !text.isEmpty();
+            line += text + '\t';
+        }
+        if (emptyRows || shows)
             t.AddItem(line);
-    });
+    }
 }
 
 // The title in (1, 0): the symbol, a line break and the sheet's words.
@@ -63,13 +77,13 @@ void HeadsCentredTop(SheetTable &t)
 void ReadChanges(QByteArray &page, const QByteArray &name, SheetTable &t, const char *none, const char *title,
                  QList<double> widths)
 {
-    page = CellText::Page(page, CellText::Comments::Keep);
-    if (CellText::FindShown(page, none) >= 0)
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    if (p.Find(none))
         throw VbError::InvalidCall();
-    DropLinkWords(page);
-    const QByteArray cut = RowCut(page, "begin splits", "</table");
+    const QList<int> rows = MarkedRows(p, "begin splits", RowsEnd::Table);
     t.SetUp(2, 3);
-    AddRows(t, cut, true);
+    AddRows(t, p, rows, true, true);
     t.SetRowHeight(0, 1);
     for (int r = 1; r < t.Rows(); ++r)
         t.SetRowHeight(r, 2);
@@ -95,13 +109,12 @@ void ReadDNH(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page = CellText::Page(page, CellText::Comments::Keep);
-    DropLinkWords(page);
-    const QByteArray cut = RowCut(page, "begin reports", "</table");
+    const auto tree = PageTree::Of(page);
+    const QList<int> rows = MarkedRows(*tree, "begin reports", RowsEnd::Table);
     t.SetUp(2, 3);
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 1);
-    AddRows(t, cut, true);
+    AddRows(t, *tree, rows, true, true);
     HeadsCentredTop(t);
     // The table's last row is its footer.
     t.SetRowHeight(t.Rows() - 1, 0);
@@ -113,10 +126,10 @@ void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadSplit(QByteArray &page, const QByteArray &, SheetTable &t)
 {
-    page = CellText::Page(page, CellText::Comments::Keep);
-    const QByteArray cut = RowCut(page, "begin splits", "end splits");
+    const auto tree = PageTree::Of(page);
+    const QList<int> rows = MarkedRows(*tree, "begin splits", RowsEnd::Marker, "end splits");
     t.SetUp(2, 6);
-    AddRows(t, cut, false);
+    AddRows(t, *tree, rows, false, false);
     HeadsCentredTop(t);
     Title(t, "Splits History");
     t.SetRowHeight(0, 1);
@@ -144,23 +157,22 @@ const QByteArray kMomentumExplanation =
 
 void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page = CellText::Page(page);
-    DropLinkWords(page);
-    const QByteArray cut = CutBetween(page, "Sells", "</table");
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    // The five values are the first data cells after "Sells", in its table.
+    const int sells = p.Need(p.Find("Sells")).last;
+    const QList<int> cells = p.All("td", sells + 1, p.Need(p.EndAfter("table", sells)));
     t.SetUp(7, 1);
     for (int r = 1; r <= 5; ++r) {
         CellLook &l = t.Look(r, 0);
         l.alignment = FlexGrid::flexAlignLeftTop;
         l.backColor = White;
     }
-    qsizetype from = 0;
     for (int i = 0; i < 5; ++i) {
-        const qsizetype c1 = Need(cut.indexOf("<td", from));
-        from = Need(cut.indexOf("</td>", c1));
-        const QByteArray cell = cut.mid(c1, from - c1);
-        const QByteArray text = CellText::LabelOf(cell);
+        Need(i < cells.size() ? 0 : -1);
+        const QByteArray text = WithoutLinkWords(p.Text(cells[i]));
         t.SetText(i + 1, 0, QByteArray(kMomentumLabels[i]) + ' ' + text);
-        if (i == 0 && CellText::LabelOf(cell).startsWith("No"))
+        if (i == 0 && text.startsWith("No"))
             throw VbError(NoRating, QStringLiteral("No rating"));
     }
     CellLook &note = t.Look(6, 0);

@@ -346,6 +346,9 @@ bool WordByte(char c)
     return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0x80;
 }
 
+// The broker research pages' link words.
+constexpr const char *kLinkWords[] = {"News", "BrokerReports", "Chart", "Compare"};
+
 // Every occurrence of word with no letter or digit right before or after it.
 void DropWord(QByteArray &page, QByteArrayView word)
 {
@@ -370,10 +373,18 @@ void DropLinkWords(QByteArray &page)
 {
     // The words first, while a blank entity or a comma still parts them
     // from their neighbours.
-    for (const char *word : {"News", "BrokerReports", "Chart", "Compare"})
+    for (const char *word : kLinkWords)
         DropWord(page, word);
     page.replace("&nbsp;", " ");
     page.replace(",", "");
+}
+
+QByteArray WithoutLinkWords(QByteArray text)
+{
+    for (const char *word : kLinkWords)
+        DropWord(text, word);
+    text.replace(",", "");
+    return text.simplified();
 }
 
 void LinkLook(CellLook &look)

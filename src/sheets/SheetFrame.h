@@ -261,6 +261,9 @@ QByteArray LinkAddress(const PageTree &page, int n);
 // stand as words ("Newstar" keeps its letters); every comma goes, and a
 // blank entity is the blank a browser shows.
 void DropLinkWords(QByteArray &page);
+// The same over a cell's shown text (PageTree::Text): the link words and
+// every comma go, and the blanks they leave are one and trimmed.
+QByteArray WithoutLinkWords(QByteArray text);
 // The blue underlined look of a link cell.
 void LinkLook(CellLook &look);
 // The view's link look on cell (row, col) when the view draws that column

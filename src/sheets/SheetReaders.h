@@ -19,6 +19,15 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t);
 std::span<const QByteArrayView> BalanceHeadings();
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t);
+// The insider page's table of trades: the fourth table counted from the
+// page's first "Insider Trades" (in its title, else in its shown text), a
+// table that holds the label counting first; None when there are fewer.
+// A page without the label raises MarkerMissing.
+int InsiderTable(const PageTree &page);
+// The filings page's table: the first table after the end of the table
+// that holds "Sort By" (or, the label standing outside any, of the first
+// table after it); raises MarkerMissing without one.
+int FilingsTable(const PageTree &page);
 // The headings and markers the earnings sheets are cut at, as a browser
 // shows them.
 std::span<const QByteArrayView> EarningsAnchors();
@@ -40,10 +49,9 @@ void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t);
 
 // The company profile's text as the profile sheet, the tree's tool tip and
-// the summary report take it: from the first "hr", wherever it stands (in a
-// word, an "href", an opening rule), up to, not including, the next "<hr";
-// empty when either is missing.
-QByteArray ProfileCut(const QByteArray &page);
+// the summary report take it: the shown text between the page's first rule
+// (<hr>) and the next, on one line; none when the page has fewer than two.
+std::optional<QByteArray> ProfileCut(const QByteArray &page);
 
 // --- the fillers of the per-stock sheets; the main window's members of the
 // same names call them ---

@@ -1,12 +1,13 @@
 // The annual statements of the stock on show: balance sheet ("ABS") and
 // income statement ("AIS"), one six-column table each from the pages the
-// Update run keeps as "_ABS.Sh" and "_AIS.Sh", read in their one spelling
-// (CellText::Page).
+// Update run keeps as "_ABS.Sh" and "_AIS.Sh": the first table after the
+// statement's name.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
 #include "core/CellText.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 #include "platform/FlexGrid.h"
 
 #include <algorithm>
@@ -33,28 +34,43 @@ void Total(CellLook &l)
     l.foreColor = Red;
 }
 
+// The texts of a table row's data cells as the statements place them: the
+// letters "ii" taken out; a cell spanning five columns is four empty cells
+// and itself, so that its row still gives six.
+QList<QByteArray> RowTexts(const PageTree &p, int row)
+{
+    QList<QByteArray> texts;
+    for (int cell : p.Cells(row)) {
+        if (!p.Is(cell, "td"))
+            continue;
+        if (p.Attribute(cell, "colspan").value_or(QString()).trimmed() == u"5")
+            for (int k = 0; k < 4; ++k)
+                texts.append(QByteArray());
+        texts.append(p.Text(cell).replace("ii", ""));
+    }
+    return texts;
+}
+
 // The placement both statements share: each cell of a table row goes to the
 // next column of the grid row, and the sixth cell of a table row (j = 5)
 // closes the grid row, so a short table row runs on with the next one.
 // The cells of a table row after its sixth are dropped and take no column;
 // so is a cell that a continued row pushes past the last column.
-// before(cell, text) runs for every cell, with its page bytes (for its
-// label) and its text: it may put the title row in or move j on; look(l)
-// gives a cell that was placed its look.
+// before(text) runs for every cell: it may put the title row in or move j
+// on; look(l) gives a cell that was placed its look.
 struct Walker {
     SheetTable &t;
     int r = 0, c = 0, j = 0;
 
     template<class Before, class Look>
-    void Walk(const QByteArray &cut, Before before, Look look)
+    void Walk(const PageTree &p, int table, Before before, Look look)
     {
-        ForEachRow(cut, [&](QByteArrayView row) {
+        for (int row : p.Rows(table)) {
             j = 0;
-            ForEachCell(row, [&](QByteArray cell) {
-                const QByteArray text = CellText::LabelOf(cell);
-                before(cell, text);
+            for (const QByteArray &text : RowTexts(p, row)) {
+                before(text);
                 if (j >= Cols)
-                    return;
+                    continue;
                 if (t.PlaceCell(r, c, text))
                     look(t.Look(r, c));
                 if (j == Cols - 1) {
@@ -64,10 +80,16 @@ struct Walker {
                 }
                 ++c;
                 ++j;
-            });
-        });
+            }
+        }
     }
 };
+
+// The statement's table: the first after its name.
+int StatementTable(const PageTree &p, const char *name)
+{
+    return p.Need(p.Next("table", p.Need(p.Find(name)).last + 1));
+}
 
 // Title row 1, put in as the first statement line comes.
 void Title(SheetTable &t, const char *title)
@@ -93,19 +115,14 @@ std::span<const QByteArrayView> BalanceHeadings()
 
 void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page = CellText::Page(page);
-    page.replace("ii", "");
-    QByteArray cut = CutTable(page, Need(CellText::FindShown(page, "Annual Income Statement")));
-    // A data cell spanning five columns becomes four empty cells and itself,
-    // so that its row still gives six; a spanning header cell stays one.
-    cut.replace("<th colspan=\"5\">", "<th>");
-    cut.replace(" colspan=\"5\">", "></td><td></td><td></td><td></td><td>");
+    const auto tree = PageTree::Of(page);
+    const int table = StatementTable(*tree, "Annual Income Statement");
 
     t.SetUp(2, Cols);
     Walker w{t};
     w.Walk(
-        cut,
-        [&](const QByteArray &, const QByteArray &) {
+        *tree, table,
+        [&](const QByteArray &) {
             if (w.j < Cols && w.r == 1) {
                 w.r = 2;
                 Title(t, "Annual Income Statement");
@@ -140,27 +157,23 @@ void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
-    page = CellText::Page(page);
-    page.replace("</font></font>", "</font>");
-    page.replace("ii", "");
-    // The page names the sheet once in its title and again over the table.
-    qsizetype a = Need(CellText::FindShown(page, "Annual Balance Sheet"));
-    if (const qsizetype again = CellText::FindShown(page, "Annual Balance Sheet", a + 1); again >= 0)
-        a = again;
-    const QByteArray cut = CutTable(page, a);
+    const auto tree = PageTree::Of(page);
+    // The page's title names the sheet too, but a title is no shown text:
+    // the name found stands over the table.
+    const int table = StatementTable(*tree, "Annual Balance Sheet");
 
     t.SetUp(3, Cols);
     t.SetRowHeight(0, 1);
     Walker w{t};
     w.Walk(
-        cut,
-        [&](const QByteArray &cell, const QByteArray &) {
+        *tree, table,
+        [&](const QByteArray &text) {
             if (w.r == 1) {
                 w.r = 2;
                 Title(t, "Annual Balance Sheet");
             }
             // A section heading closes its grid row after the cell that follows it.
-            if (CellText::FindLabel(CellText::LabelOf(cell), BalanceHeadings()) >= 0)
+            if (CellText::FindLabel(text, BalanceHeadings()) >= 0)
                 w.j = Cols - 2;
         },
         [](CellLook &) {});

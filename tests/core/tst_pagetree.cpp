@@ -176,6 +176,47 @@ private Q_SLOTS:
             QVERIFY(!t.Find(label, h.at + 1)); // once only
     }
 
+    // The text between two elements, wherever in the tree each stands.
+    void textBetween_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("between two rules") << QByteArray("<p>x</p><hr>A <b>B</b><br>C\r\n<hr>y") << QByteArray("A B C");
+        QTest::newRow("rules at other depths") << QByteArray("<div><hr>a</div>b<p>c<hr>") << QByteArray("a b c");
+        QTest::newRow("script and comments show nothing")
+            << QByteArray("<hr><script>s()</script><!-- c -->d<hr>") << QByteArray("d");
+        QTest::newRow("nothing between") << QByteArray("<hr><hr>") << QByteArray();
+    }
+    void textBetween()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, text);
+        const PageTree t(page);
+        const QList<int> rules = t.All("hr");
+        QCOMPARE(rules.size(), 2);
+        QCOMPARE(t.TextBetween(rules[0], rules[1]), text);
+        QCOMPARE(t.TextBetween(rules[1], rules[0]), QByteArray());
+    }
+
+    // The title a browser shows in its tab, though never in the page.
+    void titleText_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("title");
+        QTest::newRow("plain") << QByteArray("<title>ZETA Insider Trades</title><p>x") << QByteArray("ZETA Insider Trades");
+        QTest::newRow("references, blanks and soft hyphens")
+            << QByteArray("<TITLE>\r\n A&amp;B&nbsp; In&shy;sider\tTrades </TITLE>") << QByteArray("A&B Insider Trades");
+        QTest::newRow("a title in the body") << QByteArray("<p>x</p><title>Late</title>") << QByteArray("Late");
+        QTest::newRow("none") << QByteArray("<p>Insider Trades") << QByteArray();
+    }
+    void titleText()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, title);
+        const PageTree t(page);
+        QCOMPARE(t.TitleText(), title);
+    }
+
     // Nesting far deeper than any real page's is read without a crash; a
     // page whose parse would take hours (its time grows with the square of
     // the depth) gives up at the parse's bound and reads as empty.

@@ -170,8 +170,8 @@ private Q_SLOTS:
         QCOMPARE(NavTree::SectorFolder(suffix), folder);
     }
 
-    // The tool tip's text: one line from the first "hr" to the next "<hr",
-    // as a browser shows it.
+    // The tool tip's text: one line between the first two rules, as a
+    // browser shows it.
     void profileTip_data()
     {
         QTest::addColumn<QByteArray>("page");
@@ -181,7 +181,13 @@ private Q_SLOTS:
         QTest::newRow("full stops stay") << QByteArray("<hr>Acme Inc. makes tools. <hr>") << QByteArray("Acme Inc. makes tools.");
         QTest::newRow("tabs and no-break spaces are blanks") << QByteArray("<HR />\tAcme\t&nbsp;Co&#160;<HR>") << QByteArray("Acme Co");
         QTest::newRow("tags and amp") << QByteArray("<hr><b>A&amp;B</b> Co<hr>") << QByteArray("A&B Co");
-        QTest::newRow("first hr in a word") << QByteArray("<p>three</p><p>Acme</p><hr>") << QByteArray("Acme");
+        QTest::newRow("an hr in a word is no rule") << QByteArray("<p>three</p><p>Acme</p><hr>") << QByteArray();
+        QTest::newRow("a stylesheet link in the head")
+            << QByteArray("<html><head><LINK REL=stylesheet HREF=\"s.css\"><title>Acme Home</title></head>"
+                          "<body><hr>Acme makes anvils.<hr></body></html>")
+            << QByteArray("Acme makes anvils.");
+        QTest::newRow("a script and a comment between the rules")
+            << QByteArray("<hr><script>var t = 'Home';</script><!-- x -->Acme<wbr>Corp&shy;<hr>") << QByteArray("AcmeCorp");
         QTest::newRow("no hr") << QByteArray("<p>Acme</p>") << QByteArray();
         QTest::newRow("no closing rule") << QByteArray("<hr>Acme") << QByteArray();
         QTest::newRow("empty") << QByteArray() << QByteArray();

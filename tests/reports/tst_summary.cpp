@@ -236,9 +236,11 @@ private Q_SLOTS:
                                    << QByteArray("Acme makes things.<BR>It sells them.");
         QTest::newRow("no page") << QByteArray() << QByteArray("No Data Available.");
         QTest::newRow("no rule") << QByteArray("<html><body>Acme</body></html>") << QByteArray();
+        // An "hr" in an address is no rule: the text stands between the
+        // first two rules.
         QTest::newRow("link before the rule")
-            << QByteArray("<a href=\"/p\">Home</a> Acme & <b>Sons</b> Inc. of Ohio<hr>")
-            << QByteArray("Home Acme &amp; Sons Inc.<BR>of Ohio");
+            << QByteArray("<a href=\"/p\">Home</a><hr> Acme & <b>Sons</b> Inc. of Ohio<hr>")
+            << QByteArray("Acme &amp; Sons Inc.<BR>of Ohio");
         QTest::newRow("markup in the text") << QByteArray("<hr>5 &lt; 6 \"quoted\"<hr>")
                                             << QByteArray("5 &lt; 6 &quot;quoted&quot;");
     }

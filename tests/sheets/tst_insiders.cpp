@@ -85,13 +85,15 @@ private Q_SLOTS:
         QTest::newRow("table of one row")
             << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>")
             << QStringList{kInsiderHeads, QStringLiteral("A|B|Zeta Corp\r\nInsider Trades|D||||"), kEight, kEight};
-        // Without ".html" the link cell stays one: address, quote and name
-        // run together and the cells after it move one to the left.
+        // A link cell is two, the address and the name, whatever page the
+        // link opens and whatever attributes stand around its address.
         QTest::newRow("link not to an html page")
             << Insider(kHeads + Trade("<a href=\"insider/zeta-1.htm\">Doe, Jane</a>"))
             << QStringList{kInsiderHeads, kInsiderTitle,
-                           QStringLiteral("2024-01-02|insider/zeta-1.htm\"Doe, Jane|Sale|1,000|Direct|10.00|10,000|"),
+                           QStringLiteral("2024-01-02|insider/zeta-1.htm|Doe, Jane|Sale|1,000|Direct|10.00|10,000"),
                            kEight, kEight};
+        QTest::newRow("link with more attributes")
+            << Insider(kHeads + Trade("<a class=k href=insider/zeta-1.html rel=\"nofollow\">Doe, Jane</a>")) << one;
         // Whatever a browser shows as nothing may stand before the link.
         QTest::newRow("a line break before the link")
             << Insider(kHeads + Trade("\r\n  <a href=\"insider/zeta-1.html\">Doe, Jane</a>\r\n")) << one;
@@ -103,12 +105,20 @@ private Q_SLOTS:
         QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta + kEight};
         QTest::newRow("no anchor") << Insider(kHeads + Trade()).replace("Insider Trades", "Trades")
                                    << QStringList{NoDataForZeta + kEight};
-        QTest::newRow("no page end") << Insider(kHeads + Trade()).replace("</html>", "")
-                                     << QStringList{NoDataForZeta + kEight};
-        QTest::newRow("row without its end") << Insider(kHeads + "<tr><td>2024-01-02</td>")
-                                             << QStringList{NoDataForZeta + kEight};
-        QTest::newRow("cell without its end") << Insider(kHeads + "<tr><td>2024-01-02</tr>")
-                                              << QStringList{NoDataForZeta + kEight};
+        QTest::newRow("a soft hyphen in the title")
+            << Insider(kHeads + Trade()).replace("Insider Trades</title>", "In&shy;sider  Trades</title>") << one;
+        QTest::newRow("label only in a script")
+            << Insider(kHeads + Trade()).replace("Insider Trades", "Trades").replace(
+                   "<body>", "<body><script>document.title = 'Insider Trades';</script>")
+            << QStringList{NoDataForZeta + kEight};
+        // The end tags a browser implies: the page reads whole.
+        QTest::newRow("no page end") << Insider(kHeads + Trade()).replace("</html>", "") << one;
+        QTest::newRow("rows and cells without their ends")
+            << Insider(kHeads + Trade()).replace("</td>", "").replace("</tr>", "").replace("</th>", "") << one;
+        QTest::newRow("the label in the page, not in its title")
+            << Insider(kHeads + Trade(), 2, "<table><tr><td><b>ZETA Insider Trades</b></td></tr></table>\r\n")
+                   .replace("<title>ZETA Insider Trades</title>", "")
+            << one;
     }
     void insider()
     {
@@ -203,7 +213,32 @@ private Q_SLOTS:
         QTest::newRow("no filings") << Filings({}) << QStringList{kFilingHeads, kFilingTitle, kSeven};
         QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta + kSeven};
         QTest::newRow("no anchor") << Filings(Filing()).replace("Sort By", "Order") << QStringList{NoDataForZeta + kSeven};
-        QTest::newRow("single double quote") << Filings(Filing("10-Q", "5\" drive")) << QStringList{NoDataForZeta + kSeven};
+        // A double quote is text like any other.
+        QTest::newRow("a double quote in a text")
+            << Filings(Filing("10-Q", "5\" drive"))
+            << QStringList{kFilingHeads, kFilingTitle, QStringLiteral("2024-01-02|10-Q|5\" drive||?id=ZETA-1||"), kSeven};
+        // The sample site's links carry an image caption: their forms show
+        // after a blank, as they always have, wherever the caption stands.
+        QTest::newRow("a link with its caption")
+            << Filings(Filing().replace("<A HREF=\"?id=ZETA-1\">", "<A HREF=\"?id=ZETA-1\" ALT=\"Full Filing\">"))
+            << QStringList{kFilingHeads, kFilingTitle, QStringLiteral("2024-01-02| 10-Q|Quarterly report||?id=ZETA-1||"),
+                           kSeven};
+        QTest::newRow("a link with its caption first")
+            << Filings(Filing().replace("<A HREF=\"?id=ZETA-1\">", "<a alt='Full Filing' class=k href=?id=ZETA-1>"))
+            << QStringList{kFilingHeads, kFilingTitle, QStringLiteral("2024-01-02| 10-Q|Quarterly report||?id=ZETA-1||"),
+                           kSeven};
+        // A colon in an address parts nothing.
+        QTest::newRow("a full address")
+            << Filings(Filing().replace("?id=ZETA-1", "http://filings.example/doc/1.txt"))
+            << QStringList{kFilingHeads, kFilingTitle,
+                           QStringLiteral("2024-01-02|10-Q|Quarterly report||http://filings.example/doc/1.txt||"), kSeven};
+        QTest::newRow("rows and cells without their ends")
+            << Filings(Filing() + Filing()).replace("</td>", "").replace("</tr>", "")
+            << QStringList{kFilingHeads, kFilingTitle, QStringLiteral("2024-01-02|10-Q|Quarterly report||?id=ZETA-1||"),
+                           QStringLiteral("2024-01-02|10-Q|Quarterly report||?id=ZETA-1||"), kSeven};
+        QTest::newRow("the label only in a script")
+            << Filings(Filing()).replace("Sort By", "Order").replace("<body>", "<body><script>var s = 'Sort By';</script>")
+            << QStringList{NoDataForZeta + kSeven};
         QTest::newRow("no table after the anchor")
             << QByteArray("<html>Sort By <table><tr><td>x</td></tr></table></html>") << QStringList{NoDataForZeta + kSeven};
         // Past the last column: the fifth cell's address and an eighth cell

@@ -161,6 +161,20 @@ private Q_SLOTS:
                            QStringLiteral("Reports of the last 90 days||")};
         QTest::newRow("short interest") << &frmMain::FG_SI << si << ShortInterest(kInterest, tw::test::LongLead)
                                         << QStringList{kSiHeads, kSiTitle, kSiRow};
+        QTest::newRow("short interest, rows and cells without their ends")
+            << &frmMain::FG_SI << si << ShortInterest(kInterest + kInterest).replace("</td>", "").replace("</tr>", "")
+            << QStringList{kSiHeads, kSiTitle, kSiRow, kSiRow};
+        QTest::newRow("splits, a tbody and a script repeating the rows")
+            << &frmMain::FG_Split << sp
+            << Splits(Split(2) + Split(3) + Split(4), "<script>var r = '<tr><td>Split</td><td>9 for 1</td></tr>';</script>")
+                   .replace("<table>", "<table><tbody>")
+            << splits;
+        QTest::newRow("upgrades, rows and cells without their ends")
+            << &frmMain::FG_UPH << uph << Changes(kNewstar + kThomas).replace("</td>", "").replace("</tr>", "") << up;
+        QTest::newRow("broker reports, a link word in a link")
+            << &frmMain::FG_BRP << brp
+            << ReportsPage(Row({"Mar 2, 2001", "Birch Capital <a href=\"n.html\" class=k>News</a>", "Target&nbsp;raised"}))
+            << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised")};
         QTest::newRow("short interest, five cells and two")
             << &frmMain::FG_SI << si << ShortInterest(Row({"a", "b", "c", "d", "e"}) + Row({"x y", "z"}) + "<tr></tr>")
             << QStringList{kSiHeads, kSiTitle, QStringLiteral("a|b|c|d"), QStringLiteral("xy|z||"),
@@ -190,8 +204,11 @@ private Q_SLOTS:
             << &frmMain::FG_UPH << uph << Changes(kNewstar) + "No upgrades were found" << kNoUpgrades;
         QTest::newRow("upgrades holding the no-data text with no-break spaces")
             << &frmMain::FG_UPH << uph << Changes(kNewstar) + "No&nbsp;upgrades were&#160;found" << kNoUpgrades;
-        QTest::newRow("upgrades, row without its end")
-            << &frmMain::FG_UPH << uph << Changes("<tr><td>a</td>") << kNoUpgrades;
+        QTest::newRow("upgrades, the page ends at its marker")
+            << &frmMain::FG_UPH << uph << HttpHead + "<html><body><!-- begin splits -->" << kNoUpgrades;
+        QTest::newRow("upgrades, the marker only as text")
+            << &frmMain::FG_UPH << uph << Changes(kNewstar).replace("<!-- begin splits -->", "<p>begin splits</p>")
+            << kNoUpgrades;
         QTest::newRow("downgrades missing") << &frmMain::FG_DNH << dnh << QByteArray() << kNoDowngrades;
         QTest::newRow("downgrades without marker")
             << &frmMain::FG_DNH << dnh << Changes(kThomas).replace("begin splits", "begin") << kNoDowngrades;
@@ -207,6 +224,9 @@ private Q_SLOTS:
             << QStringLiteral("No broker reports were found for the symbol you requested, Zeta Corp (ZETA)");
         QTest::newRow("momentum missing") << &frmMain::FG_NMR << mr << QByteArray() << kNoData;
         QTest::newRow("momentum without Sells") << &frmMain::FG_NMR << mr << Momentum("12").replace("Sells", "S") << kNoData;
+        QTest::newRow("momentum, Sells only in a script")
+            << &frmMain::FG_NMR << mr
+            << Momentum("12").replace("Sells", "S").replace("<body>", "<body><script>var s = 'Sells';</script>") << kNoData;
         QTest::newRow("momentum with four values")
             << &frmMain::FG_NMR << mr << Momentum("12").replace("<td>1</td>", "") << kNoData;
         QTest::newRow("momentum: no rating")
@@ -216,11 +236,18 @@ private Q_SLOTS:
         QTest::newRow("profile without a rule") << &frmMain::FG_Profile << p << QByteArray("<html>text</html>") << QString();
         QTest::newRow("profile with one rule")
             << &frmMain::FG_Profile << p << QByteArray("<html><hr>text</html>") << QString();
+        // "hr" in a word or an address is no rule.
+        QTest::newRow("profile with one rule and an hr in a link")
+            << &frmMain::FG_Profile << p << QByteArray("<a href=\"x\">three</a><hr>rest") << QString();
         QTest::newRow("short interest missing") << &frmMain::FG_SI << si << QByteArray() << tw::test::NoDataForZeta;
         QTest::newRow("short interest without Cover")
             << &frmMain::FG_SI << si << ShortInterest(kInterest).replace("Cover", "Cov") << tw::test::NoDataForZeta;
-        QTest::newRow("short interest cell without end")
-            << &frmMain::FG_SI << si << ShortInterest("<tr><td>a</tr>") << tw::test::NoDataForZeta;
+        QTest::newRow("short interest, the page ends at its label")
+            << &frmMain::FG_SI << si << HttpHead + "<html><body><p>Days to Cover" << tw::test::NoDataForZeta;
+        QTest::newRow("short interest, Cover only in a script")
+            << &frmMain::FG_SI << si
+            << ShortInterest(kInterest).replace("Cover", "Cov").replace("<body>", "<body><script>var s = 'Cover';</script>")
+            << tw::test::NoDataForZeta;
     }
     void messages()
     {
@@ -316,8 +343,16 @@ private Q_SLOTS:
         QTest::newRow("rules in capitals") << QByteArray("<HTML><BODY><HR>Zeta makes gears<HR NOSHADE></BODY></HTML>")
                                            << QStringLiteral("Zeta makes gears");
         QTest::newRow("only tags between the rules") << Profile("<b></b>") << QString();
-        QTest::newRow("first hr in a link") << QByteArray("<a href=\"x\">Profile text</a><hr>rest")
-                                            << QStringLiteral("Profile text");
+        // The text between the first two rules, never from an "hr" in a
+        // word or an address: a stylesheet link in the head once made the
+        // sheet read the page's title.
+        QTest::newRow("a stylesheet link in the head")
+            << QByteArray("<HTML><HEAD><LINK REL=stylesheet HREF=\"s.css\"><TITLE>Zeta Home</TITLE></HEAD>"
+                          "<BODY><p>three</p><HR>Zeta makes gears<HR></BODY></HTML>")
+            << QStringLiteral("Zeta makes gears");
+        QTest::newRow("rows and cells without their ends, a soft hyphen")
+            << Profile("Zeta makes gea&shy;rs. <table><tr><td>It sells them<tr><td>worldwide.</table>")
+            << QStringLiteral("Zeta makes gears\r\nIt sells them worldwide.");
     }
     void profile()
     {

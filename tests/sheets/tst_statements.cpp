@@ -107,9 +107,23 @@ private Q_SLOTS:
         QTest::newRow("empty page") << QByteArray("") << QStringList{kBad};
         QTest::newRow("no table after the anchor")
             << QByteArray("<table><tr><td>x</td></tr></table>Annual Income Statement") << QStringList{kBad};
-        QTest::newRow("no table end") << Income(kHead).replace("</table>", "") << QStringList{kBad};
-        QTest::newRow("row without its end") << Income(kHead + "<tr><td>Revenue</td>") << QStringList{kBad};
-        QTest::newRow("cell without its end") << Income(kHead + "<tr><td>Revenue</tr>") << QStringList{kBad};
+        QTest::newRow("the name only in a script")
+            << Income(kHead + Line("Revenue"))
+                   .replace("<title>ZETA Annual Income Statement</title>", "<title>ZETA</title>")
+                   .replace("<h2>ZETA Annual Income Statement</h2>", "<script>var s = 'Annual Income Statement';</script>")
+            << QStringList{kBad};
+        QTest::newRow("the page ends before its table")
+            << Income(kHead).left(Income(kHead).indexOf("<table")) << QStringList{kBad};
+        // The end tags a browser implies: the table reads whole.
+        QTest::newRow("no table end")
+            << Income(kHead + Line("Revenue") + Line("Net Income")).replace("</table>", "") << three;
+        QTest::newRow("rows and cells without their ends")
+            << Income(kHead + Line("Revenue") + Line("Net Income")).replace("</td>", "").replace("</tr>", "") << three;
+        QTest::newRow("a tbody and a repeat in a script")
+            << Income(kHead + Line("Revenue") + Line("Net Income"),
+                      "<script>var t = '<table><tr><td>Annual Income Statement</td></tr></table>';</script>")
+                   .replace("<table border=1>", "<table border=1><tbody>")
+            << three;
         // Cells past column 5 are dropped: those a continued row pushes
         // there, and a table row's cells after its sixth, which take no
         // column, so the next table row keeps its place.
@@ -187,8 +201,14 @@ private Q_SLOTS:
                            QStringLiteral("Receivables from Hawa") + kFigures, kEmptyRow, kEmptyRow};
         QTest::newRow("page missing") << QByteArray() << QStringList{kNoData};
         QTest::newRow("not named") << Page("Balance", kHead) << QStringList{kNoData};
-        QTest::newRow("no table end") << Balance(kHead).replace("</table>", "") << QStringList{kNoData};
-        QTest::newRow("row without its end") << Balance(kHead + "<tr><td>Cash</td>") << QStringList{kNoData};
+        QTest::newRow("the page ends before its table")
+            << Balance(kHead).left(Balance(kHead).indexOf("<table")) << QStringList{kNoData};
+        // The end tags a browser implies: the table reads whole.
+        QTest::newRow("no table end") << Balance(kHead + Line("Cash")).replace("</table>", "") << two;
+        QTest::newRow("rows without their ends") << Balance(kHead + Line("Cash")).replace("</tr>", "") << two;
+        QTest::newRow("a soft hyphen and a tag in the name")
+            << Balance(kHead + Line("Cash")).replace("<h2>ZETA Annual Balance Sheet", "<h2>ZETA Annual <b>Bal&shy;ance</b> Sheet")
+            << two;
         // A heading alone in its row leaves the grid row open; the next row
         // runs past column 5, loses its last cell there, and the sheet goes on.
         QTest::newRow("heading alone in its row")
