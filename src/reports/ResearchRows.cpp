@@ -46,13 +46,6 @@ Cut RowsAfterFirst(const PageTree &p, int n)
     return {true, ReportPage::RowsAfter(p, first)};
 }
 
-// A cell's text without the broker research pages' link words and commas.
-QByteArray Plain(QByteArray text)
-{
-    SheetFrame::DropLinkWords(text);
-    return text.trimmed();
-}
-
 } // namespace
 
 QByteArray Splits(QByteArray page)
@@ -95,7 +88,7 @@ QByteArray RatingChanges(QByteArray page)
     if (cut.rows.isEmpty())
         return {};
     const Written w = WriteRows(*tree, cut.rows, [](int at, const QByteArray &text) -> QByteArray {
-        const QByteArray value = ReportPage::Escape(Plain(text));
+        const QByteArray value = ReportPage::Escape(SheetFrame::WithoutLinkWords(text));
         if (at == 0)
             return "<TD><FONT color=#484848 size=-1 Face=\"Arial\"><B>" + value + "</B></FONT></td>" + CrLf;
         if (at < 3)
@@ -125,7 +118,7 @@ QByteArray Momentum(QByteArray page)
     for (int cell : p.All("td", sells.last + 1, p.End(table))) {
         if (values.size() == 5)
             break;
-        values.append(Plain(p.Text(cell)));
+        values.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
     }
     if (values.size() < 5)
         return NoData;
@@ -154,7 +147,7 @@ QByteArray Broker(QByteArray page)
         for (int cell : p.Cells(row)) {
             if (!p.Is(cell, "td"))
                 continue;
-            group.append(Plain(p.Text(cell)));
+            group.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
             if (group.size() < 3)
                 continue;
             // The first two groups are no reports.

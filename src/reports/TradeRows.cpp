@@ -1,7 +1,9 @@
 #include "reports/TradeRows.h"
 
 #include "core/PageTree.h"
+#include "platform/Vb.h"
 #include "sheets/SheetFrame.h"
+#include "sheets/SheetReaders.h"
 
 namespace TradeRows {
 
@@ -13,50 +15,11 @@ using ReportPage::Renderer;
 constexpr int None = PageTree::None;
 const QByteArray CrLf = "\r\n";
 
-// The labels the three pages are read at.
+// The labels the three pages are read at; the insider and filings tables
+// are found by the sheets' readers of the same pages.
 const char *const kInsidersAnchor = "Insider Trades";
 const char *const kFilingsAnchor = "Sort By";
 const char *const kShortInterestAnchor = "Cover";
-
-// The fourth table counted from the node on, a table that holds it counting
-// first; None when there are fewer.
-int FourthTable(const PageTree &p, int from)
-{
-    int counted = 0;
-    for (int table = p.Next("table", 0); table != None; table = p.Next("table", table + 1))
-        if (p.End(table) > from && ++counted == 4)
-            return table;
-    return None;
-}
-
-// The insider page's table of trades: the fourth table counted from the
-// page's first "Insider Trades" (in its title, else in its shown text);
-// none without the label.
-std::optional<int> InsiderTable(const PageTree &p)
-{
-    int anchor = p.Next("title", 0);
-    QString title;
-    if (anchor != None)
-        for (int n : p.Children(anchor))
-            title += p.Data(n);
-    if (!title.simplified().contains(QLatin1String(kInsidersAnchor))) {
-        const PageTree::Hit hit = p.Find(kInsidersAnchor);
-        if (!hit)
-            return std::nullopt;
-        anchor = hit.first;
-    }
-    return FourthTable(p, anchor);
-}
-
-// The filings page's table: the first after the end of the table that
-// holds "Sort By" (or, the label standing outside any, of the first table
-// after it); None without one.
-int FilingsTable(const PageTree &p)
-{
-    const PageTree::Hit sortBy = p.Find(kFilingsAnchor);
-    const int end = sortBy ? p.EndAfter("table", sortBy.last) : None;
-    return end == None ? None : p.Next("table", end);
-}
 
 } // namespace
 
@@ -71,11 +34,15 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
     const bool summary = renderer == Renderer::Summary;
     const auto tree = PageTree::Of(raw.toByteArray());
     const PageTree &p = *tree;
-    const std::optional<int> found = InsiderTable(p);
     Walked result;
-    result.whole = found.has_value();
-    // Without its label the report reads the page's fourth table.
-    const int table = found.value_or(FourthTable(p, 0));
+    int table = None;
+    try {
+        table = SheetReaders::InsiderTable(p);
+    } catch (const VbError &) {
+        // Without its label the report reads the page's fourth table.
+        result.whole = false;
+        table = p.All("table").value(3, None);
+    }
 
     static const char *const open[8] = {
         "<TD ALIGN=\"CENTER\" Height =30><FONT size=-1 color=#151515>", nullptr, nullptr,
@@ -142,8 +109,11 @@ Walked Filings(Renderer renderer, QByteArrayView raw)
     const auto tree = PageTree::Of(raw.toByteArray());
     const PageTree &p = *tree;
     // The filings table's first row, the column heads, is left out.
-    const int table = FilingsTable(p);
-    QList<int> rows = table == None ? QList<int>() : p.Rows(table);
+    QList<int> rows;
+    try {
+        rows = p.Rows(SheetReaders::FilingsTable(p));
+    } catch (const VbError &) {
+    }
     if (rows.isEmpty()) {
         result.whole = false;
         return result;
