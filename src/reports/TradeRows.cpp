@@ -5,6 +5,8 @@
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
+#include <utility>
+
 namespace TradeRows {
 
 namespace {
@@ -135,20 +137,22 @@ Walked Filings(Renderer renderer, QByteArrayView raw)
             QByteArray address = SheetFrame::LinkAddress(p, cell);
             const int anchor = p.Next("a", cell, p.End(cell));
             for (const QByteArray &piece : p.Text(cell).split(':')) {
-                QByteArray value = piece.trimmed();
-                if (value.isEmpty() || shown++ % 4 == 3)
+                const QByteArray value = piece.trimmed();
+                if (value.isEmpty())
+                    continue;
+                const QByteArray target = std::exchange(address, QByteArray());
+                if (shown++ % 4 == 3)
                     continue;
                 QByteArray html = ReportPage::Escape(value);
-                if (!address.isEmpty()) {
+                if (!target.isEmpty()) {
                     // The report has always shown a form whose link carries
                     // the "Full Filing" caption after a blank.
                     if (anchor != None && p.Attribute(anchor, "alt"))
                         html.prepend(' ');
                     const std::optional<QByteArray> link =
-                        ReportPage::PageLink(QStringLiteral("FilingsHost"), "/auth/doctrans", address);
+                        ReportPage::PageLink(QStringLiteral("FilingsHost"), "/auth/doctrans", target);
                     if (link)
                         html = "<A HREF=\"" + *link + "\">" + html + "</a>";
-                    address.clear();
                 }
                 result.rows += open + html + "</FONT></td>" + CrLf;
             }
