@@ -1,6 +1,6 @@
 #include "reports/EarningsRows.h"
 
-#include "core/CellText.h"
+#include "core/PageTree.h"
 
 #include <array>
 
@@ -24,18 +24,18 @@ struct Shape {
     const char *anchor;
     bool labelTable; // the labels stand in a table of their own (else first in the data row)
     int rows;        // data rows
-    int kept;        // values kept, counted from the first value
-    int headings;    // headings kept, counted with the empty ones
+    int kept;        // values kept, counted from the first value: as many
+                     // columns of them as the table has headings
 };
 
 const Shape kShapes[] = {
-    {"Consensus EPS Trend", true, 5, 20, 4},
-    {"Earnings Estimates<br>", true, 6, 24, 4},
-    {"Earnings History", false, 4, 20, 6},
-    {"Earnings Growth", false, 3, 18, 7},
+    {"Consensus EPS Trend", true, 5, 20},
+    {"Earnings Estimates<br>", true, 6, 24},
+    {"Earnings History", false, 4, 20},
+    {"Earnings Growth", false, 3, 18},
 };
 // The heading over the estimates and the trend: their header row follows it.
-const char *const kEstimatesHeading = "Earnings Estimates &amp;";
+const char *const kEstimatesHeading = "Earnings Estimates &";
 
 const char *const kCornerCentre = "<TR><th align=\"center\" width=\"40%\" height=\"50\" nowrap>&nbsp;</th>";
 const char *const kCornerHistory = "<TR><th align=\"left\" width=\"28%\" height=\"50\" nowrap>&nbsp;</th>";
@@ -73,19 +73,6 @@ const Markup kMarkup[2][4] = {
     },
 };
 
-// A search from a position a failed search left (-1) fails as well.
-qsizetype Find(const QByteArray &page, QByteArrayView what, qsizetype from)
-{
-    return from < 0 ? -1 : page.indexOf(what, from);
-}
-using CellText::FindTag;
-
-// The text from start up to stop; empty when either was not found.
-QByteArray Piece(const QByteArray &page, qsizetype start, qsizetype stop)
-{
-    return start < 0 || stop < start ? QByteArray() : page.mid(start, stop - start);
-}
-
 } // namespace
 
 std::span<const QByteArrayView> Anchors()
@@ -105,79 +92,97 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     const Shape &shape = kShapes[int(table)];
     const bool summary = renderer == Renderer::Summary;
     const Markup &m = kMarkup[summary ? 1 : 0][int(table)];
-    const QByteArray page = CellText::Page(raw);
+    const auto tree = PageTree::Of(raw.toByteArray());
+    const PageTree &p = *tree;
+    constexpr int None = PageTree::None;
 
-    QByteArray heads, labels, values;
+    // The header row follows the heading. The values are the next row's
+    // cells or, where the labels stand in a table of their own, the cells
+    // after the one that holds that table.
+    int heads = None;
+    QList<int> labels, values;
     bool complete = true;
     if (shape.labelTable) {
-        const qsizetype a = CellText::FindShown(page, kEstimatesHeading);
-        const qsizetype b = FindTag(page, "tr", a);
-        const qsizetype c = FindTag(page, "table", b);
-        heads = Piece(page, b, c);
-        const qsizetype anchor = CellText::FindShown(page, shape.anchor);
-        // Without its anchor a report takes its labels from the header
-        // row on, as the table it read always did.
-        const qsizetype d = anchor < 0 && !summary ? b : FindTag(page, "table", anchor);
-        const qsizetype e = Find(page, "</table>", d);
-        labels = Piece(page, d, e);
-        const qsizetype f = Find(page, "</td>", e);
-        const qsizetype g = Find(page, "</tr>", f);
-        values = Piece(page, f, g);
-        complete = c >= 0 && anchor >= 0 && e >= 0 && g >= 0;
+        if (const PageTree::Hit heading = p.Find(kEstimatesHeading))
+            heads = p.Next("tr", heading.last + 1);
+        const int afterHeads = heads == None ? None : p.Next("table", heads + 1);
+        const PageTree::Hit anchor = p.Find(shape.anchor);
+        int labelTable = anchor ? p.Next("table", anchor.last + 1) : None;
+        // Without its anchor a report takes its labels from the header row
+        // on, as the table it read always did.
+        if (!anchor && !summary && heads != None) {
+            labels.append(heads);
+            labelTable = afterHeads;
+        }
+        const int holder = labelTable == None ? None : p.Enclosing(labelTable, "td");
+        if (labelTable != None)
+            labels += p.Rows(labelTable);
+        if (holder != None)
+            for (int cell : p.Cells(p.Parent(holder)))
+                if (cell > holder && p.Is(cell, "td"))
+                    values.append(cell);
+        complete = afterHeads != None && anchor && holder != None;
     } else {
-        const qsizetype a = CellText::FindShown(page, shape.anchor);
-        const qsizetype b = FindTag(page, "tr", a);
-        const qsizetype c = Find(page, "</tr>", b);
-        heads = Piece(page, b, c);
-        const qsizetype d = FindTag(page, "tr", c);
-        const qsizetype e = Find(page, "</tr>", d);
-        values = Piece(page, d, e);
-        complete = e >= 0;
+        if (const PageTree::Hit anchor = p.Find(shape.anchor))
+            heads = p.Next("tr", anchor.last + 1);
+        const int row = heads == None ? None : p.Next("tr", p.End(heads));
+        if (row != None)
+            for (int cell : p.Cells(row))
+                if (p.Is(cell, "td"))
+                    values.append(cell);
+        complete = row != None;
     }
     if (summary && !complete)
         return std::nullopt;
-    if (!summary && table != Table::History)
-        heads.replace("(", "\r\n(");
-    values.replace("<br>", "</td><td></td><td>");
 
+    // As many headings as columns of values, as the sheets show them.
+    const int columns = shape.kept / shape.rows;
     QByteArray out = m.corner + CrLf;
-    int k = 0;
-    ReportPage::WalkPieces(heads, "th", [&](const QByteArray &piece) {
-        ++k;
-        QByteArray text = ReportPage::Escape(ReportPage::ValueOf(piece));
-        if (text.isEmpty() || k > shape.headings)
-            return;
+    int shown = 0;
+    for (int cell : heads == None ? QList<int>() : p.Cells(heads)) {
+        if (!p.Is(cell, "th"))
+            continue;
+        QByteArray text = p.Text(cell);
+        if (text.isEmpty() || shown == columns)
+            continue;
+        ++shown;
+        if (!summary && table != Table::History)
+            text.replace("(", "\r\n(");
+        text = ReportPage::Escape(text);
         // A heading takes two lines in a section, its bracket on the second.
         if (summary)
             text = text.contains('(') ? text.replace("(", "<br>(") : text + "<br>&nbsp;";
         out += m.headOpen + text + m.headClose + CrLf;
-    });
+    }
     if (!summary || table == Table::Trend || table == Table::Estimates)
         out += "</tr>";
     out += CrLf;
 
     std::vector<QByteArray> rowLabel(size_t(shape.rows));
     std::vector<QByteArray> rowValues(size_t(shape.rows));
-    k = 0;
-    ReportPage::WalkPieces(labels, "tr", [&](const QByteArray &piece) {
+    int k = 0;
+    for (int row : labels) {
         ++k;
-        const QByteArray text = ReportPage::ValueOf(piece);
+        const QByteArray text = p.Text(row);
         if (!text.isEmpty() && k <= shape.rows)
             rowLabel[size_t(k - 1)] = text;
-    });
+    }
+    // Each value of a cell stands on a line of its own; an empty one counts
+    // as none.
     const int first = shape.labelTable ? 0 : shape.rows;
     int i = 0;
-    ReportPage::WalkPieces(values, "td", [&](const QByteArray &piece) {
-        const QByteArray text = ReportPage::ValueOf(piece);
-        if (text.isEmpty())
-            return;
-        const int n = i++;
-        const size_t row = size_t(n % shape.rows);
-        if (n < first)
-            rowLabel[row] = text;
-        else if (n < first + shape.kept)
-            rowValues[row] += m.valueOpen + ReportPage::Escape(text) + m.valueClose + CrLf;
-    });
+    for (int cell : values) {
+        for (const QByteArray &text : p.Lines(cell)) {
+            if (text.isEmpty())
+                continue;
+            const int n = i++;
+            const size_t row = size_t(n % shape.rows);
+            if (n < first)
+                rowLabel[row] = text;
+            else if (n < first + shape.kept)
+                rowValues[row] += m.valueOpen + ReportPage::Escape(text) + m.valueClose + CrLf;
+        }
+    }
 
     out += "<tr>";
     for (size_t r = 0; r < size_t(shape.rows); ++r) {

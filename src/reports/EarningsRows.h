@@ -16,15 +16,15 @@ namespace EarningsRows {
 
 enum class Table { Trend, Estimates, History, Growth };
 
-// Every label the tables are found by, as this reader's table writes it.
+// Every label the tables are found by, written as a browser shows it.
 std::span<const QByteArrayView> Anchors();
 
 // The header row and the data rows, from the corner cell to the last row's
-// closing tag. A report gets its rows from whatever it could cut (a missing
+// closing tag. A report gets its rows from whatever it could find (a missing
 // page gives the corner cell and empty rows); a section gets none when an
-// anchor or a marker is missing. The page is read as a browser shows it
-// (CellText::Page): a figure's line break in any spelling parts figures, a
-// blank beside it shows nothing and counts as no figure.
+// anchor, a row or a table is missing. The page is read as a browser shows
+// it (core/PageTree): a figure's line break parts figures, a blank beside it
+// shows nothing and counts as no figure.
 std::optional<QByteArray> Rows(Table table, ReportPage::Renderer renderer, QByteArrayView page);
 
 } // namespace EarningsRows

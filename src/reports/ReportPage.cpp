@@ -2,10 +2,10 @@
 
 #include "collect/SheetCache.h"
 #include "collect/UpdateJobs.h"
-#include "core/CellText.h"
 #include "core/AppFolder.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
+#include "core/PageTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Hourglass.h"
 #include "platform/Shell.h"
@@ -77,42 +77,6 @@ void DropCaseVariants(const QString &path)
 
 } // namespace
 
-QByteArray ValueOf(const QByteArray &cell)
-{
-    static constexpr QByteArrayView nbsp = "&nbsp;";
-    const QByteArray text = CellText::Of(cell);
-    QByteArrayView v = text;
-    for (;;) {
-        if (v.startsWith(' '))
-            v = v.sliced(1);
-        else if (v.startsWith(nbsp))
-            v = v.sliced(nbsp.size());
-        else if (v.endsWith(' '))
-            v.chop(1);
-        else if (v.endsWith(nbsp))
-            v.chop(nbsp.size());
-        else
-            break;
-    }
-    return v.size() == text.size() ? text : v.toByteArray();
-}
-
-bool WalkPieces(const QByteArray &text, QByteArrayView name, const std::function<void(const QByteArray &piece)> &visit)
-{
-    const QByteArray close = "</" + name.toByteArray() + '>';
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype start = CellText::FindTag(text, name, from);
-        if (start < 0)
-            return true;
-        const qsizetype stop = text.indexOf(close, start);
-        if (stop < 0)
-            return false;
-        visit(text.mid(start, stop - start));
-        from = stop;
-    }
-}
-
 QByteArray Escape(QByteArrayView text)
 {
     QByteArray out;
@@ -130,43 +94,43 @@ QByteArray Escape(QByteArrayView text)
     return out;
 }
 
-QByteArray CutTable(const QByteArray &page, QByteArrayView anchor)
+int TableAfter(const PageTree &page, QByteArrayView label)
 {
-    const qsizetype a = CellText::FindShown(page, anchor);
-    if (a < 0)
-        return {};
-    const qsizetype start = CellText::FindTag(page, "table", a);
-    if (start < 0)
-        return {};
-    const qsizetype stop = page.indexOf("</table>", start);
-    if (stop < 0)
-        return {};
-    return page.mid(start, stop - start);
+    const PageTree::Hit at = page.Find(label);
+    return at ? page.Next("table", at.last + 1) : PageTree::None;
 }
 
-bool WalkRows(const QByteArray &table, const std::function<void(const QByteArray &row, int n)> &row)
+int TableOf(const PageTree &page, int n)
 {
-    int n = 0;
-    return WalkPieces(table, "tr", [&](const QByteArray &text) { row(text, n++); });
+    const int table = page.Enclosing(n, "table");
+    return table != PageTree::None ? table : page.Next("table", n + 1);
 }
 
-bool WalkCells(const QByteArray &row, const std::function<void(const QByteArray &text)> &cell)
+QList<int> RowsAfter(const PageTree &page, int n)
 {
-    return WalkPieces(row, "td", [&](const QByteArray &text) { cell(ValueOf(text)); });
+    const int table = TableOf(page, n);
+    QList<int> rows;
+    if (table == PageTree::None)
+        return rows;
+    for (int row : page.Rows(table))
+        if (row > n)
+            rows.append(row);
+    return rows;
 }
 
-Written WriteRows(const QByteArray &table, const std::function<QByteArray(int at, const QByteArray &text)> &cell)
+Written WriteRows(const PageTree &page, const QList<int> &rows,
+                  const std::function<QByteArray(int at, const QByteArray &text)> &cell)
 {
     Written w;
-    bool cellsClosed = true;
-    const bool rowsClosed = WalkRows(table, [&](const QByteArray &row, int) {
+    for (int row : rows) {
         if (w.count++ > 0)
             w.rows += "<tr>\r\n";
         int i = 0;
-        cellsClosed = WalkCells(row, [&](const QByteArray &value) { w.rows += cell(i++, value); }) && cellsClosed;
+        for (int c : page.Cells(row))
+            if (page.Is(c, "td"))
+                w.rows += cell(i++, page.Text(c));
         w.rows += "</tr>\r\n";
-    });
-    w.closed = rowsClosed && cellsClosed;
+    }
     return w;
 }
 
@@ -194,12 +158,6 @@ std::optional<QByteArray> PageLink(const QString &site, QByteArrayView prefix, Q
     }
     const QString address = Hosts::Url(site, QString::fromLatin1(prefix.toByteArray() + p));
     return Escape(address.toLatin1());
-}
-
-void Normalise(QByteArray &text, std::initializer_list<std::pair<QByteArrayView, QByteArrayView>> steps)
-{
-    for (const auto &[before, after] : steps)
-        text.replace(before, after);
 }
 
 QByteArray ReadSheet(const QByteArray &symbol, const char *suffix)

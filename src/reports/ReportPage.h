@@ -2,21 +2,26 @@
 // The report page frame. A report is read, then written: a renderer turns
 // the bytes of one cached page (or the open set) into the page text, and
 // Publish puts that text into its fixed file under the report folder and
-// opens it. Every report and the summary page go through here, so the cut
-// of a sheet's table, the row and cell walk, the escaping of outside text,
+// opens it. Every report and the summary page go through here, so the
+// table after a label, the row and cell walk, the escaping of outside text,
 // the footer stamp and the report folder's rules of a write (the letter
 // case sweep, the opening) live here only.
 //
-// A sheet renderer is then:
-//   const QByteArray table = ReportPage::CutTable(CellText::Page(raw), "Annual Balance Sheet");
-//   ReportPage::WalkRows(table, [&](const QByteArray &row, int n) {
-//       ReportPage::WalkCells(row, [&](const QByteArray &text) { ... }); });
+// A sheet renderer asks the page's tree (core/PageTree), never its bytes:
+//   const auto tree = PageTree::Of(page);
+//   const int table = ReportPage::TableAfter(*tree, "Annual Balance Sheet");
+//   for (int row : tree->Rows(table))
+//       for (int cell : tree->Cells(row))
+//           use(tree->Text(cell));
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
+
+class PageTree;
 
 namespace ReportPage {
 
@@ -29,44 +34,25 @@ enum class Renderer { Report, Summary };
 // own "&nbsp;" keeps its meaning.
 QByteArray Escape(QByteArrayView text);
 
-// Every reader here takes a page in the one spelling of CellText::Page, so
-// the cuts below meet a tag however the site wrote it: in any case, with
-// its attributes, with blanks and line breaks around it.
+// The first table after where the page shows the label; None when either
+// is missing.
+int TableAfter(const PageTree &page, QByteArrayView label);
+// The table that holds node n or, n standing in no table, the first table
+// after it; None when there is none.
+int TableOf(const PageTree &page, int n);
+// The rows of that table that come after n. A table's own rows: those of a
+// table inside one of its cells go with their cell.
+QList<int> RowsAfter(const PageTree &page, int n);
 
-// The table that follows the anchor, a heading found as a browser shows it
-// (CellText::FindShown): from the first table tag after the anchor up to,
-// not including, "</table>". Empty when the anchor, the table or its end is
-// missing.
-QByteArray CutTable(const QByteArray &page, QByteArrayView anchor);
-
-// A cell's value as the reports write it: its text in the page's one
-// spelling (CellText::Of) without the blanks and no-break spaces at its
-// ends ("&nbsp;1.5B" reads "1.5B"); inside, references stay as the page's
-// one spelling writes them.
-QByteArray ValueOf(const QByteArray &cell);
-
-// Each piece from a tag named `name` up to, not including, its closing tag,
-// in order; the search goes on from that closing tag. A piece without its
-// closing tag ends the walk unvisited, so nothing is visited twice: the
-// answer is false then.
-bool WalkPieces(const QByteArray &text, QByteArrayView name, const std::function<void(const QByteArray &piece)> &visit);
-// Each row of the table in order, numbered from 0. A row without its
-// closing tag ends the walk (false).
-bool WalkRows(const QByteArray &table, const std::function<void(const QByteArray &row, int n)> &row);
-// Each "td" cell of the row as ValueOf gives it ("th" cells are not
-// walked). A cell without its closing tag ends the walk (false).
-bool WalkCells(const QByteArray &row, const std::function<void(const QByteArray &text)> &cell);
-
-// The rows of a table as report rows: each row's cells as cell(place in the
-// row, text) writes them, every row after the first opened with "<tr>",
-// every row closed with "</tr>". closed is false when the page left a row or
-// a cell open.
+// The rows as report rows: each row's data cells (td) as cell(place in the
+// row, shown text) writes them, every row after the first opened with
+// "<tr>", every row closed with "</tr>".
 struct Written {
     QByteArray rows;
     int count = 0;
-    bool closed = true;
 };
-Written WriteRows(const QByteArray &table, const std::function<QByteArray(int at, const QByteArray &text)> &cell);
+Written WriteRows(const PageTree &page, const QList<int> &rows,
+                  const std::function<QByteArray(int at, const QByteArray &text)> &cell);
 // "<TR>", the headings, "</TR>" and the "<TR>" of the first data row.
 QByteArray HeadingRow(std::initializer_list<const char *> headings);
 
@@ -75,9 +61,6 @@ QByteArray HeadingRow(std::initializer_list<const char *> headings);
 // address stands as it is; escaped for an attribute. None for any other
 // scheme, whose text is then shown without a link.
 std::optional<QByteArray> PageLink(const QString &site, QByteArrayView prefix, QByteArrayView path);
-
-// Plain replacements in order, written in the one spelling of a page.
-void Normalise(QByteArray &text, std::initializer_list<std::pair<QByteArrayView, QByteArrayView>> steps);
 
 // The symbol's cached page with that suffix ("_ee.Sh"), empty when it is
 // not in the cache; yields once after reading.

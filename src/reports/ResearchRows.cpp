@@ -1,6 +1,6 @@
 #include "reports/ResearchRows.h"
 
-#include "core/CellText.h"
+#include "core/PageTree.h"
 #include "reports/ReportPage.h"
 #include "sheets/SheetFrame.h"
 
@@ -17,43 +17,33 @@ using ReportPage::WriteRows;
 
 const QByteArray CrLf = "\r\n";
 
-// The page in the one spelling from the marker comment the site writes
-// before its table on, the other comments dropped; none without the marker.
-std::optional<QByteArray> FromMarker(QByteArrayView raw, QByteArrayView marker)
+constexpr int None = PageTree::None;
+
+// Where the marker stands: the comment the site writes before its table,
+// or the marker shown as text, whichever comes first; None without it.
+int Marker(const PageTree &p, QByteArrayView marker)
 {
-    const QByteArray kept = CellText::Page(raw, CellText::Comments::Keep);
-    const qsizetype at = CellText::FindShown(kept, marker);
-    if (at < 0)
-        return std::nullopt;
-    return CellText::Page(QByteArrayView(kept).sliced(at));
+    const int comment = p.FindComment(marker);
+    const PageTree::Hit shown = p.Find(marker);
+    if (!shown)
+        return comment;
+    return comment == None ? shown.first : std::min(comment, shown.first);
 }
 
-// The same, or the whole page without the marker; the broker research
-// pages' link words dropped.
-QByteArray FromMarkerOrStart(QByteArrayView raw, QByteArrayView marker)
-{
-    std::optional<QByteArray> marked = FromMarker(raw, marker);
-    QByteArray page = marked ? *std::move(marked) : CellText::Page(raw);
-    SheetFrame::DropLinkWords(page);
-    return page;
-}
-
-// From the page's first row end up to, not including, its table's end; the
-// flags tell what was found.
+// The rows after the first row from node n on (the row that holds n, or
+// the next one), of that row's table. row: whether there was a first row.
 struct Cut {
-    bool row = false, end = false;
-    QByteArray text;
+    bool row = false;
+    QList<int> rows;
 };
-Cut RowsAfter(const QByteArray &page)
+Cut RowsAfterFirst(const PageTree &p, int n)
 {
-    Cut c;
-    const qsizetype r = page.indexOf("</tr>");
-    c.row = r >= 0;
-    const qsizetype e = r < 0 ? -1 : page.indexOf("</table>", r);
-    c.end = e >= 0;
-    if (c.end)
-        c.text = page.mid(r, e - r);
-    return c;
+    int first = p.Enclosing(n, "tr");
+    if (first == None)
+        first = p.Next("tr", n);
+    if (first == None)
+        return {};
+    return {true, ReportPage::RowsAfter(p, first)};
 }
 
 } // namespace
@@ -62,23 +52,20 @@ QByteArray Splits(QByteArray page)
 {
     if (page.isEmpty())
         return NoData;
-    const std::optional<QByteArray> marked = FromMarker(page, "begin splits");
-    if (!marked)
-        return {};
-    const Cut cut = RowsAfter(*marked);
+    // A page without its marker comment, which no browser shows (a minifier
+    // drops it), is read from its first row end on, as the upgrades are.
+    const auto tree = PageTree::Of(page);
+    const int marker = Marker(*tree, "begin splits");
+    const Cut cut = RowsAfterFirst(*tree, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;
-    if (!cut.end)
-        return {};
-    const Written w = WriteRows(cut.text, [](int at, const QByteArray &value) -> QByteArray {
+    const Written w = WriteRows(*tree, cut.rows, [](int at, const QByteArray &value) -> QByteArray {
         if (at > 5)
             return {};
         return (at == 5 ? "<TD ALIGN=\"CENTER\" WIDTH=\"10%\"><FONT color=#484848 size=-1 Face=\"Arial\">"
                         : "<TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">")
                + ReportPage::Escape(value) + "</FONT></td>" + CrLf;
     });
-    if (!w.closed)
-        return NoData;
     if (w.count == 0)
         return {};
     return HeadingRow({"<TH ALIGN=\"CENTER\" WIDTH=\"16.6%\" HEIGHT=\"26\"><Font Size=-1 Face=\"Arial\">Type</Font><HR></th>",
@@ -93,43 +80,46 @@ QByteArray Splits(QByteArray page)
 QByteArray RatingChanges(QByteArray page)
 {
     // Without the marker the table is read from the page's first row end on.
-    const Cut cut = RowsAfter(FromMarkerOrStart(page, "begin splits"));
-    if (!cut.row || !cut.end)
+    const auto tree = PageTree::Of(page);
+    const int marker = Marker(*tree, "begin splits");
+    const Cut cut = RowsAfterFirst(*tree, marker == None ? 0 : marker);
+    if (!cut.row)
         return NoData;
-    if (CellText::FindTag(cut.text, "tr") < 0)
+    if (cut.rows.isEmpty())
         return {};
-    const Written w = WriteRows(cut.text, [](int at, const QByteArray &value) -> QByteArray {
+    const Written w = WriteRows(*tree, cut.rows, [](int at, const QByteArray &text) -> QByteArray {
+        const QByteArray value = ReportPage::Escape(SheetFrame::WithoutLinkWords(text));
         if (at == 0)
-            return "<TD><FONT color=#484848 size=-1 Face=\"Arial\"><B>" + ReportPage::Escape(value) + "</B></FONT></td>"
-                   + CrLf;
+            return "<TD><FONT color=#484848 size=-1 Face=\"Arial\"><B>" + value + "</B></FONT></td>" + CrLf;
         if (at < 3)
-            return "<TD><FONT color=#484848 size=-1 Face=\"Arial\">" + ReportPage::Escape(value) + "</FONT></td>" + CrLf;
+            return "<TD><FONT color=#484848 size=-1 Face=\"Arial\">" + value + "</FONT></td>" + CrLf;
         return {};
     });
-    if (!w.closed)
-        return NoData;
     return HeadingRow({"<TH ALIGN=\"LEFT\" WIDTH=\"20%\" HEIGHT=\"26\"><Font size=-1 Face=\"Arial\">Type</Font><HR></th>",
                        "<TH ALIGN=\"LEFT\" WIDTH=\"30%\"><Font size=-1 Face=\"Arial\">Broker</Font><HR></th>",
                        "<TH ALIGN=\"LEFT\" WIDTH=\"50%\"><Font size=-1 Face=\"Arial\">Comments</Font><HR></th>"})
            + w.rows;
 }
 
-QByteArray Momentum(QByteArray raw)
+QByteArray Momentum(QByteArray page)
 {
-    QByteArray page = CellText::Page(raw);
-    SheetFrame::DropLinkWords(page);
-    const qsizetype s = CellText::FindShown(page, "Sells");
-    const qsizetype e = s < 0 ? -1 : page.indexOf("</table>", s);
-    if (e < 0)
+    // The first five cells from "Sells" up to the end of its table.
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    const PageTree::Hit sells = p.Find("Sells");
+    int table = sells ? p.Enclosing(sells.last, "table") : None;
+    if (sells && table == None)
+        table = p.Next("table", sells.last + 1);
+    if (table == None)
         return NoData;
-    const QByteArray block = page.mid(s, e - s);
-    if (CellText::FindShown(block, "No data") >= 0)
+    if (const PageTree::Hit none = p.Find("No data", sells.end); none && none.first < p.End(table))
         return NoData;
     QList<QByteArray> values;
-    ReportPage::WalkCells(block, [&](const QByteArray &value) {
-        if (values.size() < 5)
-            values.append(value);
-    });
+    for (int cell : p.All("td", sells.last + 1, p.End(table))) {
+        if (values.size() == 5)
+            break;
+        values.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
+    }
     if (values.size() < 5)
         return NoData;
     QByteArray body;
@@ -143,26 +133,32 @@ QByteArray Momentum(QByteArray raw)
 
 QByteArray Broker(QByteArray page)
 {
-    const Cut cut = RowsAfter(FromMarkerOrStart(page, "begin reports"));
-    if (!cut.row || !cut.end)
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    const int marker = Marker(p, "begin reports");
+    const Cut cut = RowsAfterFirst(p, marker == None ? 0 : marker);
+    if (!cut.row)
         return NoData;
+    // The data cells in threes, whatever rows they stand in.
     QList<QByteArray> group;
     QByteArray rows;
     int groups = 0;
-    const bool closed = ReportPage::WalkCells(cut.text, [&](const QByteArray &value) {
-        group.append(value);
-        if (group.size() < 3)
-            return;
-        // The first two groups are no reports.
-        if (groups++ >= 2)
-            for (const QByteArray &v : group)
-                rows += "<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">" + ReportPage::Escape(v)
-                        + "</FONT></td>" + CrLf;
-        rows += "</tr>" + CrLf + "<tr>" + CrLf;
-        group.clear();
-    });
-    if (!closed)
-        return NoData;
+    for (int row : cut.rows) {
+        for (int cell : p.Cells(row)) {
+            if (!p.Is(cell, "td"))
+                continue;
+            group.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
+            if (group.size() < 3)
+                continue;
+            // The first two groups are no reports.
+            if (groups++ >= 2)
+                for (const QByteArray &v : group)
+                    rows += "<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">" + ReportPage::Escape(v)
+                            + "</FONT></td>" + CrLf;
+            rows += "</tr>" + CrLf + "<tr>" + CrLf;
+            group.clear();
+        }
+    }
     if (groups == 0)
         return {};
     return HeadingRow({"<TH ALIGN=\"LEFT\" WIDTH=\"10%\" HEIGHT=\"26\"><Font size=-1 Face=\"Arial\">Date</Font><HR></th>",

@@ -3,6 +3,7 @@
 #include "reports/ReportPage.h"
 
 #include "core/CellText.h"
+#include "core/PageTree.h"
 #include "sheets/SheetReaders.h"
 
 #include <algorithm>
@@ -41,22 +42,44 @@ QByteArray Heading(QByteArrayView cell, QByteArrayView open, const QByteArray &t
     return h;
 }
 
-// Walks the table's rows and cells; write(out, index, text, heading) writes
-// one cell and answers the index the row's counting goes on from. heading
-// is the place of the cell's label among headings, -1 for none.
-template <typename Emit>
-QByteArray Render(const QByteArray &table, const RowMarkup &m, std::span<const QByteArrayView> headings, Emit write)
+// Whether a cell spans five columns (colspan="5"): its value then stands in
+// the last of five cells, so that its row still gives six.
+bool SpansFive(const PageTree &p, int cell)
 {
+    const std::optional<QString> span = p.Attribute(cell, "colspan");
+    return span && span->trimmed() == u"5";
+}
+
+// Walks the rows and data cells of the table after the label;
+// write(out, index, text, heading) writes one cell and answers the index
+// the row's counting goes on from. heading tells whether the cell shows one
+// of headings. A cell's text loses every "ii", as the sheets' does.
+template <typename Emit>
+QByteArray Render(const QByteArray &page, QByteArrayView label, bool spreadFive, const RowMarkup &m,
+                  std::span<const QByteArrayView> headings, Emit write)
+{
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    const int table = ReportPage::TableAfter(p, label);
     QByteArray out;
-    ReportPage::WalkRows(table, [&](const QByteArray &row, int n) {
-        out += n == 0 ? m.first : m.later;
+    if (table == PageTree::None)
+        return out;
+    int n = 0;
+    for (int row : p.Rows(table)) {
+        out += n++ == 0 ? m.first : m.later;
         int index = 0;
-        ReportPage::WalkPieces(row, "td", [&](const QByteArray &cell) {
-            const qsizetype heading = CellText::FindLabel(CellText::LabelOf(cell), headings);
-            index = write(out, index, ReportPage::ValueOf(cell), heading >= 0) + 1;
-        });
+        for (int cell : p.Cells(row)) {
+            if (!p.Is(cell, "td"))
+                continue;
+            if (spreadFive && SpansFive(p, cell))
+                for (int k = 0; k < 4; ++k)
+                    index = write(out, index, QByteArray(), false) + 1;
+            QByteArray text = p.Text(cell);
+            text.replace("ii", "");
+            index = write(out, index, text, CellText::FindLabel(text, headings) >= 0) + 1;
+        }
         out += m.close;
-    });
+    }
     return out;
 }
 
@@ -70,13 +93,12 @@ std::span<const QByteArrayView> IncomeHeadings()
 
 QByteArray Balance(QByteArray page, Renderer renderer)
 {
-    QByteArray table = ReportPage::CutTable(CellText::Page(page), "Annual Balance Sheet");
-    ReportPage::Normalise(table, {{"</font></font>", "</font>"}, {"ii", ""}});
     const bool summary = renderer == Renderer::Summary;
     const int headingIndex = summary ? 5 : 4;
     const QByteArray label = summary ? "<TD WIDTH=\"50%\"><FONT color=#484848 size=-1 Face=\"Times New Roman\">"
                                          : "<TD WIDTH=\"50%\"><FONT color=#484848 size=-1>";
-    return Render(table, Rows(renderer, "</tr>\r\n", "</tr>\r\n"), SheetReaders::BalanceHeadings(),
+    return Render(page, "Annual Balance Sheet", false, Rows(renderer, "</tr>\r\n", "</tr>\r\n"),
+                  SheetReaders::BalanceHeadings(),
                   [&](QByteArray &out, int index, const QByteArray &text, bool heading) {
         QByteArray shown;
         if (heading) {
@@ -96,19 +118,16 @@ QByteArray Balance(QByteArray page, Renderer renderer)
 
 QByteArray Income(QByteArray page, Renderer renderer)
 {
-    QByteArray table = ReportPage::CutTable(CellText::Page(page), "Annual Income Statement");
-    // A cell over the five years stands in the last of five cells.
-    ReportPage::Normalise(table, {{"ii", ""}, {"<th colspan=\"5\">", "<th>"},
-                                  {" colspan=\"5\">", "></td><td></td><td></td><td></td><td>"}});
     const bool summary = renderer == Renderer::Summary;
     const int headingIndex = summary ? 5 : 4;
     const QByteArray face = summary ? " Face=\"Times New Roman\"" : "";
     int r = 0; // complete rows so far: chooses the row style
-    return Render(table, Rows(renderer, "</tr>\r\n", "</TR>\r\n"), IncomeHeadings(),
+    return Render(page, "Annual Income Statement", true, Rows(renderer, "</tr>\r\n", "</TR>\r\n"), IncomeHeadings(),
                   [&](QByteArray &out, int index, const QByteArray &text, bool heading) {
         QByteArray shown;
         if (heading) {
-            shown = Heading("ROWSPAN=\"2\" COLSPAN=\"6\" VALIGN=\"BOTTOM\"", "<i><u>", text, "</u></i>");
+            shown = Heading("ROWSPAN=\"2\" COLSPAN=\"6\" VALIGN=\"BOTTOM\"", "<i><u>", ReportPage::Escape(text),
+                            "</u></i>");
             index = headingIndex;
         } else {
             shown = ReportPage::Escape(text);

@@ -15,7 +15,7 @@ namespace StatementRows {
 using Renderer = ReportPage::Renderer;
 
 // The rows of the table after "Annual Balance Sheet" on the page (read as
-// a browser shows it, CellText::Page), from the first row's opener to the
+// a browser shows it, core/PageTree), from the first row's opener to the
 // last row's closing tag; empty when the page has no such table or it has
 // no rows.
 QByteArray Balance(QByteArray page, Renderer renderer);

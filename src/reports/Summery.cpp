@@ -1,7 +1,6 @@
 #include "reports/Summery.h"
 
 #include "collect/SheetCache.h"
-#include "core/CellText.h"
 #include "core/Hosts.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"

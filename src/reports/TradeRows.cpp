@@ -1,8 +1,11 @@
 #include "reports/TradeRows.h"
 
-#include "core/CellText.h"
-#include "core/Misc.h"
+#include "core/PageTree.h"
+#include "platform/Vb.h"
 #include "sheets/SheetFrame.h"
+#include "sheets/SheetReaders.h"
+
+#include <utility>
 
 namespace TradeRows {
 
@@ -10,38 +13,15 @@ namespace {
 
 using ReportPage::HeadingRow;
 using ReportPage::Renderer;
-using ReportPage::Written;
-using ReportPage::WriteRows;
-using SheetFrame::Between;
 
+constexpr int None = PageTree::None;
 const QByteArray CrLf = "\r\n";
 
-// The labels the three pages are cut at.
+// The labels the three pages are read at; the insider and filings tables
+// are found by the sheets' readers of the same pages.
 const char *const kInsidersAnchor = "Insider Trades";
 const char *const kFilingsAnchor = "Sort By";
 const char *const kShortInterestAnchor = "Cover";
-
-// A linked name becomes two cells: the address of the link the cell opens
-// with (an insider's page), then the cell's text.
-QByteArray LinksApart(const QByteArray &table)
-{
-    QByteArray out;
-    qsizetype from = 0;
-    for (qsizetype td = CellText::FindTag(table, "td"); td >= 0; td = CellText::FindTag(table, "td", td + 1)) {
-        const qsizetype open = table.indexOf('>', td) + 1;
-        if (open == 0 || CellText::FindTag(table, "a", open) != open)
-            continue;
-        const qsizetype close = table.indexOf('>', open);
-        if (close < 0)
-            break;
-        const std::optional<QByteArray> address = CellText::Attribute(QByteArrayView(table).sliced(open, close - open), "href");
-        if (!address)
-            continue;
-        out.append(table.constData() + from, open - from).append(*address).append("</td><td>");
-        from = close + 1;
-    }
-    return out.append(table.constData() + from, table.size() - from);
-}
 
 } // namespace
 
@@ -54,27 +34,28 @@ std::span<const QByteArrayView> Anchors()
 Walked Insiders(Renderer renderer, QByteArrayView raw)
 {
     const bool summary = renderer == Renderer::Summary;
-    const QByteArray page = CellText::Page(raw);
-    const std::optional<QByteArray> cut = Between(page, kInsidersAnchor, "</html");
+    const auto tree = PageTree::Of(raw.toByteArray());
+    const PageTree &p = *tree;
     Walked result;
-    result.whole = cut.has_value();
-    // Without its markers the report reads the whole page.
-    QByteArray text = cut.value_or(page);
-    const QByteArray table = LinksApart(Misc::GetTable(text, 4));
+    int table = None;
+    try {
+        table = SheetReaders::InsiderTable(p);
+    } catch (const VbError &) {
+        // Without its label the report reads the page's fourth table.
+        result.whole = false;
+        table = p.All("table").value(3, None);
+    }
 
     static const char *const open[8] = {
         "<TD ALIGN=\"CENTER\" Height =30><FONT size=-1 color=#151515>", nullptr, nullptr,
         "<TD ALIGN=\"LEFT\"><FONT size=-1 color=#151515>", "<TD ALIGN=\"RIGHT\"><FONT size=-1 color=#151515>",
         "<TD ALIGN=\"CENTER\"><FONT size=-1 color=#151515>", "<TD ALIGN=\"RIGHT\"><FONT size=-1 color=#151515>",
         "<TD ALIGN=\"RIGHT\"><FONT size=-1 color=#151515>"};
-    QByteArray path;
-    const Written w = WriteRows(table, [&](int n, const QByteArray &value) -> QByteArray {
-        if (n == 0)
-            path.clear();
-        if (n == 1) {
-            path = value;
+    // A linked cell is two values: the link's address (the insider's page),
+    // then the cell's text.
+    const auto cell = [&](int n, const QByteArray &value, const QByteArray &path) -> QByteArray {
+        if (n == 1)
             return {};
-        }
         if (n == 2) {
             const std::optional<QByteArray> link = ReportPage::PageLink(QStringLiteral("BizNewsHost"), "/", path);
             const QByteArray name = ReportPage::Escape(value);
@@ -86,8 +67,24 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
             return {};
         const char *o = n == 5 && summary ? "<TD ALIGN=\"LEFT\"><FONT size=-1 color=#151515>" : open[n];
         return o + ReportPage::Escape(value) + "</Font></td>" + CrLf;
-    });
-    result.whole = result.whole && w.closed;
+    };
+    QByteArray rows;
+    int count = 0;
+    for (int row : table == None ? QList<int>() : p.Rows(table)) {
+        if (count++ > 0)
+            rows += "<tr>\r\n";
+        QList<QByteArray> values;
+        for (int c : p.Cells(row)) {
+            if (!p.Is(c, "td"))
+                continue;
+            if (const QByteArray address = SheetFrame::LinkAddress(p, c); !address.isEmpty())
+                values.append(address);
+            values.append(p.Text(c));
+        }
+        for (int n = 0; n < values.size(); ++n)
+            rows += cell(n, values[n], values.value(1));
+        rows += "</tr>\r\n";
+    }
     result.rows = HeadingRow({"<TH ALIGN=\"CENTER\" WIDTH=\"13%\">Date<HR></th>",
                               "<TH ALIGN=\"CENTER\" WIDTH=\"20%\">Name<HR></th>",
                               "<TH ALIGN=\"CENTER\" WIDTH=\"15%\">Action<HR></th>",
@@ -95,7 +92,7 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
                               "<TH ALIGN=\"CENTER\" WIDTH=\"13%\">Type<HR></th>",
                               "<TH ALIGN=\"CENTER\" WIDTH=\"15%\">Price<HR></th>",
                               "<TH ALIGN=\"CENTER\" WIDTH=\"15%\">Value Int<HR></th>"})
-                  + w.rows;
+                  + rows;
     return result;
 }
 
@@ -111,48 +108,57 @@ Walked Filings(Renderer renderer, QByteArrayView raw)
                           : HeadingRow({"<TH ALIGN=\"LEFT\" WIDTH=\"15%\" HEIGHT=\"26\">Date<HR></th>",
                                         "<TH ALIGN=\"LEFT\" WIDTH=\"15%\">Filings<HR></th>",
                                         "<TH ALIGN=\"LEFT\" WIDTH=\"70%\">More Info<HR></th>"});
-    std::optional<QByteArray> cut = Between(CellText::Page(raw), kFilingsAnchor, "</html");
-    if (!cut) {
+    const auto tree = PageTree::Of(raw.toByteArray());
+    const PageTree &p = *tree;
+    // The filings table's first row, the column heads, is left out.
+    QList<int> rows;
+    try {
+        rows = p.Rows(SheetReaders::FilingsTable(p));
+    } catch (const VbError &) {
+    }
+    if (rows.isEmpty()) {
         result.whole = false;
         return result;
     }
-    QByteArray &text = *cut;
-    Misc::FilingLinksAsText(text);
+    rows.removeFirst();
 
-    // The filings table follows the one holding "Sort By"; its first row,
-    // the column heads, is left out.
-    const qsizetype sortEnd = text.indexOf("</table>");
-    const qsizetype table = CellText::FindTag(text, "table", sortEnd);
-    const qsizetype headRow = CellText::FindTag(text, "tr", table);
-    const qsizetype headEnd = headRow < 0 ? -1 : text.indexOf("</tr>", headRow);
-    const qsizetype end = headEnd < 0 ? -1 : text.indexOf("</table>", headEnd);
-    if (end < 0) {
-        result.whole = false;
-        return result;
-    }
     const QByteArray open = summary ? "<TD><FONT color=#484848 size=-1 Face=\"Arial\">" : "<TD><FONT color=#484848 size=-1>";
-    int shown = 0;
-    const Written w = WriteRows(text.mid(headEnd, end - headEnd), [&](int n, const QByteArray &value) -> QByteArray {
-        if (n == 0)
-            shown = 0;
-        if (value.isEmpty())
-            return {};
-        // Every fourth value is left out.
-        if (shown++ % 4 == 3)
-            return {};
-        QByteArray html = ReportPage::Escape(value);
-        const qsizetype q1 = value.indexOf('"');
-        const qsizetype q2 = q1 < 0 ? -1 : value.indexOf('"', q1 + 1);
-        if (q2 >= 0) {
-            const QByteArray rest = ReportPage::Escape(value.mid(q2 + 1));
-            const std::optional<QByteArray> link =
-                ReportPage::PageLink(QStringLiteral("FilingsHost"), "/auth/doctrans", value.mid(q1 + 1, q2 - q1 - 1));
-            html = link ? "<A HREF=\"" + *link + "\">" + rest + "</a>" : rest;
+    int count = 0;
+    for (int row : rows) {
+        if (count++ > 0)
+            result.rows += "<tr>\r\n";
+        // A colon parts a cell's text in two values; every fourth value of
+        // a row is left out, and an empty one counts as none. A linked
+        // cell's first value links to the filing.
+        int shown = 0;
+        for (int cell : p.Cells(row)) {
+            if (!p.Is(cell, "td"))
+                continue;
+            QByteArray address = SheetFrame::LinkAddress(p, cell);
+            const int anchor = p.Next("a", cell, p.End(cell));
+            for (const QByteArray &piece : p.Text(cell).split(':')) {
+                const QByteArray value = piece.trimmed();
+                if (value.isEmpty())
+                    continue;
+                const QByteArray target = std::exchange(address, QByteArray());
+                if (shown++ % 4 == 3)
+                    continue;
+                QByteArray html = ReportPage::Escape(value);
+                if (!target.isEmpty()) {
+                    // The report has always shown a form whose link carries
+                    // the "Full Filing" caption after a blank.
+                    if (anchor != None && p.Attribute(anchor, "alt"))
+                        html.prepend(' ');
+                    const std::optional<QByteArray> link =
+                        ReportPage::PageLink(QStringLiteral("FilingsHost"), "/auth/doctrans", target);
+                    if (link)
+                        html = "<A HREF=\"" + *link + "\">" + html + "</a>";
+                }
+                result.rows += open + html + "</FONT></td>" + CrLf;
+            }
         }
-        return open + html + "</FONT></td>" + CrLf;
-    });
-    result.whole = w.closed;
-    result.rows += w.rows;
+        result.rows += "</tr>\r\n";
+    }
     return result;
 }
 
@@ -166,21 +172,23 @@ QByteArray ShortInterestHeadings()
 
 Walked ShortInterest(QByteArrayView raw, const QByteArray &rowEnd)
 {
-    const std::optional<QByteArray> block = Between(CellText::Page(raw), kShortInterestAnchor, "</table>");
+    const auto tree = PageTree::Of(raw.toByteArray());
+    const PageTree &p = *tree;
+    // The rows after "Cover", up to the end of its table.
+    const PageTree::Hit cover = p.Find(kShortInterestAnchor);
     Walked result;
-    if (!block) {
-        result.whole = false;
+    result.whole = cover && ReportPage::TableOf(p, cover.last) != None;
+    if (!result.whole)
         return result;
-    }
-    result.whole = ReportPage::WalkRows(*block, [&](const QByteArray &row, int) {
+    for (int row : ReportPage::RowsAfter(p, cover.last)) {
         int n = 0;
-        result.whole = ReportPage::WalkCells(row, [&](const QByteArray &value) {
-            result.rows += (n++ == 0 ? "<TD ALIGN=\"left\"><FONT size=-1 color=#151515>"
-                                     : "<TD ALIGN=\"right\"><FONT size=-1 color=#484848>")
-                           + ReportPage::Escape(value) + "</Font></td>" + CrLf;
-        }) && result.whole;
+        for (int cell : p.Cells(row))
+            if (p.Is(cell, "td"))
+                result.rows += (n++ == 0 ? "<TD ALIGN=\"left\"><FONT size=-1 color=#151515>"
+                                         : "<TD ALIGN=\"right\"><FONT size=-1 color=#484848>")
+                               + ReportPage::Escape(p.Text(cell)) + "</Font></td>" + CrLf;
         result.rows += rowEnd;
-    }) && result.whole;
+    }
     return result;
 }
 

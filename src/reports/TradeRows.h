@@ -11,24 +11,24 @@
 
 namespace TradeRows {
 
-// What a walk made, and whether it was whole: every marker found and every
-// row and cell closed. A report shows what was made; a section whose page
-// is not whole shows nothing (or its no-data text).
+// What a walk made, and whether it was whole: every label and table found.
+// A report shows what was made; a section whose page is not whole shows
+// nothing (or its no-data text).
 struct Walked {
     QByteArray rows;
     bool whole = true;
 };
 
-// The labels the insider, filings and short interest pages are cut at, as
-// this reader's table writes them.
+// The labels the insider, filings and short interest pages are read at,
+// written as a browser shows them.
 std::span<const QByteArrayView> Anchors();
 
-// Each page is read as a browser shows it (CellText::Page).
+// Each page is read as a browser shows it (core/PageTree).
 
 // "<TR>", the headings, "</TR>" and the "<TR>" of the first data row, then
-// one row per trade of the fourth table after "Insider Trades"; the trade's
-// name links to the insider's page, the address of the link its cell opens
-// with.
+// one row per trade of the fourth table from "Insider Trades" on; the
+// trade's name links to the insider's page, the address of the link in its
+// cell.
 Walked Insiders(ReportPage::Renderer renderer, QByteArrayView page);
 
 // The same for the filings after "Sort By"; a filing's address becomes the

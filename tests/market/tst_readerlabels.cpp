@@ -11,6 +11,7 @@
 #include "collect/Headlines.h"
 #include "collect/QuotePage.h"
 #include "core/CellText.h"
+#include "core/PageTree.h"
 #include "core/Stock.h"
 #include "market/MarketReaders.h"
 #include "platform/Vb.h"
@@ -82,8 +83,12 @@ QList<QByteArray> LabelCells(const QByteArray &page, std::span<const QByteArrayV
 }
 
 // A heading cell's text as the statement reports write it: the cell's
-// value in the one spelling of a page.
-QByteArray ReportText(const QByteArray &cell) { return ReportPage::ValueOf(CellText::Page("<td>" + cell + "</td>")); }
+// shown text.
+QByteArray ReportText(const QByteArray &cell)
+{
+    const PageTree tree("<table><tr><td>" + cell + "</td></tr></table>");
+    return tree.Text(tree.Next("td", 0));
+}
 
 // A report written from the spelled page, with each spelled heading as the
 // report shows it put back as the plain page has it.

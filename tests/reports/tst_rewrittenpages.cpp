@@ -2,8 +2,8 @@
 // same from the pages rewritten each way a browser shows alike (tag case,
 // attribute quotes, line breaks between tags, "<br />", character
 // references, comments, and the real rewriters HTML Tidy and xmllint),
-// compared by what a browser shows of them. A page that lacks a label, or
-// says it in another word, still gives nothing.
+// compared by what a browser shows of them. A page that lacks a label, says
+// it in another word or only in a script still gives nothing.
 #include "ReportFixture.h"
 #include "common/PageRewrites.h"
 #include "common/SampleSite.h"
@@ -244,7 +244,8 @@ private Q_SLOTS:
                                           .constData());
     }
 
-    // A page that lacks a label, or says it in another word, still gives
+    // A page that lacks a label, says it in another word or only in a
+    // script (which a browser runs, showing none of its text) still gives
     // nothing, however it is written.
     void labelsStillMissed_data()
     {
@@ -252,18 +253,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("label");
         QTest::addColumn<QByteArray>("instead"); // empty: the page lacks it
         QTest::addColumn<int>("reader");
-        const auto row = [](const char *name, const char *suffix, const char *label, const char *instead, int reader) {
-            QTest::newRow(name) << QByteArray(suffix) << QByteArray(label) << QByteArray(instead) << reader;
+        QTest::addColumn<bool>("inScript"); // the label and a table after it in a script at the body's start
+        const auto row = [](const char *name, const char *suffix, const char *label, const char *instead, int reader,
+                            bool inScript = false) {
+            QTest::newRow(name) << QByteArray(suffix) << QByteArray(label) << QByteArray(instead) << reader << inScript;
         };
         row("earnings history in another word", "_ee.Sh", "Earnings History", "Earnings Record", 0);
         row("no consensus trend", "_ee.Sh", "Consensus EPS Trend", "", 1);
         row("insider trades in another word", "_it.Sh", "Insider Trades", "Insider Deals", 2);
         row("filings without their sort line", "_qr.Sh", "Sort By", "", 3);
         row("short interest in another word", "_SI.Sh", "Days to Cover", "Days to Repay", 4);
-        row("splits without their marker", "_sp.Sh", "begin splits", "start splits", 5);
+        row("splits without their table", "_sp.Sh", "<table>", "", 5);
         row("momentum without its sells", "_mr.Sh", "Sells", "", 6);
         row("balance sheet in another word", "_ABS.Sh", "Annual Balance Sheet", "Yearly Balance Sheet", 7);
         row("no income statement heading", "_AIS.Sh", "Annual Income Statement", "", 8);
+        row("earnings history only in a script", "_ee.Sh", "Earnings History", "", 0, true);
+        row("consensus trend only in a script", "_ee.Sh", "Consensus EPS Trend", "", 1, true);
+        row("insider trades only in a script", "_it.Sh", "Insider Trades", "", 2, true);
+        row("sort line only in a script", "_qr.Sh", "Sort By", "", 3, true);
+        row("short interest only in a script", "_SI.Sh", "Days to Cover", "", 4, true);
+        row("splits only in a script", "_sp.Sh", "<table>", "", 5, true);
+        row("sells only in a script", "_mr.Sh", "Sells", "", 6, true);
+        row("balance sheet only in a script", "_ABS.Sh", "Annual Balance Sheet", "", 7, true);
     }
     void labelsStillMissed()
     {
@@ -271,6 +282,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, label);
         QFETCH(QByteArray, instead);
         QFETCH(int, reader);
+        QFETCH(bool, inScript);
         // What the reader gives; none for nothing.
         const auto read = [reader](const QByteArray &page) -> std::optional<QByteArray> {
             const auto whole = [](const TradeRows::Walked &w) { return w.whole ? std::optional(w.rows) : std::nullopt; };
@@ -281,7 +293,10 @@ private Q_SLOTS:
             case 2: return whole(TradeRows::Insiders(Renderer::Summary, page));
             case 3: return whole(TradeRows::Filings(Renderer::Summary, page));
             case 4: return whole(TradeRows::ShortInterest(page, "</tr>"));
-            case 5: return some(ResearchRows::Splits(page));
+            case 5: {
+                const QByteArray body = ResearchRows::Splits(page);
+                return body == ResearchRows::NoData ? std::nullopt : some(body);
+            }
             case 6: {
                 const QByteArray body = ResearchRows::Momentum(page);
                 return body == ResearchRows::NoData ? std::nullopt : std::optional(body);
@@ -293,7 +308,13 @@ private Q_SLOTS:
         const QByteArray plain = site_["IBM"][suffix];
         QVERIFY(read(plain));
         QVERIFY(plain.contains(label));
-        const QByteArray page = QByteArray(plain).replace(label, instead);
+        QByteArray page = QByteArray(plain).replace(label, instead);
+        if (inScript) {
+            QVERIFY(page.contains("<body>"));
+            page.replace("<body>", "<body><script>document.write('" + label
+                                       + "<table><tr><th>Date</th></tr><tr><td>1</td><td>2</td><td>3</td><td>4</td>"
+                                         "<td>5</td><td>6</td></tr></table>');</script>");
+        }
         QVERIFY2(!read(page), read(page).value_or("").left(300).constData());
         for (const Rewrite &how : PageRewrites::All()) {
             QString error;

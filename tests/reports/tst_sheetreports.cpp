@@ -4,7 +4,6 @@
 #include "ReportFixture.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
-#include "core/CellText.h"
 #include "core/Hosts.h"
 #include "reports/EarningsRows.h"
 #include "reports/OptionRows.h"
@@ -255,12 +254,12 @@ private Q_SLOTS:
             << QByteArray("Earnings History<table><tr><th>A</th></tr><tr><td>a&lt;b&gt; & \"c\"<br>b<br>c<br>d</td>"
                           "</tr></table>")
             << QByteArray("<FONT>a&lt;b&gt; &amp; &quot;c&quot;</font>") << QByteArray("<b>\"");
-        // A cell left open ends the walk; nothing repeats.
-        QTest::newRow("cell left open")
-            << QByteArray("Earnings History<table><tr><th>A</th></tr><tr><td>a<br>b<br>c<br>d</td><td>1<br>2"
-                          "</tr></table>")
-            << QByteArray("<FONT>a</font></b></td>\r\n<td align=\"center\"><FONT color=#484848>1</font></td>\r\n</tr>")
-            << QByteArray("<FONT color=#484848>2");
+        // A cell whose end tags the page leaves out is whole, as a browser
+        // shows it; nothing repeats.
+        QTest::newRow("end tags left out")
+            << QByteArray("Earnings History<table><tr><th>A<tr><td>a<br>b<br>c<br>d<td>1<br>2</table>")
+            << QByteArray("<FONT>b</font></b></td>\r\n<td align=\"center\"><FONT color=#484848>2</font></td>\r\n</tr>")
+            << QByteArray("<FONT color=#484848>a");
         QTest::newRow("far into a long page")
             << QByteArray(70000, ' ') + "Earnings History<table><tr><th>A</th></tr><tr><td>a<br>b<br>c<br>d</td>"
                                         "<td>1</td></tr></table>"
@@ -293,6 +292,16 @@ private Q_SLOTS:
         QTest::newRow("rows with an attribute") << QByteArray("<tr>") << QByteArray("<tr valign=top>");
         QTest::newRow("a line break between tags") << QByteArray("><") << QByteArray(">\r\n  <");
         QTest::newRow("a line break around the figures' breaks") << QByteArray("<br>") << QByteArray("\n<br>\n");
+        // Forms a browser shows alike that real tools write.
+        QTest::newRow("cells without their end tags") << QByteArray("</td>") << QByteArray();
+        QTest::newRow("rows without their end tags") << QByteArray("</tr>") << QByteArray();
+        QTest::newRow("tbody in every table") << QByteArray("<tr><td colspan=") << QByteArray("<tbody><tr><td colspan=");
+        QTest::newRow("the page's text in a script")
+            << QByteArray("<body>")
+            << QByteArray("<body><script>var page = '<table><tr><th>Earnings History</th><th>Earnings Growth</th>"
+                          "<th>Earnings Estimates &amp; Consensus EPS Trend</th></tr><tr><td>9</td></tr></table>';</script>");
+        QTest::newRow("soft hyphens in the labels") << QByteArray("Earnings") << QByteArray("Earn&shy;ings");
+        QTest::newRow("a tag around a label's word") << QByteArray("EPS Trend") << QByteArray("EPS <b>Trend</b>");
     }
     void earningsSpellings()
     {
@@ -322,9 +331,20 @@ private Q_SLOTS:
         const QByteArray section = *EarningsRows::Rows(EarningsRows::Table::Estimates, Renderer::Summary,
                                                        TestEnv::ReadAll(ReportFixture::Fixture(QStringLiteral("IBM_ee.Sh"))));
         QVERIFY(section.contains("Current Qtr <br>(Mar 2024)</Font>"));
-        const QByteArray noAnchor = "Earnings Estimates &amp; R<tr><th>Q</th><td><table><tr><td>first</td></tr>"
-                                    "</table></td><td>1</td></tr>";
-        QVERIFY(EarningsRows::Rows(EarningsRows::Table::Trend, Renderer::Report, noAnchor)->contains("<B>Qfirst</b>"));
+        // As many headings as columns of figures, as the sheets show: the
+        // estimates and the trend have four, the empty corner cell aside.
+        const QByteArray site = TestEnv::ReadAll(ReportFixture::Fixture(QStringLiteral("IBM_ee.Sh")));
+        for (const auto t : {EarningsRows::Table::Trend, EarningsRows::Table::Estimates})
+            for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
+                const QByteArray rows = *EarningsRows::Rows(t, r, site);
+                QCOMPARE(int(rows.count("<HR></th>")), 4);
+                QVERIFY(rows.contains("Next Year"));
+            }
+        const QByteArray noAnchor = "<table><tr><td>Earnings Estimates &amp; R</td></tr><tr><th>Q</th></tr><tr><td><table>"
+                                    "<tr><td>first</td></tr></table></td><td>1</td></tr></table>";
+        const QByteArray report = *EarningsRows::Rows(EarningsRows::Table::Trend, Renderer::Report, noAnchor);
+        QVERIFY2(report.contains("<B>Q</b></td>\r\n<td align=\"center\">1</td>\r\n</tr><tr><td align=\"Left\"><B>first</b>"),
+                 report.constData());
         QVERIFY(!EarningsRows::Rows(EarningsRows::Table::Trend, Renderer::Summary, noAnchor));
     }
 
@@ -516,6 +536,24 @@ private Q_SLOTS:
         QTest::newRow("short interest: heading cells in capitals") << 2 << QByteArray("th>") << QByteArray("TH>");
         QTest::newRow("short interest: rows with an attribute")
             << 2 << QByteArray("<tr>") << QByteArray("<tr class=\"odd\">");
+        // Forms a browser shows alike that real tools write.
+        for (int walk : {0, 1, 2}) {
+            const char *const name[] = {"insiders", "filings", "short interest"};
+            QTest::addRow("%s: cells without their end tags", name[walk]) << walk << QByteArray("</td>") << QByteArray();
+            QTest::addRow("%s: rows without their end tags", name[walk]) << walk << QByteArray("</tr>") << QByteArray();
+            QTest::addRow("%s: no html, head or body tags", name[walk])
+                << walk << QByteArray("</head><body>") << QByteArray();
+        }
+        QTest::newRow("insiders: tbody") << 0 << QByteArray("cellpadding=2>") << QByteArray("cellpadding=2><tbody>");
+        QTest::newRow("filings: tbody") << 1 << QByteArray("cellpadding=3>") << QByteArray("cellpadding=3><tbody>");
+        QTest::newRow("short interest: tbody") << 2 << QByteArray("<table border=1>") << QByteArray("<table border=1><tbody>");
+        QTest::newRow("insiders: links with more attributes")
+            << 0 << QByteArray("<a href=") << QByteArray("<a class=\"k\" rel=\"nofollow\" href=");
+        QTest::newRow("filings: the sort line in a script")
+            << 1 << QByteArray("<body>")
+            << QByteArray("<body><script>var s = 'Sort By <table></table><table><tr><td>x</td></tr></table>';</script>");
+        QTest::newRow("short interest: soft hyphens in the label")
+            << 2 << QByteArray("Days to Cover") << QByteArray("Days to Co&shy;ver");
     }
     void tradeSpellings()
     {
@@ -545,10 +583,13 @@ private Q_SLOTS:
         const QByteArray row = "<tr><td>1</td><td><a href=\"a.html\">N</a></td></tr>";
         Cache("IBM", "_it.Sh", InsiderPage(row));
         QVERIFY(summery.S_IT().contains("<small>N<small>"));
-        // A row left open empties the section; the report keeps the rows before it.
-        Cache("IBM", "_it.Sh", InsiderPage(row + "<tr><td>2</td>"));
+        // A row whose end tags the page leaves out is whole, as a browser
+        // shows it; a page with fewer tables after the label has none.
+        Cache("IBM", "_it.Sh", InsiderPage(row + "<tr><td>2<td>3"));
+        QVERIFY(summery.S_IT().contains("<small>N<small>"));
+        QVERIFY(summery.S_IT().endsWith("Height =30><FONT size=-1 color=#151515>2</Font></td>\r\n</tr>\r\n"));
+        Cache("IBM", "_it.Sh", "<html><title>IBM Insider Trades</title><table></table><table></table><table></table></html>");
         QCOMPARE(summery.S_IT(), QByteArray());
-        QCOMPARE(int(TradeRows::Insiders(Renderer::Report, InsiderPage(row + "<tr><td>2</td>")).rows.count("<small>N")), 1);
         Cache("IBM", "_it.Sh", "<html>no trades</html>");
         QCOMPARE(summery.S_IT(), QByteArray());
     }
@@ -630,15 +671,19 @@ private Q_SLOTS:
         QTest::newRow("insiders: rows") << true << InsiderPage(row) << QByteArray("<small>N<small>");
         QTest::newRow("insiders: no table after the markers")
             << true << QByteArray("<html>Insider Trades, none</html>") << QByteArray();
-        QTest::newRow("insiders: row left open") << true << InsiderPage(row + "<tr><td>2</td>") << QByteArray();
+        QTest::newRow("insiders: end tags left out")
+            << true << InsiderPage("<tr><td>1<td><a href=\"a.html\">N</a><td>Sale") << QByteArray("<small>N<small>");
         QTest::newRow("insiders: no page") << true << QByteArray() << QByteArray("No Data Available.");
 
         const QByteArray head = "<html>Sort By<table></table><table><tr><td>Date</td></tr>";
         QTest::newRow("filings: rows") << false << head + "<tr><td>a</td></tr></table></html>"
                                        << QByteArray("<TD><FONT color=#484848 size=-1 Face=\"Arial\">a</FONT></td>");
         QTest::newRow("filings: heading row alone") << false << head + "</table></html>" << QByteArray();
-        QTest::newRow("filings: row left open")
-            << false << head + "<tr><td>a</td></tr><tr><td>b</td></table></html>" << QByteArray();
+        QTest::newRow("filings: end tags left out")
+            << false << head + "<tr><td>a</td></tr><tr><td>b</table></html>"
+            << QByteArray("</tr>\r\n<tr>\r\n<TD><FONT color=#484848 size=-1 Face=\"Arial\">b</FONT></td>");
+        QTest::newRow("filings: no table after the sort line") << false << QByteArray("<html>Sort By<table></table></html>")
+                                                               << QByteArray();
         QTest::newRow("filings: no page") << false << QByteArray() << QByteArray("No Data Available.");
     }
     void tradeSections()
@@ -681,35 +726,46 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body"); // the whole body, or a part of it with "..."
         const QByteArray nd = ResearchRows::NoData;
         QTest::newRow("momentum")
-            << 2 << QByteArray("<tr><th>Sells</th></tr><tr><td>12</td><td>25</td><td>8</td><td>3</td><td>1</td></tr></table>")
+            << 2 << QByteArray("<table><tr><th>Sells</th></tr><tr><td>12</td><td>25</td><td>8</td><td>3</td><td>1</td></tr></table>")
             << QByteArray("<TR><TD ALIGN=\"CENTER\"><FONT size=-1><b>Rank: </b>12</FONT></TD></tr>\r\n"
                           "<TR><TD ALIGN=\"CENTER\"><FONT size=-1><b>Momentum Rating: </b>25</FONT></TD></tr>\r\n"
                           "<TR><TD ALIGN=\"CENTER\"><FONT size=-1><b>Buy: </b>8</FONT></TD></tr>\r\n"
                           "<TR><TD ALIGN=\"CENTER\"><FONT size=-1><b>Hold: </b>3</FONT></TD></tr>\r\n"
                           "<TR><TD ALIGN=\"CENTER\"><FONT><b>Sell: </b>1</FONT></TD></tr>\r\n");
         QTest::newRow("momentum, four cells")
-            << 2 << QByteArray("Sells<td>12</td><td>25</td><td>8</td><td>3</td></table>") << nd;
-        QTest::newRow("momentum, no data") << 2 << QByteArray("Sells No data</table>") << nd;
+            << 2 << QByteArray("<table><tr><td>Sells</td><td>12</td><td>25</td><td>8</td><td>3</td></table>") << nd;
+        QTest::newRow("momentum, no data")
+            << 2 << QByteArray("<table><tr><td>Sells No data</td><td>1</td><td>2</td><td>3</td><td>4</td><td>5</td></table>")
+            << nd;
+        QTest::newRow("momentum, no table") << 2 << QByteArray("Sells 1 2 3 4 5") << nd;
         QTest::newRow("momentum, commas")
-            << 2 << QByteArray("Sells<td>1,200&nbsp;</td><td>2</td><td>3</td><td>4</td><td>5</td></table>")
+            << 2 << QByteArray("<table><tr><td>Sells<td>1,200&nbsp;</td><td>2</td><td>3</td><td>4</td><td>5</td></table>")
             << QByteArray("<b>Rank: </b>1200</FONT>...");
         const QByteArray three = "<td>d</td><td>b</td><td>c</td>";
         QTest::newRow("broker, nine cells")
-            << 3 << "begin reports<tr></tr>" + three + three + "<td>1</td><td>2</td><td>3</td></table>"
+            << 3 << "begin reports<table><tr></tr><tr>" + three + three + "<td>1</td><td>2</td><td>3</td></table>"
             << QByteArray("...<Font size=-1 Face=\"Arial\">Comment</Font><HR></th>\r\n</TR>\r\n<TR></tr>\r\n<tr>\r\n"
                           "</tr>\r\n<tr>\r\n<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">1</FONT></td>"
                           "\r\n...3</FONT></td>\r\n</tr>\r\n<tr>\r\n");
-        QTest::newRow("broker, two cells") << 3 << QByteArray("begin reports</tr><td>a</td><td>b</td></table>")
+        QTest::newRow("broker, two cells") << 3 << QByteArray("begin reports<table><tr></tr><tr><td>a</td><td>b</td></table>")
                                            << QByteArray();
-        QTest::newRow("broker, cell left open") << 3 << QByteArray("begin reports</tr><td>a</table>") << nd;
+        QTest::newRow("broker, no table after the marker") << 3 << QByteArray("begin reports<p>a b c</p>") << nd;
         const QByteArray split = "<tr><td>Split</td><td>2 for 1</td><td>a</td><td>b</td><td>c</td><td>d</td><td>e</td></tr>";
         QTest::newRow("split, seven cells")
-            << 0 << "begin splits<tr><td>Type</td></tr>" + split + "</table>"
+            << 0 << "begin splits<table><tr><td>Type</td></tr>" + split + "</table>"
             << QByteArray("...</TR>\r\n<TR><TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">Split</FONT>"
                           "...<TD ALIGN=\"CENTER\" WIDTH=\"10%\"><FONT color=#484848 size=-1 Face=\"Arial\">d</FONT>"
                           "</td>\r\n</tr>\r\n");
-        QTest::newRow("split, no marker") << 0 << "<tr><td>Type</td></tr>" + split + "</table>" << QByteArray();
-        QTest::newRow("split, row left open") << 0 << QByteArray("begin splits</tr><tr><td>x</td></table>") << nd;
+        // A marker comment is no text a browser shows: without it the page
+        // is read from its first row on.
+        QTest::newRow("split, no marker")
+            << 0 << "<table><tr><td>Type</td></tr>" + split + "</table>"
+            << QByteArray("...</TR>\r\n<TR><TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">Split</FONT>");
+        QTest::newRow("split, no table after the marker") << 0 << QByteArray("<!-- begin splits --><p>x</p>") << nd;
+        QTest::newRow("split, end tags left out")
+            << 0 << QByteArray("<!-- begin splits --><table><tr><td>Type<tr><td>Split<td>2 for 1</table>")
+            << QByteArray("...<TR><TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">Split</FONT></td>\r\n"
+                          "<TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">2 for 1</FONT></td>\r\n</tr>\r\n");
         QTest::newRow("split, no page") << 0 << QByteArray() << nd;
         // "News" goes where it stands as a word; "Newstar" keeps its letters.
         QTest::newRow("changes")
@@ -748,10 +804,9 @@ private Q_SLOTS:
             }
     }
     // The statement target's seeds reach the tables, not just the search for
-    // them: each seed, a page of the sample site as it comes or rewritten,
-    // gives report and summary rows that hold every row label of the plain
-    // page's table (read in its one spelling; a seed "IBM_ABS.how.Sh" is
-    // the page "IBM_ABS.Sh" rewritten).
+    // them: each seed, a page of the sample site as it comes or rewritten
+    // ("IBM_ABS.tidy-xhtml.Sh" is "IBM_ABS.Sh" rewritten), gives report and
+    // summary rows that hold every row label of the site's page.
     void fuzzSeedsReachTheTables()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_statements"));
@@ -759,14 +814,13 @@ private Q_SLOTS:
         QVERIFY(pages.size() >= 2);
         static const QRegularExpression firstCell(QStringLiteral("<tr><td>([^<]+)</td>"));
         for (const QString &name : pages) {
+            const QString plainName = name.section(u'.', 0, 0) + QStringLiteral(".Sh");
+            const QByteArray plain = TestEnv::ReadAll(seeds.filePath(plainName));
             const QByteArray page = TestEnv::ReadAll(seeds.filePath(name));
-            QVERIFY2(!page.isEmpty(), qPrintable(name));
-            const QByteArray shown =
-                CellText::Page(TestEnv::ReadAll(seeds.filePath(name.section(u'.', 0, 0) + QStringLiteral(".Sh"))));
-            const bool balance = shown.contains("Annual Balance Sheet");
-            QVERIFY2(balance || shown.contains("Annual Income Statement"), qPrintable(name));
+            const bool balance = plain.contains("Annual Balance Sheet");
+            QVERIFY2(balance || plain.contains("Annual Income Statement"), qPrintable(name));
             QStringList labels;
-            for (auto m = firstCell.globalMatch(QString::fromLatin1(shown)); m.hasNext();)
+            for (auto m = firstCell.globalMatch(QString::fromLatin1(plain)); m.hasNext();)
                 labels << m.next().captured(1);
             QVERIFY2(labels.size() >= 10, qPrintable(name));
             for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
