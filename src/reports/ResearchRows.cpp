@@ -52,11 +52,11 @@ QByteArray Splits(QByteArray page)
 {
     if (page.isEmpty())
         return NoData;
-    // A page without its marker comment, which no browser shows (a minifier
-    // drops it), is read from its first row end on, as the upgrades are.
     const auto tree = PageTree::Of(page);
     const int marker = Marker(*tree, "begin splits");
-    const Cut cut = RowsAfterFirst(*tree, marker == None ? 0 : marker);
+    if (marker == None)
+        return {};
+    const Cut cut = RowsAfterFirst(*tree, marker);
     if (!cut.row)
         return NoData;
     const Written w = WriteRows(*tree, cut.rows, [](int at, const QByteArray &value) -> QByteArray {

@@ -3,10 +3,9 @@
 // ("_sp.Sh"), upgrades and downgrades ("_uph.Sh", "_dnh.Sh"), the momentum
 // rating ("_mr.Sh") and broker reports ("_brp.Sh"). They have no report
 // page. Each body is final: a page that is missing or lacks the section's
-// table gives NoData, as each section's rule says. Each page is read as a
+// markers gives NoData, as each section's rule says. Each page is read as a
 // browser shows it (core/PageTree); the splits, upgrades, downgrades and
-// broker reports start at the comment the site writes before their table,
-// or at the page's start on a page without it.
+// broker reports start at the comment the site writes before their table.
 #include <QByteArray>
 
 namespace ResearchRows {

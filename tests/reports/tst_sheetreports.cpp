@@ -756,11 +756,7 @@ private Q_SLOTS:
             << QByteArray("...</TR>\r\n<TR><TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">Split</FONT>"
                           "...<TD ALIGN=\"CENTER\" WIDTH=\"10%\"><FONT color=#484848 size=-1 Face=\"Arial\">d</FONT>"
                           "</td>\r\n</tr>\r\n");
-        // A marker comment is no text a browser shows: without it the page
-        // is read from its first row on.
-        QTest::newRow("split, no marker")
-            << 0 << "<table><tr><td>Type</td></tr>" + split + "</table>"
-            << QByteArray("...</TR>\r\n<TR><TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">Split</FONT>");
+        QTest::newRow("split, no marker") << 0 << "<table><tr><td>Type</td></tr>" + split + "</table>" << QByteArray();
         QTest::newRow("split, no table after the marker") << 0 << QByteArray("<!-- begin splits --><p>x</p>") << nd;
         QTest::newRow("split, end tags left out")
             << 0 << QByteArray("<!-- begin splits --><table><tr><td>Type<tr><td>Split<td>2 for 1</table>")
