@@ -190,6 +190,8 @@ struct Incoming {
     void Read(bool cleanEnd);
     // Body() of raw, as read.
     QByteArray Body() const { return reader_.Body(raw); }
+    // Page() of raw, as read.
+    QByteArray Page() const { return reader_.Page(raw); }
 
 private:
     Reader reader_;

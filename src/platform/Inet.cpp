@@ -308,6 +308,7 @@ QByteArray Inet::OpenURL(const QString &url)
     completed_ = false;
     responseCode_ = p.in.reply.headEnded ? p.in.reply.status : 0;
     lastReply_ = p.in.reply;
+    lastHead_.clear();
     responseInfo_.clear();
     QByteArray body;
     if (p.cancelled) {
@@ -318,6 +319,8 @@ QByteArray Inet::OpenURL(const QString &url)
         responseInfo_ = QStringLiteral("Reply too large");
     } else if (p.complete) {
         body = p.in.Body();
+        lastHead_ = p.in.Page();
+        lastHead_.chop(body.size());
         completed_ = true;
     } else {
         responseInfo_ = p.error.isEmpty() ? QStringLiteral("Transfer cut short") : p.error;

@@ -67,6 +67,9 @@ public:
     QString ResponseInfo() const { return responseInfo_; }
     // The last reply as read: how it was framed, and how much of it came.
     const HttpPage::Reply &LastReply() const { return lastReply_; }
+    // The status line and headers of the last whole reply, as they came
+    // (interim replies before it left out); "" when none came.
+    const QByteArray &LastHead() const { return lastHead_; }
 
 signals:
     void StateChanged(int state);
@@ -86,4 +89,5 @@ private:
     int responseCode_ = 0;
     QString responseInfo_;
     HttpPage::Reply lastReply_;
+    QByteArray lastHead_;
 };

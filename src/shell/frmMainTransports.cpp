@@ -7,6 +7,7 @@
 #include "collect/UpdateJobs.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
+#include "core/PageCharset.h"
 #include "platform/Dialogs.h"
 #include "platform/HttpPage.h"
 #include "platform/Inet.h"
@@ -65,7 +66,11 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
         // is stored and what the job's minimum is of.
         HttpPage::Reply reply = inet->LastReply();
         reply.size = body.size();
-        kept = KeepReply(file, body, 0, reply, minimum, shortAnswer);
+        // A reply that names its page's charset keeps its head before the
+        // body, as a page the socket stores does, so the page's readers
+        // decode it as a browser does; any other keeps the body alone.
+        const QByteArray head = PageCharset::HeaderCharset(inet->LastHead()).isEmpty() ? QByteArray() : inet->LastHead();
+        kept = KeepReply(file, head + body, head.size(), reply, minimum, shortAnswer);
     }
     CountPage(kept != Kept::Nothing);
     Misc::DoEvents();
