@@ -2,8 +2,10 @@
 // A label written the ways pages write it that a browser shows the same:
 // its punctuation as character references, its blanks as no-break spaces of
 // several forms or a line break, with blanks of other kinds around it and
-// tags wrapped around its text. A tag the label holds ("Cap<br>",
-// "<b>Upgrades</b>") stays where it is, in capitals for some spellings.
+// tags wrapped around its text. The pages declare no charset, so they are
+// Windows-1252 and a character outside it is written as a reference. A tag
+// the label holds ("Cap<br>", "<b>Upgrades</b>") stays where it is, in
+// capitals for some spellings.
 #include "core/CellText.h"
 
 #include <QByteArray>
@@ -26,10 +28,10 @@ struct LabelSpelling {
 inline const QList<LabelSpelling> &LabelSpellings()
 {
     static const QList<LabelSpelling> spellings{
-        {"named references, &nbsp;", "&nbsp;", "&nbsp;&nbsp;", "&NBSP; ", LabelSpelling::Named},
-        {"decimal references, UTF-8 no-break space", "\xC2\xA0", "&#160;", "\t\r\n", LabelSpelling::Decimal},
-        {"hex references, U+202F and U+2007", "&#8239;\xE2\x80\xAF", "\xE2\x80\x87", "&#x202F;", LabelSpelling::Hex},
-        {"code page no-break space, U+3000, &#xA0;", "\xA0 &#xA0;", "&#x3000;", "\xA0\xE3\x80\x80 &#8199;",
+        {"named references, &nbsp;", "&nbsp;", "&nbsp;&nbsp;", "&nbsp; ", LabelSpelling::Named},
+        {"decimal references, the code page's no-break space", "\xA0", "&#160;", "\t\r\n", LabelSpelling::Decimal},
+        {"hex references, U+202F and U+2007", "&#8239;&#x202f;", "&#X2007;", "&#x202F;", LabelSpelling::Hex},
+        {"code page no-break space, U+3000, &#xA0;", "\xA0 &#xA0;", "&#x3000;", "\xA0&#12288; &#8199;",
          LabelSpelling::Named},
         {"a line break inside, tags in capitals around", "\r\n", "", " ", LabelSpelling::Named,
          "<B><FONT FACE=\"Arial\">", "</FONT></B>", true},
