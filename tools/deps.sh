@@ -4,14 +4,27 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
       qt6-speech-flite-plugin libgl-dev zlib1g-dev libgumbo-dev pkg-config xvfb xauth python3-aiosmtpd
       leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils)
+# The html5lib serializer, one of the real rewriters of the page checks.
+pkgs+=(python3-html5lib)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Node and npm run the page minifier of the rewrite checks. A Node of
+# another origin often brings its own npm, which Debian's package conflicts
+# with: Debian's are installed only when there is no npm at all.
+command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+fi
+# The minifier at the version its lock file names (tools/rewriters), once
+# for each change of that file.
+rewriters=$(dirname "$0")/rewriters
+if ! cmp -s "$rewriters/package-lock.json" "$rewriters/node_modules/.installed-lock.json"; then
+  (cd "$rewriters" && npm ci --no-audit --no-fund --loglevel=error)
+  cp "$rewriters/package-lock.json" "$rewriters/node_modules/.installed-lock.json"
 fi
 # The news and front tests start leafnode, nginx and lighttpd themselves,
 # each on a free loopback port; the packaged listeners on ports 119 and 80

@@ -19,7 +19,8 @@ const QList<QByteArray> kSymbols{"IBM", "MSFT", "ZETA"};
 QList<const PageRewrites::Rewrite *> Rewrites()
 {
     QList<const PageRewrites::Rewrite *> out;
-    for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+    for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Parsed(),
+                                 &PageRewrites::Rewriters()})
         for (const PageRewrites::Rewrite &r : *list)
             out.append(&r);
     return out;

@@ -93,7 +93,8 @@ struct View {
 QList<View> Rewrites()
 {
     QList<View> out;
-    for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+    for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Parsed(),
+                                 &PageRewrites::Rewriters()})
         for (const PageRewrites::Rewrite &r : *list)
             out.append({r.name, r.apply});
     return out;
@@ -395,8 +396,8 @@ private Q_SLOTS:
         QCOMPARE(QuotePage::Recommendation(page), want);
     }
 
-    // A page that really lacks a label, or writes it in another word, keeps
-    // the field as it was, however it is rewritten.
+    // A page that really lacks a label, writes it in another word or only
+    // inside a script, keeps the field as it was, however it is rewritten.
     void labelsStillMissing_data()
     {
         QTest::addColumn<QByteArray>("page");
@@ -411,6 +412,9 @@ private Q_SLOTS:
             {"Mkt Cap in another word", {without("Mkt Cap<br>", "Market Capitalization<br>"), {"MarketCap"}}},
             {"Last Trade in another word", {without("Last Trade", "Latest Trade"), {"LastUpdate", "LastSale"}}},
             {"no middle dot", {without("&#183;", "at"), {"LastUpdate", "LastSale"}}},
+            // A browser shows nothing of a script.
+            {"Last Trade only in a script",
+             {without("Last Trade", "<script>var label = \"Last Trade\";</script>"), {"LastUpdate", "LastSale"}}},
         };
         for (const auto &[name, c] : cases)
             for (const View &v : PlainAndTidy()) {

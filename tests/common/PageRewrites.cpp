@@ -2,10 +2,13 @@
 
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cctype>
 
 namespace tw::test::PageRewrites {
@@ -349,6 +352,496 @@ QByteArray Respell(const QByteArray &page, Spelling spelling)
     return Join(tokens);
 }
 
+// --- the page's elements ---
+
+// A tag's name in small letters; empty for anything that is not a tag.
+QByteArray TagNameOf(const Token &t) { return t.kind == Kind::Tag ? ParseTag(t.bytes).name.toLower() : QByteArray(); }
+bool IsStart(const Token &t) { return t.kind == Kind::Tag && !t.bytes.startsWith("</"); }
+bool IsEnd(const Token &t) { return t.kind == Kind::Tag && t.bytes.startsWith("</"); }
+bool IsBlankText(const Token &t)
+{
+    return t.kind == Kind::Text && std::all_of(t.bytes.begin(), t.bytes.end(), IsBlank);
+}
+bool OneOf(const QByteArray &name, std::initializer_list<const char *> names)
+{
+    return std::any_of(names.begin(), names.end(), [&name](const char *n) { return name == n; });
+}
+
+// Elements whose content a browser takes as text up to their end tag, or
+// does not show as the page's text: the rewrites of text leave it alone.
+bool HoldsNoMarkup(const QByteArray &name)
+{
+    return OneOf(name, {"title", "textarea", "script", "style", "xmp", "iframe", "noembed", "noframes", "noscript"});
+}
+
+// Each token's index among the tokens that are not inside such an element.
+QList<qsizetype> Outside(const QList<Token> &tokens)
+{
+    QList<qsizetype> out;
+    QByteArray inside;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (!inside.isEmpty()) {
+            if (IsEnd(tokens[i]) && TagNameOf(tokens[i]) == inside) {
+                inside.clear();
+                out << i;
+            }
+            continue;
+        }
+        out << i;
+        if (IsStart(tokens[i]) && HoldsNoMarkup(TagNameOf(tokens[i])))
+            inside = TagNameOf(tokens[i]);
+    }
+    return out;
+}
+
+// Every text of the page edited, but inside a title, script or style.
+QByteArray EditTexts(const QByteArray &page, const std::function<QByteArray(const QByteArray &)> &edit)
+{
+    QList<Token> tokens = Tokens(page);
+    for (const qsizetype i : Outside(tokens))
+        if (tokens[i].kind == Kind::Text)
+            tokens[i].bytes = edit(tokens[i].bytes);
+    return Join(tokens);
+}
+
+// What comes after token `at`: the next token, or with skipBlank the next
+// one that is not blank text (a browser puts blanks between rows or items
+// into the cell or item before them when its end tag is left out, and shows
+// them as nothing).
+struct Next {
+    enum What { None, Start, End, Text, Other } what = None;
+    QByteArray name; // of a tag
+    bool blank = false; // of a text
+};
+Next NextAfter(const QList<Token> &tokens, qsizetype at, bool skipBlank)
+{
+    qsizetype i = at + 1;
+    while (skipBlank && i < tokens.size() && IsBlankText(tokens[i]))
+        ++i;
+    if (i >= tokens.size())
+        return {};
+    const Token &t = tokens[i];
+    if (t.kind == Kind::Text)
+        return {Next::Text, {}, IsBlankText(t)};
+    if (t.kind == Kind::Other)
+        return {Next::Other, {}, false};
+    return {IsEnd(t) ? Next::End : Next::Start, TagNameOf(t), false};
+}
+
+// Whether the end tag of `name`, whose parent element is `parent`, may be
+// left out where it stands, by the rules a page may follow for it.
+// standards: the page declares itself HTML5 (without a doctype a browser
+// reads it in quirks mode, where a <table> does not end a paragraph).
+bool EndTagOptional(const QByteArray &name, const QByteArray &parent, const Next &next, const Next &immediate,
+                    bool standards)
+{
+    const auto startOf = [&next](std::initializer_list<const char *> names) {
+        return next.what == Next::Start && OneOf(next.name, names);
+    };
+    // "no more content in the parent element"
+    const bool parentEnds = next.what == Next::End && !parent.isEmpty() && next.name == parent;
+    if (name == "td" || name == "th")
+        return startOf({"td", "th"}) || parentEnds;
+    if (name == "tr" || name == "li")
+        return (next.what == Next::Start && next.name == name) || parentEnds;
+    if (name == "dt")
+        return startOf({"dt", "dd"});
+    if (name == "dd")
+        return startOf({"dt", "dd"}) || parentEnds;
+    if (name == "rt" || name == "rp")
+        return startOf({"rt", "rp"}) || parentEnds;
+    if (name == "optgroup")
+        return startOf({"optgroup", "hr"}) || parentEnds;
+    if (name == "option")
+        return startOf({"option", "optgroup", "hr"}) || parentEnds;
+    if (name == "thead")
+        return startOf({"tbody", "tfoot"});
+    if (name == "tbody")
+        return startOf({"tbody", "tfoot"}) || parentEnds;
+    if (name == "tfoot")
+        return parentEnds;
+    if (name == "p")
+        return startOf({"address", "article", "aside", "blockquote", "details", "dialog", "div", "dl", "fieldset",
+                        "figcaption", "figure", "footer", "form", "h1", "h2", "h3", "h4", "h5", "h6", "header",
+                        "hgroup", "hr", "main", "menu", "nav", "ol", "p", "pre", "search", "section", "ul"})
+               || (standards && startOf({"table"}))
+               || (parentEnds && !OneOf(parent, {"a", "audio", "del", "ins", "map", "noscript", "video"}));
+    if (name == "head" || name == "caption" || name == "colgroup")
+        return immediate.what != Next::Other && !(immediate.what == Next::Text && immediate.blank);
+    if (name == "html" || name == "body")
+        return immediate.what != Next::Other;
+    return false;
+}
+
+// The tokens but those dropped.
+QByteArray Kept(const QList<Token> &tokens, const QList<bool> &drop)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < tokens.size(); ++i)
+        if (!drop[i])
+            out += tokens[i].bytes;
+    return out;
+}
+
+bool Standards(const QByteArray &page)
+{
+    return page.trimmed().left(15).toLower() == "<!doctype html>";
+}
+
+QByteArray WithoutOptionalEndTags(const QByteArray &page)
+{
+    QList<Token> tokens = Tokens(page);
+    const bool standards = Standards(page);
+    QList<QByteArray> open; // the elements open at each tag, outermost first
+    QList<bool> drop(tokens.size(), false);
+    for (const qsizetype i : Outside(tokens)) {
+        const QByteArray name = TagNameOf(tokens[i]);
+        if (IsStart(tokens[i])) {
+            if (!IsEmptyTag(name) && !ParseTag(tokens[i].bytes).tail.contains('/'))
+                open << name;
+            continue;
+        }
+        if (!IsEnd(tokens[i]))
+            continue;
+        const qsizetype at = open.lastIndexOf(name);
+        if (at < 0)
+            continue; // a stray end tag: the parser drops it anyway
+        const QByteArray parent = at > 0 ? open[at - 1] : QByteArray();
+        open.resize(at);
+        drop[i] = EndTagOptional(name, parent, NextAfter(tokens, i, true), NextAfter(tokens, i, false), standards);
+    }
+    return Kept(tokens, drop);
+}
+
+// The html, head and body start and end tags left out where a page may
+// leave them out (a start tag with attributes stays). The blanks right
+// after <body> go with it: a browser shows no blank at a body's start.
+QByteArray WithoutDocumentTags(const QByteArray &page)
+{
+    QList<Token> tokens = Tokens(page);
+    QList<bool> drop(tokens.size(), false);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QByteArray name = TagNameOf(tokens[i]);
+        if (!OneOf(name, {"html", "head", "body"}))
+            continue;
+        if (IsStart(tokens[i]) && !ParseTag(tokens[i].bytes).attributes.isEmpty())
+            continue;
+        const Next immediate = NextAfter(tokens, i, false), next = NextAfter(tokens, i, true);
+        if (IsEnd(tokens[i]) || name == "html") {
+            drop[i] = immediate.what != Next::Other;
+        } else if (name == "head") {
+            // The first thing inside is an element, or the head is empty.
+            drop[i] = next.what == Next::Start || (next.what == Next::End && next.name == "head");
+        } else {
+            // Nothing that would go into the head instead.
+            drop[i] = next.what != Next::Other
+                      && !(next.what == Next::Start
+                           && OneOf(next.name, {"meta", "link", "script", "style", "template", "noscript", "base",
+                                                "basefont", "bgsound", "title"}));
+            for (qsizetype b = i + 1; drop[i] && b < tokens.size() && IsBlankText(tokens[b]); ++b)
+                drop[b] = true;
+        }
+    }
+    return Kept(tokens, drop);
+}
+
+// <tbody> written around the rows that stand in a table (or after its head
+// or foot), where a browser puts them into one.
+QByteArray WithTableBodies(const QByteArray &page)
+{
+    const QList<Token> tokens = Tokens(page);
+    struct Table {
+        bool inSection = false; // inside a thead, tbody or tfoot
+        bool written = false;   // the open section is a <tbody> written here
+    };
+    QList<Table> tables;
+    QByteArray out;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token &t = tokens[i];
+        const QByteArray name = TagNameOf(t);
+        if (t.kind == Kind::Tag && !tables.isEmpty()) {
+            Table &table = tables.last();
+            const bool section = OneOf(name, {"thead", "tbody", "tfoot"});
+            if (IsStart(t) && name == "tr" && !table.inSection) {
+                out += "<tbody>";
+                table.inSection = table.written = true;
+            } else if ((IsStart(t) && section) || (IsEnd(t) && name == "table")) {
+                if (table.written && table.inSection)
+                    out += "</tbody>";
+                table.inSection = IsStart(t);
+                table.written = false;
+            } else if (IsEnd(t) && section) {
+                table.inSection = table.written = false;
+            }
+        }
+        out += t.bytes;
+        if (IsStart(t) && name == "table")
+            tables.append(Table{});
+        else if (IsEnd(t) && name == "table" && !tables.isEmpty())
+            tables.removeLast();
+    }
+    return out;
+}
+
+// --- attributes ---
+
+Attribute Quoted(const QByteArray &name, const QByteArray &value) { return {" ", name, "=", '"', value}; }
+
+bool Has(const Tag &tag, const QByteArray &name)
+{
+    return std::any_of(tag.attributes.begin(), tag.attributes.end(),
+                       [&name](const Attribute &a) { return a.name.toLower() == name; });
+}
+
+// Every start tag edited.
+QByteArray EditStartTags(const QByteArray &page, const std::function<void(Tag &)> &edit)
+{
+    return EditTags(page, [&edit](Tag &tag) {
+        if (tag.open == "<")
+            edit(tag);
+    });
+}
+
+// rel="nofollow" on every link, just before or after its href.
+QByteArray NoFollow(const QByteArray &page, bool after)
+{
+    return EditStartTags(page, [after](Tag &tag) {
+        if (tag.name.toLower() != "a" || Has(tag, "rel"))
+            return;
+        for (qsizetype i = 0; i < tag.attributes.size(); ++i)
+            if (tag.attributes[i].name.toLower() == "href") {
+                tag.attributes.insert(after ? i + 1 : i, Quoted("rel", "nofollow"));
+                return;
+            }
+    });
+}
+
+// Whether a value may stand without quotes: not empty, and none of the
+// characters that would end it or that a browser takes as an error.
+bool MayBeUnquoted(const QByteArray &value)
+{
+    return !value.isEmpty() && std::none_of(value.begin(), value.end(), [](char c) {
+        return IsBlank(c) || c == '"' || c == '\'' || c == '=' || c == '<' || c == '>' || c == '`';
+    });
+}
+
+// --- text ---
+
+// The text with `mark` in the middle of every word of six letters or more;
+// references stay whole.
+QByteArray MarkLongWords(const QByteArray &text, const QByteArray &mark)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i + 1;
+        if (text[i] == '&') {
+            if (end < text.size() && text[end] == '#')
+                ++end;
+            while (end < text.size() && (IsLetter(text[end]) || IsDigit(text[end])))
+                ++end;
+            if (end < text.size() && text[end] == ';')
+                ++end;
+        } else if (IsLetter(text[i])) {
+            while (end < text.size() && IsLetter(text[end]))
+                ++end;
+            if (end - i >= 6) {
+                const qsizetype middle = i + (end - i) / 2;
+                out += text.sliced(i, middle - i) + mark + text.sliced(middle, end - middle);
+                i = end;
+                continue;
+            }
+        }
+        out += text.sliced(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+// The text with its first or last word (a run of characters between
+// blanks) inside the tag.
+QByteArray WordInTag(const QByteArray &text, bool last, const QByteArray &tag)
+{
+    qsizetype from = -1, to = -1;
+    for (qsizetype i = 0; i < text.size();) {
+        if (IsBlank(text[i])) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && !IsBlank(text[end]))
+            ++end;
+        from = i;
+        to = end;
+        if (!last)
+            break;
+        i = end;
+    }
+    if (from < 0)
+        return text;
+    return text.left(from) + '<' + tag + '>' + text.sliced(from, to - from) + "</" + tag + '>' + text.sliced(to);
+}
+
+// The text a browser shows of the page, references read, blanks collapsed:
+// what a template repeats in its head.
+QString ShownText(const QByteArray &page)
+{
+    const QList<Token> tokens = Tokens(page);
+    QString out;
+    for (const qsizetype i : Outside(tokens)) {
+        if (tokens[i].kind != Kind::Text)
+            continue;
+        const QByteArray &text = tokens[i].bytes;
+        out += u' ';
+        for (qsizetype at = 0; at < text.size();) {
+            const auto reference = text[at] == '&' ? ReferenceAt(text, at) : std::nullopt;
+            if (reference) {
+                out += QString::fromUcs4(&reference->first, 1);
+                at += reference->second;
+            } else {
+                out += QChar(char16_t(CodeOfByte(text[at++])));
+            }
+        }
+    }
+    return out.simplified();
+}
+
+// The text in the code page, each character as `escape` writes it, or as
+// its byte when that is empty (never for a character the page lacks).
+QByteArray InCodePage(QStringView text, const std::function<QByteArray(char32_t)> &escape)
+{
+    QByteArray out;
+    for (const char32_t c : text.toUcs4()) {
+        const QByteArray escaped = escape(c);
+        out += escaped.isEmpty() ? QByteArray(1, *ByteOf(c)) : escaped;
+    }
+    return out;
+}
+
+// The block just before the head's end tag; with no head, before the body,
+// or at the page's start, where a browser puts it into the head it makes.
+QByteArray IntoHead(const QByteArray &page, const QByteArray &block)
+{
+    const QList<Token> tokens = Tokens(page);
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < tokens.size() && at < 0; ++i) {
+        const QByteArray name = TagNameOf(tokens[i]);
+        if ((IsEnd(tokens[i]) && name == "head") || (IsStart(tokens[i]) && name == "body"))
+            at = i;
+    }
+    QByteArray out;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (i == at)
+            out += block;
+        out += tokens[i].bytes;
+    }
+    return at < 0 ? block + page : out;
+}
+
+// The page's text as a JSON-LD block of the kind templates write for
+// search engines; "<" is escaped, so nothing in it ends the script.
+QByteArray TextInScript(const QByteArray &page)
+{
+    const QByteArray text = InCodePage(ShownText(page), [](char32_t c) -> QByteArray {
+        if (c == U'"' || c == U'\\')
+            return QByteArray("\\") + char(c);
+        if (c == U'<' || c < 0x20 || !ByteOf(c))
+            return "\\u" + QByteArray::number(quint32(c), 16).rightJustified(4, '0');
+        return {};
+    });
+    return IntoHead(page, "<script type=\"application/ld+json\">{\"@context\": \"https://schema.org\", "
+                          "\"@type\": \"WebPage\", \"text\": \""
+                              + text + "\"}</script>");
+}
+
+// The page's text in a style block: as a comment and as the content of a
+// rule for a class no element has.
+QByteArray TextInStyle(const QByteArray &page)
+{
+    const QString shown = ShownText(page);
+    const QByteArray comment = InCodePage(shown, [](char32_t c) -> QByteArray {
+        // "* " never ends the comment.
+        return c == U'<' ? "&lt;" : c == U'*' ? "* " : ByteOf(c) ? QByteArray() : "?";
+    });
+    const QByteArray string = InCodePage(shown, [](char32_t c) -> QByteArray {
+        if (c == U'"' || c == U'\\')
+            return QByteArray("\\") + char(c);
+        if (c == U'<' || c < 0x20 || !ByteOf(c))
+            return '\\' + QByteArray::number(quint32(c), 16) + ' ';
+        return {};
+    });
+    return IntoHead(page, "<style>/* " + comment + " */\n.tw-unused::before { content: \"" + string + "\" }</style>");
+}
+
+// --- encodings ---
+
+// The page as characters: its bytes in the code page, and every reference
+// to a character outside ASCII in its text as that character.
+QString AsCharacters(const QByteArray &page)
+{
+    const QList<Token> tokens = Tokens(page);
+    QString out;
+    for (const Token &t : tokens) {
+        if (t.kind != Kind::Text) {
+            out += Text::FromCp1252(t.bytes);
+            continue;
+        }
+        for (qsizetype at = 0; at < t.bytes.size();) {
+            const auto reference = t.bytes[at] == '&' ? ReferenceAt(t.bytes, at) : std::nullopt;
+            if (reference && reference->first >= 0x80) {
+                out += QString::fromUcs4(&reference->first, 1);
+                at += reference->second;
+            } else {
+                const qsizetype length = reference ? reference->second : 1;
+                out += Text::FromCp1252(QByteArrayView(t.bytes).sliced(at, length));
+                at += length;
+            }
+        }
+    }
+    return out;
+}
+
+// <meta charset> as the head's first element (or the page's first tag when
+// it has no head), well inside the first 1024 bytes a browser looks at.
+QByteArray WithMetaCharset(const QByteArray &page, const QByteArray &charset)
+{
+    const QByteArray meta = "<meta charset=\"" + charset + "\">";
+    const QList<Token> tokens = Tokens(page);
+    QByteArray out;
+    bool put = false;
+    for (const Token &t : tokens) {
+        out += t.bytes;
+        if (!put && IsStart(t) && TagNameOf(t) == "head" && out.size() < 900) {
+            out += meta;
+            put = true;
+        }
+    }
+    return put ? out : meta + page;
+}
+
+QByteArray Utf16WithBom(const QString &text)
+{
+    QByteArray out("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        out += char(c.unicode() & 0xFF);
+        out += char(c.unicode() >> 8);
+    }
+    return out;
+}
+
+// The head with its Content-Type saying text/html in the charset.
+QByteArray WithHeaderCharset(const QByteArray &head, const QByteArray &charset)
+{
+    QList<QByteArray> lines = head.split('\n');
+    const QByteArray value = "text/html; charset=" + charset;
+    for (QByteArray &line : lines)
+        if (line.toLower().startsWith("content-type:")) {
+            line = line.left(line.indexOf(':') + 1) + ' ' + value + '\r';
+            return lines.join('\n');
+        }
+    // No Content-Type: one before the blank line.
+    return head.left(head.size() - 2) + "Content-Type: " + value + "\r\n\r\n";
+}
+
 // --- the real rewriters ---
 
 std::optional<QByteArray> RunTool(const QString &program, const QStringList &args, const QByteArray &input,
@@ -360,7 +853,6 @@ std::optional<QByteArray> RunTool(const QString &program, const QStringList &arg
         return std::nullopt;
     }
     QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice());
     p.start(path, args);
     // Generous bounds: a page takes milliseconds, a busy machine more.
     constexpr int kBoundMs = 120000;
@@ -378,11 +870,99 @@ std::optional<QByteArray> RunTool(const QString &program, const QStringList &arg
     }
     const QByteArray out = p.readAllStandardOutput();
     if (p.exitStatus() != QProcess::NormalExit || !exitCodes.contains(p.exitCode()) || out.isEmpty()) {
-        error = program + QStringLiteral(" failed with exit code %1").arg(p.exitCode());
+        const QList<QByteArray> said = p.readAllStandardError().trimmed().split('\n');
+        error = program + QStringLiteral(" failed with exit code %1: %2")
+                              .arg(p.exitCode())
+                              .arg(QString::fromLocal8Bit(said.last()));
         return std::nullopt;
     }
     return out;
 }
+
+// A rewriter that keeps running and rewrites one page after another, for
+// the interpreters, which take most of a second to start where a full
+// Update has a hundred pages. A page goes as "<length>\n<bytes>" and comes
+// back as "ok <length>\n<bytes>", or "error <length>\n<what went wrong>".
+// One runs per program and script, until the test ends (or it fails, when
+// the next page starts another).
+class Worker {
+public:
+    static std::optional<QByteArray> Rewrite(const QString &program, const QString &script, const QByteArray &page,
+                                             QString &error)
+    {
+        static QHash<QString, QProcess *> *running = [] {
+            static QHash<QString, QProcess *> workers;
+            qAddPostRoutine([] {
+                for (QProcess *p : std::as_const(workers)) {
+                    p->closeWriteChannel();
+                    if (!p->waitForFinished(kBoundMs))
+                        p->kill();
+                    p->waitForFinished(kBoundMs);
+                    delete p;
+                }
+                workers.clear();
+            });
+            return &workers;
+        }();
+        QProcess *&p = (*running)[program + u' ' + script];
+        if (p && p->state() != QProcess::Running) {
+            delete p;
+            p = nullptr;
+        }
+        if (!p) {
+            const QString path = QStandardPaths::findExecutable(program);
+            if (path.isEmpty()) {
+                error = program + QStringLiteral(" is not installed (tools/deps.sh installs it)");
+                return std::nullopt;
+            }
+            p = new QProcess;
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(path, {script, QStringLiteral("--pages")});
+            if (!p->waitForStarted(kBoundMs)) {
+                error = program + QStringLiteral(" did not start: ") + p->errorString();
+                return std::nullopt;
+            }
+        }
+        p->write(QByteArray::number(page.size()) + '\n' + page);
+        const std::optional<QByteArray> line = Read(*p, -1);
+        const QList<QByteArray> head = line ? line->trimmed().split(' ') : QList<QByteArray>();
+        bool ok = head.size() == 2;
+        const qsizetype length = ok ? head[1].toLongLong(&ok) : 0;
+        const std::optional<QByteArray> out = ok ? Read(*p, length) : std::nullopt;
+        if (!out) {
+            error = script + QStringLiteral(" gave no answer");
+            p->kill();
+            return std::nullopt;
+        }
+        if (head[0] != "ok" || out->isEmpty()) {
+            error = script + QStringLiteral(" failed: ") + QString::fromUtf8(*out);
+            return std::nullopt;
+        }
+        return out;
+    }
+
+private:
+    // Generous bounds: a page takes milliseconds, a busy machine more.
+    static constexpr int kBoundMs = 120000;
+
+    // A line (length < 0) or so many bytes from the worker; none when it
+    // stops or falls silent.
+    static std::optional<QByteArray> Read(QProcess &p, qsizetype length)
+    {
+        QByteArray out;
+        for (;;) {
+            if (length < 0 && p.canReadLine())
+                return p.readLine();
+            if (length >= 0) {
+                out += p.read(length - out.size());
+                if (out.size() == length)
+                    return out;
+            }
+            if (!p.waitForReadyRead(kBoundMs))
+                return std::nullopt;
+        }
+    }
+};
 
 Rewrite Tidy(const char *name, const QStringList &options)
 {
@@ -403,6 +983,14 @@ Rewrite Tidy(const char *name, const QStringList &options)
 Rewrite Simple(const char *name, std::function<QByteArray(const QByteArray &)> rewrite)
 {
     return {name, [rewrite](const QByteArray &body, QString &) { return std::optional<QByteArray>(rewrite(body)); }};
+}
+
+// The folder of the rewriters this check brings (tools/rewriters).
+QString RewritersFolder() { return QStringLiteral(TW_TESTDATA "/../tools/rewriters/"); }
+
+Rewrite InTexts(const char *name, std::function<QByteArray(const QByteArray &)> edit)
+{
+    return Simple(name, [edit](const QByteArray &page) { return EditTexts(page, edit); });
 }
 
 Rewrite TagCase(const char *name, int how)
@@ -426,6 +1014,14 @@ Rewrite Quoted(const char *name, char quote)
 Rewrite Respelled(const char *name, Spelling spelling)
 {
     return Simple(name, [spelling](const QByteArray &page) { return Respell(page, spelling); });
+}
+
+// The rewrites, each meant for HTML pages only.
+QList<Rewrite> HtmlOnly(QList<Rewrite> rewrites)
+{
+    for (Rewrite &r : rewrites)
+        r.htmlOnly = true;
+    return rewrites;
 }
 
 } // namespace
@@ -462,6 +1058,88 @@ const QList<Rewrite> &Spellings()
     return rewrites;
 }
 
+const QList<Rewrite> &Parsed()
+{
+    static const QList<Rewrite> rewrites = HtmlOnly({
+        Simple("optional end tags left out", WithoutOptionalEndTags),
+        Simple("the html head and body tags left out", WithoutDocumentTags),
+        Simple("tbody around the rows of every table", WithTableBodies),
+        Simple("class and id on every element",
+               [](const QByteArray &page) {
+                   int count = 0;
+                   return EditStartTags(page, [&count](Tag &tag) {
+                       if (!Has(tag, "class"))
+                           tag.attributes.prepend(Quoted("class", "k"));
+                       if (!Has(tag, "id"))
+                           tag.attributes.append(Quoted("id", 'e' + QByteArray::number(++count)));
+                   });
+               }),
+        Simple("rel=nofollow before every href", [](const QByteArray &page) { return NoFollow(page, false); }),
+        Simple("rel=nofollow after every href", [](const QByteArray &page) { return NoFollow(page, true); }),
+        Simple("attributes in reverse order",
+               [](const QByteArray &page) {
+                   return EditStartTags(page, [](Tag &tag) {
+                       QList<QByteArray> names, leads;
+                       for (const Attribute &a : std::as_const(tag.attributes)) {
+                           // The first of two alike is the one a browser takes.
+                           if (names.contains(a.name.toLower()))
+                               return;
+                           names << a.name.toLower();
+                           leads << (a.lead.isEmpty() ? QByteArray(" ") : a.lead);
+                       }
+                       std::reverse(tag.attributes.begin(), tag.attributes.end());
+                       for (qsizetype i = 0; i < leads.size(); ++i)
+                           tag.attributes[i].lead = leads[i];
+                   });
+               }),
+        Simple("attribute values unquoted",
+               [](const QByteArray &page) {
+                   return EditStartTags(page, [](Tag &tag) {
+                       for (qsizetype i = 0; i < tag.attributes.size(); ++i) {
+                           Attribute &a = tag.attributes[i];
+                           // Unquoted, the value would take in a "/" or
+                           // the next attribute that follows it at once.
+                           const bool last = i + 1 == tag.attributes.size();
+                           if (a.quote && !a.equals.isEmpty() && MayBeUnquoted(a.value)
+                               && !(last && tag.tail.startsWith('/'))
+                               && !(!last && tag.attributes[i + 1].lead.isEmpty()))
+                               a.quote = 0;
+                       }
+                   });
+               }),
+        Simple("the page's text in a head script", TextInScript),
+        Simple("the page's text in a head style", TextInStyle),
+        InTexts("&shy; inside every long word", [](const QByteArray &t) { return MarkLongWords(t, "&shy;"); }),
+        InTexts("<wbr> inside every long word", [](const QByteArray &t) { return MarkLongWords(t, "<wbr>"); }),
+        InTexts("&#8203; inside every long word", [](const QByteArray &t) { return MarkLongWords(t, "&#8203;"); }),
+        InTexts("the last word of every text in <b>", [](const QByteArray &t) { return WordInTag(t, true, "b"); }),
+        InTexts("the first word of every text in <span>",
+                [](const QByteArray &t) { return WordInTag(t, false, "span"); }),
+    });
+    return rewrites;
+}
+
+const QList<Rewrite> &Encodings()
+{
+    static const QList<Rewrite> rewrites = HtmlOnly({
+        {"UTF-8 with a header charset",
+         [](const QByteArray &body, QString &) { return std::optional<QByteArray>(AsCharacters(body).toUtf8()); },
+         [](const QByteArray &head) { return WithHeaderCharset(head, "utf-8"); }},
+        // A browser reads a byte that is no UTF-8 as U+FFFD and reads the
+        // rest as UTF-8: inside a comment it shows nothing.
+        {"UTF-8 with a header charset and a byte outside UTF-8 in a comment",
+         [](const QByteArray &body, QString &) {
+             return std::optional<QByteArray>("<!-- \xA9 -->" + AsCharacters(body).toUtf8());
+         },
+         [](const QByteArray &head) { return WithHeaderCharset(head, "utf-8"); }},
+        Simple("UTF-8 with a meta charset",
+               [](const QByteArray &page) { return AsCharacters(WithMetaCharset(page, "utf-8")).toUtf8(); }),
+        Simple("UTF-16LE with a byte order mark",
+               [](const QByteArray &page) { return Utf16WithBom(AsCharacters(page)); }),
+    });
+    return rewrites;
+}
+
 const QList<Rewrite> &Rewriters()
 {
     static const QList<Rewrite> rewriters{
@@ -473,14 +1151,36 @@ const QList<Rewrite> &Rewriters()
                             {QStringLiteral("--html"), QStringLiteral("--format"), QStringLiteral("-")}, body, {0},
                             error);
          }},
+        {"html5lib serializer",
+         [](const QByteArray &body, QString &error) {
+             // Debian's module, so the system's interpreter.
+             return Worker::Rewrite(QStringLiteral("/usr/bin/python3"), RewritersFolder() + "html5lib-serialize.py",
+                                    body, error);
+         }},
+        {"html-minifier-terser",
+         [](const QByteArray &body, QString &error) -> std::optional<QByteArray> {
+             if (!QFileInfo::exists(RewritersFolder() + "node_modules/html-minifier-terser/package.json")) {
+                 error = QStringLiteral("html-minifier-terser is not installed (tools/deps.sh installs it)");
+                 return std::nullopt;
+             }
+             return Worker::Rewrite(QStringLiteral("node"), RewritersFolder() + "minify.js", body, error);
+         }},
     };
     return rewriters;
 }
 
 const QList<Rewrite> &All()
 {
-    static const QList<Rewrite> all = Markup() + Spellings() + Rewriters();
+    static const QList<Rewrite> all = Markup() + Spellings() + Parsed() + Encodings() + Rewriters();
     return all;
+}
+
+const Rewrite &Named(const QByteArray &name)
+{
+    for (const Rewrite &r : All())
+        if (name == r.name)
+            return r;
+    qFatal("no rewrite named %s", name.constData());
 }
 
 bool IsHtml(const QByteArray &reply)
@@ -493,10 +1193,14 @@ std::optional<QByteArray> RewriteReply(const Rewrite &rewrite, const QByteArray 
 {
     const qsizetype blank = reply.startsWith("HTTP/") ? reply.indexOf("\r\n\r\n") : -1;
     const qsizetype bodyAt = blank < 0 ? 0 : blank + 4;
+    const bool otherType =
+        blank >= 0 && reply.left(blank + 2).toLower().contains("\r\ncontent-type:") && !IsHtml(reply);
+    if ((rewrite.head && blank < 0) || (rewrite.htmlOnly && otherType))
+        return reply;
     const std::optional<QByteArray> body = rewrite.apply(reply.sliced(bodyAt), error);
     if (!body)
         return std::nullopt;
-    QByteArray head = reply.left(bodyAt);
+    QByteArray head = rewrite.head ? rewrite.head(reply.left(bodyAt)) : reply.left(bodyAt);
     const qsizetype length = head.toLower().indexOf("\r\ncontent-length:");
     if (length >= 0) {
         const qsizetype value = length + qsizetype(sizeof "\r\ncontent-length:") - 1;

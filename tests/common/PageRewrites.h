@@ -2,17 +2,23 @@
 // Rewrites of an HTML page that a browser shows exactly as the page itself,
 // each applied alone: what a rewriting front or a data host's next template
 // does to the markup (tag case, attribute quotes, blanks and comments
-// between tags, empty tags written "<br />") and to the spelling of
-// characters (named, decimal or hex references, or the character itself),
-// and what the real rewriters (HTML Tidy, xmllint) make of a page. The
-// page check (tests/shell/tst_rewrites.cpp) reads every view of a full
+// between tags, empty tags written "<br />"), to the spelling of characters
+// (named, decimal or hex references, or the character itself), the forms
+// only a browser's parser reads as the plain page (optional tags left out,
+// an implied <tbody> written, more attributes in another order, the page's
+// text repeated in a script or style block, soft hyphens and inline tags
+// inside words and labels), the page in another encoding, and what the real
+// rewriters (HTML Tidy, xmllint, the html5lib serializer,
+// html-minifier-terser) make of a page. The page check
+// (tests/shell/tst_rewrites.cpp and its siblings) reads every view of a full
 // Update from rewritten pages and compares it with the plain pages' view.
 //
 // The rewrites made here walk a small tag scanner: a tag is "<" with a
 // letter after it or after "/", up to the ">" outside a quoted attribute
 // value; comments and declarations ("<!...>", "<?...>") are left as they
 // are, and so is everything that is not a tag. The sample site's pages have
-// no script, style or pre blocks, so text is text everywhere.
+// no script, style or pre blocks, so text is text everywhere; the rewrites
+// that edit text leave the content of a title, script or style alone.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -24,10 +30,17 @@ namespace tw::test::PageRewrites {
 // The rewritten body; nullopt when it could not be made, and error says why
 // (a rewriter that is not installed, or one that failed).
 using Apply = std::function<std::optional<QByteArray>(const QByteArray &body, QString &error)>;
+// A reply's head (status line and headers, up to the blank line) as the
+// rewrite leaves it, for a rewrite that tells the body's charset there.
+using EditHead = std::function<QByteArray(const QByteArray &head)>;
 
 struct Rewrite {
     const char *name;
     Apply apply;
+    EditHead head = nullptr; // none: the head stays
+    // The form means the same only to an HTML parser: a reply whose head
+    // names another type (the option quote table's plain text) stays.
+    bool htmlOnly = false;
 };
 
 // The rewrites of the markup made here: tag case, attribute quotes, what
@@ -36,10 +49,27 @@ const QList<Rewrite> &Markup();
 // The characters of a page's text spelled each way: as named, decimal or
 // hex references, or as themselves.
 const QList<Rewrite> &Spellings();
-// HTML Tidy and xmllint, run as processes (tools/deps.sh installs them).
+// The forms a browser reads as the plain page because it parses it: every
+// optional end tag left out, the html, head and body tags left out, <tbody>
+// written around rows that stand in the table, more attributes (class, id,
+// rel) and attributes in another order or unquoted, the page's text
+// repeated in a head script and style block, a soft hyphen, <wbr> or
+// zero-width space inside every long word, an inline tag around a word of
+// every text.
+const QList<Rewrite> &Parsed();
+// The page in UTF-8 (declared by the reply's head, once with a byte UTF-8
+// cannot read in a comment, or by a <meta charset>) and in UTF-16 with a
+// byte order mark; references to characters outside ASCII are written as
+// the characters, so the encoding shows.
+const QList<Rewrite> &Encodings();
+// HTML Tidy, xmllint, the html5lib serializer and html-minifier-terser,
+// run as processes (tools/deps.sh installs them; the last two run from
+// tools/rewriters).
 const QList<Rewrite> &Rewriters();
 // All of the above, each to be applied alone.
 const QList<Rewrite> &All();
+// The rewrite of that name among them; a name none has ends the test.
+const Rewrite &Named(const QByteArray &name);
 
 // Whether a reply is an HTML page (Content-Type text/html). Quote lists,
 // plain text files and pictures are not rewritten.
@@ -47,7 +77,9 @@ bool IsHtml(const QByteArray &reply);
 
 // A reply or a stored page: its head (status line and headers, when it has
 // them) stays byte for byte but for a Content-Length, which tells the new
-// body's length; the body after the blank line is rewritten.
+// body's length, and what the rewrite's head edit changes; the body after
+// the blank line is rewritten. A rewrite that edits the head leaves a
+// stored page without one as it is: it has nowhere to tell its charset.
 std::optional<QByteArray> RewriteReply(const Rewrite &rewrite, const QByteArray &reply, QString &error);
 
 } // namespace tw::test::PageRewrites

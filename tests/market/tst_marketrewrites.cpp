@@ -17,14 +17,6 @@ using namespace tw::test;
 
 namespace {
 
-const PageRewrites::Rewrite *Named(const QString &name)
-{
-    for (const PageRewrites::Rewrite &r : PageRewrites::All())
-        if (QLatin1String(r.name) == name)
-            return &r;
-    return nullptr;
-}
-
 // The market pages of the cache, each resolved as the program resolves it.
 // The fund lists read alike: those of the tree's keys stand for them.
 QStringList MarketPages()
@@ -158,13 +150,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, label);
         QFETCH(QByteArray, instead);
         QFETCH(QString, message);
-        const PageRewrites::Rewrite *r = Named(QString::fromLatin1(QTest::currentDataTag()).section(u',', 0, 0));
-        QVERIFY(r);
+        const PageRewrites::Rewrite &r = PageRewrites::Named(QByteArray(QTest::currentDataTag()).split(',').first());
         const QString path = SheetCache::DataSheet(file);
         QVERIFY2(plain.value(path).contains(label), qPrintable(path));
         QString error;
         const std::optional<QByteArray> page =
-            PageRewrites::RewriteReply(*r, QByteArray(plain.value(path)).replace(label, instead), error);
+            PageRewrites::RewriteReply(r, QByteArray(plain.value(path)).replace(label, instead), error);
         QVERIFY2(page, qPrintable(error));
         WriteCache("changed", {{path, *page}});
         View(key);

@@ -205,7 +205,8 @@ private Q_SLOTS:
         const QByteArray plain =
             tw::test::SampleSite::Body(site.get("/cgi-bin/brand_newsalert_mlist.cgi?symbol=IBM"));
         QTest::newRow("plain") << plain << QString();
-        for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Rewriters()})
+        for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Parsed(),
+                                 &PageRewrites::Rewriters()})
             for (const PageRewrites::Rewrite &r : *list) {
                 QString error;
                 const QByteArray page = r.apply(plain, error).value_or(QByteArray());

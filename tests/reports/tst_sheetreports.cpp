@@ -742,8 +742,9 @@ private Q_SLOTS:
     }
     // The statement target's seeds reach the tables, not just the search for
     // them: each seed, a page of the sample site as it comes or rewritten,
-    // gives report and summary rows that hold every row label of its table
-    // (read in the page's one spelling).
+    // gives report and summary rows that hold every row label of the plain
+    // page's table (read in its one spelling; a seed "IBM_ABS.how.Sh" is
+    // the page "IBM_ABS.Sh" rewritten).
     void fuzzSeedsReachTheTables()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_statements"));
@@ -751,10 +752,10 @@ private Q_SLOTS:
         QVERIFY(pages.size() >= 2);
         static const QRegularExpression firstCell(QStringLiteral("<tr><td>([^<]+)</td>"));
         for (const QString &name : pages) {
-            QFile file(seeds.filePath(name));
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QByteArray page = file.readAll();
-            const QByteArray shown = CellText::Page(page);
+            const QByteArray page = TestEnv::ReadAll(seeds.filePath(name));
+            QVERIFY2(!page.isEmpty(), qPrintable(name));
+            const QByteArray shown =
+                CellText::Page(TestEnv::ReadAll(seeds.filePath(name.section(u'.', 0, 0) + QStringLiteral(".Sh"))));
             const bool balance = shown.contains("Annual Balance Sheet");
             QVERIFY2(balance || shown.contains("Annual Income Statement"), qPrintable(name));
             QStringList labels;

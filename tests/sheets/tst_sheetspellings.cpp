@@ -112,8 +112,8 @@ private Q_SLOTS:
                                                                    .arg(got.value(i), want.value(i))));
     }
 
-    // A page that really lacks a label, or shows it in other words, still
-    // fails however it is written.
+    // A page that really lacks a label, shows it in other words or only
+    // inside a script, still fails however it is written.
     void stillFails_data()
     {
         QTest::addColumn<Filler>("fill");
@@ -135,6 +135,10 @@ private Q_SLOTS:
             {"profile, one rule", &frmMain::FG_Profile, "ZETA_P.Sh", "worldwide.<hr>", "worldwide."},
             {"short interest, no cover", &frmMain::FG_SI, "ZETA_SI.Sh", "Cover", "Cov"},
             {"balance sheet, no heading", &frmMain::FG_ABS, "ZETA_ABS.Sh", "Annual Balance Sheet", "Balance"},
+            // A browser shows nothing of a script; the title keeps none of it.
+            {"balance sheet, heading only in a script", &frmMain::FG_ABS, "ZETA_ABS.Sh",
+             "Annual Balance Sheet</title></head><body>\r\n<h2>ZETA Annual Balance Sheet</h2>",
+             "</title></head><body>\r\n<h2>ZETA <script>var heading = \"Annual Balance Sheet\";</script></h2>"},
         };
         for (const auto &c : cases)
             for (int r = 0; r < PageRewrites::All().size(); ++r)
@@ -148,7 +152,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
         QFETCH(int, rewrite);
-        const QByteArray plain = SheetFixture::Fixture(file).replace(from, to);
+        const QByteArray fixture = SheetFixture::Fixture(file);
+        QVERIFY(fixture.contains(from));
+        const QByteArray plain = QByteArray(fixture).replace(from, to);
         QString error;
         const QByteArray page = Rewritten(plain, PageRewrites::All()[rewrite], error);
         QVERIFY2(!page.isEmpty(), qPrintable(error));

@@ -64,13 +64,14 @@ public:
 
         // Every address asked once; each HTML page answers rewritten from now on.
         int changed = 0;
+        const PageRewrites::Rewrite padded = Padded(rewrite);
         for (const QString &path : plain.value(QStringLiteral("requests")).split(u'\n')) {
             const QByteArray address = path.toLatin1();
             const QByteArray reply = f.site->get(address);
             if (!PageRewrites::IsHtml(reply))
                 continue;
             QString error;
-            const std::optional<QByteArray> page = PageRewrites::RewriteReply(rewrite, reply, error);
+            const std::optional<QByteArray> page = PageRewrites::RewriteReply(padded, reply, error);
             QVERIFY2(page, qPrintable(path + QStringLiteral(": ") + error));
             changed += *page != reply;
             QVERIFY2(f.site->setReply(address, *page, 0), address.constData());
@@ -182,6 +183,24 @@ public:
     }
 
 private:
+    // The rewrite, and a page it made shorter made up to its old length
+    // with a comment at its end. The sample site pads its pages to pass the
+    // jobs' minimum sizes, which a real site's pages pass by their content:
+    // a rewrite that takes bytes off (tags left out, a minifier) would
+    // otherwise turn a page into a short answer, which no browser sees.
+    static PageRewrites::Rewrite Padded(const PageRewrites::Rewrite &rewrite)
+    {
+        PageRewrites::Rewrite padded = rewrite;
+        padded.apply = [apply = rewrite.apply](const QByteArray &body, QString &error) {
+            std::optional<QByteArray> page = apply(body, error);
+            constexpr qsizetype kComment = sizeof "<!--  -->" - 1;
+            if (page && page->size() < body.size())
+                *page += "<!-- " + QByteArray(qMax<qsizetype>(0, body.size() - page->size() - kComment), '.') + " -->";
+            return page;
+        };
+        return padded;
+    }
+
     // A grid as shown: each shown row's cells, blanks collapsed.
     static QString Grid(const FlexGrid *grid)
     {

@@ -2,7 +2,9 @@
 // rewritten the ways a browser shows alike (tag case, attribute quotes, line
 // breaks and comments between tags, empty tags as "<br />") as from the
 // plain pages; and the rewrites themselves do what they say. The spellings
-// of characters are tst_spellings, the real rewriters tst_rewriters.
+// of characters are tst_spellings, the forms only a browser's parser reads
+// alike tst_parsed, other encodings tst_encodings, the real rewriters
+// tst_rewriters.
 #include "RewriteCheck.h"
 #include "common/TestRegistry.h"
 
@@ -11,15 +13,6 @@ using namespace tw::test;
 class tst_rewrites : public QObject {
     Q_OBJECT
     RewriteCheck c;
-
-    static const PageRewrites::Rewrite &Made(const char *name)
-    {
-        for (const auto *rewrites : {&PageRewrites::Markup(), &PageRewrites::Spellings()})
-            for (const PageRewrites::Rewrite &r : *rewrites)
-                if (qstrcmp(r.name, name) == 0)
-                    return r;
-        qFatal("no rewrite %s", name);
-    }
 
 private Q_SLOTS:
     void init() { QVERIFY(c.Init()); }
@@ -70,7 +63,7 @@ private Q_SLOTS:
         const QByteArray plain = "<HTML><Td ALIGN=right title=\"a>b\">x&#183;y &amp; &nbsp;(1) a < b</td><br>"
                                  "<!-- c --><IMG src='p.gif'></HTML>";
         QString error;
-        QCOMPARE(Made(QTest::currentDataTag()).apply(plain, error).value_or("(none)"), page);
+        QCOMPARE(PageRewrites::Named(QTest::currentDataTag()).apply(plain, error).value_or("(none)"), page);
     }
 
     // A reply keeps its head; its length tells the rewritten body's.
@@ -79,10 +72,10 @@ private Q_SLOTS:
         const QByteArray reply = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 17\r\n\r\n<B><I>x</I></B>\r\n";
         QVERIFY(PageRewrites::IsHtml(reply));
         QString error;
-        QCOMPARE(PageRewrites::RewriteReply(Made("a comment between tags"), reply, error).value_or("(none)"),
+        QCOMPARE(PageRewrites::RewriteReply(PageRewrites::Named("a comment between tags"), reply, error).value_or("(none)"),
                  QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 37\r\n\r\n"
                             "<B><!-- x --><I>x</I><!-- x --></B>\r\n"));
-        QCOMPARE(PageRewrites::RewriteReply(Made("tag names in lower case"), reply, error).value_or("(none)"),
+        QCOMPARE(PageRewrites::RewriteReply(PageRewrites::Named("tag names in lower case"), reply, error).value_or("(none)"),
                  QByteArray("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 17\r\n\r\n<b><i>x</i></b>\r\n"));
         QVERIFY(!PageRewrites::IsHtml("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n<b>x</b>"));
     }

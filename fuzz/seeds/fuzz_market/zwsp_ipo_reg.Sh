@@ -1,0 +1,19 @@
+<HTML><head><title>IPO calendar</title></head><body>
+<table border=1>
+<tr><TH>File Date</TH><TH>Com&#8203;pany</TH><TH>Prop&#8203;osed Sym&#8203;bol</TH><TH>Sha&#8203;res</TH><TH>File Amo&#8203;unt</TH><TH>Price</TH><TH>Expe&#8203;cted Date</TH><TH>More Info</TH></tr>
+<tr><td>12/09/2000</td><td>Jun&#8203;iper Hold&#8203;ings Inc.</td><td>HEHC</td><td>3,200,000</td><td>$34M</td><td>8.78</td><td>08/27/2000</td><td><a href="/profile/HEHC.html">Pro&#8203;file</a></td></tr>
+<tr><td>12/21/2000</td><td>Ivory Hold&#8203;ings, Inc.</td><td>UWP</td><td>8,500,000</td><td>$199M</td><td>12.61</td><td>07/10/2000</td><td><a href="/profile/UWP.html">Pro&#8203;file</a></td></tr>
+<tr><td>08/17/2000</td><td>Fal&#8203;con Sys&#8203;tems Inc.</td><td>OLVI</td><td>1,700,000</td><td>$36M</td><td>8.98</td><td>06/25/2000</td><td><a href="/profile/OLVI.html">Pro&#8203;file</a></td></tr>
+<tr><td>11/28/2000</td><td>Fal&#8203;con Netw&#8203;orks, Inc.</td><td>VZXU</td><td>1,200,000</td><td>$688M</td><td>27.11</td><td>03/01/2000</td><td><a href="/profile/VZXU.html">Pro&#8203;file</a></td></tr>
+<tr><td>01/19/2000</td><td>Lumen Ban&#8203;corp Inc.</td><td>YIX</td><td>5,600,000</td><td>$281M</td><td>28.67</td><td>03/21/2000</td><td><a href="/profile/YIX.html">Pro&#8203;file</a></td></tr>
+<tr><td>02/21/2000</td><td>Bea&#8203;con Netw&#8203;orks, Inc.</td><td>WDXK</td><td>8,600,000</td><td>$60M</td><td>16.44</td><td>10/25/2000</td><td><a href="/profile/WDXK.html">Pro&#8203;file</a></td></tr>
+<tr><td>01/26/2000</td><td>Nova Ret&#8203;ail Inc.</td><td>CFZ</td><td>6,800,000</td><td>$203M</td><td>20.32</td><td>08/27/2000</td><td><a href="/profile/CFZ.html">Pro&#8203;file</a></td></tr>
+<tr><td>02/02/2000</td><td>Har&#8203;bor Hold&#8203;ings, Inc.</td><td>NJA</td><td>6,600,000</td><td>$257M</td><td>28.31</td><td>12/16/2000</td><td><a href="/profile/NJA.html">Pro&#8203;file</a></td></tr>
+<tr><td>05/17/2000</td><td>Nova Mate&#8203;rials Inc.</td><td>NNXG</td><td>3,500,000</td><td>$68M</td><td>18.67</td><td>07/14/2000</td><td><a href="/profile/NNXG.html">Pro&#8203;file</a></td></tr>
+<tr><td>04/22/2000</td><td>Nova Labs, Inc.</td><td>LSZM</td><td>8,300,000</td><td>$62M</td><td>8.95</td><td>12/19/2000</td><td><a href="/profile/LSZM.html">Pro&#8203;file</a></td></tr>
+<tr><td>09/01/2000</td><td>Ember Netw&#8203;orks Inc.</td><td>LUDD</td><td>4,800,000</td><td>$67M</td><td>12.76</td><td>08/05/2000</td><td><a href="/profile/LUDD.html">Pro&#8203;file</a></td></tr>
+<tr><td>01/24/2000</td><td>Delta Ret&#8203;ail, Inc.</td><td>BLS</td><td>1,600,000</td><td>$278M</td><td>24.88</td><td>11/23/2000</td><td><a href="/profile/BLS.html">Pro&#8203;file</a></td></tr>
+<TR><TD colspan=8>Sou&#8203;rce: IPO desk</TD></TR>
+</table>
+<!-- ................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................................ -->
+</body></html>

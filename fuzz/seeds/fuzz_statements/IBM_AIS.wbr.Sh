@@ -1,0 +1,30 @@
+<html><head><title>IBM Annual Income Statement</title></head><body>
+<h2>IBM Ann<wbr>ual Inc<wbr>ome Stat<wbr>ement</h2>
+<table border=1>
+<tr><td>In Mill<wbr>ions of USD</td><td>FY2023</td><td>FY2022</td><td>FY2021</td><td>FY2020</td><td>FY2019</td></tr>
+<tr><td>Rev<wbr>enue</td><td>91,764</td><td>81,108</td><td>27,628</td><td>91,755</td><td>97,656</td></tr>
+<tr><td>Other Rev<wbr>enue</td><td>1,359</td><td>618</td><td>1,365</td><td>140</td><td>857</td></tr>
+<tr><td>Total Rev<wbr>enue</td><td>93,123</td><td>81,726</td><td>28,993</td><td>91,895</td><td>98,513</td></tr>
+<tr><td>Cost of Rev<wbr>enue</td><td>41,905</td><td>37,593</td><td>13,046</td><td>37,676</td><td>56,152</td></tr>
+<tr><td>Gross Pro<wbr>fit</td><td>51,218</td><td>44,133</td><td>15,947</td><td>54,219</td><td>42,361</td></tr>
+<tr><td>Rese<wbr>arch and Devel<wbr>opment</td><td>6,146</td><td>8,385</td><td>1,913</td><td>8,132</td><td>8,472</td></tr>
+<tr><td>Sel<wbr>ling, Gen<wbr>eral and Admin.</td><td>8,194</td><td>6,178</td><td>2,870</td><td>13,012</td><td>7,624</td></tr>
+<tr><td>Oper<wbr>ating Inc<wbr>ome</td><td>36,878</td><td>29,570</td><td>11,164</td><td>33,075</td><td>26,265</td></tr>
+<tr><td>Inte<wbr>rest Exp<wbr>ense</td><td>52</td><td>359</td><td>215</td><td>156</td><td>99</td></tr>
+<tr><td>Other Inc<wbr>ome</td><td>88</td><td>176</td><td>208</td><td>28</td><td>114</td></tr>
+<tr><td>Inc<wbr>ome Bef<wbr>ore Tax</td><td>36,914</td><td>29,387</td><td>11,157</td><td>32,947</td><td>26,280</td></tr>
+<tr><td>Inc<wbr>ome Tax</td><td>7,751</td><td>6,171</td><td>2,342</td><td>6,918</td><td>5,518</td></tr>
+<tr><td>Inc<wbr>ome After Tax</td><td>29,163</td><td>23,216</td><td>8,815</td><td>26,029</td><td>20,762</td></tr>
+<tr><td>Extrao<wbr>rdinary Items</td><td>145</td><td>66</td><td>83</td><td>19</td><td>71</td></tr>
+<tr><td>Net Inc<wbr>ome</td><td>29,308</td><td>23,282</td><td>8,898</td><td>26,048</td><td>20,833</td></tr>
+<tr><td>Per Share Data</td><td></td><td></td><td></td><td></td><td></td></tr>
+<tr><td>EPS from Conti<wbr>nuing Opera<wbr>tions</td><td>11.29</td><td>8.20</td><td>4.07</td><td>39.08</td><td>15.23</td></tr>
+<tr><td>EPS from Discon<wbr>tinued Opera<wbr>tions</td><td>0.05</td><td>0.03</td><td>0.04</td><td>0.03</td><td>0.05</td></tr>
+<tr><td>Basic EPS</td><td>11.34</td><td>8.23</td><td>4.11</td><td>39.11</td><td>15.28</td></tr>
+<tr><td>Dil<wbr>uted Per Share Data</td><td></td><td></td><td></td><td></td><td></td></tr>
+<tr><td>Dil<wbr>uted EPS from Conti<wbr>nuing Opera<wbr>tions</td><td>10.96</td><td>7.97</td><td>3.95</td><td>37.99</td><td>14.79</td></tr>
+<tr><td>Dil<wbr>uted EPS from Discon<wbr>tinued Opera<wbr>tions</td><td>0.05</td><td>0.02</td><td>0.04</td><td>0.03</td><td>0.05</td></tr>
+<tr><td>Dil<wbr>uted EPS</td><td>11.01</td><td>7.99</td><td>3.99</td><td>38.02</td><td>14.84</td></tr>
+<tr><td>Divi<wbr>dends per Share</td><td>2.72</td><td>2.05</td><td>0.45</td><td>7.03</td><td>5.50</td></tr>
+</table>
+</body></html>
