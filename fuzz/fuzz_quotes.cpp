@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = fuzz::Bytes(data, size);
 
     StockRecord record;
-    (void)QuotePage::Read(QuotePage::Prepare(input), record);
+    (void)QuotePage::Read(input, record);
     if (const auto r = QuotePage::Recommendation(input))
         TW_FUZZ_CHECK(std::isfinite(*r) && *r >= 0 && *r <= 5);
 

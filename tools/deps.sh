@@ -3,7 +3,8 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-dev
       qt6-speech-flite-plugin libgl-dev zlib1g-dev libgumbo-dev pkg-config xvfb xauth python3-aiosmtpd
-      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils)
+      leafnode socat openbox x11-utils xdg-utils xdotool nginx-light lighttpd tidy libxml2-utils
+      libgmime-3.0-dev)
 # The html5lib serializer, one of the real rewriters of the page checks.
 pkgs+=(python3-html5lib)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo

@@ -1,10 +1,12 @@
 #include "collect/Headlines.h"
 
-#include "core/CellText.h"
 #include "core/Misc.h"
+#include "core/PageTree.h"
 #include "platform/Text.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 namespace Headlines {
 
@@ -41,74 +43,82 @@ QByteArray LinkForFile(const QByteArray &link)
     return hash < 0 ? link : link.left(hash);
 }
 
-// The row text of one table row, or nullopt when a cell lacks its end.
-std::optional<QByteArray> RowText(const QByteArray &row)
+// The address of the first link among nodes from up to, not including, to
+// that carries one; empty when none does.
+QByteArray FirstLink(const PageTree &p, int from, int to)
+{
+    for (const int a : p.All("a", from, to))
+        if (p.Attribute(a, "href"))
+            return p.Href(a);
+    return {};
+}
+
+// The text of a cell's part as a headline shows it: the "more" arrow gone.
+QByteArray PartText(const PageTree &p, qsizetype from, qsizetype to)
+{
+    QByteArray text = p.TextSpan(from, to);
+    if (text.contains('\xBB'))
+        text = text.replace('\xBB', QByteArray()).simplified();
+    return text;
+}
+
+// The row text of one table row: a blank and the text of each data cell,
+// the story link of cell 4 before it. The source and date after a headline
+// ("Big story - <i>Wire, Jan 5</i>") get a cell of their own.
+QByteArray RowText(const PageTree &p, int row)
 {
     QByteArray text;
-    qsizetype pos = 0;
-    for (int cellNo = 0;; ++cellNo) {
-        const qsizetype start = row.indexOf("<td", pos);
-        if (start < 0)
-            return text;
-        const qsizetype end = row.indexOf("</td>", start);
-        if (end < 0)
-            return std::nullopt;
-        pos = end;
-        QByteArray cell = row.mid(start, end - start);
-        if (cellNo == 4) {
-            const QByteArray link = LinkForFile(Misc::CleanHTML(cell, false, true, true));
+    int cellNo = 0;
+    // A cell's part: its text from place from up to place to, its nodes
+    // from fromNode up to toNode.
+    const auto add = [&](const QByteArray &shown, int fromNode, int toNode) {
+        if (cellNo++ == 4) {
+            const QByteArray link = LinkForFile(FirstLink(p, fromNode, toNode));
             if (!link.isEmpty())
                 text += " #" + link + '#';
         }
-        text += ' ' + TextForFile(CellText::LabelOf(cell));
+        text += ' ' + TextForFile(shown);
+    };
+    for (const int cell : p.Cells(row)) {
+        if (!p.Is(cell, "td"))
+            continue;
+        int fromNode = cell;
+        qsizetype from = p.ShownBegin(cell);
+        for (const int i : p.All("i", cell + 1, p.End(cell))) {
+            // The dash a word of its own right before a shown <i>; a look
+            // at its last few characters, so a cell of many is read in
+            // one pass.
+            const qsizetype at = p.ShownBegin(i);
+            if (at <= from || p.ShownEnd(i) == at || !PartText(p, std::max(from, at - 8), at).endsWith(" -"))
+                continue;
+            QByteArray headline = PartText(p, from, at);
+            if (headline.endsWith(" -"))
+                headline.chop(2);
+            add(headline, fromNode, i);
+            fromNode = i;
+            from = at;
+        }
+        add(PartText(p, from, p.ShownEnd(cell)), fromNode, p.End(cell));
     }
+    return text;
 }
 
 } // namespace
 
 std::optional<QByteArray> FromPage(const QByteArray &bytes)
 {
-    // The page as a browser shows it: tags in lower case, blanks one blank,
-    // line ends shown as blanks, every character in one spelling.
-    QByteArray s = CellText::Page(bytes);
-    // The heading is found as a browser shows it, and written plainly so
-    // that the table search below meets it.
-    qsizetype headingEnd = 0;
-    if (const qsizetype h = CellText::FindShown(s, kNewsHeading, 0, &headingEnd); h >= 0)
-        s.replace(h, headingEnd - h, kNewsHeading);
-    const qsizetype b = CellText::FindTag(s, "html");
-    const qsizetype c = b < 0 ? -1 : s.indexOf("</html>", b);
-    if (c < 0)
-        return std::nullopt;
-    s = s.mid(b, c - b);
-    s.replace("\xBB", ""); // the "more" arrow
-    s.replace(" - <i>", "</td><td>"); // the source and date get a cell of their own
-
+    const auto tree = PageTree::Of(bytes);
+    const PageTree &p = *tree;
     // The news table is the second table after "Recent News", or the
     // page's second table when the page has no such heading.
-    const qsizetype d = s.indexOf(kNewsHeading);
-    const qsizetype e = s.indexOf("<table", d < 0 ? 0 : d);
-    const qsizetype f = e < 0 ? -1 : s.indexOf("<table", e + 1);
-    const qsizetype g = f < 0 ? -1 : s.indexOf("</table>", f);
-    if (g < 0)
+    const PageTree::Hit heading = p.Find(kNewsHeading);
+    const int first = p.Next("table", heading ? heading.last + 1 : 0);
+    const int table = first == PageTree::None ? PageTree::None : p.Next("table", first + 1);
+    if (table == PageTree::None)
         return std::nullopt;
-    const QByteArray table = s.mid(f, g - f);
-
     QByteArray lines;
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype start = table.indexOf("<tr", pos);
-        if (start < 0)
-            break;
-        const qsizetype end = table.indexOf("</tr>", start);
-        if (end < 0)
-            break;
-        pos = end;
-        const std::optional<QByteArray> text = RowText(table.mid(start, end - start));
-        if (!text)
-            break;
-        lines += '"' + *text + ";\"\r\n";
-    }
+    for (const int row : p.Rows(table))
+        lines += '"' + RowText(p, row) + ";\"\r\n";
     return lines;
 }
 
@@ -116,6 +126,9 @@ void AppendFromPage(const QString &pagePath, const QString &headlinePath)
 {
     const QByteArray page = Misc::ReadFile(pagePath);
     Misc::DoEvents();
+    // The page is parsed on a worker while the window stays alive: this is
+    // the Update run's news job.
+    PageTree::ParseAside(page);
     // A news table without rows is news too: there are no stories today,
     // and the file says so (empty) rather than keeping yesterday's.
     const std::optional<QByteArray> lines = FromPage(page);

@@ -17,7 +17,9 @@ namespace Headlines {
 
 // The lines a fetched page adds to the headline file: "" for a news table
 // without rows (no news today), nullopt when the page has no news table at
-// all. A row or cell without its closing tag ends the rows.
+// all. The news table is the second table after the shown heading "Recent
+// News" (the page's second table without it); its rows and cells are those
+// a browser builds, whatever end tags the page leaves out.
 std::optional<QByteArray> FromPage(const QByteArray &page);
 // Appends the lines of the cached page at pagePath to the headline file at
 // headlinePath; a page without a news table (or no file named) adds nothing.

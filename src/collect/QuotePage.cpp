@@ -1,9 +1,11 @@
 #include "collect/QuotePage.h"
 
 #include "core/CellText.h"
+#include "core/PageTree.h"
 #include "core/Stock.h"
 #include "platform/Vb.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -11,53 +13,30 @@ namespace QuotePage {
 
 namespace {
 
-// A page in the one spelling (CellText::Page) writes every tag from its "<"
-// to the next ">" (a ">" of a value is "&gt;"), its name in lower case.
+// The cell (td or th) that holds node n; None when n stands in none.
+int CellOf(const PageTree &p, int n) { return std::max(p.Enclosing(n, "td"), p.Enclosing(n, "th")); }
 
-// Where the cell that holds position at ends: at its closing tag, or where
-// the next cell, row or the table begins or ends (a page may leave the
-// closing tag out); -1 for none.
-qsizetype CellEnd(QByteArrayView page, qsizetype at)
+// The shown text of cell from place from up to place to, a superscript a
+// word of its own: "12<sup>3</sup>/<sub>8</sub>" reads "12 3/8".
+QByteArray ValueText(const PageTree &p, int cell, qsizetype from, qsizetype to)
 {
-    for (qsizetype p = page.indexOf('<', at); p >= 0; p = page.indexOf('<', p + 1)) {
-        const QByteArrayView name = CellText::TagNameAt(page, p);
-        if (name == "/td" || name == "td" || name == "/th" || name == "th" || name == "/tr" || name == "tr"
-            || name == "/table")
-            return p;
+    QByteArray out;
+    const auto add = [&out](const QByteArray &piece) {
+        if (piece.isEmpty())
+            return;
+        if (!out.isEmpty())
+            out += ' ';
+        out += piece;
+    };
+    for (const int sup : p.All("sup", cell, p.End(cell))) {
+        const qsizetype at = p.ShownBegin(sup);
+        if (at <= from || at >= to)
+            continue;
+        add(p.TextSpan(from, at));
+        from = at;
     }
-    return -1;
-}
-
-// The shown text of a cell's value, the label standing at label: what
-// follows the label's line (its first "<br>"), or, in a cell that keeps
-// label and value on one line, what follows the tag that ends the label.
-QByteArray ValueOf(QByteArrayView page, qsizetype label, qsizetype cellEnd)
-{
-    const QByteArrayView cell = page.sliced(label, cellEnd - label);
-    qsizetype from = cell.indexOf('<');
-    for (qsizetype p = from; p >= 0; p = cell.indexOf('<', p + 1)) {
-        if (CellText::TagNameAt(cell, p) == "br") {
-            from = p;
-            break;
-        }
-    }
-    return from < 0 ? QByteArray() : CellText::LabelOf(cell.sliced(from).toByteArray());
-}
-
-// The first place of c in the text (not in a tag) of page from from up to
-// to, -1 for none.
-qsizetype TextIndexOf(QByteArrayView page, char c, qsizetype from, qsizetype to)
-{
-    bool inTag = false;
-    for (qsizetype i = from; i < to; ++i) {
-        if (page[i] == '<')
-            inTag = true;
-        else if (page[i] == '>')
-            inTag = false;
-        else if (!inTag && page[i] == c)
-            return i;
-    }
-    return -1;
+    add(p.TextSpan(from, to));
+    return out;
 }
 
 enum class From {
@@ -111,11 +90,11 @@ void Store(StockRecord &record, QByteArray StockRecord::*field, const QByteArray
         record.*field = v;
 }
 
-// Whether the tag carries the site's blue as its colour, in any case.
-bool IsBlue(QByteArrayView tag)
+// Whether the element carries the site's blue as its colour, in any case.
+bool IsBlue(const PageTree &p, int n)
 {
-    const std::optional<QByteArray> color = CellText::Attribute(tag, "color");
-    return color && color->compare("#0000ee", Qt::CaseInsensitive) == 0;
+    const std::optional<QString> color = p.Attribute(n, "color");
+    return color && color->compare(QLatin1String("#0000ee"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -132,62 +111,36 @@ std::span<const QByteArrayView> Labels()
     return std::span<const QByteArrayView>(labels.first.data(), labels.second);
 }
 
-QByteArray Prepare(QByteArray bytes)
-{
-    const QByteArray page = CellText::Page(bytes);
-    if (!page.contains("<su") && !page.contains("</su"))
-        return page;
-    // A superscript stands apart from the figure before it:
-    // "12<sup>3</sup>/<sub>8</sub>" reads "12 3/8".
-    QByteArray out;
-    out.reserve(page.size());
-    qsizetype from = 0;
-    for (qsizetype p = page.indexOf('<'); p >= 0; p = page.indexOf('<', p + 1)) {
-        const QByteArrayView name = CellText::TagNameAt(page, p);
-        if (name != "sup" && name != "/sup" && name != "sub" && name != "/sub")
-            continue;
-        const qsizetype close = page.indexOf('>', p);
-        if (close < 0)
-            break;
-        out.append(page.constData() + from, p - from);
-        if (name == "sup")
-            out += ' ';
-        from = close + 1;
-        p = close;
-    }
-    out.append(page.constData() + from, page.size() - from);
-    return out;
-}
-
 QByteArray Read(const QByteArray &bytes, StockRecord &record)
 {
-    const QByteArray page = Prepare(bytes);
+    const auto tree = PageTree::Of(bytes);
+    const PageTree &p = *tree;
 
     // The name: the text of the first cell after "Views" up to the "("
     // before the ticker.
     QByteArray name;
     qsizetype pos = 0;
-    const qsizetype views = CellText::FindShown(page, "Views");
-    const qsizetype nameStart = CellText::FindTag(page, "td", views < 0 ? 0 : views + 1);
-    if (nameStart >= 0) {
-        const qsizetype cellEnd = CellEnd(page, nameStart + 1);
-        const qsizetype bracket = TextIndexOf(page, '(', nameStart, cellEnd < 0 ? page.size() : cellEnd);
-        if (bracket >= 0) {
-            name = CellText::LabelOf(page.mid(nameStart, bracket - nameStart));
-            pos = bracket;
+    const PageTree::Hit views = p.Find("Views");
+    if (const int cell = p.Next("td", views ? views.last + 1 : 0); cell != PageTree::None) {
+        const PageTree::Hit bracket = p.Find("(", p.ShownBegin(cell));
+        if (bracket && bracket.at < p.ShownEnd(cell)) {
+            name = ValueText(p, cell, p.ShownBegin(cell), bracket.at);
+            pos = bracket.at;
         }
     }
     record.Name = name;
 
-    // Each value is the shown text of its label's cell. Positions are
-    // full-width: a label far down a long page is found.
+    // Each value is the shown text of its label's cell after the label's
+    // line, or, in a cell that keeps label and value on one line, after the
+    // text the label ends in.
     for (const Cut &cut : kCuts) {
-        qsizetype labelEnd = 0;
-        const qsizetype start = CellText::FindShown(page, cut.label, cut.from == From::Top ? 0 : pos, &labelEnd);
-        const qsizetype end = start < 0 ? -1 : CellEnd(page, labelEnd);
-        if (end < 0)
+        const PageTree::Hit label = p.Find(cut.label, cut.from == From::Top ? 0 : pos);
+        const int cell = label ? CellOf(p, label.last) : PageTree::None;
+        if (cell == PageTree::None)
             continue;
-        const QByteArray value = ValueOf(page, start, end);
+        const int br = p.Is(label.last, "br") ? label.last : p.Next("br", label.last + 1, p.End(cell));
+        const qsizetype from = p.ShownEnd(br == PageTree::None ? label.last : br);
+        const QByteArray value = ValueText(p, cell, from, p.ShownEnd(cell));
         switch (cut.split) {
         case Split::None:
             Store(record, cut.field, value);
@@ -213,7 +166,7 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
             break;
         }
         }
-        pos = end;
+        pos = p.ShownEnd(cell);
     }
 
     record.Exchange = "-";
@@ -238,27 +191,18 @@ void Clear(StockRecord &r)
 
 std::optional<float> Recommendation(const QByteArray &bytes)
 {
-    const QByteArray page = CellText::Page(bytes);
-    const qsizetype a = CellText::FindShown(page, "Current Average Recommendation");
-    if (a < 0)
+    const auto tree = PageTree::Of(bytes);
+    const PageTree &p = *tree;
+    const PageTree::Hit label = p.Find("Current Average Recommendation");
+    if (!label)
         return std::nullopt;
     // The figure is the shown text of the first element after the label
-    // that carries the blue colour: up to its closing tag, or up to the next
-    // tag where the page leaves that out.
-    for (qsizetype p = page.indexOf('<', a); p >= 0; p = page.indexOf('<', p + 1)) {
-        const qsizetype close = page.indexOf('>', p);
-        if (close < 0)
-            return std::nullopt;
-        if (!IsBlue(QByteArrayView(page).sliced(p, close + 1 - p)))
+    // that carries the blue colour.
+    for (int n = label.last + 1; n < p.Count(); ++n) {
+        if (!IsBlue(p, n))
             continue;
-        const QByteArray closing = "</" + CellText::TagNameAt(page, p).toByteArray() + '>';
-        qsizetype end = page.indexOf(closing, close);
-        if (end < 0)
-            end = page.indexOf('<', close);
-        if (end < 0)
-            return std::nullopt;
         bool ok = false;
-        const double r = Vb::ParseNumber(QString::fromLatin1(CellText::LabelOf(page.mid(p, end - p))), &ok);
+        const double r = Vb::ParseNumber(QString::fromLatin1(p.Text(n)), &ok);
         // Ratings run from 0 to 5; anything else is a damaged page, and the
         // stock keeps the rating it had.
         if (!ok || !(r >= 0 && r <= 5))

@@ -14,13 +14,8 @@ struct StockRecord;
 
 namespace QuotePage {
 
-// The page as the reader takes it: in the one spelling of every page
-// (CellText::Page), a superscript a blank before its figure, sub- and
-// superscript tags gone ("12<sup>3</sup>/<sub>8</sub>" reads "12 3/8").
-QByteArray Prepare(QByteArray page);
-
-// The labels the page is cut at, "Views" (before the name) first, each as a
-// browser shows it (CellText::FindShown finds it).
+// The labels the page is read at, "Views" (before the name) first, each as
+// a browser shows it (PageTree::Find finds it).
 std::span<const QByteArrayView> Labels();
 
 // Reads the page into the record and returns the company name it found
@@ -29,8 +24,9 @@ std::span<const QByteArrayView> Labels();
 // become "-", every other field only when the page gave it a value. A cell
 // that splits into two fields (time and price at the middle dot, change and
 // per cent change at the bracket, a range at its dash) gives neither without
-// its mark. Symbol, alerts, recommendation, trade size and the spares are
-// never touched.
+// its mark. A superscript stands apart from the figure before it
+// ("12<sup>3</sup>/<sub>8</sub>" reads "12 3/8"). Symbol, alerts,
+// recommendation, trade size and the spares are never touched.
 QByteArray Read(const QByteArray &page, StockRecord &record);
 
 // A stock whose quote could not be read: its quote fields reset. The

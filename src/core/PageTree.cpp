@@ -555,6 +555,14 @@ QList<QByteArray> PageTree::Lines(int n) const
     return out;
 }
 
+QByteArray PageTree::TextSpan(qsizetype from, qsizetype to) const
+{
+    from = std::clamp<qsizetype>(from, 0, shown_.size());
+    QString s = ShownRange(from, std::clamp<qsizetype>(to, from, shown_.size()));
+    s.replace(u'\n', u' ');
+    return Text::ToCp1252(s.simplified());
+}
+
 PageTree::Hit PageTree::Find(QByteArrayView label, qsizetype from) const
 {
     QString wanted = Text::FromCp1252(label);

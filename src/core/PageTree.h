@@ -133,6 +133,10 @@ public:
     // where it ends.
     qsizetype ShownBegin(int n) const { return nodes_[size_t(n)].shownBegin; }
     qsizetype ShownEnd(int n) const { return nodes_[size_t(n)].shownEnd; }
+    // The shown text from place `from` up to place `to`, as Text gives a
+    // node's: a stretch that no node holds alone, such as what follows a
+    // label in its cell. Places outside the page are its ends.
+    QByteArray TextSpan(qsizetype from, qsizetype to) const;
 
     // The reading helpers' failure: a marker, table or row that is not
     // there raises the sheets' missing-marker error.

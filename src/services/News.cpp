@@ -19,6 +19,7 @@
 #include "platform/Winsock.h"
 #include "platform/clsFormResize.h"
 #include "reports/FileOut.h"
+#include "services/NewsText.h"
 #include "services/ServerAddress.h"
 #include "sheets/GridInteraction.h"
 #include "sheets/Utilities.h"
@@ -352,6 +353,7 @@ void News::lblGroups_Click(int index)
 void News::SetupGroupGrid(const QList<double> &widths)
 {
     FG_Groups->Clear();
+    serverSpelling_.clear();
     FG_Groups->SetRows(1);
     FG_Groups->SetCols(2);
     FG_Groups->SetFixedCols(1);
@@ -395,8 +397,8 @@ void News::AddGroup()
     const QString answer = Dialogs::InputBox(QStringLiteral("Inset new Group"), QStringLiteral("Add Group"), QString());
     if (answer.isEmpty())
         return;
-    // My List keeps its names in the code page, and the server is asked in
-    // it: a name it cannot hold is refused, not changed.
+    // My List keeps its names in the code page (the server is asked in
+    // UTF-8): a name it cannot hold is refused, not changed.
     const std::optional<QByteArray> name = Vb::BoxText(answer, QStringLiteral("Add Group"));
     if (!name)
         return;
@@ -445,6 +447,7 @@ void News::SaveList()
 void News::SetupArticleGrid()
 {
     walked_.clear();
+    bodyForms_.clear();
     rowBatch_->stop();
     FG->Clear();
     FG->SetRows(2);
@@ -464,6 +467,8 @@ void News::SetupArticleGrid()
 void News::AddArticleRow(const Nntp::Header &h)
 {
     walked_.append(h);
+    if (!h.contentType.isEmpty() || !h.transferEncoding.isEmpty())
+        bodyForms_.insert(h.number, {h.contentType, h.transferEncoding});
     if (!rowBatch_->isActive())
         rowBatch_->start();
 }
@@ -476,9 +481,9 @@ void News::ShowWalkedRows()
     int row = FG->Rows();
     FG->SetRows(row + int(walked_.size()));
     for (const Nntp::Header &h : std::as_const(walked_)) {
-        FG->SetTextMatrix(row, 1, Latin(h.subject));
-        FG->SetTextMatrix(row, 2, Latin(h.date));
-        FG->SetTextMatrix(row, 3, Latin(h.from));
+        FG->SetTextMatrix(row, 1, h.subject);
+        FG->SetTextMatrix(row, 2, h.date);
+        FG->SetTextMatrix(row, 3, h.from);
         FG->SetTextMatrix(row, 4, QString::number(h.lines));
         FG->SetTextMatrix(row, 5, Latin(h.number));
         ++row;
@@ -496,10 +501,11 @@ void News::FG_DblClick()
 void News::ShowBody(const Nntp::Reply &reply)
 {
     if (reply.Code() != "222") {
-        Text2->setPlainText(Latin(reply.status));
+        Text2->setPlainText(NewsText::FromServer(reply.status));
         return;
     }
-    Text2->setPlainText(Latin(reply.lines.Joined()));
+    const auto form = bodyForms_.value(Nntp::ArticleNumber(reply.status));
+    Text2->setPlainText(NewsText::Body(reply.lines.Joined(), form.first, form.second));
 }
 
 // ---------------------------------------------------------------- splitter
@@ -660,8 +666,11 @@ void News::WireClient()
         Status(QStringLiteral("Error ") + QString::number(number) + u' ' + description);
     });
     connect(client_, &NewsClient::Refused, this,
-            [this](const QByteArray &status) { Status(QStringLiteral("Error ") + Latin(status)); });
+            [this](const QByteArray &status) { Status(QStringLiteral("Error ") + NewsText::FromServer(status)); });
     connect(client_, &NewsClient::GroupsListed, this, &News::ShowGroups);
+    connect(client_, &NewsClient::ListRefused, this, [this](const QByteArray &status) {
+        Status(QStringLiteral("Could not get the server list: ") + NewsText::FromServer(status));
+    });
     connect(client_, &NewsClient::WalkStarted, this, &News::SetupArticleGrid);
     connect(client_, &NewsClient::GroupEntered, this, [this](const Nntp::GroupRange &range) {
         walkStatus_ = QStringLiteral("Downloading Header Number ") + Latin(range.first) + QStringLiteral(" to ")
@@ -669,16 +678,20 @@ void News::WireClient()
         Status(walkStatus_);
     });
     connect(client_, &NewsClient::GroupRefused, this, [this](const QByteArray &name, const QByteArray &status) {
-        Status(QStringLiteral("Could not open group ") + Latin(name) + QStringLiteral(": ") + Latin(status));
+        Status(QStringLiteral("Could not open group ") + NewsText::FromServer(name) + QStringLiteral(": ")
+               + NewsText::FromServer(status));
     });
     connect(client_, &NewsClient::HeaderRead, this, &News::AddArticleRow);
-    connect(client_, &NewsClient::WalkEnded, this, [this](bool whole) {
+    connect(client_, &NewsClient::WalkEnded, this, [this](bool whole, const QByteArray &refusal) {
         ShowWalkedRows();
         // The status ends with what it tells: the walk is over, unless
-        // something said since (a failure, a hang-up) tells more.
+        // something said since (a failure, a hang-up) tells more; a step
+        // the server refused is told with the server's line.
         if (!walkStatus_.isEmpty() && StatusPanel->text() == walkStatus_)
             Status(whole ? QStringLiteral("Finished downloading headers.")
-                         : QStringLiteral("Stopped downloading headers."));
+                         : refusal.isEmpty()
+                             ? QStringLiteral("Stopped downloading headers.")
+                             : QStringLiteral("Stopped downloading headers: ") + NewsText::FromServer(refusal));
         walkStatus_.clear();
     });
     connect(client_, &NewsClient::ArticleRead, this, &News::ShowBody);
@@ -772,8 +785,13 @@ void News::ShowListedSlice()
     int n = 0;
     while (!listed_.isEmpty() && n < kListSlice) {
         Nntp::Lines::const_iterator &next = listed_.first();
-        for (; !next.AtEnd() && n < kListSlice; ++next, ++n)
-            FG_Groups->AddItem(u'\t' + Latin(Nntp::GroupName(*next)));
+        for (; !next.AtEnd() && n < kListSlice; ++next, ++n) {
+            const QByteArray name = Nntp::GroupName(*next);
+            const QString shown = NewsText::FromServer(name);
+            if (!QByteArrayView(name).isValidUtf8())
+                serverSpelling_.insert(shown, name);
+            FG_Groups->AddItem(u'\t' + shown);
+        }
         if (next.AtEnd()) {
             listed_.removeFirst();
             Status(QStringLiteral("List Download"));
@@ -792,10 +810,12 @@ void News::FG_Groups_DblClick()
         return;
     }
     const QString shown = FG_Groups->TextMatrix(FG_Groups->Row(), 1);
-    const std::optional<QByteArray> bytes = Text::Cp1252(shown);
-    const QByteArray name = bytes.value_or(QByteArray()).trimmed();
+    // NNTP names groups in UTF-8, whatever code page a list holds them in;
+    // a name an older server gave in its own goes back as it spelled it.
+    const auto spelled = serverSpelling_.constFind(shown);
+    const QByteArray name = (spelled != serverSpelling_.cend() ? *spelled : shown.toUtf8()).trimmed();
     if (!Nntp::GroupNameUsable(name)) {
-        Status(QStringLiteral("Not a group name: \"") + (bytes ? Latin(name) : shown) + u'"');
+        Status(QStringLiteral("Not a group name: \"") + shown.trimmed() + u'"');
         return;
     }
     lblNav_Click(1);

@@ -12,11 +12,13 @@
 // what it reads.
 #include "services/NewsClient.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class FlexGrid;
 class QFrame;
@@ -139,6 +141,12 @@ private:
     // The status of the walk under way, until the walk ends.
     QString walkStatus_;
     QList<Nntp::Header> walked_;
+    // The walked articles' MIME type and transfer encoding (those that have
+    // either), by number: their text is read under them.
+    QHash<QByteArray, std::pair<QByteArray, QByteArray>> bodyForms_;
+    // Names of the server's list that are not UTF-8 (an older server's code
+    // page), by how they show: they go back as the server spelled them.
+    QHash<QString, QByteArray> serverSpelling_;
     QTimer *rowBatch_ = nullptr;
     // Server lists still going into the group grid, each from its next line.
     QList<Nntp::Lines::const_iterator> listed_;

@@ -245,7 +245,10 @@ bool NewsClient::FetchList()
     if (!self || !list)
         return false;
     emit Asking(QStringLiteral("None"));
-    emit GroupsListed(list->lines);
+    if (list->Code() == "215")
+        emit GroupsListed(list->lines);
+    else
+        emit ListRefused(list->status);
     return true;
 }
 
@@ -267,15 +270,69 @@ void NewsClient::FetchArticle(const QByteArray &number)
         emit ArticleRead(*body);
 }
 
+std::optional<Nntp::Reply> NewsClient::Ask(const QByteArray &command)
+{
+    emit Asking(command.startsWith("HEAD") ? QStringLiteral("HEAD") : QStringLiteral("STAT"));
+    return Exchange(command);
+}
+
+NewsClient::Step NewsClient::Answered(const std::optional<Nntp::Reply> &r)
+{
+    if (!r)
+        return {Step::Stopped, {}};
+    if (r->Code() == "223")
+        return {Step::Article, {}};
+    if (r->Code() == "421")
+        return {Step::End, {}};
+    return {Step::Refused, r->status};
+}
+
+NewsClient::Step NewsClient::FirstArticle(const Nntp::GroupRange &range, const Nntp::Reply &first)
+{
+    if (!Nntp::NoSuchArticle(first))
+        return Answered(first);
+    // The group's first number holds no article (cancelled or expired, the
+    // low mark not yet moved): the walk ends after the last number.
+    bool ok = false, okLast = false;
+    const quint64 from = range.first.toULongLong(&ok), last = range.last.toULongLong(&okLast);
+    if (!ok || !okLast || from >= last)
+        return {Step::End, {}};
+    const QPointer<NewsClient> self(this);
+    // The current article after GROUP is the first one there (RFC 3977)...
+    std::optional<Nntp::Reply> r = Ask("STAT");
+    if (!self || !r || pendingGroup_)
+        return {Step::Stopped, {}};
+    if (r->Code() == "223")
+        return {Step::Article, {}};
+    if (!Nntp::NoSuchArticle(*r) && r->Code() != "420")
+        return {Step::Refused, r->status};
+    // ... or the low mark itself, from which NEXT finds the first there
+    // (INN, leafnode) ...
+    r = Ask("NEXT");
+    if (!self || !r || pendingGroup_)
+        return {Step::Stopped, {}};
+    if (r->Code() != "420")
+        return Answered(r);
+    // ... or none: each number in turn.
+    for (quint64 n = from + 1; n <= last; ++n) {
+        r = Ask("STAT " + QByteArray::number(n));
+        if (!self || !r || pendingGroup_)
+            return {Step::Stopped, {}};
+        if (!Nntp::NoSuchArticle(*r))
+            return Answered(r);
+    }
+    return {Step::End, {}};
+}
+
 void NewsClient::WalkGroup(const QByteArray &name)
 {
     const QPointer<NewsClient> self(this);
     emit WalkStarted();
     // However the walk ends, its end is told.
-    bool whole = false;
+    Step step{Step::Stopped, {}};
     const auto ended = qScopeGuard([&] {
         if (self)
-            emit WalkEnded(whole);
+            emit WalkEnded(step.kind == Step::End && !pendingGroup_, step.status);
     });
     emit Asking(QStringLiteral("GROUP"));
     const std::optional<Nntp::Reply> group = Exchange("GROUP " + name);
@@ -287,25 +344,32 @@ void NewsClient::WalkGroup(const QByteArray &name)
         return;
     }
     emit GroupEntered(*range);
-    emit Asking(QStringLiteral("STAT"));
-    std::optional<Nntp::Reply> step = Exchange("STAT " + range->first);
-    // Each step checks whether another group was asked for meanwhile.
-    while (self && step && step->Code() == "223" && !pendingGroup_) {
+    const std::optional<Nntp::Reply> first = Ask("STAT " + range->first);
+    if (!self || !first)
+        return;
+    step = FirstArticle(*range, *first);
+    // Between two steps, an article asked for meanwhile is fetched, and
+    // another group asked for ends the walk.
+    const auto between = [&] {
         RunPendingArticle();
-        if (!self || pendingGroup_ || !connected_)
+        return self && !pendingGroup_ && connected_;
+    };
+    while (self && step.kind == Step::Article) {
+        step = {Step::Stopped, {}};
+        if (!between())
             return;
-        emit Asking(QStringLiteral("HEAD"));
-        const std::optional<Nntp::Reply> head = Exchange("HEAD");
-        if (!self || !head || head->Code() != "221")
+        const std::optional<Nntp::Reply> head = Ask("HEAD");
+        if (!self || !head)
             return;
-        emit HeaderRead(Nntp::ParseHeader(*head));
-        RunPendingArticle();
-        if (!self || pendingGroup_ || !connected_)
+        // A header gone since its number came is passed over.
+        if (head->Code() == "221") {
+            emit HeaderRead(Nntp::ParseHeader(*head));
+        } else if (!Nntp::NoSuchArticle(*head)) {
+            step = {Step::Refused, head->status};
             return;
-        emit Asking(QStringLiteral("STAT"));
-        step = Exchange("NEXT");
+        }
+        if (!between())
+            return;
+        step = Answered(Ask("NEXT"));
     }
-    // The server's answer after the last article (or to the first of an
-    // empty group) ends the walk whole; another group asked for does not.
-    whole = self && step && !pendingGroup_;
 }

@@ -17,7 +17,10 @@
 // request talks to the server at a time: an article asked for during a
 // header walk is fetched between two of its steps, another group asked for
 // ends the walk first. A request made while another runs returns at once;
-// the one running takes it up.
+// the one running takes it up. A walk passes over the articles a group
+// no longer holds (cancelled or expired, however the server keeps its
+// place among them) and ends whole after the last; a step the server
+// refuses ends it, told with the server's line.
 #include "services/Nntp.h"
 #include "services/ServerAddress.h"
 
@@ -79,14 +82,18 @@ signals:
     void Refused(const QByteArray &status);
     // The whole group list, a group a line (Nntp::GroupName reads its name).
     void GroupsListed(const Nntp::Lines &list);
+    // The server answered the list with anything but 215.
+    void ListRefused(const QByteArray &status);
     // A group's walk begins (its article rows start afresh) and ends
     // (however it ended: whole when the server said there is no next
-    // article), with what the server said in between.
+    // article, or no article is left up to the group's last number), with
+    // what the server said in between. refusal: the server's line when it
+    // refused a step of the walk.
     void WalkStarted();
     void GroupEntered(const Nntp::GroupRange &range);
     void GroupRefused(const QByteArray &name, const QByteArray &status);
     void HeaderRead(const Nntp::Header &header);
-    void WalkEnded(bool whole);
+    void WalkEnded(bool whole, const QByteArray &refusal);
     // The reply to BODY: the text, or the refusal in its status.
     void ArticleRead(const Nntp::Reply &reply);
 
@@ -107,6 +114,19 @@ private:
     void Drive();
     bool FetchList();
     void WalkGroup(const QByteArray &name);
+    // Where a step of the walk leads: an article there (the server's current
+    // one), the walk's whole end, a refusal, or nowhere (the connection
+    // ended, or another group was asked for).
+    struct Step {
+        enum Kind { Article, End, Refused, Stopped } kind;
+        QByteArray status; // Refused: the server's line
+    };
+    // Where the answer to STAT or NEXT leads.
+    static Step Answered(const std::optional<Nntp::Reply> &reply);
+    // The first article there, from the answer to "STAT <first>".
+    Step FirstArticle(const Nntp::GroupRange &range, const Nntp::Reply &first);
+    // One command of the walk: nullopt when the connection ended.
+    std::optional<Nntp::Reply> Ask(const QByteArray &command);
     void FetchArticle(const QByteArray &number);
     // An article asked for meanwhile, fetched between two steps of a walk.
     void RunPendingArticle();

@@ -1,5 +1,7 @@
 #include "services/Nntp.h"
 
+#include "services/NewsText.h"
+
 namespace Nntp {
 
 namespace {
@@ -29,11 +31,6 @@ QByteArray TrimBlanks(QByteArrayView text)
     while (to > from && text[to - 1] == ' ')
         --to;
     return text.sliced(from, to - from).toByteArray();
-}
-
-QByteArray Field(QByteArrayView line, qsizetype nameSize)
-{
-    return line.sliced(nameSize).trimmed().toByteArray();
 }
 
 QList<QByteArray> FileLines(const QByteArray &file)
@@ -183,36 +180,56 @@ std::optional<GroupRange> ParseGroup(QByteArrayView status)
     return GroupRange{fields[2], fields[3]};
 }
 
+QByteArray ArticleNumber(QByteArrayView status)
+{
+    const QList<QByteArray> fields = status.toByteArray().simplified().split(' ');
+    return fields.size() >= 2 && IsDigits(fields[1]) ? fields[1] : QByteArray();
+}
+
 Header ParseHeader(const Reply &reply)
 {
     Header h;
-    const QList<QByteArray> fields = reply.status.simplified().split(' ');
-    if (fields.size() >= 2 && IsDigits(fields[1]))
-        h.number = fields[1];
-    bool subject = false, date = false, from = false, lines = false;
+    h.number = ArticleNumber(reply.status);
+    // Each field's raw value, its folded lines joined to it as they came:
+    // joining them is the unfolding, the line breaks being gone already.
+    struct Field {
+        QByteArrayView name;
+        QByteArray value = {};
+        bool seen = false;
+    };
+    Field fields[] = {{"Subject:"},      {"Date:"},
+                      {"From:"},         {"Lines:"},
+                      {"Content-Type:"}, {"Content-Transfer-Encoding:"}};
+    Field *open = nullptr;
     for (const QByteArrayView line : reply.lines) {
-        const auto named = [&line](QByteArrayView name) {
-            return line.size() >= name.size() && line.first(name.size()).compare(name, Qt::CaseInsensitive) == 0;
-        };
-        // The first line of each name counts.
-        if (!subject && named("Subject:")) {
-            h.subject = Field(line, 8);
-            subject = true;
-        } else if (!date && named("Date:")) {
-            h.date = Field(line, 5);
-            date = true;
-        } else if (!from && named("From:")) {
-            h.from = Field(line, 5);
-            from = true;
-        } else if (!lines && named("Lines:")) {
-            bool ok = false;
-            const short n = Field(line, 6).toShort(&ok);
-            h.lines = ok ? n : 0;
-            lines = true;
+        if (!line.isEmpty() && (line[0] == ' ' || line[0] == '\t')) {
+            if (open)
+                open->value += line;
+            continue;
+        }
+        open = nullptr;
+        for (Field &f : fields) {
+            if (!f.seen && line.size() >= f.name.size()
+                && line.first(f.name.size()).compare(f.name, Qt::CaseInsensitive) == 0) {
+                f.value = line.sliced(f.name.size()).toByteArray();
+                f.seen = true;
+                open = &f;
+                break;
+            }
         }
     }
+    h.subject = NewsText::HeaderValue(fields[0].value);
+    h.date = NewsText::HeaderValue(fields[1].value);
+    h.from = NewsText::HeaderValue(fields[2].value);
+    bool ok = false;
+    const short n = fields[3].value.trimmed().toShort(&ok);
+    h.lines = ok ? n : 0;
+    h.contentType = fields[4].value.trimmed();
+    h.transferEncoding = fields[5].value.trimmed();
     return h;
 }
+
+bool NoSuchArticle(const Reply &reply) { return reply.Code() == "423" || reply.Code() == "430"; }
 
 bool GroupNameUsable(QByteArrayView name)
 {

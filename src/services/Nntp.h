@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -70,6 +71,7 @@ struct Reply {
 
 // Whether the reply to command that begins with status goes on in data
 // lines up to a line ".": the list (215), a header (221), a body (222).
+// Any other answer (a refusal) is its status line alone.
 bool MultiLine(QByteArrayView command, QByteArrayView status);
 
 // Replies in order of arrival, each with the command it answers: commands
@@ -118,14 +120,29 @@ struct GroupRange {
 };
 std::optional<GroupRange> ParseGroup(QByteArrayView status);
 
+// The article number a "221", "222" or "223" reply's status line names
+// (digits only); empty when it names none.
+QByteArray ArticleNumber(QByteArrayView status);
+
 // One article grid row from a "221" reply: the number from its status line,
 // the fields from the header lines whose names match at the line start
-// without regard to case; a missing field stays empty (the line count 0).
+// without regard to case, each with the lines folded under it (the first
+// field of each name counts); a missing field stays empty (the line count
+// 0). Subject, date and sender read as a newsreader shows them
+// (NewsText::HeaderValue); the article's MIME type and transfer encoding
+// stay as sent, for reading its text (NewsText::Body).
 struct Header {
-    QByteArray number, subject, date, from;
+    QByteArray number;
+    QString subject, date, from;
     int16_t lines = 0;
+    QByteArray contentType, transferEncoding;
 };
 Header ParseHeader(const Reply &reply);
+
+// An answer to STAT, HEAD or NEXT that says there is no article there:
+// 423 (no article with that number), or 430 (no such article, as older
+// servers say it). The walk passes over it.
+bool NoSuchArticle(const Reply &reply);
 
 // Outside text that goes into a command line: a group name (after trimming)
 // with no blank or control character, an article number of digits only.

@@ -138,7 +138,12 @@ QList<View> QuoteSpellings()
         InText("middle dot as &middot;", "&#183;", "&middot;"),
         InText("middle dot as &#xB7;", "&#183;", "&#xB7;"),
         InText("middle dot as the code page's character", "&#183;", "\xB7"),
-        InText("middle dot as a UTF-8 character", "&#183;", "\xC2\xB7"),
+        {"middle dot as a UTF-8 character, the page declared UTF-8",
+         [](const QByteArray &page, QString &error) {
+             const std::optional<QByteArray> dot = InText("", "&#183;", "\xC2\xB7").apply(page, error);
+             return dot ? std::optional<QByteArray>(QByteArray(*dot).replace("<head>", "<head><meta charset=utf-8>"))
+                        : dot;
+         }},
         InText("( as &#40;", "(", "&#40;"),
         InText("- as &#45;", "-", "&#45;"),
         {"labels in a span, &nbsp; after them",
@@ -265,6 +270,28 @@ private Q_SLOTS:
         QTest::newRow("whole quote past character 32767")
             << Replaced(kQuotePage, "<p><a", "<p>" + QByteArray(70000, 'y') + "</p><p><a") << kWholePage
             << QByteArray("Zeta Corp");
+        // The page as a browser builds it, however the markup is written.
+        QByteArray bare = kQuotePage;
+        for (const char *tag : {"<html>", "</html>", "<head>", "</head>", "<body>", "</body>", "</td>", "</TD>",
+                                "</TR>"})
+            bare.replace(tag, "");
+        QTest::newRow("optional tags left out") << bare << kWholePage << QByteArray("Zeta Corp");
+        QTest::newRow("soft hyphens and <wbr> in labels")
+            << Replaced(Replaced(Replaced(kQuotePage, "Last Trade", "La&shy;st Trade"), "Mkt Cap<br>", "Mkt Ca&shy;p<br>"),
+                        "Yield<br>", "Yi<wbr>eld<br>")
+            << kWholePage << QByteArray("Zeta Corp");
+        // A script shows nothing: page text repeated in it (a JSON-LD block)
+        // is not read, nor a label that stands only there.
+        QTest::newRow("the page's text repeated in a head script")
+            << Replaced(kQuotePage, "</title>",
+                        "</title><script type=\"application/ld+json\">{\"text\": \"Views Other (X) Last Trade<br>"
+                        "1:00PM &#183; 1</td> Change<br>0 (0%)</td> Day's Range<br>0 - 0</td> 52-week Range<br>0 - 0"
+                        "</td> Mkt Cap<br>0</td>\"}</script>")
+            << kWholePage << QByteArray("Zeta Corp");
+        QTest::newRow("a label only in a script")
+            << Replaced(Replaced(kQuotePage, "<td>Div/Shr<br>", "<td><br>"), "</TABLE>",
+                        "</TABLE><script>var label = '<td>Div/Shr<br><b>9.99</b></td>';</script>")
+            << Except({"DPS"}) << QByteArray("Zeta Corp");
     }
     void read()
     {
@@ -329,7 +356,22 @@ private Q_SLOTS:
         QTest::newRow("no marker") << QByteArray("<font color=#0000ee>2.25</font>") << false << 0.f;
         QTest::newRow("no colour after the marker")
             << "<font color=#0000ee>2.25</font>" + head + "3.00</td>" << false << 0.f;
-        QTest::newRow("no tag after the figure") << head + "<font color=#0000ee>2.25" << false << 0.f;
+        // The end of the page ends the element, as in a browser.
+        QTest::newRow("no tag after the figure") << head + "<font color=#0000ee>2.25" << true << 2.25f;
+        QTest::newRow("colour among other attributes, spaced, single-quoted")
+            << head + "<FONT size=2 Color = '#0000EE' class=k>1.75</FONT>" << true << 1.75f;
+        // A script shows nothing: neither its label nor its figure is read.
+        QTest::newRow("the page repeated in a head script first")
+            << "<head><script type=\"application/ld+json\">{\"r\": \"Current Average Recommendation "
+               "<font color=#0000ee>1.00</font>\"}</script></head>"
+                   + head + "<font color=#0000ee>2.25</font>"
+            << true << 2.25f;
+        QTest::newRow("the label only in a script")
+            << QByteArray("<script>var s = 'Current Average Recommendation';</script><font color=#0000ee>2.25</font>")
+            << false << 0.f;
+        QTest::newRow("the figure only in a script")
+            << head + "<script>document.write('<font color=#0000ee>2.25</font>');</script></td></tr></table>" << false
+            << 0.f;
         QTest::newRow("empty figure") << head + "<font color=#0000ee></font>" << false << 0.f;
         QTest::newRow("not a number") << head + "<font color=#0000ee>N/A</font>" << false << 0.f;
         QTest::newRow("past character 32767")
@@ -415,6 +457,9 @@ private Q_SLOTS:
             // A browser shows nothing of a script.
             {"Last Trade only in a script",
              {without("Last Trade", "<script>var label = \"Last Trade\";</script>"), {"LastUpdate", "LastSale"}}},
+            {"Mkt Cap only in a script",
+             {without("<td nowrap>Mkt Cap<br>", "<td nowrap><script>document.write('Mkt Cap<br>');</script>"),
+              {"MarketCap"}}},
         };
         for (const auto &[name, c] : cases)
             for (const View &v : PlainAndTidy()) {
@@ -449,6 +494,11 @@ private Q_SLOTS:
                 << v.apply(without("Current Average Recommendation", "Current Mean Recommendation"), error).value_or("");
             QTest::addRow("another colour, %s", v.name.constData())
                 << v.apply(without("#0000ee", "#0000ff"), error).value_or("");
+            QTest::addRow("label only in a script, %s", v.name.constData())
+                << v.apply(without("<b>Current Average Recommendation</b>",
+                                   "<script>var s = 'Current Average Recommendation';</script>"),
+                           error)
+                       .value_or("");
         }
     }
     void recommendationStillMissing()

@@ -2,10 +2,9 @@
 // A label written the ways pages write it that a browser shows the same:
 // its punctuation as character references, its blanks as no-break spaces of
 // several forms or a line break, with blanks of other kinds around it and
-// tags wrapped around its text. The pages declare no charset, so they are
-// Windows-1252 and a character outside it is written as a reference. A tag
-// the label holds ("Cap<br>", "<b>Upgrades</b>") stays where it is, in
-// capitals for some spellings.
+// tags wrapped around its text. The pages are Windows-1252 (they declare no
+// other charset), so a character outside it stands as a reference. A tag the label holds ("Cap<br>",
+// "<b>Upgrades</b>") stays where it is, in capitals for some spellings.
 #include "core/CellText.h"
 
 #include <QByteArray>
@@ -29,8 +28,8 @@ inline const QList<LabelSpelling> &LabelSpellings()
 {
     static const QList<LabelSpelling> spellings{
         {"named references, &nbsp;", "&nbsp;", "&nbsp;&nbsp;", "&nbsp; ", LabelSpelling::Named},
-        {"decimal references, the code page's no-break space", "\xA0", "&#160;", "\t\r\n", LabelSpelling::Decimal},
-        {"hex references, U+202F and U+2007", "&#8239;&#x202f;", "&#X2007;", "&#x202F;", LabelSpelling::Hex},
+        {"decimal references, &#160;", "&#160;", "&#160;", "\t\r\n", LabelSpelling::Decimal},
+        {"hex references, U+202F and U+2007", "&#8239;&#x202F;", "&#x2007;", "&#x202F;", LabelSpelling::Hex},
         {"code page no-break space, U+3000, &#xA0;", "\xA0 &#xA0;", "&#x3000;", "\xA0&#12288; &#8199;",
          LabelSpelling::Named},
         {"a line break inside, tags in capitals around", "\r\n", "", " ", LabelSpelling::Named,

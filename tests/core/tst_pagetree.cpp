@@ -210,6 +210,22 @@ private Q_SLOTS:
         QCOMPARE(a.get(), b.get());
         QVERIFY(PageTree::Of("<p>y").get() != a.get());
     }
+
+    // A stretch of the shown text between two places: what follows a label
+    // in its cell, what stands before it; places outside the page are its
+    // ends.
+    void textSpan()
+    {
+        const PageTree t("<table><tr><td>Mkt&nbsp;Cap <br><b>1.5</b>\r\n B<script>x</script></td><td>next</td></table>");
+        const int cell = t.Next("td", 0);
+        const PageTree::Hit h = t.Find("Cap<br>");
+        QVERIFY(h);
+        QCOMPARE(t.TextSpan(h.end, t.ShownEnd(cell)), QByteArray("1.5 B"));
+        QCOMPARE(t.TextSpan(t.ShownBegin(cell), h.at), QByteArray("Mkt"));
+        QCOMPARE(t.TextSpan(h.at, t.ShownEnd(cell)), t.Text(cell).mid(4));
+        QCOMPARE(t.TextSpan(-5, 1 << 30), t.Text(0));
+        QCOMPARE(t.TextSpan(h.end, h.at), QByteArray());
+    }
 };
 
 TW_TEST(tst_pagetree)

@@ -159,34 +159,51 @@ private slots:
     }
 
     // A walk that ends before the server's last article says that it
-    // stopped, not that it is still under way or finished: a header the
-    // server refuses, the user's Disconnect.
+    // stopped, not that it is still under way or finished: a step the
+    // server refuses (told with the server's line), the user's Disconnect.
     void stoppedWalkSaysSo_data()
     {
+        QTest::addColumn<QList<Turn>>("turns");
         QTest::addColumn<bool>("disconnect");
-        QTest::newRow("a header refused") << false;
-        QTest::newRow("Disconnect during the walk") << true;
+        QTest::addColumn<QStringList>("subjects");
+        QTest::addColumn<QString>("status");
+        const Turn group{"211 2 2 3 misc.invest.stocks\r\n", "GROUP misc.invest.stocks"};
+        const Turn first{"223 2 <a2@tw-tests.net>\r\n", "STAT 2"};
+        QTest::newRow("a header refused")
+            << QList<Turn>{group, first, {kHead2, "HEAD"}, {"223 3 <a3@tw-tests.net>\r\n", "NEXT"},
+                           {"502 Read access denied\r\n", "HEAD"}}
+            << false << QStringList{"Hello"} << QStringLiteral("Stopped downloading headers: 502 Read access denied");
+        QTest::newRow("the next article refused")
+            << QList<Turn>{group, first, {kHead2, "HEAD"}, {"480 Authentication required for command\r\n", "NEXT"}}
+            << false << QStringList{"Hello"}
+            << QStringLiteral("Stopped downloading headers: 480 Authentication required for command");
+        QTest::newRow("the first article refused")
+            << QList<Turn>{group, {"502 Read access denied\r\n", "STAT 2"}} << false << QStringList{}
+            << QStringLiteral("Stopped downloading headers: 502 Read access denied");
+        QTest::newRow("Disconnect during the walk")
+            << QList<Turn>{group, first, {kHead2, "HEAD"}, {"223 3 <a3@tw-tests.net>\r\n", "NEXT", ScriptedPeer::Held}}
+            << true << QStringList{"Hello"} << QStringLiteral("Stopped downloading headers.");
     }
     void stoppedWalkSaysSo()
     {
+        QFETCH(QList<Turn>, turns);
         QFETCH(bool, disconnect);
+        QFETCH(QStringList, subjects);
+        QFETCH(QString, status);
         ScriptedPeer peer;
         peer.greeting = {"200 ready\r\n"};
-        peer.turns = {{"211 2 2 3 misc.invest.stocks\r\n", "GROUP misc.invest.stocks"},
-                      {"223 2 <a2@tw-tests.net>\r\n", "STAT 2"},
-                      {kHead2, "HEAD"},
-                      {"223 3 <a3@tw-tests.net>\r\n", "NEXT", disconnect ? ScriptedPeer::Held : 0},
-                      {"430 no such article\r\n", "HEAD"}};
+        peer.turns = turns;
         WriteMyList("misc.invest.stocks\n");
         News *w = ConnectTo(peer);
         QVERIFY(w);
         if (disconnect)
             WhenReady(w, [&] { return peer.lines().size() == 4; }, [&] { ClickLabel(w->cmdDisconnect); });
         DoubleClickRow(w->FG_Groups, 1);
-        QTRY_COMPARE(w->FG->Rows(), 3);
-        QTRY_COMPARE(StatusOf(w), QStringLiteral("Stopped downloading headers."));
-        QCOMPARE(w->FG->TextMatrix(2, 1), QStringLiteral("Hello"));
+        QTRY_COMPARE(w->FG->Rows(), 2 + int(subjects.size()));
+        QTRY_COMPARE(StatusOf(w), status);
+        QCOMPARE(Column(w->FG, 1, 2), subjects);
         QCOMPARE(bool(w->NewsConnected), !disconnect);
+        QCOMPARE(peer.lines().size(), turns.size());
     }
 
     // A fast server's headers reach the grid a batch at a time: laying out

@@ -34,6 +34,27 @@ class tst_newsserver : public QObject {
         return QTest::qWaitFor([&] { return !before; }, 10000) ? OpenNews() : nullptr;
     }
 
+    // A server of these groups in place of the one init() started, and
+    // the window connected to it; My List as init() wrote it unless given.
+    News *ServeAndConnect(const QList<NewsServer::Group> &groups, const QList<NewsServer::Article> &texts,
+                          const QByteArray &myList = {})
+    {
+        server.reset();
+        server = std::make_unique<NewsServer>(groups, texts);
+        if (!server->skipReason().isEmpty()) {
+            qWarning("%s", qPrintable(server->skipReason()));
+            return nullptr;
+        }
+        env->Set(QStringLiteral("NewsServer"), server->hostPort());
+        if (!myList.isEmpty())
+            TestEnv::WriteAll(AppFolder + QStringLiteral("/server.lst"), myList);
+        News *w = OpenNews();
+        if (!w)
+            return nullptr;
+        ClickLabel(w->cmdConnect);
+        return w->NewsConnected ? w : nullptr;
+    }
+
 private slots:
     void init()
     {
@@ -187,6 +208,23 @@ private slots:
         QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Hello", "Second"}));
     }
 
+    // A group whose first and last numbers hold no article (cancelled, or
+    // expired before the low mark moved): the rows are the articles there.
+    void missingArticlesAreSkipped()
+    {
+        QList<NewsServer::Article> texts;
+        for (int n : {2, 3, 5})
+            texts.append({"misc.invest.gaps", n,
+                          "From: a@example.test\nSubject: S" + QByteArray::number(n) + "\nMessage-ID: <g"
+                              + QByteArray::number(n) + "@tw-tests.net>\n\nbody\n"});
+        News *w = ServeAndConnect({{"misc.invest.gaps", 1, 6, "Gaps"}}, texts, "misc.invest.gaps\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 5, 2), (QStringList{"2", "3", "5"}));
+        QCOMPARE(Column(w->FG, 1, 2), (QStringList{"S2", "S3", "S5"}));
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
+    }
+
     // A long server list goes into the group grid a slice at a time: a key
     // that comes as the first rows go in is answered before the last one
     // is, and the grid ends as before, the rows on show and below them the
@@ -201,14 +239,8 @@ private slots:
             list.append({name, 1, 0, "List"});
             names << QString::fromLatin1(name);
         }
-        server.reset();
-        server = std::make_unique<NewsServer>(list, QList<NewsServer::Article>{});
-        QVERIFY2(server->skipReason().isEmpty(), qPrintable(server->skipReason()));
-        env->Set(QStringLiteral("NewsServer"), server->hostPort());
-        News *w = OpenNews();
+        News *w = ServeAndConnect(list, {});
         QVERIFY(w);
-        ClickLabel(w->cmdConnect);
-        QVERIFY(w->NewsConnected);
 
         int insertedAfterAnswer = 0;
         bool keyPosted = false;
@@ -241,16 +273,8 @@ private slots:
             texts.append({"misc.invest.bench", n,
                           "From: a@example.test\nSubject: S" + QByteArray::number(n) + "\nMessage-ID: <b"
                               + QByteArray::number(n) + "@tw-tests.net>\n\nbody\n"});
-        server.reset();
-        server = std::make_unique<NewsServer>(QList<NewsServer::Group>{{"misc.invest.bench", 1, articles, "Bench"}},
-                                              texts);
-        QVERIFY2(server->skipReason().isEmpty(), qPrintable(server->skipReason()));
-        env->Set(QStringLiteral("NewsServer"), server->hostPort());
-        TestEnv::WriteAll(AppFolder + QStringLiteral("/server.lst"), "misc.invest.bench\n");
-        News *w = OpenNews();
+        News *w = ServeAndConnect({{"misc.invest.bench", 1, articles, "Bench"}}, texts, "misc.invest.bench\n");
         QVERIFY(w);
-        ClickLabel(w->cmdConnect);
-        QVERIFY(w->NewsConnected);
 
         int blocks = 0, beats = 0;
         QObject counter;

@@ -3,6 +3,7 @@
 // group replies, and the shipped and personal group lists.
 #include "common/HeapInUse.h"
 #include "common/TestRegistry.h"
+#include "services/NewsText.h"
 #include "services/Nntp.h"
 
 #include <QTest>
@@ -150,24 +151,49 @@ private slots:
         QCOMPARE(r.Outstanding(), 0);
     }
 
+    // A header's fields: the first of each name, matched at the line start
+    // in any case, with the lines folded under it; subject, date and sender
+    // as a newsreader shows them (encoded words decoded, 8-bit text read as
+    // UTF-8 where it is, else in the code page, one line); the article's
+    // MIME type and transfer encoding as sent.
     void header_data()
     {
         QTest::addColumn<QList<QByteArray>>("lines");
-        QTest::addColumn<QByteArray>("subject");
-        QTest::addColumn<QByteArray>("date");
-        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("from");
         QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("encoding");
         QTest::newRow("usual") << QList<QByteArray>{"From: ann@example.test", "Subject: Hello",
                                                     "Date: Wed, 09 Dec 2026 10:00:00 +0000", "Lines: 3"}
-                               << QByteArray("Hello") << QByteArray("Wed, 09 Dec 2026 10:00:00 +0000")
-                               << QByteArray("ann@example.test") << 3;
+                               << QStringLiteral("Hello") << QStringLiteral("Wed, 09 Dec 2026 10:00:00 +0000")
+                               << QStringLiteral("ann@example.test") << 3 << QByteArray() << QByteArray();
         QTest::newRow("date first, any case") << QList<QByteArray>{"DATE: d", "subject: s", "from:f", "LINES: x"}
-                                              << QByteArray("s") << QByteArray("d") << QByteArray("f") << 0;
+                                              << QStringLiteral("s") << QStringLiteral("d") << QStringLiteral("f") << 0
+                                              << QByteArray() << QByteArray();
         QTest::newRow("name only at line start")
-            << QList<QByteArray>{"X-Note: Subject: no", "Subject: yes", "Subject: second"} << QByteArray("yes")
-            << QByteArray() << QByteArray() << 0;
-        QTest::newRow("line count out of range") << QList<QByteArray>{"Lines: 40000"} << QByteArray() << QByteArray()
-                                                 << QByteArray() << 0;
+            << QList<QByteArray>{"X-Note: Subject: no", "Subject: yes", "Subject: second"} << QStringLiteral("yes")
+            << QString() << QString() << 0 << QByteArray() << QByteArray();
+        QTest::newRow("line count out of range") << QList<QByteArray>{"Lines: 40000"} << QString() << QString()
+                                                 << QString() << 0 << QByteArray() << QByteArray();
+        QTest::newRow("encoded words")
+            << QList<QByteArray>{"Subject: =?UTF-8?Q?Gr=C3=BC=C3=9Fe?= =?UTF-8?B?8J+Zgg==?=",
+                                 "From: =?ISO-8859-1?Q?J=F6rg?= <joerg@example.test>"}
+            << QStringLiteral("Gr\u00fc\u00dfe\U0001F642") << QString()
+            << QStringLiteral("J\u00f6rg <joerg@example.test>") << 0 << QByteArray() << QByteArray();
+        QTest::newRow("folded")
+            << QList<QByteArray>{" X: before any field", "Subject: one", " two", "\tthree", "Subject: again", " more",
+                                 "Content-Type: text/plain;", " charset=\"UTF-8\"", "Content-Transfer-Encoding:",
+                                 "  quoted-printable"}
+            << QStringLiteral("one two three") << QString() << QString() << 0
+            << QByteArray("text/plain; charset=\"UTF-8\"") << QByteArray("quoted-printable");
+        QTest::newRow("8-bit text") << QList<QByteArray>{"Subject: B\xc3\xb6rse \xe2\x82\xac", "From: J\xf6rg \x80"}
+                                    << QStringLiteral("B\u00f6rse \u20ac") << QString()
+                                    << QStringLiteral("J\u00f6rg \u20ac") << 0 << QByteArray() << QByteArray();
+        QTest::newRow("a line break in an encoded word")
+            << QList<QByteArray>{"Subject: =?UTF-8?Q?a=0D=0Ab=09c?="} << QStringLiteral("a  b c") << QString()
+            << QString() << 0 << QByteArray() << QByteArray();
     }
     void header()
     {
@@ -178,6 +204,69 @@ private slots:
         QTEST(h.date, "date");
         QTEST(h.from, "from");
         QTEST(int(h.lines), "count");
+        QTEST(h.contentType, "type");
+        QTEST(h.transferEncoding, "encoding");
+    }
+
+    // An article's text under its MIME type and transfer encoding.
+    void body_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no MIME headers") << QByteArray("line one\n.dot") << QByteArray() << QByteArray()
+                                         << QStringLiteral("line one\n.dot");
+        QTest::newRow("undeclared UTF-8") << QByteArray("B\xc3\xb6rse") << QByteArray() << QByteArray()
+                                          << QStringLiteral("B\u00f6rse");
+        QTest::newRow("undeclared code page") << QByteArray("J\xf6rg \x80") << QByteArray("text/plain")
+                                              << QByteArray("8bit") << QStringLiteral("J\u00f6rg \u20ac");
+        QTest::newRow("quoted-printable UTF-8")
+            << QByteArray("Caf=C3=A9 =\nau lait\nx=3Dy") << QByteArray("text/plain; charset=UTF-8")
+            << QByteArray("quoted-printable") << QStringLiteral("Caf\u00e9 au lait\nx=y");
+        QTest::newRow("base64 in its own charset")
+            << QByteArray("yuHr5+zd8eEg6+Hp") << QByteArray("text/plain; charset=\"ISO-8859-7\"")
+            << QByteArray("base64") << QStringLiteral("\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1 \u03bb\u03b1\u03b9");
+        QTest::newRow("base64 with CR LF") << QByteArray("YQ0KYg0K") << QByteArray("text/plain") << QByteArray("Base64")
+                                           << QStringLiteral("a\nb");
+        QTest::newRow("Latin-1, no transfer encoding")
+            << QByteArray("Gr\xfc\xdf" "e") << QByteArray("text/plain; charset=iso-8859-1") << QByteArray()
+            << QStringLiteral("Gr\u00fc\u00dfe");
+        QTest::newRow("a charset nobody knows")
+            << QByteArray("B\xc3\xb6rse") << QByteArray("text/plain; charset=x-none") << QByteArray()
+            << QStringLiteral("B\u00f6rse");
+        QTest::newRow("not text") << QByteArray("QUJD") << QByteArray("application/octet-stream")
+                                  << QByteArray("base64") << QStringLiteral("QUJD");
+    }
+    void body()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, type);
+        QFETCH(QByteArray, encoding);
+        QTEST(NewsText::Body(text, type, encoding), "shown");
+    }
+
+    // A server's line or name: UTF-8 where it is, else the code page.
+    void fromServer()
+    {
+        QCOMPARE(NewsText::FromServer("de.alt.b\xc3\xb6rse"), QStringLiteral("de.alt.b\u00f6rse"));
+        QCOMPARE(NewsText::FromServer("alt.caf\xe9"), QStringLiteral("alt.caf\u00e9"));
+        QCOMPARE(NewsText::FromServer("411 No such group"), QStringLiteral("411 No such group"));
+    }
+
+    void noSuchArticle_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("no article with that number") << QByteArray("423 No such article number 1") << true;
+        QTest::newRow("no such article (older servers)") << QByteArray("430 No such article: 1") << true;
+        QTest::newRow("no current article") << QByteArray("420 Current article number 1 is invalid") << false;
+        QTest::newRow("a login asked for") << QByteArray("480 Authentication required for command") << false;
+    }
+    void noSuchArticle()
+    {
+        QFETCH(QByteArray, status);
+        QTEST(Nntp::NoSuchArticle(Reply{"STAT 1", status, {}}), "missing");
     }
 
     void groupReply()
@@ -200,6 +289,7 @@ private slots:
         QTest::newRow("inner blank") << QByteArray("a b") << false << false;
         QTest::newRow("line break") << QByteArray("a\r\nQUIT") << false << false;
         QTest::newRow("digits") << QByteArray("42") << true << true;
+        QTest::newRow("UTF-8") << QByteArray("de.alt.b\xc3\xb6rse") << true << false;
         QTest::newRow("signed") << QByteArray("+4") << true << false;
         QTest::newRow("empty") << QByteArray() << false << false;
     }

@@ -152,14 +152,49 @@ private Q_SLOTS:
         QTest::newRow("without the heading: the page's second table")
             << QByteArray("<html><table><tr><td>first</td></tr></table><table><tr><td>second</td></tr></table></html>")
             << QByteArray("\" second;\"\r\n");
-        QTest::newRow("a row without its end closes the rows")
-            << Page("<tr><td>one</td></tr><tr><td>two</td>") << QByteArray("\" one;\"\r\n");
-        QTest::newRow("a cell without its end closes the rows")
-            << Page("<tr><td>one</td></tr><tr><td>two</tr><tr><td>three</td></tr>") << QByteArray("\" one;\"\r\n");
+        // Rows and cells are those a browser builds, whatever end tags the
+        // page leaves out; so is the html element.
+        QTest::newRow("a row without its end tag")
+            << Page("<tr><td>one</td></tr><tr><td>two</td>") << QByteArray("\" one;\"\r\n\" two;\"\r\n");
+        QTest::newRow("cells without their end tags")
+            << Page("<tr><td>one</td></tr><tr><td>two</tr><tr><td>three<td>four</td></tr>")
+            << QByteArray("\" one;\"\r\n\" two;\"\r\n\" three four;\"\r\n");
+        QTest::newRow("no html tags")
+            << QByteArray("<table><tr><td>a</td></tr></table><table><tr><td>b</td></tr></table>")
+            << QByteArray("\" b;\"\r\n");
+        QTest::newRow("no html end") << Page(RowABCDE).replace("</HTML>", "") << "\" A B C D #" + Story1 + "# E;\"\r\n";
+        QTest::newRow("an implied tbody")
+            << Page("<tbody><tr><td>one</tr></tbody><tbody><tr><td>two</tbody>")
+            << QByteArray("\" one;\"\r\n\" two;\"\r\n");
+        // The story link is the href, whatever attributes stand around it.
+        QTest::newRow("other attributes around the story link")
+            << Page("<tr><td>A</td><td>B</td><td>C</td><td>D</td><td><a href=\"" + Story1
+                    + "\" class=\"k\">E</a></td></tr><tr><td>A</td><td>B</td><td>C</td><td>D</td>"
+                      "<td><A CLASS=k REL=nofollow HREF='"
+                    + Story2 + "' target=_blank>E</A></td></tr>")
+            << "\" A B C D #" + Story1 + "# E;\"\r\n\" A B C D #" + Story2 + "# E;\"\r\n";
+        QTest::newRow("an anchor without an address before the story link")
+            << Page("<tr><td>A</td><td>B</td><td>C</td><td>D</td><td><a name=\"top\"></a><a href=\"" + Story1
+                    + "\">E</a></td></tr>")
+            << "\" A B C D #" + Story1 + "# E;\"\r\n";
+        // Script and style show nothing: the heading repeated in them is not
+        // the heading, and a soft hyphen does not hide it.
+        QTest::newRow("the heading and a table repeated in a head script")
+            << Page(RowABCDE).replace("<title>", "<script>var s = 'Recent News<table><tr><td>x</td></tr></table>"
+                                                   "<table><tr><td>y</td></tr></table>';</script><title>")
+            << "\" A B C D #" + Story1 + "# E;\"\r\n";
+        QTest::newRow("the heading only in a script: the page's second table")
+            << QByteArray("<html><table><tr><td>first</td></tr></table><script>var s = 'Recent News';</script>"
+                          "<table><tr><td>second</td></tr></table><table><tr><td>third</td></tr></table></html>")
+            << QByteArray("\" second;\"\r\n");
+        QTest::newRow("a soft hyphen in the heading")
+            << Page(RowABCDE, "Re&shy;cent <i>News</i>")
+                   .replace("<table><tr><td>Last", "<table><tr><td>menu</td></tr></table><table><tr><td>Last")
+            << "\" A B C D #" + Story1 + "# E;\"\r\n";
+        QTest::newRow("the source after a dash in a tag of its own")
+            << Page("<tr><td>Big story -\r\n<b><i>Wire</i></b>, Jan 5</td><td>x</td></tr>")
+            << QByteArray("\" Big story Wire, Jan 5 x;\"\r\n");
         const QByteArray none = "<no news table>";
-        QTest::newRow("no html") << QByteArray("<table><tr><td>a</td></tr></table><table><tr><td>b</td></tr></table>")
-                                 << none;
-        QTest::newRow("no html end") << Page(RowABCDE).replace("</HTML>", "") << none;
         QTest::newRow("no news table") << QByteArray("<html>Recent News<table><tr><td>a</td></tr></table></html>")
                                        << none;
         QTest::newRow("no table after the heading")

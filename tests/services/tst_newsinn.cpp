@@ -1,0 +1,240 @@
+// The newsgroup window against a stand-in for INN 2.7 (common/InnPeer):
+// what a real server answers and leafnode never does. A group whose first
+// articles are gone, a refused list, group names in UTF-8, and articles as
+// posted (encoded words, folded headers, 8-bit text, declared charsets and
+// transfer encodings), each shown as a newsreader shows it.
+#include "NewsWindow.h"
+#include "common/InnPeer.h"
+#include "common/TestEnv.h"
+#include "common/TestRegistry.h"
+#include "core/AppFolder.h"
+#include "platform/Dialogs.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <memory>
+
+using namespace tw::test;
+
+namespace {
+
+// Article n of a group: its subject says its number.
+QByteArray Numbered(quint64 n)
+{
+    return InnPeer::Article(n, "From: ann@example.test\nSubject: Article " + QByteArray::number(n) + "\n",
+                            "text " + QByteArray::number(n) + "\n");
+}
+
+} // namespace
+
+class tst_newsinn : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    News *ConnectTo(InnPeer &peer, const QByteArray &myList)
+    {
+        env->Set(QStringLiteral("NewsServer"), peer.hostPort());
+        TestEnv::WriteAll(AppFolder + QStringLiteral("/server.lst"), myList);
+        News *w = OpenNews();
+        if (!w)
+            return nullptr;
+        ClickLabel(w->cmdConnect);
+        return w->NewsConnected ? w : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        env->CreateKeys();
+    }
+    void cleanup()
+    {
+        if (News *w = News::Loaded())
+            delete w;
+        env.reset();
+    }
+
+    // A cancel or an expiry leaves the group's low mark where it was until
+    // the server's nightly run: the rows are exactly the articles there,
+    // wherever the gaps are, and the walk is whole.
+    void missingArticlesAreSkipped_data()
+    {
+        QTest::addColumn<QList<quint64>>("there"); // of the group's numbers 1 to 8
+        QTest::newRow("every article there") << QList<quint64>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("the first gone") << QList<quint64>{2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("the first three gone") << QList<quint64>{4, 5, 6, 7, 8};
+        QTest::newRow("a middle one gone") << QList<quint64>{1, 2, 3, 5, 6, 7, 8};
+        QTest::newRow("the last gone") << QList<quint64>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("the first, a middle one and the last gone") << QList<quint64>{2, 3, 5, 6, 7};
+        QTest::newRow("only the last there") << QList<quint64>{8};
+        QTest::newRow("every article gone") << QList<quint64>{};
+    }
+    void missingArticlesAreSkipped()
+    {
+        QFETCH(QList<quint64>, there);
+        InnPeer peer;
+        InnPeer::Group g{"misc.invest.stocks", 1, 8, {}};
+        QStringList numbers, subjects;
+        for (quint64 n : there) {
+            g.articles.insert(n, Numbered(n));
+            numbers << QString::number(n);
+            subjects << QStringLiteral("Article %1").arg(n);
+        }
+        peer.groups = {g};
+        News *w = ConnectTo(peer, "misc.invest.stocks\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 5, 2), numbers);
+        QCOMPARE(Column(w->FG, 1, 2), subjects);
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
+        QVERIFY(w->NewsConnected);
+    }
+
+    // A server that will not give its list says so in its own line: no
+    // row comes, the rows on show stay, and nothing says the list came.
+    void refusedListIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::newRow("a login asked for") << QByteArray("480 Authentication required for command");
+        QTest::newRow("no access") << QByteArray("502 Read access denied");
+        QTest::newRow("a fault") << QByteArray("503 Program fault - command not performed");
+    }
+    void refusedListIsTold()
+    {
+        QFETCH(QByteArray, refusal);
+        InnPeer peer;
+        peer.groups = {{"misc.invest.stocks", 1, 1, {{1, Numbered(1)}}}};
+        peer.refusals = {{"LIST", refusal}};
+        News *w = ConnectTo(peer, "alt.mine\n");
+        QVERIFY(w);
+        Dialogs::QueueAnswer(Dialogs::vbYes);
+        ClickLabel(w->lblGroups[14]);
+        QCOMPARE(peer.lines(), QList<QByteArray>{"LIST"});
+        QCOMPARE(StatusOf(w), QStringLiteral("Could not get the server list: ") + QString::fromLatin1(refusal));
+        QCOMPARE(Column(w->FG_Groups, 1), QStringList{"alt.mine"});
+        QVERIFY(w->NewsConnected);
+        // The connection serves on: a group still opens.
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(peer.lines().last(), QByteArray("GROUP alt.mine"));
+    }
+
+    // Group names are UTF-8 on the wire. A server's name shows decoded and
+    // opens as the server spelled it; a name the user typed, or My List
+    // holds in the code page, goes to the server in UTF-8. A name that is
+    // not UTF-8 (an older server's) shows in the code page and goes back
+    // as the server spelled it.
+    void groupNamesInUtf8()
+    {
+        InnPeer peer;
+        const QByteArray boerse = "de.alt.b\xc3\xb6rse", cafe = "alt.caf\xe9";
+        peer.groups = {{boerse, 1, 2, {{2, Numbered(2)}}}, {cafe, 1, 1, {{1, Numbered(1)}}}};
+        News *w = ConnectTo(peer, "de.alt.b\xf6rse\r\n");
+        QVERIFY(w);
+        const QString shown = QStringLiteral("de.alt.b\u00f6rse");
+        QCOMPARE(Column(w->FG_Groups, 1), QStringList{shown});
+        // My List's name, held in the code page; then the same name typed.
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 5, 2), QStringList{"2"});
+        ClickLabel(w->lblNav[0]);
+        Dialogs::QueueInput(shown);
+        ClickLabel(w->lblGroups[17]);
+        DoubleClickRow(w->FG_Groups, 2);
+        QCOMPARE(Column(w->FG, 5, 2), QStringList{"2"});
+
+        // The server's names.
+        ClickLabel(w->lblNav[0]);
+        Dialogs::QueueAnswer(Dialogs::vbYes);
+        ClickLabel(w->lblGroups[14]);
+        QCOMPARE(Column(w->FG_Groups, 1), (QStringList{shown, shown, shown, QStringLiteral("alt.caf\u00e9")}));
+        DoubleClickRow(w->FG_Groups, 3);
+        QCOMPARE(Column(w->FG, 5, 2), QStringList{"2"});
+        ClickLabel(w->lblNav[0]);
+        DoubleClickRow(w->FG_Groups, 4);
+        QCOMPARE(Column(w->FG, 5, 2), QStringList{"1"});
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
+
+        QList<QByteArray> opened;
+        for (const QByteArray &line : peer.lines())
+            if (line.startsWith("GROUP "))
+                opened << line.mid(6);
+        QCOMPARE(opened, (QList<QByteArray>{boerse, boerse, boerse, cafe}));
+    }
+
+    // An article as posted shows as a newsreader shows it: its subject and
+    // sender with encoded words decoded and folded lines unfolded, undeclared
+    // 8-bit text read as UTF-8 where it is, its text in its declared charset
+    // and transfer encoding. Characters the code page lacks show whole.
+    void articlesShowAsPosted_data()
+    {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("encoded words")
+            << QByteArray("Subject: =?UTF-8?Q?Gr=C3=BC=C3=9Fe?=\nFrom: =?ISO-8859-1?Q?J=F6rg?= <joerg@example.test>\n")
+            << QByteArray("plain\n") << QStringLiteral("Gr\u00fc\u00dfe")
+            << QStringLiteral("J\u00f6rg <joerg@example.test>") << QStringLiteral("plain");
+        QTest::newRow("8-bit UTF-8, declared")
+            << QByteArray("Subject: B\xc3\xb6rse\nFrom: b\xc3\xb6rse@example.test\nMIME-Version: 1.0\n"
+                          "Content-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: 8bit\n")
+            << QByteArray("B\xc3\xb6rse heute\n") << QStringLiteral("B\u00f6rse")
+            << QStringLiteral("b\u00f6rse@example.test") << QStringLiteral("B\u00f6rse heute");
+        QTest::newRow("folded subject")
+            << QByteArray("Subject: A subject that goes on\n\tover two lines\n  and a third\nFrom: ann@example.test\n")
+            << QByteArray("x\n") << QStringLiteral("A subject that goes on over two lines  and a third")
+            << QStringLiteral("ann@example.test") << QStringLiteral("x");
+        QTest::newRow("folded encoded words")
+            << QByteArray("Subject: =?UTF-8?Q?Caf=C3=A9?=\n =?UTF-8?Q?_au_lait?=\nFrom: ann@example.test\n")
+            << QByteArray("x\n") << QStringLiteral("Caf\u00e9 au lait") << QStringLiteral("ann@example.test")
+            << QStringLiteral("x");
+        QTest::newRow("quoted-printable")
+            << QByteArray("Subject: qp\nFrom: ann@example.test\nMIME-Version: 1.0\n"
+                          "Content-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: quoted-printable\n")
+            << QByteArray("Caf=C3=A9 and a long line that the poster's program broke with a soft =\nline break\n")
+            << QStringLiteral("qp") << QStringLiteral("ann@example.test")
+            << QStringLiteral("Caf\u00e9 and a long line that the poster's program broke with a soft line break");
+        QTest::newRow("base64 in a charset of its own")
+            << QByteArray("Subject: =?ISO-8859-7?B?yuHr5+zd8eE=?=\n"
+                          "From: =?UTF-8?B?zqPOv8+Gzq/OsQ==?= <s@example.test>\n"
+                          "MIME-Version: 1.0\nContent-Type: text/plain; charset=\"ISO-8859-7\"\n"
+                          "Content-Transfer-Encoding: base64\n")
+            << QByteArray("yuHr5+zd8eEg6+Hp\n") << QStringLiteral("\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1")
+            << QStringLiteral("\u03a3\u03bf\u03c6\u03af\u03b1 <s@example.test>")
+            << QStringLiteral("\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1 \u03bb\u03b1\u03b9");
+        QTest::newRow("Latin-1 declared, 8-bit")
+            << QByteArray("Subject: J\xf6rg\nFrom: ann@example.test\nContent-Type: text/plain; charset=iso-8859-1\n")
+            << QByteArray("Gr\xfc\xdf" "e, J\xf6rg\n") << QStringLiteral("J\u00f6rg")
+            << QStringLiteral("ann@example.test") << QStringLiteral("Gr\u00fc\u00dfe, J\u00f6rg");
+        QTest::newRow("undeclared UTF-8 text")
+            << QByteArray("Subject: \xe2\x82\xac 5 \xf0\x9f\x99\x82\nFrom: a@example.test\n")
+            << QByteArray("\xe6\x97\xa5\xe6\x9c\xac \xe2\x82\xac\n") << QStringLiteral("\u20ac 5 \U0001F642")
+            << QStringLiteral("a@example.test") << QStringLiteral("\u65e5\u672c \u20ac");
+    }
+    void articlesShowAsPosted()
+    {
+        QFETCH(QByteArray, headers);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, subject);
+        QFETCH(QString, from);
+        QFETCH(QString, text);
+        InnPeer peer;
+        const QByteArray date = "Date: Wed, 09 Dec 2026 10:00:00 +0000\n";
+        peer.groups = {{"misc.test", 1, 1, {{1, InnPeer::Article(1, headers + date, body)}}}};
+        News *w = ConnectTo(peer, "misc.test\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 1, 2), QStringList{subject});
+        QCOMPARE(Column(w->FG, 2, 2), QStringList{"Wed, 09 Dec 2026 10:00:00 +0000"});
+        QCOMPARE(Column(w->FG, 3, 2), QStringList{from});
+        // INN adds no Lines: header: the count is 0, as for any article without one.
+        QCOMPARE(Column(w->FG, 4, 2), QStringList{"0"});
+        ClickRow(w->FG, 2);
+        QCOMPARE(peer.lines().last(), QByteArray("BODY 1"));
+        QCOMPARE(w->Text2->toPlainText(), text);
+    }
+};
+
+TW_TEST(tst_newsinn)
+#include "tst_newsinn.moc"
