@@ -20,19 +20,27 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
 
     // Today's reports are the rows after the first of the table behind the
     // breadcrumb's (a marker the site writes into an address or a class, or
-    // shows), or without one of the page's first table. The recommendations
-    // are the rows from the news service's marker, a comment of the page, up
-    // to the end of the table after it.
-    QList<int> rows;
-    if (mode == 0) {
+    // shows), or without one of the page's first table.
+    const auto reports = [&p] {
         int crumb = p.FindInAttribute("/Breadcrumb");
         if (const PageTree::Hit h = p.Find("/Breadcrumb"); h && (crumb == PageTree::None || h.first < crumb))
             crumb = h.first;
-        const int table = p.Need(p.Next("table", crumb == PageTree::None ? 0 : p.Need(p.EndAfter("table", crumb))));
-        rows = p.Rows(table);
+        return p.Need(p.Next("table", crumb == PageTree::None ? 0 : p.Need(p.EndAfter("table", crumb))));
+    };
+    QList<int> rows;
+    if (mode == 0) {
+        rows = p.Rows(reports());
         p.Need(rows.isEmpty() ? PageTree::None : rows.takeFirst());
     } else if (mode == 1) {
-        const int marker = p.Need(p.FindComment("START BLOOMBERG NEWS"));
+        // The recommendations are the rows from the news service's marker,
+        // a comment of the page, up to the end of the table after it; a page
+        // whose comments a rewriter dropped shows them in the table after
+        // today's reports.
+        int marker = p.FindComment("START BLOOMBERG NEWS");
+        if (marker == PageTree::None)
+            marker = p.End(reports());
+        if (marker >= p.Count())
+            PageTree::Need(PageTree::None);
         rows = MarketFrame::RowsBetween(p, marker, p.Need(p.EndAfter("table", marker)));
     } else {
         PageTree::Need(PageTree::None);

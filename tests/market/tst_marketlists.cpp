@@ -512,6 +512,16 @@ private Q_SLOTS:
         QCOMPARE(fg()->RowHeight(1), f.base());
         QCOMPARE(f.Percent(3), 0);
 
+        // A page whose comments a minifier dropped: the recommendations are
+        // the table after today's reports, as a browser shows them.
+        const QStringList recommendations = SheetFixture::Cells(fg());
+        SheetFixture::WritePage(QStringLiteral("M_BRP.Sh"), QByteArray(BrokerPage()).replace("<!-- START BLOOMBERG NEWS -->", ""));
+        f.main->FG_M_BRP(1);
+        QCOMPARE(SheetFixture::Cells(fg()), recommendations);
+        SheetFixture::WritePage(QStringLiteral("M_BRP.Sh"), QByteArray(BrokerPage()).replace("<!-- START BLOOMBERG NEWS --><table>", "<p>"));
+        f.main->FG_M_BRP(1);
+        f.ExpectMessage(QStringLiteral("Data is not available, connect to Internet, and update again ."));
+
         // Without the breadcrumb, and no table before the reports: the
         // block starts after the first row of the page's first table, so
         // the reports show under their headings.
