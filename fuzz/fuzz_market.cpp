@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using MarketReaders::SheetTable;
     using Read = std::function<void(QByteArray &, SheetTable &)>;
     // Each reader, and the column where its list keeps a link's address
-    // (-1: none).
+    // (-1: none; -2: the row's last text, after the headline's parts).
     const struct {
         Read read;
         int address;
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Pricings, p, t); }, -1},
         {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Withdrawals, p, t); }, -1},
         {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoLatest(p, t); }, -1},
-        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoNews(p, t); }, 4},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoNews(p, t); }, -2},
         {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadFunds(MarketReaders::FundLists()[4], p, t); }, -1},
         {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadWorldMarkets(p, t); }, -1},
         {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadOptionSummary(1, p, t); }, -1},
@@ -51,9 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // may take nine ("%E2%82%AC"); every other cell holds the page's own
         // text.
         fuzz::CheckTable(t, 9 * input.size() + 64);
-        for (int r = 0; r < t.Rows(); ++r)
+        for (int r = 0; r < t.Rows(); ++r) {
+            int address = reader.address;
+            for (int c = t.Cols() - 1; address == -2 && c >= 0; --c)
+                if (!t.Text(r, c).isEmpty())
+                    address = c;
             for (int c = 0; c < t.Cols(); ++c)
-                TW_FUZZ_CHECK(c == reader.address || t.Text(r, c).size() <= input.size() + 64);
+                TW_FUZZ_CHECK(c == address || t.Text(r, c).size() <= input.size() + 64);
+        }
     }
     // The US page parse: every record it takes comes from the page.
     std::array<MarketIndexRecord, Stock::USMarketSlots> records{};
