@@ -13,36 +13,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = fuzz::Bytes(data, size);
     using MarketReaders::SheetTable;
     using Read = std::function<void(QByteArray &, SheetTable &)>;
-    const Read readers[] = {
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadActions(MarketReaders::Action::Upgrades, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadActions(MarketReaders::Action::Coverage, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadSurprises(p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadPercentMovers("Percentage Winners", p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadMovers(QStringLiteral("br52-WPH_Q.Sh"), "T", p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadScreener(QStringLiteral("BrDT_Q.Sh"), "T", p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadBrokerReports(0, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadBrokerReports(1, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Registrations, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Pricings, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Withdrawals, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoLatest(p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoNews(p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadFunds(MarketReaders::FundLists()[4], p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadWorldMarkets(p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadOptionSummary(1, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadSplits(3, p, t); },
-        [](QByteArray &p, SheetTable &t) { MarketReaders::ReadSplits(4, p, t); },
+    // Each reader, and the column where its list keeps a link's address
+    // (-1: none; -2: the row's last text, after the headline's parts).
+    const struct {
+        Read read;
+        int address;
+    } readers[] = {
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadActions(MarketReaders::Action::Upgrades, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadActions(MarketReaders::Action::Coverage, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadSurprises(p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadPercentMovers("Percentage Winners", p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadMovers(QStringLiteral("br52-WPH_Q.Sh"), "T", p, t); }, 9},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadScreener(QStringLiteral("BrDT_Q.Sh"), "T", p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadBrokerReports(0, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadBrokerReports(1, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Registrations, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Pricings, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoCalendar(MarketReaders::IpoCalendar::Withdrawals, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoLatest(p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadIpoNews(p, t); }, -2},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadFunds(MarketReaders::FundLists()[4], p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadWorldMarkets(p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadOptionSummary(1, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadSplits(3, p, t); }, -1},
+        {[](QByteArray &p, SheetTable &t) { MarketReaders::ReadSplits(4, p, t); }, -1},
     };
-    for (const Read &read : readers) {
+    for (const auto &reader : readers) {
         QByteArray page = input;
         SheetTable t;
         try {
-            read(page, t);
+            reader.read(page, t);
         } catch (const VbError &) {
         }
         if (!t.IsSetUp())
             continue;
-        fuzz::CheckTable(t, input.size() + 64);
+        // An address is kept percent-encoded as UTF-8, so a byte of the page
+        // may take nine ("%E2%82%AC"); every other cell holds the page's own
+        // text.
+        fuzz::CheckTable(t, 9 * input.size() + 64);
+        for (int r = 0; r < t.Rows(); ++r) {
+            int address = reader.address;
+            for (int c = t.Cols() - 1; address == -2 && c >= 0; --c)
+                if (!t.Text(r, c).isEmpty())
+                    address = c;
+            for (int c = 0; c < t.Cols(); ++c)
+                TW_FUZZ_CHECK(c == address || t.Text(r, c).size() <= input.size() + 64);
+        }
     }
     // The US page parse: every record it takes comes from the page.
     std::array<MarketIndexRecord, Stock::USMarketSlots> records{};

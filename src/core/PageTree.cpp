@@ -460,6 +460,18 @@ int PageTree::FindComment(QByteArrayView text, int from) const
     return None;
 }
 
+int PageTree::FindInAttribute(QByteArrayView text, int from) const
+{
+    const QString wanted = Text::FromCp1252(text);
+    for (int n = std::max(from, 0); n < Count(); ++n) {
+        const NodeRec &rec = nodes_[size_t(n)];
+        for (int i = rec.attrs; i < rec.attrs + rec.attrCount; ++i)
+            if (attrs_[size_t(i)].value.contains(wanted))
+                return n;
+    }
+    return None;
+}
+
 QList<int> PageTree::Rows(int table) const
 {
     QList<int> out;

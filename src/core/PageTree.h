@@ -86,6 +86,10 @@ public:
     int Enclosing(int n, QByteArrayView name) const;
     // The first comment whose text holds `text`, from `from` on.
     int FindComment(QByteArrayView text, int from = 0) const;
+    // The first element from `from` on that carries an attribute whose
+    // value holds `text` (a marker the site writes into an address or a
+    // class name); None when there is none.
+    int FindInAttribute(QByteArrayView text, int from = 0) const;
 
     // The rows of a table (its own, not those of a table inside one of its
     // cells), in order.

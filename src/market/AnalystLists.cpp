@@ -4,9 +4,9 @@
 #include "market/MarketReaders.h"
 
 #include "collect/SheetCache.h"
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 
 using namespace SheetFrame;
 
@@ -15,11 +15,11 @@ namespace MarketReaders {
 const ActionList &Profile(Action action)
 {
     static const ActionList lists[3] = {
-        {"Upgrade", "Upgrade.Sh", "<b>Upgrades</b>", true, false, "Upgrades",
+        {"Upgrade", "Upgrade.Sh", "Upgrades", true, false, "Upgrades",
          "Tickerwatch do not have additional information for Upgardes"},
-        {"Downgrade", "Downgrades.Sh", "<b>Downgrades</b>", false, false, "Downgrades",
+        {"Downgrade", "Downgrades.Sh", "Downgrades", false, false, "Downgrades",
          "Tickerwatch do not have additional information for Downgrades"},
-        {"Coverage", "Coverage.Sh", "Coverage</b>", false, true, "Coverage Initiated",
+        {"Coverage", "Coverage.Sh", "Coverage", false, true, "Coverage Initiated",
          "Tickerwatch do not have additional information for Coverage Initiated"},
     };
     return lists[int(action)];
@@ -28,33 +28,31 @@ const ActionList &Profile(Action action)
 void ReadActions(Action action, QByteArray &page, SheetTable &t)
 {
     const ActionList &l = Profile(action);
-    page = CellText::Page(page);
-    MarketFrame::HeaderCellsAsCells(page);
-    page.replace("\xBB", ""); // the links' arrows
-    if (l.coverage)
-        page = CutBetween(page, "<html>", "</html>");
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
 
-    qsizetype from = 0;
-    if (const qsizetype d = CellText::FindShown(page, l.heading); d >= 0)
-        from = d + 1;
-    else if (l.headingNeeded)
-        Need(d);
-    const QByteArray block = CutTable(page, from);
+    // The list's table follows its bold heading; without one, the page's
+    // first table stands in where the list may go without it.
+    const int heading = MarketFrame::BoldHeading(p, l.heading, l.coverage);
+    if (heading == PageTree::None && l.headingNeeded)
+        PageTree::Need(heading);
+    const int table = p.Need(p.Next("table", heading == PageTree::None ? 0 : heading + 1));
 
     const int cols = l.coverage ? 5 : 6;
     const LinkColumns::View &links = LinkColumns::Of(QString::fromLatin1(l.view));
     t.SetUp(1, cols);
     int r = 0;
-    ForEachRow(block, [&](QByteArrayView row) {
+    for (int row : p.Rows(table)) {
+        // Header cells read as the others.
         int c = 0;
-        ForEachCell(row, [&](QByteArray cell) {
-            if (t.PlaceCell(r, c, CellText::LabelOf(cell)) && r >= 1)
+        for (int cell : p.Cells(row)) {
+            if (t.PlaceCell(r, c, MarketFrame::ShownWithoutArrows(p, cell)) && r >= 1)
                 LinkLook(t, r, c, links);
             ++c;
-        });
+        }
         ++r;
         t.AddRow();
-    });
+    }
 
     t.alignments = QList<int>(cols, 1);
     for (int c = 0; c < cols; ++c)

@@ -4,9 +4,9 @@
 #include "market/MarketReaders.h"
 
 #include "collect/SheetCache.h"
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 
 using namespace SheetFrame;
 
@@ -14,29 +14,43 @@ namespace MarketReaders {
 
 void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
 {
-    const char *marker = mode == 0 ? "/Breadcrumb" : mode == 1 ? "START BLOOMBERG NEWS" : "";
     const QByteArray title = mode == 0 ? "Today's Broker Reports" : mode == 1 ? "Bloomberg Analysts Recommendations" : "";
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
 
-    // The recommendations' marker is a comment of the page.
-    page = CellText::Page(page, mode == 1 ? CellText::Comments::Keep : CellText::Comments::Drop);
-    page.replace('`', '\''); // the site's apostrophes
-    // Whole-page removals: numbers lose their separators, the report table
-    // its link labels.
-    DropLinkWords(page);
-
-    // Mode 0 starts after the first row of the table behind the marker's;
-    // a page without the marker, after the first row of its first table.
-    qsizetype c = CellText::FindShown(page, marker);
+    // Today's reports are the rows after the first of the table behind the
+    // breadcrumb's (a marker the site writes into an address or a class, or
+    // shows), or without one of the page's first table.
+    const auto reports = [&p] {
+        int crumb = p.FindInAttribute("/Breadcrumb");
+        if (const PageTree::Hit h = p.Find("/Breadcrumb"); h && (crumb == PageTree::None || h.first < crumb))
+            crumb = h.first;
+        return p.Need(p.Next("table", crumb == PageTree::None ? 0 : p.Need(p.EndAfter("table", crumb))));
+    };
+    QList<int> rows;
     if (mode == 0) {
-        c = c >= 0 ? page.indexOf("</table>", c + 1) : page.indexOf("<table");
-        c = page.indexOf("</tr>", Need(c) + 1);
+        rows = p.Rows(reports());
+        p.Need(rows.isEmpty() ? PageTree::None : rows.takeFirst());
+    } else if (mode == 1) {
+        // The recommendations are the rows from the news service's marker,
+        // a comment of the page, up to the end of the table after it; a page
+        // whose comments a rewriter dropped shows them in the table after
+        // today's reports.
+        int marker = p.FindComment("START BLOOMBERG NEWS");
+        if (marker == PageTree::None)
+            marker = p.End(reports());
+        if (marker >= p.Count())
+            PageTree::Need(PageTree::None);
+        rows = MarketFrame::RowsBetween(p, marker, p.Need(p.EndAfter("table", marker)));
+    } else {
+        PageTree::Need(PageTree::None);
     }
-    const qsizetype end = Need(page.indexOf("</table>", Need(c)));
-    // Comments inside the list show as nothing.
-    const QByteArray block = CellText::Page(QByteArrayView(page).sliced(c, end - c));
 
     t.SetUp(2, 4);
-    ForEachRow(block, [&](QByteArrayView row) { t.AddItem(RowLine(row, true)); });
+    // Numbers lose their separators, the reports their link labels; the
+    // site's apostrophes are plain ones.
+    for (int row : rows)
+        t.AddItem(MarketFrame::LineWithoutLinkWords(p, row).replace('`', '\''));
     t.SetTitleRow(1);
 
     for (int col = 0; col < 4; ++col)

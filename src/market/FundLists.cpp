@@ -6,9 +6,9 @@
 
 #include "collect/SheetCache.h"
 #include "collect/StockJobs.h"
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 
 using namespace SheetFrame;
 
@@ -53,11 +53,12 @@ const FundList *FindFundList(const QString &key)
 
 void ReadFunds(const FundList &list, QByteArray &page, SheetTable &t)
 {
-    page = CellText::Page(page);
-    const QByteArray block = CutBetween(page, list.marker, "</table>");
+    const auto tree = PageTree::Of(page);
+    const QList<int> rows = MarketFrame::RowsAfter(*tree, list.marker);
 
     t.SetUp(2, 5);
-    ForEachRow(block, [&](QByteArrayView row) { t.AddItem(RowLine(row)); });
+    for (int row : rows)
+        t.AddItem(RowLine(*tree, row));
 
     t.alignments = {1, 1, 7, 7, 4};
     for (int c = 0; c < 5; ++c)

@@ -6,11 +6,11 @@
 
 #include "collect/SheetCache.h"
 #include "collect/StockJobs.h"
-#include "core/CellText.h"
 #include "core/Hosts.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
 #include "core/Misc.h"
+#include "core/PageTree.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
@@ -116,31 +116,13 @@ void ReadUSMarket(const std::array<MarketIndexRecord, Stock::USMarketSlots> &rec
     t.widths = {4, 30, 9, 10, 12, 10, 12, 20, 0};
 }
 
-namespace {
-
-// The shown texts of a page row's cells, each from "<td" to its "</td>".
-QList<QByteArray> IndexCells(QByteArrayView row)
-{
-    QList<QByteArray> cells;
-    ForEachBetween(row, "<td", "</td>", [&cells](QByteArrayView cell) { cells.append(CellText::LabelOf(cell.toByteArray())); },
-                   LeftOpen::EndsWalk);
-    return cells;
-}
-
-} // namespace
-
 int ParseUS(const QByteArray &raw, std::array<MarketIndexRecord, Stock::USMarketSlots> &records)
 {
-    const QByteArray page = CellText::Page(raw);
-    // Page rows, each from one "<tr" to the next.
+    const auto tree = PageTree::Of(raw);
+    const PageTree &p = *tree;
     QList<QList<QByteArray>> rows;
-    for (qsizetype at = 0; at < page.size();) {
-        qsizetype next = page.indexOf("<tr", at + 1);
-        if (next < 0)
-            next = page.size();
-        rows.append(IndexCells(QByteArrayView(page).sliced(at, next - at)));
-        at = next;
-    }
+    for (int row : p.All("tr"))
+        rows.append(MarketFrame::CellTexts(p, row));
     // Two groups share the labels "Composite" and "Volume in 000's": a
     // record takes its figures only from the row that holds its label and,
     // in the next cell, its own symbol.
@@ -169,18 +151,24 @@ int ParseUS(const QByteArray &raw, std::array<MarketIndexRecord, Stock::USMarket
 
 void ReadWorldMarkets(QByteArray &page, SheetTable &t)
 {
-    page = CellText::Page(page);
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
 
     struct Section {
         const char *marker, *title;
     };
     static const Section sections[4] = {
         {"Americas", "Americas"}, {"Asia", "Asia/Pacific"}, {"Europe", "Europe"}, {"Africa", "Africa/Middle East"}};
-    qsizetype starts[5];
-    starts[0] = Need(CellText::FindShown(page, sections[0].marker));
+    // A region's rows stand wholly between its marker and the next one's;
+    // the last region's end where its table ends.
+    PageTree::Hit marks[4];
+    marks[0] = p.Need(p.Find(sections[0].marker));
     for (int s = 1; s < 4; ++s)
-        starts[s] = Need(CellText::FindShown(page, sections[s].marker, starts[s - 1]));
-    starts[4] = Need(page.indexOf("</table>", starts[3]));
+        marks[s] = p.Need(p.Find(sections[s].marker, marks[s - 1].at));
+    int ends[4];
+    for (int s = 0; s < 3; ++s)
+        ends[s] = marks[s + 1].first;
+    ends[3] = p.Need(p.EndAfter("table", marks[3].last));
 
     t.SetUp(3, 12);
     t.gridLines = 0;
@@ -199,13 +187,13 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
     for (int s = 0; s < 4; ++s) {
         if (s > 0)
             title(r - 1, sections[s].title);
-        const QByteArrayView section = QByteArrayView(page).sliced(starts[s], starts[s + 1] - starts[s]);
-        ForEachBetween(section, "<tr", "</tr>", [&](QByteArrayView pageRow) {
+        for (int row : MarketFrame::RowsBetween(p, marks[s].last, ends[s])) {
             int c = 1;
-            ForEachCell(SplitLastCell(pageRow, ","), [&](QByteArray cell) { t.PlaceCell(r, c++, CellText::LabelOf(cell)); });
+            for (const QByteArray &text : SplitLastCell(MarketFrame::CellTexts(p, row), ","))
+                t.PlaceCell(r, c++, text);
             ++r;
             t.AddRow();
-        }, LeftOpen::EndsWalk);
+        }
     }
 
     for (int c = 0; c <= 8; ++c)
@@ -255,13 +243,17 @@ void Parse_US()
     const QString page = SheetCache::DataSheet(QStringLiteral("US.Sh"));
     if (page.isEmpty() || !QFileInfo(page).isFile())
         return;
+    const QByteArray bytes = Misc::ReadFile(page);
+    // The Update run's job: the page is parsed on a worker while the window
+    // stays alive.
+    PageTree::ParseAside(bytes);
     // Reading creates a missing US.dat; a page without one label must not.
     std::array<MarketIndexRecord, Stock::USMarketSlots> records{};
     if (QFileInfo(Stock::USFile()).isFile()) {
         Stock::ReadUS();
         records = USMarket;
     }
-    if (MarketReaders::ParseUS(Misc::ReadFile(page), records) == 0)
+    if (MarketReaders::ParseUS(bytes, records) == 0)
         return;
     USMarket = records;
     Stock::SaveUS();

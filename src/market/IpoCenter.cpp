@@ -1,15 +1,14 @@
 // The IPO center: seven pages of one IPO data host, fetched over the socket
-// with their headers and cut at "<html>" when shown. Five are one-table
+// with their headers (which the page's tree leaves out). Five are one-table
 // calendars, one stacks the latest pricings, filings and withdrawals, one
 // lists the headlines.
 #include "market/MarketFrame.h"
 #include "market/MarketReaders.h"
 
 #include "collect/SheetCache.h"
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
+#include "core/PageTree.h"
 
 using namespace SheetFrame;
 
@@ -26,46 +25,18 @@ QList<T> Then(QList<T> first, T value, int last)
     return first;
 }
 
-// The page inside the socket reply, in CellText's one spelling: from
-// "<html>" up to "</html>".
-QByteArray HtmlPart(const QByteArray &reply) { return CutBetween(CellText::Page(reply), "<html>", "</html>"); }
-
-// A withdrawal cell's shown text, each line break of the page a line end.
-QByteArray ShownLines(QByteArray cell)
-{
-    QList<QByteArray> lines = Misc::CleanHTML(cell, true, false, false).split('\n');
-    for (QByteArray &line : lines)
-        line = CellText::Label(line);
-    return lines.join("\r\n");
-}
-
-// The withdrawals' cells: each "<td" up to the next "<td" of the row; what
-// follows the row's last "<td" is no cell.
-template<class Each>
-void ForEachOpenCell(QByteArrayView row, Each each)
-{
-    qsizetype o = row.indexOf("<td");
-    while (o >= 0) {
-        const qsizetype next = row.indexOf("<td", o + 1);
-        if (next < 0)
-            return;
-        each(row.sliced(o, next - o).toByteArray());
-        o = next;
-    }
-}
-
 } // namespace
 
-QByteArray SplitLastCell(QByteArrayView row, const char *separator)
+QList<QByteArray> SplitLastCell(QList<QByteArray> cells, QByteArrayView separator)
 {
-    QByteArray out = row.toByteArray();
-    const qsizetype last = out.lastIndexOf("<td");
-    if (last < 0)
-        return out;
-    QByteArray tail = out.mid(last);
-    tail.replace(separator, "</td><td>");
-    out.truncate(last);
-    return out + tail;
+    if (cells.isEmpty() || separator.isEmpty())
+        return cells;
+    const QByteArray last = cells.takeLast();
+    qsizetype from = 0;
+    for (qsizetype at; (at = last.indexOf(separator, from)) >= 0; from = at + separator.size())
+        cells.append(last.sliced(from, at - from).trimmed());
+    cells.append(last.sliced(from).trimmed());
+    return cells;
 }
 
 const IpoProfile &Profile(IpoCalendar calendar)
@@ -111,9 +82,10 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
     const LinkColumns::View &links = LinkColumns::Of(QString::fromLatin1(p.view));
     const bool registrations = calendar == IpoCalendar::Registrations;
     const bool withdrawals = calendar == IpoCalendar::Withdrawals;
-    const QByteArray page = HtmlPart(reply);
-    // The header row holding "More Info" is not walked.
-    const QByteArray block = CutBetween(page, "More Info", "</table>");
+    const auto tree = PageTree::Of(reply);
+    const PageTree &page = *tree;
+    // The rows after the head row that holds "More Info".
+    const QList<int> rows = MarketFrame::RowsAfter(page, "More Info");
 
     t.SetUp(3, p.cols);
     int r = 2;
@@ -121,15 +93,23 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
     // appended; the first one is no lower than they.
     if (!registrations)
         t.SetRowHeight(r, 2);
-    ForEachRow(block, [&](QByteArrayView pageRow) {
+    for (int pageRow : rows) {
+        // A withdrawal's cells keep their line breaks as line ends.
+        QList<QByteArray> texts;
+        for (int cell : MarketFrame::DataCells(page, pageRow))
+            texts.append(withdrawals ? page.Lines(cell).join("\r\n") : page.Text(cell));
         // The registrations' cells stay whole; the other calendars spread
         // their link words over columns of their own.
-        const QByteArray row = registrations ? pageRow.toByteArray() : SplitLastCell(pageRow, withdrawals ? ", " : ",");
+        if (!registrations)
+            texts = SplitLastCell(texts, withdrawals ? ", " : ",");
+        // A withdrawal's last link word is no cell: column 6 holds the
+        // program's own profile link.
+        if (withdrawals && !texts.isEmpty())
+            texts.removeLast();
         int c = 0;
-        const auto put = [&](QByteArray cell) {
-            const QByteArray text = withdrawals ? ShownLines(cell) : CellText::LabelOf(cell);
+        for (const QByteArray &text : std::as_const(texts)) {
             if (!t.PlaceCell(r, c, text))
-                return;
+                break;
             LinkLook(t, r, c, links);
             // The profile link of a withdrawal goes with its symbol.
             if (withdrawals && c == 2) {
@@ -138,18 +118,14 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
                 LinkLooks(t, r, links);
             }
             ++c;
-        };
-        if (withdrawals)
-            ForEachOpenCell(row, put);
-        else
-            ForEachCell(row, put);
+        }
         if (registrations)
             t.SetRowHeight(r, 2);
         ++r;
         t.AddRow();
         if (!registrations)
             t.SetRowHeight(r, 2);
-    });
+    }
 
     t.alignments = p.alignments;
     for (int c = 0; c <= p.centredHeaders; ++c)
@@ -176,28 +152,29 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
 
 void ReadIpoLatest(QByteArray &reply, SheetTable &t)
 {
-    const QByteArray page = HtmlPart(reply);
-    const qsizetype pricings = Need(CellText::FindShown(page, "Pricings"));
-    const qsizetype filings = Need(CellText::FindShown(page, "Filings", pricings));
-    const qsizetype withdrawals = Need(CellText::FindShown(page, "Withdrawals", filings));
-    const qsizetype news = Need(CellText::FindShown(page, "News", withdrawals));
+    const auto tree = PageTree::Of(reply);
+    const PageTree &p = *tree;
+    const PageTree::Hit pricings = p.Need(p.Find("Pricings"));
+    const PageTree::Hit filings = p.Need(p.Find("Filings", pricings.at));
+    const PageTree::Hit withdrawals = p.Need(p.Find("Withdrawals", filings.at));
+    const PageTree::Hit news = p.Need(p.Find("News", withdrawals.at));
 
     t.SetUp(3, 14);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_Last");
     int r = 1;
-    const auto walk = [&](qsizetype from, qsizetype to) {
-        const QByteArrayView section = QByteArrayView(page).sliced(from, to - from);
-        ForEachBetween(section, "<tr", "</tr>", [&](QByteArrayView pageRow) {
+    // A section's rows stand wholly between its heading and the next one.
+    const auto walk = [&](const PageTree::Hit &from, const PageTree::Hit &to) {
+        for (int pageRow : MarketFrame::RowsBetween(p, from.last, to.first)) {
             int c = 0;
-            ForEachCell(SplitLastCell(pageRow, ","), [&](QByteArray cell) {
-                if (t.PlaceCell(r, c, CellText::LabelOf(cell)))
+            for (const QByteArray &text : SplitLastCell(MarketFrame::CellTexts(p, pageRow), ",")) {
+                if (t.PlaceCell(r, c, text))
                     LinkLook(t, r, c, links);
                 ++c;
-            });
+            }
             ++r;
             t.AddRow();
             t.SetRowHeight(r, 2);
-        }, LeftOpen::EndsWalk);
+        }
     };
     // The first row of the next section lands on its subtitle's row.
     const auto subtitle = [&](const char *text) {
@@ -229,27 +206,17 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
 
 void ReadIpoNews(QByteArray &reply, SheetTable &t)
 {
-    const QByteArray page = HtmlPart(reply);
+    const auto tree = PageTree::Of(reply);
+    const PageTree &p = *tree;
 
     t.SetUp(2, 5);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_News");
-    for (qsizetype d = CellText::FindTag(page, "li"); d >= 0;) {
-        qsizetype e = CellText::FindTag(page, "li", d + 1);
-        const qsizetype next = e;
-        // The last item ends with its list, or with the page.
-        if (e < 0)
-            e = page.indexOf("</ul>", d);
-        if (e < 0)
-            e = page.indexOf("</ol>", d);
-        if (e < 0)
-            e = page.size();
-        const QByteArray item = page.mid(d, e - d);
-        const QByteArray link = LinkAddress(item);
+    for (int item : p.All("li")) {
+        const QByteArray link = LinkAddress(p, item);
         // "Headline - Source - Time" as three cells.
-        const QByteArray text = CellText::LabelOf(item).replace("- ", "\t");
+        const QByteArray text = p.Text(item).replace("- ", "\t");
         t.AddItem('\t' + text + '\t' + link);
         LinkLooks(t, t.Rows() - 1, links, !link.isEmpty());
-        d = next;
     }
 
     t.alignments = {1, 1, 4, 4};

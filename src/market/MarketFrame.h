@@ -1,11 +1,14 @@
 #pragma once
 // What the market lists share beyond the sheet frame: their messages do not
-// name a stock, and the steps their readers take on a page in CellText's one
-// spelling (tags in lower case, attributes quoted, "&nbsp;" for every
-// no-break space).
+// name a stock, and the questions their readers ask of a page's tree
+// (core/PageTree) beyond a table's rows and cells.
 #include "sheets/SheetFrame.h"
 
+#include <QByteArrayView>
+#include <QList>
 #include <optional>
+
+class PageTree;
 
 namespace MarketFrame {
 
@@ -20,11 +23,34 @@ inline SheetFrame::Messages Messages(QByteArray noData, std::optional<QByteArray
     };
 }
 
-// Header cells become ordinary cells, so a walk over the cells reads the
-// head row too.
-inline void HeaderCellsAsCells(QByteArray &page)
-{
-    page.replace("<th>", "<td>").replace("<th ", "<td ").replace("</th>", "</td>");
-}
+// The rows that stand wholly after node `from` and before node `to` (the end
+// of the page when None), in order: a list's rows between two of its labels,
+// whichever tables hold them. A row inside another one's cell (a company's
+// small table) is part of that cell, not a row of its own.
+QList<int> RowsBetween(const PageTree &page, int from, int to = -1);
+
+// The rows after the first place the page shows `label` up to where the
+// first table that ends after it ends: a list marked by a heading before its
+// table or by a cell of its head row. Raises MarkerMissing without either.
+QList<int> RowsAfter(const PageTree &page, QByteArrayView label);
+
+// A row's data cells (td); its header cells (th) are no data.
+QList<int> DataCells(const PageTree &page, int row);
+
+// The shown texts (PageTree::Text) of a row's data cells.
+QList<QByteArray> CellTexts(const PageTree &page, int row);
+
+// A cell's shown text (PageTree::Text) without the arrows (\xBB) the lists
+// write after their links.
+QByteArray ShownWithoutArrows(const PageTree &page, int cell);
+
+// A page row as AddItem takes it, its data cells' shown texts without the
+// link words and commas (SheetFrame::DropLinkWords), each followed by a Tab;
+// a cell left empty takes no column.
+QByteArray LineWithoutLinkWords(const PageTree &page, int row);
+
+// The first bold heading (<b>) whose shown text is `label`, or ends with it
+// when `ending`; None when the page shows none.
+int BoldHeading(const PageTree &page, QByteArrayView label, bool ending = false);
 
 } // namespace MarketFrame

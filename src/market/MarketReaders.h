@@ -22,9 +22,9 @@ enum class Action { Upgrades, Downgrades, Coverage };
 struct ActionList {
     const char *view;    // CurrentView
     const char *file;    // the cache file
-    const char *heading; // the text the list's table follows
+    const char *heading; // the shown text of the bold heading the list's table follows
     bool headingNeeded;  // without it the page has no list; else its first table stands in
-    bool coverage;       // cut to <html> .. </html> first; five columns
+    bool coverage;       // the heading ends with its text ("New Coverage"); five columns
     const char *title;   // over cell (1, 0)
     const char *message; // missing page or marker
 };
@@ -134,11 +134,11 @@ void ReadSplits(int mode, QByteArray &page, SheetTable &t);
 // The view of a splits calendar: "FMS" and the mode.
 QString SplitsView(int mode);
 
-// A row's last page cell split at each `separator` into cells of their own:
-// the link words of the IPO rows (the registrations' excepted) and the
-// world-market rows. Commas anywhere else (a company name, a figure with
-// thousands separators) stay in their cell.
-QByteArray SplitLastCell(QByteArrayView row, const char *separator);
+// A page row's cell texts with the last one's split at each `separator`
+// into texts of their own, each trimmed: the link words of the IPO rows (the
+// registrations' excepted) and the world-market rows. Commas anywhere else
+// (a company name, a figure with thousands separators) stay in their cell.
+QList<QByteArray> SplitLastCell(QList<QByteArray> cells, QByteArrayView separator);
 
 // --- the fillers and the Update run's jobs of the market lists; the main
 // window's members of the same names call them ---

@@ -5,13 +5,14 @@
 #include "market/MarketReaders.h"
 
 #include "collect/SheetCache.h"
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
-#include "core/Misc.h"
+#include "core/PageTree.h"
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
+
+#include <algorithm>
 
 using namespace SheetFrame;
 
@@ -62,40 +63,42 @@ void Title(SheetTable &t, const QByteArray &title)
         t.SetRowHeight(2, 1);
 }
 
-// The small table around each company's link becomes a cell of its own: the
-// table and its first row open where the company's cell closes, and the end
-// of that row and table goes. The page is in CellText's one spelling.
-QByteArray CompanyTablesAsCells(const QByteArray &page)
+// The one-pixel spacer row: a picture and nothing shown.
+bool IsSpacerRow(const PageTree &p, int row)
 {
-    QByteArray out;
-    qsizetype copied = 0;
-    for (qsizetype cell = page.indexOf("<td"); cell >= 0;) {
-        const qsizetype open = page.indexOf('>', cell) + 1;
-        if (open == 0)
-            break;
-        const QByteArrayView rest = QByteArrayView(page).sliced(open);
-        const qsizetype table = rest.startsWith("<table") ? rest.indexOf('>') : -1;
-        const qsizetype row = table >= 0 && rest.sliced(table + 1).startsWith("<tr") ? rest.indexOf('>', table + 1) : -1;
-        if (row < 0) {
-            cell = page.indexOf("<td", open);
-            continue;
-        }
-        // Without its end here, no table further on has one either.
-        const qsizetype close = page.indexOf("</tr></table>", open + row);
-        if (close < 0)
-            break;
-        out.append(page.constData() + copied, open - copied).append("</td>");
-        out.append(page.constData() + open + row + 1, close - (open + row + 1));
-        copied = close + qsizetype(sizeof "</tr></table>") - 1;
-        cell = page.indexOf("<td", copied);
-    }
-    return copied == 0 ? page : out.append(page.constData() + copied, page.size() - copied);
+    return p.Next("img", row, p.End(row)) != PageTree::None && p.Text(row).isEmpty();
 }
 
-// The one-pixel spacer row: a picture and nothing shown.
-bool IsSpacerRow(QByteArrayView row)
+// A screener row's news icon (an image of the site's news picture); None
+// when the row has none.
+int NewsIcon(const PageTree &p, int row)
 {
-    return row.contains("<img") && CellText::LabelOf(row.toByteArray()).isEmpty();
+    for (int img = p.Next("img", row, p.End(row)); img != PageTree::None; img = p.Next("img", img + 1, p.End(row)))
+        if (p.Attribute(img, "src").value_or(QString()).contains(QLatin1String("icon_news.gif")))
+            return img;
+    return PageTree::None;
+}
+
+// Whether a cell holds text, be it only a no-break space: blanks between
+// tags are none.
+bool HoldsText(const PageTree &p, int cell)
+{
+    for (int n = cell + 1; n < p.End(cell); ++n) {
+        if (p.KindOf(n) != PageTree::Kind::Text)
+            continue;
+        const QString data = p.Data(n);
+        if (std::any_of(data.begin(), data.end(), [](QChar c) { return !(c == u' ' || (c >= u'\t' && c <= u'\r')); }))
+            return true;
+    }
+    return false;
+}
+
+// The rows between the first place the page shows `from` and the next place
+// it shows `to`.
+QList<int> RowsBetweenLabels(const PageTree &p, QByteArrayView from, QByteArrayView to)
+{
+    const PageTree::Hit first = p.Need(p.Find(from));
+    return MarketFrame::RowsBetween(p, first.last, p.Need(p.Find(to, first.end)).first);
 }
 
 } // namespace
@@ -118,37 +121,37 @@ bool IsScreenerFile(const QString &file)
 
 void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, SheetTable &t)
 {
-    page = CellText::Page(page);
-    MarketFrame::HeaderCellsAsCells(page);
-    page.replace("\xBB", ""); // the links' arrows
-    page = CompanyTablesAsCells(page);
-    const QByteArray block = CutBetween(page, "<br>Ratio", "Show");
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    // The rows after the head that ends "P/E<br>Ratio", up to "Show"; the
+    // company's small table is part of its cell.
+    const QList<int> rows = RowsBetweenLabels(p, "<br>Ratio", "Show");
 
     t.SetUp(2, 10);
     const LinkColumns::View &links = LinkColumns::Of(u"BR");
-    ForEachBetween(block, "<tr", "</tr>", [&](QByteArrayView row) {
-        if (IsSpacerRow(row))
-            return;
+    for (int row : rows) {
+        if (IsSpacerRow(p, row))
+            continue;
         QByteArray line;
         QByteArray address;
         int count = 0;
-        ForEachCell(row, [&](QByteArray cell) {
+        for (int cell : p.Cells(row)) {
             if (count == 1) {
-                if (const QByteArray a = LinkAddress(cell); !a.isEmpty())
+                if (const QByteArray a = LinkAddress(p, cell); !a.isEmpty())
                     address = a;
             }
             // A cell that shows nothing takes no column.
-            const QByteArray text = CellText::LabelOf(cell);
+            const QByteArray text = MarketFrame::ShownWithoutArrows(p, cell);
             if (!text.isEmpty()) {
                 line += text + '\t';
                 ++count;
             }
-        });
+        }
         t.AddItem(line);
         if (!address.isEmpty())
             t.SetText(t.Rows() - 1, 9, address);
         LinkLooks(t, t.Rows() - 1, links, !address.isEmpty());
-    }, LeftOpen::EndsWalk);
+    }
 
     t.alignments = {4, 1, 1, 7, 7, 7, 7, 7, 7};
     for (int c = 0; c <= 7; ++c)
@@ -170,23 +173,27 @@ void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, 
 
 void ReadScreener(const QString &file, const QByteArray &title, QByteArray &page, SheetTable &t)
 {
-    page = CellText::Page(page);
-    MarketFrame::HeaderCellsAsCells(page);
-    page.replace("\xBB", ""); // the links' arrows
-    const QByteArray block = CutBetween(page, "Go To", "Here");
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    const QList<int> rows = RowsBetweenLabels(p, "Go To", "Here");
 
     t.SetUp(2, 9);
-    // A row ends at its news icon, a cell left open ends its row.
-    ForEachBetween(block, "<tr", "icon_news.gif", [&](QByteArrayView piece) {
+    // A list row holds its news icon; its cells are those before the icon's.
+    for (int row : rows) {
+        const int icon = NewsIcon(p, row);
+        if (icon == PageTree::None)
+            continue;
         QByteArray line;
-        ForEachBetween(piece, "<td", "</td>", [&](QByteArrayView cell) {
-            // An empty cell takes no column; a "&nbsp;" cell keeps its
+        for (int cell : p.Cells(row)) {
+            if (p.Within(icon, cell))
+                break;
+            // An empty cell takes no column; a no-break space keeps its
             // column, empty.
-            if (!CellText::Of(cell.toByteArray()).isEmpty())
-                line += '\t' + CellText::LabelOf(cell.toByteArray());
-        }, LeftOpen::EndsWalk);
+            if (HoldsText(p, cell))
+                line += '\t' + MarketFrame::ShownWithoutArrows(p, cell);
+        }
         t.AddItem(line);
-    }, LeftOpen::EndsWalk);
+    }
 
     ChangePictures(t, 2, 5);
     t.alignments = {4, 1, 1, 7, 7, 7, 7, 7};
@@ -197,8 +204,8 @@ void ReadScreener(const QString &file, const QByteArray &title, QByteArray &page
     t.sortFirst = 2;
     t.sortLast = t.Rows() - 1;
     t.widths = {4, 13, 12, 10, 0, 12, 12, 16, 16};
-    const QString p = file.left(4);
-    if (p == QLatin1String("BrDT") || p == QLatin1String("BrPU") || p == QLatin1String("BrPD"))
+    const QString kind = file.left(4);
+    if (kind == QLatin1String("BrDT") || kind == QLatin1String("BrPU") || kind == QLatin1String("BrPD"))
         t.headers = {"", "Symbol", "Company Name", "Price", "", "Change", "% Change", "Volume", "Dollars Traded"};
 }
 

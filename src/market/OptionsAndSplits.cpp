@@ -6,9 +6,9 @@
 
 #include "collect/SheetCache.h"
 #include "collect/StockJobs.h"
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 
 using namespace SheetFrame;
 
@@ -25,13 +25,14 @@ void ReadOptionSummary(int mode, QByteArray &page, SheetTable &t)
         {"Losers", "Top 10 Option Percentage Losers", "Pct Loss"},
     };
     if (mode < 0 || mode > 2)
-        Need(-1);
+        PageTree::Need(PageTree::None);
     const Table &table = tables[mode];
-    page = CellText::Page(page);
-    const QByteArray block = CutBetween(page, table.marker, "</table>");
+    const auto tree = PageTree::Of(page);
+    const QList<int> rows = MarketFrame::RowsAfter(*tree, table.marker);
 
     t.SetUp(1, 5);
-    ForEachRow(block, [&](QByteArrayView row) { t.AddItem(RowLine(row)); });
+    for (int row : rows)
+        t.AddItem(RowLine(*tree, row));
 
     t.alignments = {1, 7, 7, 7, 7};
     for (int c = 0; c < 5; ++c)
@@ -65,14 +66,14 @@ void ReadSplits(int mode, QByteArray &page, SheetTable &t)
 {
     const SplitsList *list = FindSplitsList(mode);
     if (!list)
-        Need(-1);
-    page = CellText::Page(page);
-    // Figures lose their separators, link cells their words.
-    DropLinkWords(page);
-    const QByteArray block = CutBetween(page, list->marker, "</table>");
+        PageTree::Need(PageTree::None);
+    const auto tree = PageTree::Of(page);
+    const QList<int> rows = MarketFrame::RowsAfter(*tree, list->marker);
 
     t.SetUp(2, 7);
-    ForEachRow(block, [&](QByteArrayView row) { t.AddItem(RowLine(row, true)); });
+    // Figures lose their separators, link cells their words.
+    for (int row : rows)
+        t.AddItem(MarketFrame::LineWithoutLinkWords(*tree, row));
 
     for (int c = 0; c < 7; ++c)
         t.Look(0, c).alignment = 3;

@@ -5,9 +5,9 @@
 #include "market/MarketReaders.h"
 
 #include "collect/SheetCache.h"
-#include "core/CellText.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
+#include "core/PageTree.h"
 #include "platform/FlexGrid.h"
 
 using namespace SheetFrame;
@@ -16,8 +16,9 @@ namespace MarketReaders {
 
 void ReadSurprises(QByteArray &page, SheetTable &t)
 {
-    page = CellText::Page(page);
-    const QByteArray block = CutTable(page, 0);
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    const int table = p.Need(p.Next("table", 0));
 
     t.SetUp(2, 5);
     t.SetRowHeight(0, 1);
@@ -26,9 +27,9 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
     // row is continued by the next one; a long one loses its cells after the
     // fifth, which take no column.
     int r = 0, c = 0;
-    ForEachRow(block, [&](QByteArrayView row) {
+    for (int row : p.Rows(table)) {
         int k = 0;
-        ForEachCell(row, [&](QByteArray cell) {
+        for (int cell : MarketFrame::DataCells(p, row)) {
             if (r == 1) {
                 t.Look(1, 0).backColor = White;
                 t.SetText(1, 1, "Top Daily Earnings");
@@ -44,7 +45,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
             if (r >= 2)
                 LinkLooks(t, r, links);
             if (k < 5) {
-                t.PlaceCell(r, c, CellText::LabelOf(cell));
+                t.PlaceCell(r, c, p.Text(cell));
                 if (k == 4) {
                     ++r;
                     c = -1;
@@ -53,8 +54,8 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
                 ++c;
             }
             ++k;
-        });
-    });
+        }
+    }
 
     t.alignments = {1, 1, 4, 4, 4};
     t.SetRowHeight(0, 1);
@@ -68,34 +69,30 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
 
 void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
 {
-    page = CellText::Page(page);
-    const QByteArray text = CutBetween(page, title, "All Rights Reserved");
+    const auto tree = PageTree::Of(page);
+    const PageTree &p = *tree;
+    // The three exchange tables between the title and the rights line.
+    const PageTree::Hit top = p.Need(p.Find(title));
+    const PageTree::Hit bottom = p.Need(p.Find("All Rights Reserved", top.end));
 
-    // The end of the next row from `from`: where its "</tr>" stands.
-    const auto rowEnd = [&text](qsizetype from) { return Need(text.indexOf("</tr>", Need(text.indexOf("<tr", from)))); };
-    const auto rowText = [&text](qsizetype from) {
-        const qsizetype s = Need(text.indexOf("<tr", from));
-        return CellText::LabelOf(text.mid(s, Need(text.indexOf("</tr>", s)) - s));
-    };
     struct Section {
         QByteArray heading;
-        QByteArray block;
+        QList<int> rows;
     };
     QList<Section> sections;
     // The first table opens with its heading row; the others with a row
-    // before it. Past the last table the search starts again at the top.
-    qsizetype at = 0;
+    // before it; a row of column heads follows the heading. Past the last
+    // table the search starts again at the first.
+    int table = PageTree::None;
     for (int s = 0; s < 3; ++s) {
-        qsizetype table = text.indexOf("<table", at);
-        if (table < 0)
-            table = Need(text.indexOf("<table"));
-        qsizetype headStart = s == 0 ? table : rowEnd(table);
-        Section section;
-        section.heading = rowText(headStart);
-        const qsizetype blockStart = rowEnd(rowEnd(headStart));
-        at = Need(text.indexOf("</table>", blockStart));
-        section.block = text.mid(blockStart, at - blockStart);
-        sections.append(section);
+        int next = p.Next("table", table == PageTree::None ? top.last + 1 : p.End(table), bottom.first);
+        if (next == PageTree::None)
+            next = p.Need(p.Next("table", top.last + 1, bottom.first));
+        table = next;
+        const QList<int> rows = p.Rows(table);
+        const int heading = s == 0 ? 0 : 1;
+        p.Need(rows.size() > heading + 1 ? rows[heading + 1] : PageTree::None);
+        sections.append({p.Text(rows[heading]), rows.mid(heading + 2)});
     }
 
     t.SetUp(6, 9);
@@ -112,16 +109,16 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
             look.backColor = 0xFFFF; // yellow
             look.textStyle = FlexGrid::flexTextRaisedLight;
         }
-        ForEachBetween(s.block, "<tr", "</tr>", [&](QByteArrayView row) {
+        for (int row : s.rows) {
             int c = 0;
-            ForEachCell(row, [&](QByteArray cell) {
-                if (t.PlaceCell(r, c, CellText::LabelOf(cell)))
+            for (int cell : MarketFrame::DataCells(p, row)) {
+                if (t.PlaceCell(r, c, p.Text(cell)))
                     LinkLook(t, r, c, links);
                 ++c;
-            });
+            }
             ++r;
             t.AddRow();
-        }, LeftOpen::EndsWalk);
+        }
         ++r;
     }
 

@@ -231,6 +231,18 @@ private Q_SLOTS:
         QCOMPARE(t.Text(0), QByteArray());
     }
 
+    // A marker the site writes into an attribute is found by its value,
+    // whatever the attribute's name, not in the shown text.
+    void findInAttribute()
+    {
+        const PageTree t("<p>/Breadcrumb</p><span CLASS='x /Breadcrumb'>a</span><a href=\"/Breadcrumb/r\">b</a>");
+        const QList<int> span = t.All("span"), links = t.All("a");
+        QCOMPARE(t.FindInAttribute("/Breadcrumb"), span[0]);
+        QCOMPARE(t.FindInAttribute("/Breadcrumb", span[0] + 1), links[0]);
+        QCOMPARE(t.FindInAttribute("/Breadcrumb", links[0] + 1), PageTree::None);
+        QCOMPARE(t.FindInAttribute("Reports"), PageTree::None);
+    }
+
     // A reader's tree is parsed once for the same bytes.
     void oneParse()
     {

@@ -2,6 +2,7 @@
 // percentage movers, mover and screener lists, broker reports; their
 // messages, the zoom hand-over and the sort of their data rows.
 #include "sheets/SheetFixture.h"
+#include "MarketForms.h"
 #include "common/TestRegistry.h"
 #include "market/MarketReaders.h"
 #include "platform/Artwork.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 
 using namespace tw::test;
+namespace Forms = tw::test::MarketForms;
 
 namespace {
 
@@ -138,8 +140,9 @@ private Q_SLOTS:
         QTest::newRow("coverage in capital HTML") << 2 << "Coverage.sh"
                                                   << QByteArray("<HTML><b>New Coverage</b>" + cover + "</HTML>")
                                                   << QString() << "Coverage Initiated" << "Zeta Corp";
-        QTest::newRow("coverage without html") << 2 << "Coverage.sh" << QByteArray("<b>Coverage</b>" + cover) << cov << ""
-                                               << "";
+        // A browser implies the <html> the page leaves out.
+        QTest::newRow("coverage without html") << 2 << "Coverage.sh" << QByteArray("<b>Coverage</b>" + cover) << QString()
+                                               << "Coverage Initiated" << "Zeta Corp";
         // A row wider than the list loses the cells past its last column.
         QTest::newRow("coverage row of six") << 2 << "Coverage.sh"
                                              << QByteArray("<html>Coverage</b>" + table + "</html>") << QString()
@@ -147,13 +150,18 @@ private Q_SLOTS:
         QTest::newRow("upgrades row of seven")
             << 0 << "Upgrade.sh" << QByteArray("<b>Upgrades</b>" + QByteArray(table).replace("<td>x</td>", "<td>x</td><td>g</td>"))
             << QString() << "Upgrades" << "Acme Corp";
-        QTest::newRow("row left open") << 0 << "Upgrade.sh"
-                                       << QByteArray("<b>Upgrades</b><table><tr><td>a</td><tr><td>b</td></table>") << up
-                                       << "" << "";
-        QTest::newRow("cell left open") << 0 << "Upgrade.sh"
-                                        << QByteArray("<b>Upgrades</b><table><tr><td>a</tr></table>") << up << "" << "";
-        QTest::newRow("no table end") << 0 << "Upgrade.sh" << QByteArray("<b>Upgrades</b><table><tr><td>a</td></tr>")
-                                      << up << "" << "";
+        // Rows and cells whose end tags the page leaves out, and a table
+        // left open at the page's end, are whole as a browser reads them.
+        QTest::newRow("end tags left out") << 0 << "Upgrade.sh" << Forms::EndTagsLeftOut("<b>Upgrades</b>" + table)
+                                           << QString() << "Upgrades" << "Acme Corp";
+        QTest::newRow("no table end") << 0 << "Upgrade.sh" << QByteArray("<b>Upgrades</b>" + table).replace("</table>", "")
+                                      << QString() << "Upgrades" << "Acme Corp";
+        QTest::newRow("no table after the heading") << 0 << "Upgrade.sh" << QByteArray("<b>Upgrades</b><p>Acme Corp</p>")
+                                                    << up << "" << "";
+        // A script's text is no heading.
+        QTest::newRow("heading only in a script")
+            << 0 << "Upgrade.sh" << QByteArray("<script>var heading = '<b>Upgrades</b>';</script>" + table) << up << ""
+            << "";
         QTest::newRow("table far into the page") << 0 << "Upgrade.sh" << QByteArray(LongLead + "<b>Upgrades</b>" + table)
                                                  << QString() << "Upgrades" << "Acme Corp";
     }
@@ -504,6 +512,16 @@ private Q_SLOTS:
         QCOMPARE(fg()->RowHeight(1), f.base());
         QCOMPARE(f.Percent(3), 0);
 
+        // A page whose comments a minifier dropped: the recommendations are
+        // the table after today's reports, as a browser shows them.
+        const QStringList recommendations = SheetFixture::Cells(fg());
+        SheetFixture::WritePage(QStringLiteral("M_BRP.Sh"), QByteArray(BrokerPage()).replace("<!-- START BLOOMBERG NEWS -->", ""));
+        f.main->FG_M_BRP(1);
+        QCOMPARE(SheetFixture::Cells(fg()), recommendations);
+        SheetFixture::WritePage(QStringLiteral("M_BRP.Sh"), QByteArray(BrokerPage()).replace("<!-- START BLOOMBERG NEWS --><table>", "<p>"));
+        f.main->FG_M_BRP(1);
+        f.ExpectMessage(QStringLiteral("Data is not available, connect to Internet, and update again ."));
+
         // Without the breadcrumb, and no table before the reports: the
         // block starts after the first row of the page's first table, so
         // the reports show under their headings.
@@ -525,9 +543,9 @@ private Q_SLOTS:
         }
     }
 
-    // A row or cell left open ends each walk as its list says: the list's
-    // message, or the rows read so far; a list far into the page reads as
-    // one at its start.
+    // A page that really lacks a part of its list gives the list's message,
+    // or the rows read up to there; a list far into the page reads as one at
+    // its start.
     void openTagsAndFarLists_data()
     {
         QTest::addColumn<QString>("file");
@@ -537,36 +555,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("row"); // where `symbol` shows; -1: none
         QTest::addColumn<int>("col");
         QTest::addColumn<QString>("symbol");
-        const QByteArray acme = CellsRow({"1", Company("Acme", "http://x.test/a"), "ACME", "+1%", "1", "1.00", "+0.10", "1"});
         const QByteArray movers = MoversPage({{"1", Company("Acme", ""), "ACME", "+1%", "1", "1.00", "+0.10", "1"}});
         const QByteArray percent = PercentPage("Percentage Winners");
-        QTest::newRow("mover row left open")
-            << "brPG_Q.Sh" << QByteArray("<BR>Ratio</td></tr>" + acme + "<tr><td>2</td><td>ZETA</td> Show") << QString()
-            << 3 << 2 << 2 << "ACME";
-        QTest::newRow("mover cell left open") << "brPG_Q.Sh" << QByteArray("<BR>Ratio</td></tr><tr><td>1</tr> Show")
-                                              << "No data for: Largest % Gain in Price (NASDAQ)" << 1 << -1 << 0 << "";
+        QTest::newRow("movers without their end label")
+            << "brPG_Q.Sh" << QByteArray(movers).replace("Show next 25", "Next 25")
+            << "No data for: Largest % Gain in Price (NASDAQ)" << 1 << -1 << 0 << "";
         QTest::newRow("movers far into the page") << "brPG_Q.Sh" << QByteArray(LongLead + movers) << QString() << 5 << 2
                                                   << 2 << "ACME";
-        QTest::newRow("screener cell left open")
-            << "BrDT_N.Sh" << QByteArray("Go To<tr><td>MSFT</td><td>Micro<img src=icon_news.gif></td></tr> Here")
-            << QString() << 3 << 2 << 1 << "MSFT";
         QTest::newRow("screener row without its icon")
-            << "BrDT_N.Sh" << QByteArray("Go To<tr><td>MSFT</td><td>Micro</td></tr> Here") << QString() << 2 << -1 << 0
-            << "";
-        QTest::newRow("broker row left open")
-            << "M_BRP.Sh" << QByteArray("/Breadcrumb</table><table><tr><td>h</td></tr><tr><td>ACME</td></table>")
+            << "BrDT_N.Sh" << QByteArray("Go To<table><tr><td>MSFT</td><td>Micro</td></tr></table> Here") << QString() << 2
+            << -1 << 0 << "";
+        QTest::newRow("no table behind the breadcrumb's")
+            << "M_BRP.Sh" << QByteArray("<table><tr><td class=\"/Breadcrumb\">h</td></tr></table><p>ACME</p>")
             << "Data is not available, connect to Internet, and update again ." << 1 << -1 << 0 << "";
         QTest::newRow("broker reports far into the page") << "M_BRP.Sh" << QByteArray(LongLead + BrokerPage()) << QString()
                                                           << 4 << 3 << 0 << "ZETA";
-        QTest::newRow("surprise cell left open")
-            << "25_surp.Sh" << QByteArray("<table><tr><td>IBM</tr></table>")
+        QTest::newRow("surprises without a table")
+            << "25_surp.Sh" << QByteArray("<p>IBM Intl Business 1.10</p>")
             << "The 25 Top Earning data is bad, connect to Internet, and update again." << 1 << -1 << 0 << "";
-        // The last section's only row left open: its heading and no data.
-        QTest::newRow("percent row left open")
-            << "mwwinners.Sh" << QByteArray(percent).replace("</tr></table><p>All", "</table><p>All") << QString() << 8 << 6
-            << 3 << "AMEX";
-        QTest::newRow("percent cell left open")
-            << "mwwinners.Sh" << QByteArray(percent).replace("&nbsp;</td></tr></table><table>", "&nbsp;</tr></table><table>")
+        // The last section without data: its heading and no row.
+        QByteArray noAmex = percent;
+        const qsizetype ccc = noAmex.indexOf("<tr><td>1</td><td>CCC");
+        noAmex.remove(ccc, noAmex.indexOf("</tr>", ccc) + 5 - ccc);
+        QTest::newRow("percent movers, a section without data") << "mwwinners.Sh" << noAmex << QString() << 8 << 6 << 3
+                                                                << "AMEX";
+        QTest::newRow("percent movers without the rights line")
+            << "mwwinners.Sh" << QByteArray(percent).replace("All Rights Reserved", "All rights reserved")
             << "No Data were found" << 1 << -1 << 0 << "";
         QTest::newRow("percent movers far into the page") << "mwwinners.Sh" << QByteArray(LongLead + percent) << QString()
                                                           << 9 << 7 << 1 << "CCC";
@@ -625,6 +639,20 @@ private Q_SLOTS:
         QTest::newRow("winners, &#160;") << "mwwinners.Sh" << winners << QByteArray(winners).replace("&nbsp;", "&#160;");
         QTest::newRow("upgrades, <th>") << "Upgrade.sh" << UpgradesPage
                                         << QByteArray(UpgradesPage).replace("<TH>", "<th>").replace("</TH>", "</th>");
+        // Forms real tools write: a browser builds the same tree of them.
+        QTest::newRow("movers, <tbody> inserted") << "brPG_Q.Sh" << movers << Forms::TbodyInserted(movers);
+        QTest::newRow("movers, end tags left out") << "brPG_Q.Sh" << movers << Forms::EndTagsLeftOut(movers);
+        QTest::newRow("movers, a soft hyphen in a name")
+            << "brPG_Q.Sh" << movers << QByteArray(movers).replace("Acme Corp", "Ac&shy;me Corp");
+        QTest::newRow("screener, end tags left out") << "BrDT_Q.Sh" << ScreenerPage << Forms::EndTagsLeftOut(ScreenerPage);
+        QTest::newRow("screener, its labels repeated in a script")
+            << "BrDT_Q.Sh" << ScreenerPage << Forms::RepeatedInScript(ScreenerPage, "Go To page 1. Click Here");
+        QTest::newRow("winners, end tags left out") << "mwwinners.Sh" << winners << Forms::EndTagsLeftOut(winners);
+        QTest::newRow("upgrades, end tags left out") << "Upgrade.sh" << UpgradesPage << Forms::EndTagsLeftOut(UpgradesPage);
+        QTest::newRow("upgrades, a soft hyphen in the heading")
+            << "Upgrade.sh" << UpgradesPage << QByteArray(UpgradesPage).replace("<b>Upgrades", "<b>Up&shy;grades");
+        QTest::newRow("broker reports, end tags left out") << "M_BRP.Sh" << BrokerPage() << Forms::EndTagsLeftOut(BrokerPage());
+        QTest::newRow("broker reports, <tbody> inserted") << "M_BRP.Sh" << BrokerPage() << Forms::TbodyInserted(BrokerPage());
     }
     void sameAsPlain()
     {
@@ -638,6 +666,8 @@ private Q_SLOTS:
                 f.main->FG_WinLos(file);
             else if (file == QLatin1String("Upgrade.sh"))
                 f.main->FG_Upgrade();
+            else if (file == QLatin1String("M_BRP.Sh"))
+                f.main->FG_M_BRP(0);
             else
                 f.main->FG_BR(file);
             return SheetFixture::Cells(fg());

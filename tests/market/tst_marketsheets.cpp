@@ -2,6 +2,7 @@
 // index tables, the option summary and the splits calendars, drawn from
 // cached pages (and US.dat): their cells, looks, hidden rows and messages.
 #include "sheets/SheetFixture.h"
+#include "MarketForms.h"
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
 #include "market/MarketReaders.h"
@@ -11,8 +12,12 @@
 #include "sheets/GridInteraction.h"
 
 #include <QFileInfo>
+#include <QMap>
+
+#include <functional>
 
 using namespace tw::test;
+namespace Forms = tw::test::MarketForms;
 
 namespace {
 
@@ -77,6 +82,16 @@ QByteArray OptionPage()
         page += "</table>";
     }
     return page + "</html>";
+}
+
+// The latest IPO events: two pricings, a filing, no withdrawal.
+QByteArray LatestPage()
+{
+    const QByteArray priced = CellsRow({"06/01", "PRCD", "Priced Co, Inc.", "10.00", "Priced", "News, Chart"});
+    const QByteArray filed = CellsRow({"06/02", "FILD", "Filed Co", "12.00", "Filed", "News"});
+    return HttpHead + "<html><b>Pricings</b><table>" + CellsRow({"2 this week"}) + priced + priced
+           + "</table><b>Filings</b><table>" + CellsRow({"1 this week"}) + filed + "</table><b>Withdrawals</b><table>"
+           + CellsRow({"none"}) + "</table><b>News</b></html>";
 }
 
 QByteArray SplitsPage(const QByteArray &headRow, const QList<QByteArray> &rows)
@@ -218,11 +233,7 @@ private Q_SLOTS:
     // Three sections stacked under their subtitles: p + f + w + 3 rows.
     void latestEvents()
     {
-        const QByteArray priced = CellsRow({"06/01", "PRCD", "Priced Co, Inc.", "10.00", "Priced", "News, Chart"});
-        const QByteArray filed = CellsRow({"06/02", "FILD", "Filed Co", "12.00", "Filed", "News"});
-        const QByteArray page = HttpHead + "<html><b>Pricings</b><table>" + CellsRow({"2 this week"}) + priced + priced
-                                + "</table><b>Filings</b><table>" + CellsRow({"1 this week"}) + filed
-                                + "</table><b>Withdrawals</b><table>" + CellsRow({"none"}) + "</table><b>News</b></html>";
+        const QByteArray page = LatestPage();
         SheetFixture::WritePage(QStringLiteral("IPO_lts.sh"), page);
         f.OpenNode("ipo_last");
         QCOMPARE(CurrentView, QStringLiteral("IPO_Last"));
@@ -297,9 +308,13 @@ private Q_SLOTS:
         ClickCell(fg(), 2, 1);
         QCOMPARE(Shell::Opened(), QStringList{Hosts::Url(QStringLiteral("BizNewsHost"), QStringLiteral("/n/i/x.html"))});
 
-        QByteArray noHtml = page;
-        noHtml.replace("<html>", "<body>");
-        SheetFixture::WritePage(QStringLiteral("IPO_News.sh"), noHtml);
+        // Without <html> the page is the same to a browser, which implies it.
+        const QStringList items = SheetFixture::Cells(fg());
+        SheetFixture::WritePage(QStringLiteral("IPO_News.sh"), Forms::DocumentTagsLeftOut(page));
+        f.main->FG_IPO_News();
+        QCOMPARE(SheetFixture::Cells(fg()), items);
+
+        QFile::remove(AppFolder + QStringLiteral("/Cache/DataSheet/IPO_News.sh"));
         f.main->FG_IPO_News();
         f.ExpectMessage(QStringLiteral("Tickerwatch do not have IPO News informain."));
     }
@@ -320,7 +335,11 @@ private Q_SLOTS:
         // the table's head row (header cells are never read) is an empty row.
         QTest::newRow("money market at Last") << "F_LMM" << QByteArray("<p>Last update</p>" + table) << "";
         QTest::newRow("money market missing") << "F_LMM" << QByteArray() << QString();
-        QTest::newRow("no table end") << "F_Stagecoach" << QByteArray("<p>Date</p><table>" + fund) << QString();
+        QTest::newRow("no table after the marker") << "F_Stagecoach" << QByteArray("<p>Date</p><p>ABCDX 10.12</p>") << QString();
+        // End tags the page leaves out, the table's too, a browser implies.
+        QTest::newRow("end tags left out") << "F_Stagecoach"
+                                           << Forms::EndTagsLeftOut("<html>" + table).replace("</TABLE>", "")
+                                           << "ABCDX";
     }
     void funds()
     {
@@ -428,6 +447,12 @@ private Q_SLOTS:
         SheetFixture::WritePage(QStringLiteral("US.Sh"), "<html>nothing</html>");
         f.main->Parse_US();
         QCOMPARE(TestEnv::ReadAll(Stock::USFile()), saved);
+        // A row that stands only in a script is none of the page's.
+        SheetFixture::WritePage(QStringLiteral("US.Sh"),
+                                "<html><script>document.write('<table><tr><td>30 Industrials</td><td>^DJI</td><td>t</td>"
+                                "<td>9</td><td>+9</td><td>+9%</td></tr></table>');</script><p>closed</p></html>");
+        f.main->Parse_US();
+        QCOMPARE(TestEnv::ReadAll(Stock::USFile()), saved);
         QFile::remove(Stock::USFile());
         f.main->Parse_US();
         QVERIFY(!QFile::exists(Stock::USFile()));
@@ -453,7 +478,7 @@ private Q_SLOTS:
             const char *name;
             QByteArray form;
         } forms[] = {{"decimal reference", "&#160;"},     {"hex reference", "&#xA0;"},
-                     {"entity in capitals", "&NBSP;"},    {"entity without semicolon", "&nbsp"},
+                     {"hex reference in capitals", "&#XA0;"}, {"entity without semicolon", "&nbsp"},
                      {"UTF-8 no-break space", "\xC2\xA0"}, {"tab", "\t"}};
         for (const auto &f : forms) {
             QTest::addRow("%s before", f.name) << f.form + "Composite" << f.form + "^NYA";
@@ -466,9 +491,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, symbol);
         USMarket.fill(Index("old", "old", "old", "old"));
         QVERIFY(Stock::SaveUS());
-        SheetFixture::WritePage(QStringLiteral("US.Sh"), USPage({{"30 Industrials", "^DJI", "t0", "l0", "+0", "p0"},
-                                                                 {label, symbol, "t5", "l5", "+5", "p5"},
-                                                                 {"Composite&nbsp;", "^IXIC", "t8", "l8", "+8", "p8"}}));
+        QByteArray page = USPage({{"30 Industrials", "^DJI", "t0", "l0", "+0", "p0"},
+                                  {label, symbol, "t5", "l5", "+5", "p5"},
+                                  {"Composite&nbsp;", "^IXIC", "t8", "l8", "+8", "p8"}});
+        // UTF-8 bytes are UTF-8 where the page says so.
+        if (label.contains("\xC2"))
+            page.prepend("<meta charset=\"utf-8\">");
+        SheetFixture::WritePage(QStringLiteral("US.Sh"), page);
         f.main->Parse_US();
         USMarket.fill({});
         QVERIFY(Stock::ReadUS());
@@ -674,6 +703,119 @@ private Q_SLOTS:
         f.main->FG_SplitsCalendar(0);
         f.ExpectMessage(QStringLiteral("Data is not available, connect to Internet, and update again ."));
         QCOMPARE(CurrentView, QStringLiteral("FMS0"));
+    }
+
+    // A sheet's page in a form real tools write, which a browser shows as
+    // the page itself, gives the grid of the page.
+    void sameAsPlain_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("page");
+        const QList<std::pair<const char *, QByteArray>> pages{
+            {"IPO_Reg.sh", IpoPage({CellsRow({"06/01", "New Co", "NEWC", "1,000", "$10M", "12.00", "06/20", "Profile, News"})},
+                                   "<HTML>")},
+            {"IPO_Prc.sh", IpoPage({CellsRow({"06/01", "Acme, Inc.", "ACME", "10.00", "11.00", "News, Chart, Profile"})})},
+            {"IPO_wp.sh", IpoPage({CellsRow({"06/03", "Abc<br>Two", "ABC", "300", "7.00", "05/03", "Profile"})})},
+            {"IPO_lts.sh", LatestPage()},
+            {"Market.Sh", WorldPage(2)},
+            {"F_Conv.Sh", "<html><TABLE><TR><TH>Symbol</TH><TH>Date</TH></TR>"
+                          + CellsRow({"ABCDX", "Abc Fund", "10.12", "-0.05", "06/02"})
+                          + CellsRow({"UPPX", "Up Fund", "9.00", "+0.05", "06/02"}) + "</TABLE></html>"},
+            {"OptSum.Sh", OptionPage()},
+            {"FMS_Tech.Sh", SplitsPage("<tr><td><b>Tech Stocks with The Most Splits</b></td></tr>",
+                                       {CellsRow({"GHI", "Ghi Co", "7", "News", "Chart"}), CellsRow({"JKL", "Jkl Co", "4"})})},
+            {"US.Sh", USPage({{"30 Industrials", "^DJI", "4:01pm", "8,897.81", "+65.32", "+0.74%"},
+                              {"Composite", "^IXIC", "t", "4", "+4", "+4%"}})},
+        };
+        const struct {
+            const char *name;
+            QByteArray (*form)(const QByteArray &);
+        } forms[] = {{"end tags left out", Forms::EndTagsLeftOut},
+                     {"<tbody> inserted", Forms::TbodyInserted},
+                     {"<html>, <head> and <body> left out", Forms::DocumentTagsLeftOut}};
+        for (const auto &[file, plain] : pages)
+            for (const auto &form : forms)
+                if (form.form(plain) != plain)
+                    QTest::addRow("%s, %s", file, form.name) << QString::fromLatin1(file) << plain << form.form(plain);
+    }
+    void sameAsPlain()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        const QMap<QString, std::function<void()>> fillers{
+            {"IPO_Reg.sh", [this] { f.main->FG_IPO_Reg(); }},
+            {"IPO_Prc.sh", [this] { f.main->FG_IPO_Price(); }},
+            {"IPO_wp.sh", [this] { f.main->FG_IPO_With(); }},
+            {"IPO_lts.sh", [this] { f.main->FG_IPO_Last(); }},
+            {"Market.Sh", [this] { f.main->FG_WMarket(); }},
+            {"F_Conv.Sh", [this] { f.main->FG_Funds(QStringLiteral("F_Conv")); }},
+            {"OptSum.Sh", [this] { f.main->FG_OptSum(1); }},
+            {"FMS_Tech.Sh", [this] { f.main->FG_SplitsCalendar(4); }},
+            {"US.Sh",
+             [this] {
+                 QFile::remove(Stock::USFile());
+                 f.main->Parse_US();
+                 f.main->FG_USMarket();
+             }},
+        };
+        const auto fill = [&](const QByteArray &bytes) {
+            SheetFixture::WritePage(file, bytes);
+            fillers.value(file)();
+            return SheetFixture::Cells(fg());
+        };
+        const QStringList want = fill(plain);
+        QVERIFY(want.size() > 3);
+        QCOMPARE(fill(page), want);
+    }
+
+    // A sheet's label that stands only in a script (a page's data block) is
+    // not on the page: the sheet's message.
+    void labelOnlyInScript_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("message");
+        const auto script = [](const QByteArray &page, const QByteArray &label, const QByteArray &instead) {
+            return Forms::RepeatedInScript(QByteArray(page).replace(label, instead), label);
+        };
+        QTest::newRow("IPO pricings") << "IPO_Prc.sh"
+                                      << script(IpoPage({CellsRow({"06/01", "Acme", "ACME", "10.00", "11.00", "News"})}),
+                                                "More Info", "More")
+                                      << "Tickerwatch do not have IPO Prices informain.";
+        QTest::newRow("latest IPO events") << "IPO_lts.sh" << script(LatestPage(), "<b>Filings</b>", "")
+                                           << "Tickerwatch do not have Latest IPO Events informain.";
+        QTest::newRow("fund list") << "F_Conv.Sh"
+                                   << script("<html><table><tr><th>Day</th></tr>"
+                                                 + CellsRow({"ABCDX", "Abc Fund", "10.12", "-0.05", "06/02"}) + "</table>",
+                                             "Date", "Date")
+                                   << "Tickerwatch do not have Largest Convertible Bond Funds informain.";
+        QTest::newRow("option gainers") << "OptSum.Sh" << script(OptionPage(), "Gainers", "Winners")
+                                        << "Tickerwatch do not have Options market informain.";
+        QTest::newRow("top tech splits")
+            << "FMS_Tech.Sh"
+            << script(SplitsPage("<tr><td><b>Tech Stocks with The Most Splits</b></td></tr>", {CellsRow({"GHI", "Ghi Co", "7"})}),
+                      "Tech Stocks with The Most Splits", "Tech Stocks")
+            << "Data is not available, connect to Internet, and update again .";
+    }
+    void labelOnlyInScript()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, message);
+        SheetFixture::WritePage(file, page);
+        if (file == QLatin1String("IPO_Prc.sh"))
+            f.main->FG_IPO_Price();
+        else if (file == QLatin1String("IPO_lts.sh"))
+            f.main->FG_IPO_Last();
+        else if (file == QLatin1String("F_Conv.Sh"))
+            f.main->FG_Funds(QStringLiteral("F_Conv"));
+        else if (file == QLatin1String("OptSum.Sh"))
+            f.main->FG_OptSum(1);
+        else
+            f.main->FG_SplitsCalendar(4);
+        f.ExpectMessage(message);
     }
 
     // None of these views sorts: a double-click leaves grid and order alone.
