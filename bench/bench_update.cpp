@@ -3,100 +3,34 @@
 // a plain socket client (and with curl where it is installed); and the longest
 // time the event loop went without a turn during the run.
 #include "Bench.h"
+#include "SampleRun.h"
 
-#include "../tools/samplesite/Protocol.h"
 #include "collect/UpdateJobs.h"
-#include "core/AppFolder.h"
-#include "core/Hosts.h"
 #include "core/Settings.h"
 #include "core/Stock.h"
-#include "platform/Dialogs.h"
 #include "platform/Inet.h"
-#include "platform/Registry.h"
 #include "shell/Options.h"
 #include "shell/frmMain.h"
 
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
 
-QList<QByteArray> LoggedRequests(const QString &log)
-{
-    QFile f(log);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray all = f.readAll();
-    const QByteArray sep = SampleSiteProtocol::RequestLogSeparator;
-    QList<QByteArray> out;
-    for (qsizetype at = 0, next; (next = all.indexOf(sep, at)) >= 0; at = next + sep.size())
-        out.append(all.mid(at, next - at));
-    return out;
-}
-
-// One request at a time, each on its own connection, read to the close;
-// with a folder, each reply is also written to a file of its own there.
-qint64 PlainClient(quint16 port, const QList<QByteArray> &requests, const QString &folder = QString())
-{
-    qint64 bytes = 0;
-    int n = 0;
-    for (const QByteArray &request : requests) {
-        QTcpSocket s;
-        s.connectToHost(QHostAddress::LocalHost, port);
-        if (!s.waitForConnected(5000))
-            return -1;
-        s.write(request);
-        QByteArray reply;
-        while (s.state() == QAbstractSocket::ConnectedState && s.waitForReadyRead(5000))
-            reply += s.readAll();
-        reply += s.readAll();
-        bytes += reply.size();
-        if (!folder.isEmpty()) {
-            QFile f(folder + QStringLiteral("/page%1").arg(n++));
-            if (f.open(QIODevice::WriteOnly))
-                f.write(reply);
-        }
-    }
-    return bytes;
-}
-
-
-// A data folder and settings store of its own, and the sample site on a free
-// port logging every request; 0 when the site did not start.
+// The sample site and the main window for a 201-stock set; 0 when the site
+// did not start.
 quint16 StartRun(const QTemporaryDir &dir, QProcess &site, const QString &log)
 {
-    AppFolder = dir.path() + QStringLiteral("/data");
-    QDir().mkpath(AppFolder + QStringLiteral("/Cache/DataSheet"));
-    QDir().mkpath(AppFolder + QStringLiteral("/Cache/News"));
-    Registry::instance().Open(dir.path() + QStringLiteral("/Tickerwatch.reg"));
-    Registry::instance().CreateKey(QStringLiteral("HKEY_CURRENT_USER\\") + Settings::GroupsPath);
-    Dialogs::SetScripted(true);
-
-    site.start(QStringLiteral(TW_SAMPLESITE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log});
-    QDeadlineTimer deadline(10000);
-    while (!site.canReadLine() && !deadline.hasExpired())
-        site.waitForReadyRead(100);
-    const QByteArray line = site.readLine().trimmed();
-    const quint16 port = quint16(line.mid(qsizetype(sizeof(SampleSiteProtocol::ListeningPrefix)) - 1).toUInt());
-    if (!port)
-        return 0;
-    Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(port));
-
+    QList<QByteArray> symbols;
     for (int i = 0; i < Stock::StockSlots; ++i)
-        Stocks[size_t(i)].Symbol = "S" + QByteArray::number(i);
-    StockCount = Stock::StockSlots;
-    frmMain *m = frmMain::Instance();
-    m->BaseCaption = m->windowTitle();
-    m->Inet1->SetAccessType(Inet::icDirect); // as the start-up sets it without a proxy
-    return port;
+        symbols << "S" + QByteArray::number(i);
+    return bench::StartSampleRun(dir, site, log, symbols);
 }
 
 // Only these update boxes ticked; the variable named by env ("5,7,8")
@@ -163,14 +97,6 @@ double CurlMs(const QString &curl, const QList<QByteArray> &requests, quint16 po
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-void EndRun(QProcess &site)
-{
-    frmMain::Unload();
-    Options::Unload();
-    site.terminate();
-    site.waitForFinished(3000);
-}
-
 } // namespace
 
 TW_BENCH(update)
@@ -188,13 +114,13 @@ TW_BENCH(update)
 
     const TimedRun run = Run();
     const double runMs = run.ms;
-    const QList<QByteArray> requests = LoggedRequests(log);
+    const QList<QByteArray> requests = bench::LoggedRequests(log);
     bench::report(QStringLiteral("update.requests"), double(requests.size()), QStringLiteral("requests"));
     bench::report(QStringLiteral("update.run_per_stock_jobs_201"), runMs, QStringLiteral("ms"));
 
     QElapsedTimer t;
     t.start();
-    const qint64 bytes = PlainClient(port, requests);
+    const qint64 bytes = bench::PlainClient(port, requests);
     const double plainMs = double(t.nsecsElapsed()) / 1e6;
     bench::report(QStringLiteral("update.plain_socket_client"), plainMs, QStringLiteral("ms"));
     bench::report(QStringLiteral("update.plain_socket_bytes"), double(bytes), QStringLiteral("bytes"));
@@ -202,7 +128,7 @@ TW_BENCH(update)
     const QString saved = dir.path() + QStringLiteral("/plain");
     QDir().mkpath(saved);
     t.restart();
-    PlainClient(port, requests, saved);
+    bench::PlainClient(port, requests, saved);
     const double savingMs = double(t.nsecsElapsed()) / 1e6;
     bench::report(QStringLiteral("update.plain_socket_client_saving_pages"), savingMs, QStringLiteral("ms"));
     bench::report(QStringLiteral("update.ratio_run_to_plain_saving"), runMs / savingMs, QStringLiteral("x"));
@@ -240,7 +166,7 @@ TW_BENCH(update)
         bench::report(QStringLiteral("update.curl_one_process_saving_pages"), curlMs, QStringLiteral("ms"));
         bench::report(QStringLiteral("update.ratio_run_to_curl_saving"), runMs / curlMs, QStringLiteral("x"));
     }
-    EndRun(site);
+    bench::EndSampleRun(site);
 }
 
 // The seven research jobs (splits, upgrades, downgrades, momentum, broker
@@ -260,7 +186,7 @@ TW_BENCH(update_research)
     TickOnly({9, 10, 11, 12, 13, 14, 88}, "TW_BENCH_RESEARCH_BOXES");
 
     const TimedRun run = Run();
-    const QList<QByteArray> requests = LoggedRequests(log);
+    const QList<QByteArray> requests = bench::LoggedRequests(log);
     bench::report(QStringLiteral("update_research.requests"), double(requests.size()), QStringLiteral("requests"));
     bench::report(QStringLiteral("update_research.run_seven_jobs_201"), run.ms, QStringLiteral("ms"));
     bench::report(QStringLiteral("update_research.longest_event_loop_stall"), double(run.longestStall),
@@ -274,5 +200,5 @@ TW_BENCH(update_research)
     } else {
         std::printf("update_research: no curl to compare with\n");
     }
-    EndRun(site);
+    bench::EndSampleRun(site);
 }

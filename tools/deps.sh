@@ -7,6 +7,8 @@ pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-d
       libgmime-3.0-dev libxkbcommon-x11-dev x11-xkb-utils locales tzdata)
 # The html5lib serializer, one of the real rewriters of the page checks.
 pkgs+=(python3-html5lib)
+# curl: the Update benchmarks fetch the run's addresses with it to compare.
+pkgs+=(curl)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,26 @@
+#pragma once
+// An Update run against the sample site on loopback, for the benchmarks
+// that time one: a data folder and settings store of their own, the site
+// on a free port logging every request, every host pointed at it.
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace bench {
+
+// Starts the site and the main window for these stocks; 0 when the site
+// did not start.
+quint16 StartSampleRun(const QTemporaryDir &dir, QProcess &site, const QString &log, const QList<QByteArray> &symbols);
+// The windows closed and the site stopped.
+void EndSampleRun(QProcess &site);
+// Each request sent to the site on its own connection, one after another,
+// each reply read to the close; answers the bytes received (-1 when a
+// connection failed). With a folder, reply n is also written there as
+// "page<n>".
+qint64 PlainClient(quint16 port, const QList<QByteArray> &requests, const QString &folder = QString());
+// Every request the site logged, bytes as sent.
+QList<QByteArray> LoggedRequests(const QString &log);
+
+} // namespace bench
