@@ -9,6 +9,7 @@
 #include "collect/SheetCache.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
+#include "core/PageTree.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
@@ -77,6 +78,9 @@ QByteArray frmMain::Parse_PricePage(int16_t index)
     const QByteArray bytes = page.readAll();
     if (page.error() != QFileDevice::NoError)
         return {};
+    // The run reads the page between fetches: parsed aside, the window
+    // stays alive.
+    PageTree::ParseAside(bytes);
     return QuotePage::Read(bytes, Stocks[size_t(index)]);
 }
 
@@ -159,7 +163,9 @@ void frmMain::UpdateRec()
                 BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Recommendations. "));
             if (!fetched)
                 return;
-            const std::optional<float> r = QuotePage::Recommendation(Misc::ReadFile(page));
+            const QByteArray bytes = Misc::ReadFile(page);
+            PageTree::ParseAside(bytes);
+            const std::optional<float> r = QuotePage::Recommendation(bytes);
             if (!r)
                 return;
             Stocks[size_t(slot)].Recommendation = *r;
