@@ -4,6 +4,9 @@
 #include "common/TestRegistry.h"
 #include "core/PageCharset.h"
 #include "core/PageTree.h"
+#include "common/ThreadUsage.h"
+
+#include <QTimer>
 
 #include <QTest>
 
@@ -250,6 +253,35 @@ private Q_SLOTS:
         const auto a = PageTree::Of(page), b = PageTree::Of(QByteArray("<p>") + 'x');
         QCOMPARE(a.get(), b.get());
         QVERIFY(PageTree::Of("<p>y").get() != a.get());
+    }
+
+    // A page the Update run reads is parsed on a worker while the event
+    // loop turns: the window's thread spends a small part of what the parse
+    // costs, its timers go on firing, and the reader then finds the tree
+    // parsed. Processor time, not the clock, so a busy machine does not
+    // change the outcome.
+    void parseAside()
+    {
+        QByteArray page = "<table>";
+        for (int i = 0; page.size() < 2 * 1024 * 1024; ++i)
+            page += "<tr><td>Row " + QByteArray::number(i) + "<td><a href=/q?s=X>12 3/8</a>";
+        const auto cost = [](const std::function<void()> &run) {
+            const tw::test::ThreadUsage before = tw::test::ThreadUsage::Now();
+            run();
+            return (tw::test::ThreadUsage::Now() - before).cpuUs;
+        };
+        const qint64 inlineParse = cost([&] { PageTree tree(page + "<p>inline"); });
+        int ticks = 0;
+        QTimer beat;
+        connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+        beat.start(1);
+        const qint64 aside = cost([&] { PageTree::ParseAside(page); });
+        beat.stop();
+        QVERIFY(ticks > 0);
+        QVERIFY2(aside < inlineParse / 4, qPrintable(QStringLiteral("%1 of %2 us").arg(aside).arg(inlineParse)));
+        std::shared_ptr<const PageTree> tree;
+        QVERIFY(cost([&] { tree = PageTree::Of(page); }) < inlineParse / 4);
+        QCOMPARE(tree->Text(tree->Next("td", 0)), QByteArray("Row 0"));
     }
 
     // A stretch of the shown text between two places: what follows a label
