@@ -2,12 +2,12 @@
 
 #include "collect/UpdateJobs.h"
 #include "core/AppFolder.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <filesystem>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -131,19 +131,8 @@ bool Store(const QString &file, const QByteArray &bytes)
     timespec before{};
     const bool known = Stamp(folder, before) && g_listings.contains(folder) && Same(g_listings[folder].stamp, before);
 
-    const QString part = file + QStringLiteral(".part");
-    QFile f(part);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (SaveFile::Replace(file, bytes, false))
         return false;
-    const bool written = f.write(bytes) == bytes.size();
-    f.close();
-    std::error_code ec;
-    if (written && f.error() == QFileDevice::NoError)
-        std::filesystem::rename(part.toStdString(), file.toStdString(), ec);
-    if (!written || f.error() != QFileDevice::NoError || ec) {
-        QFile::remove(part);
-        return false;
-    }
     // The folder changed by this write alone: its listing stays good, and
     // the folder counts as still for the lookups between a run's writes.
     if (known) {
@@ -186,9 +175,7 @@ std::span<const StockKind> StockKinds()
         {Folder::DataSheet, "", "_brp.Sh"},
         {Folder::DataSheet, "", "_P.Sh"},
         {Folder::DataSheet, "", "_SI.Sh"},
-        // the headlines, and the next headlines while they are cut
-        {Folder::News, "", ".txt"},
-        {Folder::News, "", ".txt.new", true},
+        {Folder::News, "", ".txt"}, // the headlines
         {Folder::Reports, "Annual Balance Sheet", ".htm"},
         {Folder::Reports, "Annual Income statement", ".htm"},
         {Folder::Reports, "Earnings", " Consensus EPS Trend.Htm"},

@@ -9,8 +9,6 @@
 #include "core/Stock.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <filesystem>
 
 namespace StockPageJobs {
 
@@ -129,17 +127,11 @@ void UpdateNews(MainView &m)
                 page, Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol)),
                 m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Latest News..."));
             if (fetched) {
-                using SheetCache::Folder;
-                const QString headlines = SheetCache::StockFile(Folder::News, symbol, QStringLiteral(".txt"));
-                const QString fresh = SheetCache::StockFile(Folder::News, symbol, QStringLiteral(".txt.new"));
-                QFile::remove(fresh); // the cutter appends
-                Headlines::AppendFromPage(page, fresh);
-                if (QFileInfo::exists(fresh)) {
-                    std::error_code ec;
-                    std::filesystem::rename(fresh.toStdString(), headlines.toStdString(), ec);
-                    if (ec)
-                        QFile::remove(fresh);
-                }
+                const QByteArray bytes = Misc::ReadFile(page);
+                Misc::DoEvents();
+                if (const std::optional<QByteArray> lines = Headlines::FromPage(bytes))
+                    SheetCache::Store(SheetCache::StockFile(SheetCache::Folder::News, symbol, QStringLiteral(".txt")),
+                                      *lines);
             }
             Misc::DoEvents();
             return true;

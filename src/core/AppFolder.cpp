@@ -1,10 +1,10 @@
 #include "core/AppFolder.h"
 
+#include "platform/SaveFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QMap>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 QString AppFolder;
@@ -47,32 +47,15 @@ QString ReportsFolder() { return AppFolder + QStringLiteral("/Cache/Reports"); }
 
 namespace {
 
-// A whole-file save writes its image under the target's name and six
-// letters or digits, then renames it over the target.
-const QString SaveSuffix = QStringLiteral("\\.[A-Za-z0-9]{6}");
-
-void RemoveMatching(const QString &folder, const QRegularExpression &leftover, bool below)
+// The temporaries the one whole-file writer left in a folder (and below it).
+void RemoveTemporaries(const QString &folder, bool below)
 {
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                     below ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
     while (it.hasNext()) {
         it.next();
-        if (leftover.match(it.fileName()).hasMatch())
+        if (SaveFile::IsTemporary(it.fileName()))
             QFile::remove(it.filePath());
-    }
-}
-
-// The temporaries of these whole files, each in its own folder.
-void RemoveTemporaries(const QStringList &files)
-{
-    QMap<QString, QStringList> byFolder;
-    for (const QString &file : files) {
-        const QFileInfo info(file);
-        byFolder[info.absolutePath()] << QRegularExpression::escape(info.fileName());
-    }
-    for (auto it = byFolder.cbegin(); it != byFolder.cend(); ++it) {
-        const QRegularExpression own(QStringLiteral("^(") + it.value().join(u'|') + u')' + SaveSuffix + u'$');
-        RemoveMatching(it.key(), own, false);
     }
 }
 
@@ -102,17 +85,12 @@ QStringList WholeFiles()
 
 void RemoveLeftovers(const QString &settingsFile)
 {
-    QStringList whole;
     if (!AppFolder.isEmpty()) {
-        whole = WholeFiles();
-        // Cache pages and reports, written under names made from symbols.
-        static const QRegularExpression cache(QStringLiteral("(\\.part|\\.txt\\.new|\\.[A-Za-z]{2,4}") + SaveSuffix
-                                              + QStringLiteral(")$"));
-        RemoveMatching(AppFolder + QStringLiteral("/Cache"), cache, true);
+        RemoveTemporaries(AppFolder, false);
+        RemoveTemporaries(AppFolder + QStringLiteral("/Cache"), true);
     }
     if (!settingsFile.isEmpty())
-        whole << settingsFile;
-    RemoveTemporaries(whole);
+        RemoveTemporaries(QFileInfo(settingsFile).absolutePath(), false);
 }
 
 } // namespace AppPaths

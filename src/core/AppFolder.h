@@ -17,10 +17,9 @@ QString DataSheetFolder(); // AppFolder + "/Cache/DataSheet"
 QString NewsFolder();      // AppFolder + "/Cache/News"
 QString ReportsFolder();   // AppFolder + "/Cache/Reports"
 
-// The files under AppFolder that the program replaces whole: a save writes
-// the new image beside the file, under its name and six letters or digits,
-// and renames it over the file. Their writers take their paths from here,
-// and the start-up sweep removes the temporaries of exactly these.
+// The user's files under AppFolder that the program replaces whole (through
+// SaveFile, as it does every file it writes whole). Their writers take
+// their paths from here.
 enum class WholeFile {
     StockSet,  // "Set0.dat" .. "Set20.dat"
     Portfolio, // "Portfolio.dat"
@@ -33,11 +32,11 @@ QString WholeFilePath(WholeFile file, int set = 0);
 QStringList WholeFiles(); // every one of them, each set's too
 
 // Removes what an interrupted save of the program's own files left behind:
-// the named temporary of a whole-file save ("Set3.dat.aB3xYz",
-// "server.lst.x7Yz09", the settings store's "Tickerwatch.reg.Qw12Er"), a
-// cache page or report written beside its old copy (".part",
-// "IBM Calls.htm.Ab12Cd") and a headline file being cut (".txt.new").
-// Anything else in those folders, the user's own files included, stays.
+// the temporaries of the one whole-file writer, named with its mark
+// ("Set3.dat.tw-save#aB3xYz", a cache page's or report's, the settings
+// store's), at the top of AppFolder, anywhere below its Cache folder, and
+// beside the settings store. Anything else in those folders, the user's own
+// copies ("Portfolio.dat.backup", "Set0.dat.2024Q1") included, stays.
 // Run once the program holds its single-instance lock, so no save is under
 // way.
 void RemoveLeftovers(const QString &settingsFile);

@@ -1,11 +1,11 @@
 #include "core/RecordIO.h"
 
+#include "platform/SaveFile.h"
 #include "platform/Vb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QtEndian>
 #include <bit>
@@ -142,17 +142,7 @@ std::optional<QString> SaveAtomicWhy(const QString &path, const QByteArray &imag
 {
     if (Unread().contains(Key(path)))
         return QStringLiteral("The file could not be read, so it is not replaced.");
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return f.errorString();
-    if (f.write(image) != image.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return why;
-    }
-    if (!f.commit())
-        return f.errorString();
-    return std::nullopt;
+    return SaveFile::Replace(path, image);
 }
 
 void SaveAtomic(const QString &path, const QByteArray &image)

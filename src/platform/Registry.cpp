@@ -1,12 +1,12 @@
 #include "platform/Registry.h"
 
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -278,8 +278,7 @@ bool Registry::Flush()
     }
     QDir().mkpath(QFileInfo(file_).absolutePath());
     const QByteArray bytes = Serialize();
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (SaveFile::Replace(file_, bytes))
         return false;
     onDisk_ = bytes;
     pending_.clear();

@@ -8,6 +8,7 @@
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/SaveFile.h"
 
 #include <QAction>
 #include <QHash>
@@ -22,13 +23,18 @@ using tw::test::TestEnv;
 
 namespace {
 
-// A name and what else it is on disk a moment: the ".part" a page is
-// written to before it takes the name (the page cache's folders).
-QStringList Forms(Folder folder, const QString &name)
+// A name and what else it is on disk a moment: the temporary a page or
+// report is written to before it takes the name.
+QStringList Forms(Folder, const QString &name)
 {
-    if (folder == Folder::Reports)
-        return {name};
-    return {name, name + QStringLiteral(".part")};
+    return {name, name + SaveFile::Mark() + QStringLiteral("aB3xYz")};
+}
+
+// The name a file written under name takes: its own, or the one its
+// temporary stands for.
+QString Stored(const QString &name)
+{
+    return SaveFile::IsTemporary(name) ? name.left(name.lastIndexOf(SaveFile::Mark())) : name;
 }
 
 // Stocks whose plain names (the symbol and a kind's suffix) spell another
@@ -157,7 +163,7 @@ private Q_SLOTS:
     void cleanup() { f.Cleanup(); }
 
     // Every name of the tables for every symbol built to meet another: no
-    // two files, and no file and another's ".part", share a name; every
+    // two files, and no file and another's temporary, share a name; every
     // name is one the cache takes, and the start-up sweep of leftovers
     // removes no page of them.
     void noTwoNamesMeet()
@@ -275,8 +281,8 @@ private Q_SLOTS:
         }
     }
 
-    // Every file an Update writes, working files and the ".part" of a page
-    // being stored too, is named by the tables: a stock's file of one of
+    // Every file an Update writes, working files and the temporary of a
+    // page being stored too, is named by the tables: a stock's file of one of
     // its kinds, or a fixed name.
     void everyFileWrittenIsInTheTables()
     {
@@ -299,10 +305,7 @@ private Q_SLOTS:
         const QList<QPair<Folder, QString>> names = created.Names();
         QVERIFY(names.size() > 100);
         for (const auto &[folder, name] : names) {
-            QString stored = name;
-            if (stored.endsWith(QLatin1String(".part")))
-                stored.chop(5);
-            QVERIFY2(known.contains(QString::number(int(folder)) + u'|' + stored.toLower()), qPrintable(name));
+            QVERIFY2(known.contains(QString::number(int(folder)) + u'|' + Stored(name).toLower()), qPrintable(name));
         }
     }
 };

@@ -6,6 +6,7 @@
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -102,6 +103,10 @@ private Q_SLOTS:
         QCOMPARE(damaged, 0);
 
         // The next start removes whatever a cut save left under a temporary name.
+        int cut = 0;
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            cut += SaveFile::IsTemporary(name);
+        qInfo("%s: %d temporaries left by the kills", qPrintable(kind), cut);
         const QString saved = AppFolder;
         AppFolder = dir.path();
         AppPaths::RemoveLeftovers(FileOf(QStringLiteral("store"), dir.path()));
@@ -134,9 +139,11 @@ private Q_SLOTS:
         const QStringList users{QStringLiteral("server.lst.bak"), QStringLiteral("server.lst.aB3xY"),
                                 QStringLiteral("Set21.dat.aB3xYz"), QStringLiteral("my server.lst.aB3xYz"),
                                 QStringLiteral("NewsList.txt")};
+        QStringList temporaries;
         for (const QString &p : std::as_const(paths)) {
             TestEnv::WriteAll(p, "file");
-            TestEnv::WriteAll(p + QStringLiteral(".aB3xYz"), "cut");
+            temporaries << SaveFile::TemporaryName(p);
+            TestEnv::WriteAll(temporaries.last(), "cut");
         }
         for (const QString &u : users)
             TestEnv::WriteAll(data + u'/' + u, "user's");
@@ -146,10 +153,10 @@ private Q_SLOTS:
         AppPaths::RemoveLeftovers(store);
         AppFolder = saved;
         QStringList left;
-        for (const QString &p : std::as_const(paths)) {
-            QVERIFY2(QFile::exists(p), qPrintable(p));
-            if (QFile::exists(p + QStringLiteral(".aB3xYz")))
-                left << QFileInfo(p).fileName();
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            QVERIFY2(QFile::exists(paths[i]), qPrintable(paths[i]));
+            if (QFile::exists(temporaries[i]))
+                left << QFileInfo(paths[i]).fileName();
         }
         QVERIFY2(left.isEmpty(),
                  qPrintable(QStringLiteral("temporaries left beside: ") + left.join(QStringLiteral(", "))));

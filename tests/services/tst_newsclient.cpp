@@ -22,8 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
+#include <cerrno>
 #include <memory>
 
 using namespace tw::test;
@@ -576,12 +576,8 @@ private slots:
         QCOMPARE(Dialogs::Log().size(), 1);
         // The system's own words say why the file could not be written.
         QString why;
-        if (unwritable) {
-            QSaveFile probe(path);
-            QVERIFY(!probe.open(QIODevice::WriteOnly));
-            why = probe.errorString();
-            QVERIFY(!why.isEmpty());
-        }
+        if (unwritable)
+            why = qt_error_string(EISDIR);
         QCOMPARE(Dialogs::Log().last().text,
                  unwritable ? QStringLiteral("The file could not be written:\r\n") + QDir::toNativeSeparators(path)
                                   + QStringLiteral("\r\n") + why

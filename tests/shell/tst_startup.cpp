@@ -6,6 +6,7 @@
 #include "core/Stock.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "platform/SaveFile.h"
 #include "platform/Shell.h"
 #include "services/NetSetting.h"
 #include "services/Thanks.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
@@ -76,35 +78,48 @@ private Q_SLOTS:
     }
 
     // What an interrupted save left behind is gone after the next start;
-    // the user's files and anything that merely looks alike stay.
+    // the user's own copies beside every file the program replaces whole
+    // (a set, the portfolio, My List, the settings store, a cache page, a
+    // report) stay byte for byte, whatever they are called.
+    void leftoversOfInterruptedSavesRemoved_data()
+    {
+        QTest::addColumn<QString>("name"); // a user's copy, beside the file or instead of its name
+        for (const char *suffix : {".backup", ".before", ".2024Q1", ".old", ".copy1", ".BACKUP", ".bak", ".aB3xYz"})
+            QTest::newRow(suffix) << QString::fromLatin1(suffix);
+        // Names chosen in a save dialog: an export beside the files.
+        QTest::newRow("export named in a dialog") << QStringLiteral("/my quotes.csv");
+        QTest::newRow("export named like a copy") << QStringLiteral(".mycopy");
+    }
     void leftoversOfInterruptedSavesRemoved()
     {
+        QFETCH(QString, name);
         laterRun();
         QVERIFY(Registry::instance().Flush());
-        const QString store = Registry::instance().File();
-        const QStringList gone{AppFolder + QStringLiteral("/Portfolio.dat.aB3xYz"),
-                               AppFolder + QStringLiteral("/Set20.dat.Qw12Er"),
-                               AppFolder + QStringLiteral("/LayOut.dat.000000"),
-                               store + QStringLiteral(".Zx98Yw"),
-                               AppFolder + QStringLiteral("/Cache/DataSheet/IBM_it.Sh.part"),
-                               AppFolder + QStringLiteral("/Cache/DataSheet/IBM_it.Sh.a1B2c3"),
-                               AppFolder + QStringLiteral("/Cache/News/IBM.txt.new")};
-        const QStringList kept{AppFolder + QStringLiteral("/Portfolio.dat"),
-                               AppFolder + QStringLiteral("/Set21.dat.aB3xYz"),
-                               AppFolder + QStringLiteral("/Portfolio.dat.bak"),
-                               AppFolder + QStringLiteral("/notes.txt.aB3xYz"),
-                               AppFolder + QStringLiteral("/Cache/DataSheet/IBM_it.Sh"),
-                               AppFolder + QStringLiteral("/Cache/News/IBM.txt"),
-                               QFileInfo(store).absolutePath() + QStringLiteral("/Other.reg.aB3xYz")};
-        for (const QString &f : gone + kept) {
-            QDir().mkpath(QFileInfo(f).absolutePath());
-            TestEnv::WriteAll(f, "x");
+        QStringList files = AppPaths::WholeFiles();
+        files << Registry::instance().File() << AppFolder + QStringLiteral("/Cache/DataSheet/IBM_it.Sh")
+              << AppFolder + QStringLiteral("/Cache/News/IBM.txt")
+              << AppFolder + QStringLiteral("/Cache/Reports/Options/IBM Calls.htm");
+        QMap<QString, QByteArray> kept;
+        QStringList gone;
+        for (const QString &f : std::as_const(files)) {
+            const QString copy = name.startsWith(u'/') ? QFileInfo(f).absolutePath() + name : f + name;
+            kept.insert(copy, "the user's copy of " + QFile::encodeName(f) + "\r\n");
+            gone << SaveFile::TemporaryName(f);
         }
+        for (const auto &[f, bytes] : kept.asKeyValueRange()) {
+            QDir().mkpath(QFileInfo(f).absolutePath());
+            TestEnv::WriteAll(f, bytes);
+        }
+        for (const QString &f : std::as_const(gone))
+            TestEnv::WriteAll(f, "cut");
         QVERIFY(Misc::Main());
-        for (const QString &f : gone)
+        for (const QString &f : std::as_const(gone))
             QVERIFY2(!QFile::exists(f), qPrintable(f));
-        for (const QString &f : kept)
-            QVERIFY2(QFile::exists(f), qPrintable(f));
+        QStringList changed;
+        for (const auto &[f, bytes] : kept.asKeyValueRange())
+            if (TestEnv::ReadAll(f) != bytes)
+                changed << QDir(env->root()).relativeFilePath(f);
+        QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("not as they were: ") + changed.join(QStringLiteral(", "))));
     }
 
     void laterRunLoadsDataAndShowsMainWindow_data()

@@ -1,0 +1,33 @@
+#pragma once
+// The one writer of whole files (sets, portfolio, index table, layout, My
+// List, the settings store, cache pages, reports, exports). The new image
+// goes to a temporary beside the file and is renamed over it, so a kill or a
+// full disk leaves either the old file or the new one, never a mix.
+//
+// A temporary is named after its file, with a mark no user types and six
+// letters or digits: "Set0.dat.tw-save#Ab12Cd". A cut save leaves such a
+// name, and the start-up sweep removes exactly such names; a user's own
+// "Set0.dat.backup" or "Portfolio.dat.2024Q1" is never one.
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+
+namespace SaveFile {
+
+// What stands between a file's name and the six letters or digits.
+QString Mark(); // ".tw-save#"
+
+// Replaces the file at path (a link's target, not the link) by exactly
+// bytes. Nothing when it did, else why not in the system's words; the file is
+// then as it was and no temporary is left. A file that was there keeps its
+// permissions; a new one gets the usual ones. durable: the image is on the
+// disk before it takes the file's name (the user's own files); a cache page
+// that a later run fetches again need not wait for the disk.
+std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable = true);
+
+// A fresh name for a temporary of path (also for tests that plant one).
+QString TemporaryName(const QString &path);
+// A name (without folder) that this writer gives its temporaries.
+bool IsTemporary(const QString &fileName);
+
+} // namespace SaveFile
