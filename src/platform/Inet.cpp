@@ -24,8 +24,9 @@
 
 namespace {
 
-// The first entry meant for http of a proxy text such as "host:port" or
-// "http=host:port ftp=other:21"; no host when there is none.
+// The first entry meant for http of a proxy text such as "host:port",
+// "http://user:password@host:port" or "http=host:port ftp=other:21"; no host
+// when there is none. A user name and password are the proxy's alone.
 QNetworkProxy NamedProxy(const QString &text)
 {
     static const QRegularExpression separators(QStringLiteral("[\\s;]+"));
@@ -40,7 +41,8 @@ QNetworkProxy NamedProxy(const QString &text)
             entry.prepend(QLatin1String("http://"));
         const QUrl u(entry);
         if (!u.host().isEmpty())
-            return QNetworkProxy(QNetworkProxy::HttpProxy, u.host(), quint16(u.port(80)));
+            return QNetworkProxy(QNetworkProxy::HttpProxy, u.host(), quint16(u.port(80)),
+                                 u.userName(QUrl::FullyDecoded), u.password(QUrl::FullyDecoded));
     }
     return QNetworkProxy(QNetworkProxy::NoProxy);
 }
@@ -54,6 +56,27 @@ bool WasReset(int watch)
     tcp_info info{};
     socklen_t len = sizeof info;
     return watch >= 0 && ::getsockopt(watch, IPPROTO_TCP, TCP_INFO, &info, &len) == 0 && info.tcpi_state == TCP_CLOSE;
+}
+
+// The request's line to the proxy alone that carries the user name and
+// password typed with it; nothing when none were.
+QByteArray ProxyLogin(const QNetworkProxy &proxy)
+{
+    if (proxy.user().isEmpty() && proxy.password().isEmpty())
+        return {};
+    return "Proxy-Authorization: Basic " + (proxy.user() + u':' + proxy.password()).toUtf8().toBase64() + "\r\n";
+}
+
+// The status line of a reply's head, in printable characters and within a
+// line's length.
+QString StatusLine(const QByteArray &head)
+{
+    const qsizetype end = head.indexOf('\n');
+    QByteArray line = head.left(end < 0 ? head.size() : end).trimmed().left(200);
+    for (char &c : line)
+        if (uchar(c) < 0x20 || uchar(c) > 0x7e)
+            c = '?';
+    return QString::fromLatin1(line);
 }
 
 } // namespace
@@ -75,6 +98,7 @@ struct Inet::Pending {
     bool reset = false;
     bool gone = false; // the control was destroyed while waiting
     QString error;
+    QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
 
     void End()
     {
@@ -173,6 +197,7 @@ QByteArray Inet::OpenURL(const QString &url)
     completed_ = false;
     responseCode_ = 0;
     responseInfo_.clear();
+    proxyRefusal_.clear();
     lastReply_ = {};
     const QUrl u(url);
     const QString scheme = u.scheme().toLower();
@@ -207,8 +232,11 @@ QByteArray Inet::OpenURL(const QString &url)
                           + (u.port() >= 0 ? ":" + QByteArray::number(u.port()) : QByteArray());
     const QByteArray target = viaHttpProxy ? u.toEncoded(QUrl::RemoveFragment)
                                            : u.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    // The proxy's login goes in the request to the proxy; a request that
+    // tunnels through it is the site's, and the tunnel carries the login.
     const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target) + " HTTP/1.1\r\nHost: " + host
-                             + "\r\nUser-Agent: Mozilla/5.0\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+                             + "\r\n" + (viaHttpProxy && accessType_ == icNamedProxy ? ProxyLogin(proxy) : QByteArray())
+                             + "User-Agent: Mozilla/5.0\r\nAccept: */*\r\nConnection: close\r\n\r\n";
 
     p.silence.setSingleShot(true);
     p.overall.setSingleShot(true);
@@ -280,6 +308,7 @@ QByteArray Inet::OpenURL(const QString &url)
             return;
         }
         p.error = socket->errorString();
+        p.socketError = e;
         p.End();
     });
 
@@ -325,6 +354,8 @@ QByteArray Inet::OpenURL(const QString &url)
     } else {
         responseInfo_ = p.error.isEmpty() ? QStringLiteral("Transfer cut short") : p.error;
     }
+    if (proxy.type() == QNetworkProxy::HttpProxy)
+        proxyRefusal_ = Refusal(p, proxy, viaHttpProxy);
 
     if (!p.cancelled) {
         if (completed_) {
@@ -336,6 +367,27 @@ QByteArray Inet::OpenURL(const QString &url)
         }
     }
     return body;
+}
+
+QString Inet::Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedProxy) const
+{
+    const bool login = !proxy.user().isEmpty() || !proxy.password().isEmpty();
+    const QString askedLogin = login ? QStringLiteral("The proxy server did not take its user name and password (407)")
+                                     : QStringLiteral("The proxy server asks for a user name and password (407)");
+    // A tunnel's refusal is the socket's: the site never answered.
+    if (p.socketError == QAbstractSocket::ProxyAuthenticationRequiredError)
+        return askedLogin;
+    if (p.socketError == QAbstractSocket::ProxyConnectionRefusedError
+        || p.socketError == QAbstractSocket::ProxyProtocolError)
+        return QStringLiteral("The proxy server refused the connection: ") + p.error;
+    // A reply through a tunnel is the site's own.
+    if (!askedProxy || !completed_ || lastReply_.status == 0)
+        return {};
+    if (lastReply_.status == 407)
+        return askedLogin;
+    if (lastReply_.status >= 502 && lastReply_.status <= 504)
+        return QStringLiteral("The proxy server answered: ") + StatusLine(lastHead_);
+    return {};
 }
 
 void Inet::Cancel()

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class QNetworkProxy;
+
 class Inet : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +54,9 @@ public:
     int AccessType() const { return accessType_; }
     void SetAccessType(int type) { accessType_ = type; }
     // "host", "host:port", "http://host:port" or "http=host:port"; used when
-    // AccessType is icNamedProxy.
+    // AccessType is icNamedProxy. "http://user:password@host:port" logs in
+    // to the proxy with Basic authentication: the login goes to the proxy
+    // alone, never to a site.
     QString Proxy() const { return proxy_; }
     void SetProxy(const QString &proxy) { proxy_ = proxy; }
 
@@ -70,6 +74,12 @@ public:
     // The status line and headers of the last whole reply, as they came
     // (interim replies before it left out); "" when none came.
     const QByteArray &LastHead() const { return lastHead_; }
+    // Why a proxy turned the last OpenURL away, for the user: it wants a
+    // user name and password or did not take the ones given (407), its own
+    // status line for a gateway's failure (502, 503, 504), or the refused
+    // tunnel of a secure address. "" when the last request went through no
+    // proxy or the proxy passed it on.
+    QString ProxyRefusal() const { return proxyRefusal_; }
 
 signals:
     void StateChanged(int state);
@@ -80,6 +90,7 @@ private:
     void Reach(Pending &p, int state);
     void Take(Pending &p);
     void Judge(Pending &p);
+    QString Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedProxy) const;
 
     Pending *pending_ = nullptr;
     int requestTimeout_ = 60;
@@ -88,6 +99,7 @@ private:
     bool completed_ = false;
     int responseCode_ = 0;
     QString responseInfo_;
+    QString proxyRefusal_;
     HttpPage::Reply lastReply_;
     QByteArray lastHead_;
 };

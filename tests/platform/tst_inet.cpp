@@ -5,6 +5,7 @@
 #include "platform/Inet.h"
 
 #include <QElapsedTimer>
+#include <QSslSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -408,6 +409,70 @@ private Q_SLOTS:
             QVERIFY(proxyServer.request().startsWith("GET http://quotes.invalid/q?s=XYZ HTTP/1.1\r\n"));
         else
             QVERIFY(proxyServer.received().isEmpty());
+    }
+
+    // What a proxy's answer tells: a login it asks for or did not take
+    // (407), or its gateway's failure (502, 503, 504) by its own status
+    // line; a page's own answer through the proxy and any answer without one
+    // tell nothing. The login typed with the proxy goes to the proxy, in the
+    // request for the plain page, and a tunnel asks it of the proxy alone.
+    void proxyRefusal_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QByteArray>("login"); // before the proxy's host
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("refusal");
+        const QByteArray asks = Http10("407 Proxy Authentication Required", "login")
+                                    .replace("\r\n\r\n", "\r\nProxy-Authenticate: Basic realm=\"p\"\r\n\r\n");
+        const QString askedFor = QStringLiteral("The proxy server asks for a user name and password (407)");
+        const QString notTaken = QStringLiteral("The proxy server did not take its user name and password (407)");
+        const int named = Inet::icNamedProxy;
+        QTest::newRow("page") << named << "http" << QByteArray("u:p@") << Http10("200 OK", "page") << QString();
+        QTest::newRow("login asked") << named << "http" << QByteArray() << asks << askedFor;
+        QTest::newRow("login not taken") << named << "http" << QByteArray("u:p@") << asks << notTaken;
+        QTest::newRow("bad gateway") << named << "http" << QByteArray() << Http10("502 Bad Gateway", "x")
+                                     << QStringLiteral("The proxy server answered: HTTP/1.0 502 Bad Gateway");
+        QTest::newRow("gateway time-out") << named << "http" << QByteArray() << Http10("504 Gateway Time-out", "x")
+                                          << QStringLiteral("The proxy server answered: HTTP/1.0 504 Gateway Time-out");
+        QTest::newRow("the site's own 404") << named << "http" << QByteArray() << Http10("404 Not Found", "x")
+                                            << QString();
+        QTest::newRow("no proxy") << int(Inet::icDirect) << "http" << QByteArray() << asks << QString();
+        QTest::newRow("tunnel: login asked") << named << "https" << QByteArray() << asks << askedFor;
+        QTest::newRow("tunnel: login not taken") << named << "https" << QByteArray("u:p@") << asks << notTaken;
+        QTest::newRow("tunnel: bad gateway") << named << "https" << QByteArray() << Http10("502 Bad Gateway", "x")
+                                             << QStringLiteral("The proxy server refused the connection: "
+                                                               "Error communicating with HTTP proxy");
+    }
+    void proxyRefusal()
+    {
+        QFETCH(int, access);
+        QFETCH(QString, scheme);
+        QFETCH(QByteArray, login);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, refusal);
+        if (scheme == QLatin1String("https") && !QSslSocket::supportsSsl())
+            QSKIP("no secure connections on this machine");
+        LoopbackServer::Script s;
+        s.reply = reply;
+        LoopbackServer proxyServer(s);
+        LoopbackServer site(s);
+        Inet inet;
+        inet.SetRequestTimeout(5);
+        inet.SetAccessType(access);
+        inet.SetProxy(QStringLiteral("http://") + QString::fromLatin1(login)
+                      + QStringLiteral("127.0.0.1:%1").arg(proxyServer.port()));
+        const QString url = access == Inet::icDirect ? site.base() + QStringLiteral("/q")
+                                                     : scheme + QStringLiteral("://quotes.invalid/q");
+        inet.OpenURL(url);
+        QCOMPARE(inet.ProxyRefusal(), refusal);
+        const QByteArray basic = "Proxy-Authorization: Basic " + QByteArray("u:p").toBase64() + "\r\n";
+        if (access == Inet::icDirect)
+            QVERIFY(proxyServer.received().isEmpty());
+        else if (scheme == QLatin1String("http"))
+            QCOMPARE(proxyServer.request().contains(basic), !login.isEmpty());
+        else if (!login.isEmpty())
+            QVERIFY(proxyServer.request().startsWith("CONNECT quotes.invalid:443 ") && proxyServer.request().contains(basic));
     }
 };
 
