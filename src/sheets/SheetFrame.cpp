@@ -461,6 +461,8 @@ void ShowGridMessage(MainView &main, const QString &message)
     Skip([&] { fg->SetRedraw(false); });
     Skip([&] { fg->Clear(); });
     Skip([&] { fg->SetRows(1); });
+    // The message alone: no empty column of the sheet before beside it.
+    Skip([&] { fg->SetCols(1); });
     Skip([&] { fg->SetTextMatrix(0, 0, message); });
     Skip([&] { fg->SetRowHeight(0, 3 * main.BaseRowHeight); });
     Skip([&] { fg->SetColWidthPercent(0, 100); }); // the whole grid, as wide as it grows

@@ -118,6 +118,36 @@ private Q_SLOTS:
     }
     void cleanup() { f.Stop(); }
 
+    // An empty market list after the stock list, a sheet of many columns,
+    // shows its message alone, as every empty sheet does: no narrow empty
+    // column of the sheet before beside it.
+    void emptyListShowsItsMessageAlone_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("IPO Latest") << "IPO Latest" << "Tickerwatch do not have Latest IPO Events informain.";
+        QTest::newRow("IPO News") << "IPO News" << "Tickerwatch do not have IPO News informain.";
+        QTest::newRow("IPO Pricing") << "IPO Pricing" << "Tickerwatch do not have IPO Prices informain.";
+        QTest::newRow("Gainers") << "Gainers" << "No data for: Largest % Gain in Price (NASDAQ)";
+    }
+    void emptyListShowsItsMessageAlone()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, message);
+        f.main->FG_Current();
+        QVERIFY(fg()->Cols() > 10);
+        if (list == QLatin1String("IPO Latest"))
+            f.main->FG_IPO_Last();
+        else if (list == QLatin1String("IPO News"))
+            f.main->FG_IPO_News();
+        else if (list == QLatin1String("IPO Pricing"))
+            f.main->FG_IPO_Price();
+        else
+            f.main->FG_BR(QStringLiteral("brPG_Q.Sh")); // as the market menu names it
+        f.ExpectMessage(message);
+        QCOMPARE(fg()->ColWidth(0), fg()->Width());
+    }
+
     // The page row of "More Info" is not walked; the last page row and the
     // empty row after it are hidden. Registrations keep their cells whole,
     // commas and all.

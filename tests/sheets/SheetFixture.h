@@ -96,6 +96,7 @@ public:
     void ExpectMessage(const QString &message) const
     {
         QCOMPARE(fg()->Rows(), 1);
+        QCOMPARE(fg()->Cols(), 1); // the message alone
         QCOMPARE(fg()->TextMatrix(0, 0), message);
     }
     // The Zoom windows on show.

@@ -102,15 +102,15 @@ private Q_SLOTS:
         // A row wider than the sheet loses the cells past its last column.
         QTest::newRow("ninth cell") << Insider(kHeads + Trade().replace("</tr>", "<td>extra</td></tr>") + Trade())
                                     << QStringList{kInsiderHeads, kInsiderTitle, kTradeRow, kTradeRow, kEight, kEight};
-        QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta + kEight};
+        QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta};
         QTest::newRow("no anchor") << Insider(kHeads + Trade()).replace("Insider Trades", "Trades")
-                                   << QStringList{NoDataForZeta + kEight};
+                                   << QStringList{NoDataForZeta};
         QTest::newRow("a soft hyphen in the title")
             << Insider(kHeads + Trade()).replace("Insider Trades</title>", "In&shy;sider  Trades</title>") << one;
         QTest::newRow("label only in a script")
             << Insider(kHeads + Trade()).replace("Insider Trades", "Trades").replace(
                    "<body>", "<body><script>document.title = 'Insider Trades';</script>")
-            << QStringList{NoDataForZeta + kEight};
+            << QStringList{NoDataForZeta};
         // The end tags a browser implies: the page reads whole.
         QTest::newRow("no page end") << Insider(kHeads + Trade()).replace("</html>", "") << one;
         QTest::newRow("rows and cells without their ends")
@@ -211,8 +211,8 @@ private Q_SLOTS:
                                     << QStringList{kFilingHeads, kFilingTitle,
                                                    QStringLiteral("2024-01-02|10-K|Annual report|x|y||"), kSeven};
         QTest::newRow("no filings") << Filings({}) << QStringList{kFilingHeads, kFilingTitle, kSeven};
-        QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta + kSeven};
-        QTest::newRow("no anchor") << Filings(Filing()).replace("Sort By", "Order") << QStringList{NoDataForZeta + kSeven};
+        QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta};
+        QTest::newRow("no anchor") << Filings(Filing()).replace("Sort By", "Order") << QStringList{NoDataForZeta};
         // A double quote is text like any other.
         QTest::newRow("a double quote in a text")
             << Filings(Filing("10-Q", "5\" drive"))
@@ -238,9 +238,9 @@ private Q_SLOTS:
                            QStringLiteral("2024-01-02|10-Q|Quarterly report||?id=ZETA-1||"), kSeven};
         QTest::newRow("the label only in a script")
             << Filings(Filing()).replace("Sort By", "Order").replace("<body>", "<body><script>var s = 'Sort By';</script>")
-            << QStringList{NoDataForZeta + kSeven};
+            << QStringList{NoDataForZeta};
         QTest::newRow("no table after the anchor")
-            << QByteArray("<html>Sort By <table><tr><td>x</td></tr></table></html>") << QStringList{NoDataForZeta + kSeven};
+            << QByteArray("<html>Sort By <table><tr><td>x</td></tr></table></html>") << QStringList{NoDataForZeta};
         // Past the last column: the fifth cell's address and an eighth cell
         // are dropped, the rest of the sheet is drawn.
         QTest::newRow("quoted part in the fifth cell")

@@ -61,6 +61,7 @@ class tst_sheetframe : public QObject {
     {
         FlexGrid *g = f.fg();
         QCOMPARE(g->Rows(), 1);
+        QCOMPARE(g->Cols(), 1);
         QCOMPARE(g->TextMatrix(0, 0), message);
         QCOMPARE(g->RowHeight(0), 3 * f.base());
         QCOMPARE(g->ColWidth(0), g->Width());
@@ -173,7 +174,8 @@ private Q_SLOTS:
     }
 
     // A missing page after a six-column sheet: the message stands alone in
-    // the main grid under the new view code.
+    // the main grid under the new view code, no column of the sheet before
+    // beside it.
     void missingPage_data()
     {
         QTest::addColumn<QByteArray>("symbol");
@@ -197,7 +199,6 @@ private Q_SLOTS:
         CurrentSymbol = symbol;
         f.main->FG_ABS();
         QCOMPARE(CurrentView, QStringLiteral("ABS"));
-        QCOMPARE(f.fg()->Cols(), 6);
         VerifyMessage(message);
     }
 

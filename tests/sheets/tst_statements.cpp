@@ -42,9 +42,9 @@ QByteArray Balance(const QByteArray &rows, const QByteArray &before = {})
     return Page("Annual Balance Sheet", rows, before);
 }
 
-const QString kNoData = tw::test::NoDataForZeta + QStringLiteral("|||||");
+const QString kNoData = tw::test::NoDataForZeta;
 const QString kBad = QStringLiteral("The Zeta Corp\" annual income statement data is bad, connect to the Internet, "
-                                    "and update again .|||||");
+                                    "and update again .");
 const QString kEmptyRow = QStringLiteral("|||||");
 const QString kFigures = QStringLiteral("|1,000|1,000|1,000|1,000|1,000");
 const QString kHeadRow = QStringLiteral("Zeta Corp|FY23|FY22|FY21|FY20|FY19");
@@ -102,7 +102,7 @@ private Q_SLOTS:
             << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"),
                            QStringLiteral("Revenue|1|2|3|4|5")};
         QTest::newRow("page missing") << QByteArray() << QStringList{
-            QStringLiteral("Tickerwatch do not have additional information for Zeta Corp|||||")};
+            QStringLiteral("Tickerwatch do not have additional information for Zeta Corp")};
         QTest::newRow("no anchor") << Page("Income", kHead) << QStringList{kBad};
         QTest::newRow("empty page") << QByteArray("") << QStringList{kBad};
         QTest::newRow("no table after the anchor")
