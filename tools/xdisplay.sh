@@ -3,6 +3,8 @@
 # manager (openbox), so a window's real place and frame can be checked.
 # Each run picks a free display; both servers are stopped by process id.
 #   TW_XSCREEN  the screen's size and depth (default 1280x1024x24)
+#   TW_WM_FONT  the size in points of the title bars' bold font (default: the
+#               manager's own), as a desktop with larger titles has
 set -euo pipefail
 work=$(mktemp -d)
 xvfb="" wm=""
@@ -30,7 +32,13 @@ export DISPLAY=":$(head -n1 "$work/display")"
 # The manager announces itself on the root window once it manages windows.
 # An empty settings file takes the defaults; a file that is no settings at
 # all (such as /dev/null) puts an error window on the display.
-echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' >"$work/rc.xml"
+if [ -n "${TW_WM_FONT:-}" ]; then
+  font="<size>$TW_WM_FONT</size><weight>bold</weight>"
+  echo "<openbox_config xmlns=\"http://openbox.org/3.4/rc\"><theme><font place=\"ActiveWindow\">$font</font>" \
+    "<font place=\"InactiveWindow\">$font</font></theme></openbox_config>" >"$work/rc.xml"
+else
+  echo '<openbox_config xmlns="http://openbox.org/3.4/rc"/>' >"$work/rc.xml"
+fi
 openbox --sm-disable --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
 wm=$!
 for _ in $(seq 600); do

@@ -54,27 +54,41 @@ namespace {
 // empty one, shows as given.
 QString Caption(const QString &title) { return title.isNull() ? AppTitle() : title; }
 
-// The inner width a box needs for the desktop to show its whole title: the
-// title in the bolder of the program's font and the title bars' (a desktop
-// draws it in its own), beside it the bar's icon and three buttons, each
-// about as wide as the bar is high. The bar is the one the box's owner got,
-// or, before any window was framed, a little higher than its font.
+// The width a window's frame needs for the desktop to show title whole in a
+// title bar bar pixels high (0: not framed yet). The desktop draws the title
+// in a font of its own, a larger one in a higher bar: the title is measured
+// in the boldest of the program's font, the title bars' and a bold font as
+// high as the bar holds. It stands centred on the bar, with the room of the
+// bar's three buttons (each about as wide as the bar is high) on both sides.
+int TitleBarNeeds(const QString &title, int bar)
+{
+    constexpr int BarAroundText = 8; // the bar's room above and below its text
+    QList<QFont> fonts{QApplication::font(), QApplication::font("QMdiSubWindowTitleBar")};
+    if (bar > BarAroundText) {
+        fonts << QApplication::font();
+        fonts.last().setPixelSize(bar - BarAroundText);
+    }
+    int text = 0, high = 0;
+    for (QFont font : fonts) {
+        font.setBold(true);
+        const QFontMetrics fm(font);
+        text = std::max(text, fm.horizontalAdvance(title));
+        high = std::max(high, fm.height() + BarAroundText);
+    }
+    return text + 2 * 3 * (bar > 0 ? bar : high);
+}
+
+// The inner width a box needs for the desktop to show its whole title (see
+// TitleBarNeeds). The bar is the one the box's owner got, or, before any
+// window was framed, a little higher than its font.
 int TitleRoom(const QWidget *box, const QString &title)
 {
     if (title.isEmpty())
         return 0;
-    QMargins frame = Geometry::FrameMargins(box);
-    if (frame.isNull() && box->parentWidget())
-        frame = Geometry::FrameMargins(box->parentWidget()->window());
-    int text = 0, high = 0;
-    for (QFont font : {QApplication::font(), QApplication::font("QMdiSubWindowTitleBar")}) {
-        font.setBold(true);
-        const QFontMetrics fm(font);
-        text = std::max(text, fm.horizontalAdvance(title));
-        high = std::max(high, fm.height() + 8);
-    }
-    const int bar = frame.isNull() ? high : frame.top();
-    return text + 4 * bar - frame.left() - frame.right();
+    QMargins frame = box->parentWidget() ? Geometry::FrameMargins(box->parentWidget()->window()) : QMargins();
+    if (frame.isNull())
+        frame = Geometry::FrameMargins(box); // the last frame the desktop gave a window
+    return TitleBarNeeds(title, frame.top()) - frame.left() - frame.right();
 }
 
 // A box sizes itself to its texts and to a title bar of its own guess; a

@@ -33,11 +33,11 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -693,23 +693,28 @@ private Q_SLOTS:
     }
 
     // A message or input box is as wide as the desktop's title bar needs to
-    // show its whole title: the title in the program's bold font, beside it
-    // the bar's icon and three buttons, each as wide as the bar is high.
+    // show its whole title: the title in the program's bold font or a bold
+    // font that fills the bar, centred on the bar (as the desktop draws it),
+    // the room of the bar's three buttons on both sides of it, each as wide
+    // as the bar is high. A box that a window of the program opens is asked
+    // there, as the user asks it.
     void boxTitles_data()
     {
-        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("route"); // "message", "input" or the window's command
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("no stock for the update") << false << QStringLiteral("You have to select one stock.")
+        QTest::newRow("no stock for the update") << "message" << QStringLiteral("You have to select one stock.")
                                                  << QStringLiteral("Select stock and try again");
-        QTest::newRow("no stock for a graph") << false << QStringLiteral("Select any stock graph.")
+        QTest::newRow("no stock for a graph") << "message" << QStringLiteral("Select any stock graph.")
                                               << QStringLiteral("No stock symbol selected");
-        QTest::newRow("input box") << true << QStringLiteral("Type Stock Symbol")
+        QTest::newRow("input box") << "input" << QStringLiteral("Type Stock Symbol")
                                    << QStringLiteral("Type the symbol of the stock to add to this group");
+        QTest::newRow("new set name") << "stock set editor" << QStringLiteral("Enter New Name For This Set")
+                                      << QStringLiteral("New Set Name");
     }
     void boxTitles()
     {
-        QFETCH(bool, input);
+        QFETCH(QString, route);
         QFETCH(QString, text);
         QFETCH(QString, title);
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -717,6 +722,12 @@ private Q_SLOTS:
         frmMain *m = ShownMain();
         QVERIFY(m);
         QTRY_VERIFY_WITH_TIMEOUT(m->windowHandle()->frameMargins().top() > 0, DesktopMs);
+        QWidget *window = nullptr;
+        if (route != QLatin1String("message") && route != QLatin1String("input")) {
+            windows = std::make_unique<UserWindows>(*shell);
+            window = windows->OpenExposed(route);
+            QVERIFY(window);
+        }
         Dialogs::SetScripted(false);
         QString measured;
         QTimer look;
@@ -735,9 +746,14 @@ private Q_SLOTS:
                 return;
             }
             const QRect frame = box->windowHandle()->frameGeometry();
-            QFont font = QApplication::font();
+            const int bar = box->windowHandle()->frameMargins().top();
+            QFont font = QApplication::font(), barFont = QApplication::font();
             font.setBold(true);
-            const int need = QFontMetrics(font).horizontalAdvance(title) + 4 * box->windowHandle()->frameMargins().top();
+            barFont.setBold(true);
+            barFont.setPixelSize(std::max(1, bar - 8));
+            const int need = std::max(QFontMetrics(font).horizontalAdvance(title),
+                                      QFontMetrics(barFont).horizontalAdvance(title))
+                             + 2 * 3 * bar;
             measured = frame.width() >= need ? QStringLiteral("whole")
                                              : QStringLiteral("the frame is %1 px wide, the title bar needs %2")
                                                    .arg(frame.width()).arg(need);
@@ -745,10 +761,17 @@ private Q_SLOTS:
             box->close();
         });
         look.start(50);
-        if (input)
+        if (auto *editor = qobject_cast<StkSet *>(window)) {
+            // A double click on a set renames it.
+            QListWidget *sets = editor->lstSets;
+            const QPoint at = sets->visualItemRect(sets->item(0)).center();
+            QTest::mouseClick(sets->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(sets->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        } else if (route == QLatin1String("input")) {
             Dialogs::InputBox(text, title);
-        else
+        } else {
             Dialogs::MsgBox(text, Dialogs::vbInformation, title);
+        }
         QCOMPARE(measured, QStringLiteral("whole"));
     }
 
