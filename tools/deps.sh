@@ -18,9 +18,56 @@ done
 # another origin often brings its own npm, which Debian's package conflicts
 # with: Debian's are installed only when there is no npm at all.
 command -v npm >/dev/null || missing+=(nodejs npm)
+
+# A fresh machine's automatic updates hold the package manager's locks for a
+# while after its first boot. apt-get waits for the dpkg lock itself
+# (DPkg::Lock::Timeout) but says nothing meanwhile, and its update does not
+# wait for the lists' lock at all: say who holds a lock, and wait for it.
+lock_wait=1800 # seconds
+# "process N (name)" holding a lock on file $1, or nothing. /proc/locks
+# names a file by its device (major:minor in hex) and inode.
+lock_holder() {
+  local st dev ino id pid
+  st=$(stat -L -c '%d %i' "$1" 2>/dev/null) || return 0
+  read -r dev ino <<<"$st"
+  id=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$ino")
+  pid=$(awk -v id="$id" '$2 != "->" && $6 == id { print $5; exit }' /proc/locks)
+  [ -z "$pid" ] || echo "process $pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo gone))"
+}
+# Waits until none of the lock files given is held, saying so once.
+await_locks() {
+  local start=$SECONDS said="" file who
+  while :; do
+    who=""
+    for file in "$@"; do
+      who=$(lock_holder "$file")
+      [ -z "$who" ] || break
+    done
+    [ -n "$who" ] || return 0
+    if [ -z "$said" ]; then
+      echo "deps.sh: waiting for $who to release $file (automatic updates?), up to $((lock_wait / 60)) minutes..." >&2
+      said=1
+    fi
+    if ((SECONDS - start >= lock_wait)); then
+      echo "deps.sh: $file is still held by $who; try again once it is done" >&2
+      return 1
+    fi
+    sleep 5
+  done
+}
+dpkg_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/cache/apt/archives/lock)
+update_lists() {
+  while :; do
+    await_locks /var/lib/apt/lists/lock "${dpkg_locks[@]}" || return 1
+    $SUDO apt-get update -qq && return 0
+    # Taken again between the look and the update: wait for it once more.
+    [ -n "$(lock_holder /var/lib/apt/lists/lock)" ] || return 1
+  done
+}
 if ((${#missing[@]})); then
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  update_lists
+  await_locks "${dpkg_locks[@]}"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout="$lock_wait" "${missing[@]}"
 fi
 # The minifier at the version its lock file names (tools/rewriters), once
 # for each change of that file.
