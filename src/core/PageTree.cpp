@@ -490,6 +490,15 @@ QList<int> PageTree::Cells(int row) const
     return out;
 }
 
+QList<int> PageTree::DataCells(int row) const
+{
+    QList<int> out;
+    for (int c : Children(row))
+        if (Name(c) == "td")
+            out.append(c);
+    return out;
+}
+
 std::optional<QString> PageTree::Attribute(int n, QByteArrayView name) const
 {
     const NodeRec &rec = nodes_[size_t(n)];

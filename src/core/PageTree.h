@@ -96,6 +96,9 @@ public:
     QList<int> Rows(int table) const;
     // The cells (td and th) of a row, in order.
     QList<int> Cells(int row) const;
+    // Its data cells (td) alone: the readers take header cells (th) for no
+    // data.
+    QList<int> DataCells(int row) const;
 
     // The value of an attribute (its name in any case) as the page gives
     // it; none when the element does not carry it.

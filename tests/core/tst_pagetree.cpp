@@ -116,6 +116,7 @@ private Q_SLOTS:
         QCOMPARE(t.Cells(rows[0]).size(), 2);
         QCOMPARE(t.Text(t.Cells(rows[0])[1]), QByteArray("b inner"));
         QCOMPARE(t.Text(t.Cells(rows[1])[0]), QByteArray("c"));
+        QCOMPARE(t.DataCells(rows[1]), QList<int>{t.Cells(rows[1])[1]}); // the th is no data
         QCOMPARE(t.Parent(rows[0]), t.Next("tbody", table)); // the implied tbody
         QCOMPARE(t.All("li").size(), 2);
         QCOMPARE(t.Text(t.All("li")[1]), QByteArray("y"));
