@@ -6,8 +6,8 @@
 #include "../tools/samplesite/Protocol.h"
 #include "collect/QuotePage.h"
 #include "core/AppFolder.h"
-#include "core/CellText.h"
 #include "core/Misc.h"
+#include "core/PageTree.h"
 #include "core/Stock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Registry.h"
@@ -88,13 +88,15 @@ TW_BENCH(quotes)
         big.insert(big.indexOf("</body>"), page.mid(from, to - from));
     PagePair(m, path, big, QStringLiteral("100 KB"));
 
-    // Every label of the page looked up as a browser shows it, next to a
-    // plain search for the same bytes, on the 100 KB page in the same run.
+    // Every label of the page looked up as a browser shows it, in the
+    // page's tree (parsed once, as the readers share it), next to a plain
+    // search for the same bytes, on the 100 KB page in the same run.
     {
         qsizetype sink = 0;
+        const PageTree tree(big);
         const double shown = bench::medianMs(301, [&] {
             for (const QByteArrayView label : QuotePage::Labels())
-                sink += CellText::FindShown(big, label);
+                sink += tree.Find(label).at;
         });
         const double plain = bench::medianMs(301, [&] {
             for (const QByteArrayView label : QuotePage::Labels())

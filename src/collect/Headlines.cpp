@@ -79,9 +79,7 @@ QByteArray RowText(const PageTree &p, int row)
         }
         text += ' ' + TextForFile(shown);
     };
-    for (const int cell : p.Cells(row)) {
-        if (!p.Is(cell, "td"))
-            continue;
+    for (const int cell : p.DataCells(row)) {
         int fromNode = cell;
         qsizetype from = p.ShownBegin(cell);
         for (const int i : p.All("i", cell + 1, p.End(cell))) {

@@ -1,6 +1,5 @@
 #include "core/CellText.h"
 
-#include "core/Misc.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -9,12 +8,6 @@
 #include <string_view>
 
 namespace CellText {
-
-QByteArray Of(QByteArray cell, Blanks blanks)
-{
-    const QByteArray text = Misc::CleanHTML(cell, false, true, false);
-    return blanks == Blanks::Trim ? Trim(text) : text;
-}
 
 QByteArray Trim(const QByteArray &text)
 {
@@ -639,8 +632,6 @@ QByteArray Label(QByteArrayView text)
     return out;
 }
 
-QByteArray LabelOf(QByteArray cell) { return Label(Misc::CleanHTML(cell, false, false, false)); }
-
 qsizetype FindLabel(QByteArrayView shown, std::span<const QByteArrayView> labels)
 {
     qsizetype i = 0;
@@ -678,7 +669,7 @@ qsizetype FindShown(QByteArrayView page, QByteArrayView label, qsizetype from, q
     }
 }
 
-QByteArray Page(QByteArrayView raw, Comments comments)
+QByteArray Page(QByteArrayView raw)
 {
     // Appends of short runs go through std::string, whose append is inline.
     std::string out;
@@ -712,10 +703,7 @@ QByteArray Page(QByteArrayView raw, Comments comments)
             continue;
         }
         if (c == '<' && t.startsWith("<!--")) {
-            const qsizetype n = CommentLength(t);
-            if (comments == Comments::Keep)
-                out.append(t.data(), size_t(n));
-            t = t.sliced(n);
+            t = t.sliced(CommentLength(t));
             continue;
         }
         if (c == '<' && t.size() > 1 && (t[1] == '!' || t[1] == '?')) {
@@ -766,69 +754,6 @@ QByteArray Page(QByteArrayView raw, Comments comments)
         t = t.sliced(n);
     }
     return QByteArray(out.data(), qsizetype(out.size()));
-}
-
-qsizetype FindTag(QByteArrayView page, QByteArrayView name, qsizetype from)
-{
-    if (from < 0 || name.isEmpty())
-        return -1;
-    const QByteArray open = '<' + name.toByteArray();
-    for (qsizetype at = page.indexOf(open, from); at >= 0; at = page.indexOf(open, at + 1)) {
-        // In the one spelling a name ends at a blank or at the tag's end.
-        const qsizetype after = at + open.size();
-        if (after < page.size() && (page[after] == ' ' || page[after] == '>'))
-            return at;
-    }
-    return -1;
-}
-
-QByteArrayView TagNameAt(QByteArrayView page, qsizetype p)
-{
-    if (p < 0 || p + 1 >= page.size() || page[p] != '<')
-        return {};
-    qsizetype e = p + 1;
-    if (page[e] == '/')
-        ++e;
-    while (e < page.size() && page[e] != ' ' && page[e] != '>' && page[e] != '<')
-        ++e;
-    return page.sliced(p + 1, e - p - 1);
-}
-
-std::optional<QByteArray> Attribute(QByteArrayView tag, QByteArrayView name)
-{
-    const QByteArray key = ' ' + name.toByteArray() + "=\"";
-    const qsizetype close = tag.indexOf('>');
-    const qsizetype at = tag.indexOf(key);
-    if (at < 0 || (close >= 0 && at > close))
-        return std::nullopt;
-    const qsizetype from = at + key.size();
-    const qsizetype end = tag.indexOf('"', from);
-    if (end < 0)
-        return std::nullopt;
-    // Undone: the references the one spelling writes in a value (the quote,
-    // the markup characters, the no-break space, a character outside the
-    // code page); its "&" stands for itself.
-    const QByteArrayView v = tag.sliced(from, end - from);
-    QByteArray value;
-    value.reserve(v.size());
-    for (qsizetype i = 0; i < v.size();) {
-        char32_t code = 0;
-        const QByteArrayView rest = v.sliced(i);
-        const qsizetype n = rest.startsWith("&quot;") || rest.startsWith("&lt;") || rest.startsWith("&gt;")
-                                    || rest.startsWith("&nbsp;") || rest.startsWith("&#")
-                                ? Reference(rest, code)
-                                : 0;
-        if (n == 0 || rest[n - 1] != ';') {
-            value += v[i++];
-            continue;
-        }
-        if (code < 0x100)
-            value += char(code);
-        else
-            value += QString::fromUcs4(&code, 1).toUtf8(); // as Label gives it
-        i += n;
-    }
-    return value;
 }
 
 } // namespace CellText

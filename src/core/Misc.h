@@ -1,6 +1,6 @@
 #pragma once
-// Shared routines of the program: the event-loop turn, the error log, page
-// text routines, the online check and link opening and window effects. The
+// Shared routines of the program: the event-loop turn, the error log, text
+// routines of the readers, the online check and link opening and window effects. The
 // start-up procedure, Misc::Main, lives with the windows it shows
 // (shell/MiscMain.h).
 #include <QByteArray>
@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <utility>
 
 class QWidget;
 class QLabel;
@@ -36,24 +35,8 @@ void ErrorTraping(const QString &description, float number, const QString &sourc
 void ErrorTraping(const VbError &e, const QString &place, bool show);
 QString ErrorLogPath();
 
-// --- page text routines (bytes in, bytes out) ---
+// --- text routines of the readers (bytes in, bytes out) ---
 QByteArray ReadFile(const QString &path);
-// Each swap's first text becomes its second, of the same length, in the
-// order given, inside tags only (from a "<" to the next ">") and there not in
-// an attribute's value, so the words of a page and the addresses of its
-// links keep their letters. FixTags is this with the tag words' swaps.
-using TagSwap = std::pair<QByteArrayView, QByteArrayView>;
-void ReplaceInTags(QByteArray &text, const QList<TagSwap> &swaps);
-QByteArray FixTags(QByteArray &text, bool table, bool td, bool tr, bool th);
-QByteArray GetTable(QByteArray &page, int16_t n);
-// The links of a filings page as plain cell text: "<A HREF=", the image
-// caption ALT="Full Filing"> and the closing anchor tag, each in any case
-// (a page in its one spelling has "<a href="), become the empty tag "<>",
-// so a link reads as its quoted address followed by its text, every letter
-// kept; a colon splits its cell ("</td><td>").
-void FilingLinksAsText(QByteArray &text);
-QByteArray CleanHTML(QByteArray &text, bool brToCrLf = false, bool fixAmp = false, bool hrefMode = false);
-QByteArray LowerWords(QByteArray &text, const QList<QByteArray> &words);
 QByteArray FormatP(QByteArray &price, bool fourDecimals = false);
 inline QByteArray FormatP(QByteArray &&price, bool fourDecimals = false) { return FormatP(price, fourDecimals); }
 // The number a price text stands for, read as FormatP reads it but not

@@ -41,7 +41,7 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
             marker = p.End(reports());
         if (marker >= p.Count())
             PageTree::Need(PageTree::None);
-        rows = MarketFrame::RowsBetween(p, marker, p.Need(p.EndAfter("table", marker)));
+        rows = MarketFrame::RowsAfter(p, marker);
     } else {
         PageTree::Need(PageTree::None);
     }
@@ -50,7 +50,7 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
     // Numbers lose their separators, the reports their link labels; the
     // site's apostrophes are plain ones.
     for (int row : rows)
-        t.AddItem(MarketFrame::LineWithoutLinkWords(p, row).replace('`', '\''));
+        t.AddItem(RowLine(p, row, true, LinkWords::Drop).replace('`', '\''));
     t.SetTitleRow(1);
 
     for (int col = 0; col < 4; ++col)

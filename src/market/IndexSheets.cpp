@@ -122,7 +122,7 @@ int ParseUS(const QByteArray &raw, std::array<MarketIndexRecord, Stock::USMarket
     const PageTree &p = *tree;
     QList<QList<QByteArray>> rows;
     for (int row : p.All("tr"))
-        rows.append(MarketFrame::CellTexts(p, row));
+        rows.append(CellTexts(p, row));
     // Two groups share the labels "Composite" and "Volume in 000's": a
     // record takes its figures only from the row that holds its label and,
     // in the next cell, its own symbol.
@@ -189,7 +189,7 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
             title(r - 1, sections[s].title);
         for (int row : MarketFrame::RowsBetween(p, marks[s].last, ends[s])) {
             int c = 1;
-            for (const QByteArray &text : SplitLastCell(MarketFrame::CellTexts(p, row), ","))
+            for (const QByteArray &text : SplitLastCell(CellTexts(p, row), ","))
                 t.PlaceCell(r, c++, text);
             ++r;
             t.AddRow();

@@ -96,7 +96,7 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
     for (int pageRow : rows) {
         // A withdrawal's cells keep their line breaks as line ends.
         QList<QByteArray> texts;
-        for (int cell : MarketFrame::DataCells(page, pageRow))
+        for (int cell : page.DataCells(pageRow))
             texts.append(withdrawals ? page.Lines(cell).join("\r\n") : page.Text(cell));
         // The registrations' cells stay whole; the other calendars spread
         // their link words over columns of their own.
@@ -166,7 +166,7 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
     const auto walk = [&](const PageTree::Hit &from, const PageTree::Hit &to) {
         for (int pageRow : MarketFrame::RowsBetween(p, from.last, to.first)) {
             int c = 0;
-            for (const QByteArray &text : SplitLastCell(MarketFrame::CellTexts(p, pageRow), ",")) {
+            for (const QByteArray &text : SplitLastCell(CellTexts(p, pageRow), ",")) {
                 if (t.PlaceCell(r, c, text))
                     LinkLook(t, r, c, links);
                 ++c;

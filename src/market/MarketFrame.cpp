@@ -18,43 +18,19 @@ QList<int> RowsBetween(const PageTree &page, int from, int to)
     return rows;
 }
 
-QList<int> RowsAfter(const PageTree &page, QByteArrayView label)
+QList<int> RowsAfter(const PageTree &page, int marker)
 {
-    const int marker = page.Need(page.Find(label)).last;
     return RowsBetween(page, marker, page.Need(page.EndAfter("table", marker)));
 }
 
-QList<int> DataCells(const PageTree &page, int row)
+QList<int> RowsAfter(const PageTree &page, QByteArrayView label)
 {
-    QList<int> cells = page.Cells(row);
-    cells.removeIf([&page](int c) { return !page.Is(c, "td"); });
-    return cells;
-}
-
-QList<QByteArray> CellTexts(const PageTree &page, int row)
-{
-    QList<QByteArray> texts;
-    for (int cell : DataCells(page, row))
-        texts.append(page.Text(cell));
-    return texts;
+    return RowsAfter(page, page.Need(page.Find(label)).last);
 }
 
 QByteArray ShownWithoutArrows(const PageTree &page, int cell)
 {
     return page.Text(cell).replace("\xBB", "").simplified();
-}
-
-QByteArray LineWithoutLinkWords(const PageTree &page, int row)
-{
-    QByteArray line;
-    for (int cell : DataCells(page, row)) {
-        QByteArray text = page.Text(cell);
-        SheetFrame::DropLinkWords(text);
-        text = text.simplified();
-        if (!text.isEmpty())
-            line += text + '\t';
-    }
-    return line;
 }
 
 int BoldHeading(const PageTree &page, QByteArrayView label, bool ending)

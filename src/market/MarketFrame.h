@@ -29,25 +29,17 @@ inline SheetFrame::Messages Messages(QByteArray noData, std::optional<QByteArray
 // small table) is part of that cell, not a row of its own.
 QList<int> RowsBetween(const PageTree &page, int from, int to = -1);
 
-// The rows after the first place the page shows `label` up to where the
-// first table that ends after it ends: a list marked by a heading before its
-// table or by a cell of its head row. Raises MarkerMissing without either.
+// The rows after node `marker` up to where the first table that ends after
+// it ends: a list marked by a heading before its table or by a cell of its
+// head row. Raises MarkerMissing when no table ends after it.
+QList<int> RowsAfter(const PageTree &page, int marker);
+// The same after the first place the page shows `label`; raises
+// MarkerMissing without it.
 QList<int> RowsAfter(const PageTree &page, QByteArrayView label);
-
-// A row's data cells (td); its header cells (th) are no data.
-QList<int> DataCells(const PageTree &page, int row);
-
-// The shown texts (PageTree::Text) of a row's data cells.
-QList<QByteArray> CellTexts(const PageTree &page, int row);
 
 // A cell's shown text (PageTree::Text) without the arrows (\xBB) the lists
 // write after their links.
 QByteArray ShownWithoutArrows(const PageTree &page, int cell);
-
-// A page row as AddItem takes it, its data cells' shown texts without the
-// link words and commas (SheetFrame::DropLinkWords), each followed by a Tab;
-// a cell left empty takes no column.
-QByteArray LineWithoutLinkWords(const PageTree &page, int row);
 
 // The first bold heading (<b>) whose shown text is `label`, or ends with it
 // when `ending`; None when the page shows none.

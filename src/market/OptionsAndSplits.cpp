@@ -73,7 +73,7 @@ void ReadSplits(int mode, QByteArray &page, SheetTable &t)
     t.SetUp(2, 7);
     // Figures lose their separators, link cells their words.
     for (int row : rows)
-        t.AddItem(MarketFrame::LineWithoutLinkWords(*tree, row));
+        t.AddItem(RowLine(*tree, row, true, LinkWords::Drop));
 
     for (int c = 0; c < 7; ++c)
         t.Look(0, c).alignment = 3;

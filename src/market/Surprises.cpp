@@ -29,7 +29,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
     int r = 0, c = 0;
     for (int row : p.Rows(table)) {
         int k = 0;
-        for (int cell : MarketFrame::DataCells(p, row)) {
+        for (int cell : p.DataCells(row)) {
             if (r == 1) {
                 t.Look(1, 0).backColor = White;
                 t.SetText(1, 1, "Top Daily Earnings");
@@ -111,7 +111,7 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
         }
         for (int row : s.rows) {
             int c = 0;
-            for (int cell : MarketFrame::DataCells(p, row)) {
+            for (int cell : p.DataCells(row)) {
                 if (t.PlaceCell(r, c, p.Text(cell)))
                     LinkLook(t, r, c, links);
                 ++c;

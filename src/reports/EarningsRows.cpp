@@ -118,8 +118,8 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
         if (labelTable != None)
             labels += p.Rows(labelTable);
         if (holder != None)
-            for (int cell : p.Cells(p.Parent(holder)))
-                if (cell > holder && p.Is(cell, "td"))
+            for (int cell : p.DataCells(p.Parent(holder)))
+                if (cell > holder)
                     values.append(cell);
         complete = afterHeads != None && anchor && holder != None;
     } else {
@@ -127,9 +127,7 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
             heads = p.Next("tr", anchor.last + 1);
         const int row = heads == None ? None : p.Next("tr", p.End(heads));
         if (row != None)
-            for (int cell : p.Cells(row))
-                if (p.Is(cell, "td"))
-                    values.append(cell);
+            values = p.DataCells(row);
         complete = row != None;
     }
     if (summary && !complete)

@@ -94,12 +94,6 @@ QByteArray Escape(QByteArrayView text)
     return out;
 }
 
-int TableAfter(const PageTree &page, QByteArrayView label)
-{
-    const PageTree::Hit at = page.Find(label);
-    return at ? page.Next("table", at.last + 1) : PageTree::None;
-}
-
 int TableOf(const PageTree &page, int n)
 {
     const int table = page.Enclosing(n, "table");
@@ -126,9 +120,8 @@ Written WriteRows(const PageTree &page, const QList<int> &rows,
         if (w.count++ > 0)
             w.rows += "<tr>\r\n";
         int i = 0;
-        for (int c : page.Cells(row))
-            if (page.Is(c, "td"))
-                w.rows += cell(i++, page.Text(c));
+        for (int c : page.DataCells(row))
+            w.rows += cell(i++, page.Text(c));
         w.rows += "</tr>\r\n";
     }
     return w;

@@ -3,15 +3,16 @@
 // the bytes of one cached page (or the open set) into the page text, and
 // Publish puts that text into its fixed file under the report folder and
 // opens it. Every report and the summary page go through here, so the
-// table after a label, the row and cell walk, the escaping of outside text,
+// table of a marker, the row and cell walk, the escaping of outside text,
 // the footer stamp and the report folder's rules of a write (the letter
 // case sweep, the opening) live here only.
 //
-// A sheet renderer asks the page's tree (core/PageTree), never its bytes:
+// A sheet renderer asks the page's tree (core/PageTree), never its bytes,
+// with the sheets' reading helpers where it reads what a sheet reads:
 //   const auto tree = PageTree::Of(page);
-//   const int table = ReportPage::TableAfter(*tree, "Annual Balance Sheet");
+//   const int table = SheetFrame::TableAfter(*tree, "Annual Balance Sheet");
 //   for (int row : tree->Rows(table))
-//       for (int cell : tree->Cells(row))
+//       for (int cell : tree->DataCells(row))
 //           use(tree->Text(cell));
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,9 +35,6 @@ enum class Renderer { Report, Summary };
 // own "&nbsp;" keeps its meaning.
 QByteArray Escape(QByteArrayView text);
 
-// The first table after where the page shows the label; None when either
-// is missing.
-int TableAfter(const PageTree &page, QByteArrayView label);
 // The table that holds node n or, n standing in no table, the first table
 // after it; None when there is none.
 int TableOf(const PageTree &page, int n);

@@ -144,9 +144,7 @@ QByteArray Broker(QByteArray page)
     QByteArray rows;
     int groups = 0;
     for (int row : cut.rows) {
-        for (int cell : p.Cells(row)) {
-            if (!p.Is(cell, "td"))
-                continue;
+        for (int cell : p.DataCells(row)) {
             group.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
             if (group.size() < 3)
                 continue;

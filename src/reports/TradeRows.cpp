@@ -74,9 +74,7 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
         if (count++ > 0)
             rows += "<tr>\r\n";
         QList<QByteArray> values;
-        for (int c : p.Cells(row)) {
-            if (!p.Is(c, "td"))
-                continue;
+        for (int c : p.DataCells(row)) {
             if (const QByteArray address = SheetFrame::LinkAddress(p, c); !address.isEmpty())
                 values.append(address);
             values.append(p.Text(c));
@@ -131,9 +129,7 @@ Walked Filings(Renderer renderer, QByteArrayView raw)
         // a row is left out, and an empty one counts as none. A linked
         // cell's first value links to the filing.
         int shown = 0;
-        for (int cell : p.Cells(row)) {
-            if (!p.Is(cell, "td"))
-                continue;
+        for (int cell : p.DataCells(row)) {
             QByteArray address = SheetFrame::LinkAddress(p, cell);
             const int anchor = p.Next("a", cell, p.End(cell));
             for (const QByteArray &piece : p.Text(cell).split(':')) {
@@ -182,11 +178,10 @@ Walked ShortInterest(QByteArrayView raw, const QByteArray &rowEnd)
         return result;
     for (int row : ReportPage::RowsAfter(p, cover.last)) {
         int n = 0;
-        for (int cell : p.Cells(row))
-            if (p.Is(cell, "td"))
-                result.rows += (n++ == 0 ? "<TD ALIGN=\"left\"><FONT size=-1 color=#151515>"
-                                         : "<TD ALIGN=\"right\"><FONT size=-1 color=#484848>")
-                               + ReportPage::Escape(p.Text(cell)) + "</Font></td>" + CrLf;
+        for (int cell : p.DataCells(row))
+            result.rows += (n++ == 0 ? "<TD ALIGN=\"left\"><FONT size=-1 color=#151515>"
+                                     : "<TD ALIGN=\"right\"><FONT size=-1 color=#484848>")
+                           + ReportPage::Escape(p.Text(cell)) + "</Font></td>" + CrLf;
         result.rows += rowEnd;
     }
     return result;

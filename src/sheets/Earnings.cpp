@@ -49,7 +49,7 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
     if (!e.labels) {
         values = p.Cells(p.Need(p.Next("tr", p.End(heads))));
     } else {
-        const int table = p.Need(p.Next("table", p.Need(p.Find(e.labels)).last + 1));
+        const int table = p.Need(TableAfter(p, e.labels));
         labels = p.Rows(table);
         const int cell = p.Need(p.Enclosing(table, "td"));
         for (int c : p.Cells(p.Parent(cell)))

@@ -53,9 +53,8 @@ void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, int firs
                 LinkLook(t, r, c, links);
             ++c;
         };
-        for (int cell : p.Cells(row))
-            if (p.Is(cell, "td"))
-                each(cell, place, r, c);
+        for (int cell : p.DataCells(row))
+            each(cell, place, r, c);
         ++r;
         t.AddRow();
     }
@@ -121,8 +120,7 @@ void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
     const PageTree &p = *tree;
     // The first row of the filings table, the column heads, is left out.
     QList<int> rows = p.Rows(FilingsTable(p));
-    Need(rows.isEmpty() ? -1 : 0);
-    rows.removeFirst();
+    p.Need(rows.isEmpty() ? PageTree::None : rows.takeFirst());
 
     t.SetUp(3, 7);
     t.SetRowHeight(0, 1);

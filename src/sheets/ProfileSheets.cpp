@@ -28,7 +28,8 @@ std::optional<QByteArray> ProfileCut(const QByteArray &page)
 void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     std::optional<QByteArray> text = ProfileCut(page);
-    Need(text ? 0 : -1);
+    if (!text)
+        PageTree::Need(PageTree::None);
     // Each sentence ends a line.
     text->replace(". ", "\r\n");
 

@@ -14,6 +14,8 @@
 #include "platform/Vb.h"
 #include "sheets/SheetState.h"
 
+#include <algorithm>
+
 using namespace SheetFrame;
 
 namespace {
@@ -43,15 +45,8 @@ QList<int> MarkedRows(const PageTree &p, const char *start, RowsEnd until, const
 void AddRows(SheetTable &t, const PageTree &p, const QList<int> &rows, bool linkWords, bool emptyRows)
 {
     for (int row : rows) {
-        QByteArray line;
-        bool shows = false;
-        for (int cell : p.Cells(row)) {
-            if (!p.Is(cell, "td"))
-                continue;
-            const QByteArray text = linkWords ? WithoutLinkWords(p.Text(cell)) : p.Text(cell);
-            shows = shows || !text.isEmpty();
-            line += text + '\t';
-        }
+        const QByteArray line = RowLine(p, row, false, linkWords ? LinkWords::Drop : LinkWords::Keep);
+        const bool shows = std::any_of(line.begin(), line.end(), [](char c) { return c != '\t'; });
         if (emptyRows || shows)
             t.AddItem(line);
     }
@@ -169,7 +164,8 @@ void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
         l.backColor = White;
     }
     for (int i = 0; i < 5; ++i) {
-        Need(i < cells.size() ? 0 : -1);
+        if (i >= cells.size())
+            PageTree::Need(PageTree::None);
         const QByteArray text = WithoutLinkWords(p.Text(cells[i]));
         t.SetText(i + 1, 0, QByteArray(kMomentumLabels[i]) + ' ' + text);
         if (i == 0 && text.startsWith("No"))

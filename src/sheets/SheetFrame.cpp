@@ -2,7 +2,6 @@
 #include "platform/Hourglass.h"
 
 #include "collect/SheetCache.h"
-#include "core/CellText.h"
 #include "core/PageTree.h"
 #include "core/LinkColumns.h"
 #include "core/MainView.h"
@@ -271,57 +270,26 @@ Messages UsualMessages(std::optional<QByteArray> other)
 
 // --- reading helpers ---
 
-qsizetype Need(qsizetype pos)
+int TableAfter(const PageTree &page, QByteArrayView label)
 {
-    if (pos < 0)
-        throw VbError::InvalidCall();
-    return pos;
+    const PageTree::Hit at = page.Find(label);
+    return at ? page.Next("table", at.last + 1) : PageTree::None;
 }
 
-QByteArray CutTable(const QByteArray &page, qsizetype from)
+QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words)
 {
-    const qsizetype s = Need(page.indexOf("<table", from));
-    const qsizetype e = Need(page.indexOf("</table>", s));
-    return page.mid(s, e - s);
+    QList<QByteArray> texts;
+    for (int cell : page.DataCells(row))
+        texts.append(words == LinkWords::Drop ? WithoutLinkWords(page.Text(cell)) : page.Text(cell));
+    return texts;
 }
 
-std::optional<QByteArray> Between(const QByteArray &page, QByteArrayView anchor, QByteArrayView end)
-{
-    const qsizetype a = CellText::FindShown(page, anchor);
-    const qsizetype e = a < 0 ? -1 : CellText::FindShown(page, end, a);
-    if (e < 0)
-        return std::nullopt;
-    return page.mid(a, e - a);
-}
-
-QByteArray CutBetween(const QByteArray &page, const char *anchor, const char *end)
-{
-    std::optional<QByteArray> cut = Between(page, anchor, end);
-    Need(cut ? 0 : -1);
-    return *std::move(cut);
-}
-
-QByteArray RowLine(QByteArrayView row, bool skipEmpty)
+QByteArray RowLine(const PageTree &page, int row, bool skipEmpty, LinkWords words)
 {
     QByteArray line;
-    ForEachCell(row, [&](QByteArray cell) {
-        const QByteArray text = CellText::LabelOf(cell);
+    for (const QByteArray &text : CellTexts(page, row, words))
         if (!skipEmpty || !text.isEmpty())
             line += text + '\t';
-    });
-    return line;
-}
-
-QByteArray RowLine(const PageTree &page, int row, bool skipEmpty)
-{
-    QByteArray line;
-    for (int cell : page.Cells(row)) {
-        if (!page.Is(cell, "td"))
-            continue;
-        const QByteArray text = page.Text(cell);
-        if (!skipEmpty || !text.isEmpty())
-            line += text + '\t';
-    }
     return line;
 }
 
@@ -350,34 +318,24 @@ bool WordByte(char c)
 constexpr const char *kLinkWords[] = {"News", "BrokerReports", "Chart", "Compare"};
 
 // Every occurrence of word with no letter or digit right before or after it.
-void DropWord(QByteArray &page, QByteArrayView word)
+void DropWord(QByteArray &text, QByteArrayView word)
 {
     QByteArray out;
     qsizetype from = 0;
-    for (qsizetype at = page.indexOf(word); at >= 0; at = page.indexOf(word, qMax(at + 1, from))) {
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, qMax(at + 1, from))) {
         const qsizetype after = at + word.size();
-        if ((at > 0 && WordByte(page[at - 1])) || (after < page.size() && WordByte(page[after])))
+        if ((at > 0 && WordByte(text[at - 1])) || (after < text.size() && WordByte(text[after])))
             continue;
-        out.append(page.constData() + from, at - from);
+        out.append(text.constData() + from, at - from);
         from = after;
     }
     if (from == 0)
         return;
-    out.append(page.constData() + from, page.size() - from);
-    page = out;
+    out.append(text.constData() + from, text.size() - from);
+    text = out;
 }
 
 } // namespace
-
-void DropLinkWords(QByteArray &page)
-{
-    // The words first, while a blank entity or a comma still parts them
-    // from their neighbours.
-    for (const char *word : kLinkWords)
-        DropWord(page, word);
-    page.replace("&nbsp;", " ");
-    page.replace(",", "");
-}
 
 QByteArray WithoutLinkWords(QByteArray text)
 {
@@ -434,20 +392,6 @@ void ChangeColors(SheetTable &t, int first, int col)
         else if (change.startsWith('+'))
             t.Look(r, col).foreColor = LinkBlue;
     }
-}
-
-QByteArray LinkAddress(QByteArrayView text)
-{
-    // An anchor without attributes is passed over.
-    qsizetype open = CellText::FindTag(text, "a");
-    while (open >= 0 && open + 2 < text.size() && text[open + 2] == '>')
-        open = CellText::FindTag(text, "a", open + 1);
-    const qsizetype close = open < 0 ? -1 : text.indexOf('>', open);
-    if (close < 0)
-        return {};
-    const std::optional<QByteArray> href = CellText::Attribute(text.sliced(open, close + 1 - open), "href");
-    // The first anchor without an address gives none.
-    return href ? CellText::Trim(*href) : QByteArray();
 }
 
 // The failure message of a sheet: always in the main grid, also while a

@@ -33,7 +33,7 @@ namespace SheetFrame {
 
 // Error numbers of a failed read; they choose the sheet's message.
 constexpr int PageMissing = 53;   // no cache file
-constexpr int MarkerMissing = 5;  // an anchor, a table or a closing tag is not there
+constexpr int MarkerMissing = 5;  // an anchor, a table or a row is not there
 constexpr int CellOutside = 381;  // a cell beyond the grid, as the grid itself raises
 
 // Colours of the sheets (0x00BBGGRR).
@@ -198,71 +198,26 @@ QByteArray NoDataMessage(const QByteArray &name);
 // The no-data message for a missing page or marker, `other` for the rest.
 Messages UsualMessages(std::optional<QByteArray> other);
 
-// --- reading helpers: exact, full-width searches over page bytes. Their
-// tags and references are written as a page in its one spelling has them
-// (CellText::Page: tags in small letters, values quoted, "&nbsp;"), so a
-// reader hands them that page. ---
-// pos when the marker was found, else raises MarkerMissing.
-qsizetype Need(qsizetype pos);
-// Frame cut: from the first "<table" at or after `from` up to, not including,
-// the first "</table>" after it.
-QByteArray CutTable(const QByteArray &page, qsizetype from);
-// From the first `anchor` up to, not including, the first `end` after it,
-// both found as a browser shows them; none when either is missing.
-std::optional<QByteArray> Between(const QByteArray &page, QByteArrayView anchor, QByteArrayView end);
-// The same, raising MarkerMissing when either is missing.
-QByteArray CutBetween(const QByteArray &page, const char *anchor, const char *end);
-// Each piece of text from an `open` tag up to, not including, the first
-// `close` after it, in order; the search goes on from that `close`. A piece
-// without its close raises MarkerMissing, or ends the walk quietly for the
-// lists whose rows may stay open.
-enum class LeftOpen { Fails, EndsWalk };
-template<class Each>
-void ForEachBetween(QByteArrayView text, const char *open, const char *close, Each each,
-                    LeftOpen leftOpen = LeftOpen::Fails)
-{
-    for (qsizetype from = 0;;) {
-        const qsizetype start = text.indexOf(open, from);
-        if (start < 0)
-            return;
-        from = text.indexOf(close, start);
-        if (from < 0 && leftOpen == LeftOpen::EndsWalk)
-            return;
-        Need(from);
-        each(text.sliced(start, from - start));
-    }
-}
-// The walk over a table: each "<tr" .. "</tr>" row, each "<td" .. "</td>"
-// cell of a row (header cells are never read).
-template<class Each>
-void ForEachRow(QByteArrayView table, Each each)
-{
-    ForEachBetween(table, "<tr", "</tr>", each);
-}
-template<class Each>
-void ForEachCell(QByteArrayView row, Each each)
-{
-    ForEachBetween(row, "<td", "</td>", [&each](QByteArrayView cell) { each(cell.toByteArray()); });
-}
-// A page row as AddItem takes it: each cell's text as shown (references
-// decoded, blanks one and trimmed) followed by a Tab; empty texts left out
-// when asked.
-QByteArray RowLine(QByteArrayView row, bool skipEmpty = false);
-// --- reading helpers over a page's tree (core/PageTree) ---
-// A page row as AddItem takes it: the shown text of each of its data cells
-// (td) followed by a Tab; empty texts left out when asked.
-QByteArray RowLine(const PageTree &page, int row, bool skipEmpty = false);
+// --- reading helpers over a page's tree (core/PageTree); a marker, table
+// or row that is not there raises MarkerMissing (PageTree::Need) ---
+// The first table after where the page shows the label; None when either
+// is missing.
+int TableAfter(const PageTree &page, QByteArrayView label);
+// The shown texts (PageTree::Text) of a row's data cells (td), the link
+// words dropped when asked (WithoutLinkWords).
+enum class LinkWords { Keep, Drop };
+QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words = LinkWords::Keep);
+// A page row as AddItem takes it: those texts, each followed by a Tab;
+// empty texts left out when asked.
+QByteArray RowLine(const PageTree &page, int row, bool skipEmpty = false, LinkWords words = LinkWords::Keep);
 // The address of the first link inside node n (n itself included): its
 // href (PageTree::Href), whatever other attributes stand around it; empty
 // when that link has no address or there is no link. A bare <a> is passed
 // over.
 QByteArray LinkAddress(const PageTree &page, int n);
-// The broker research pages' link words that are no data go where they
-// stand as words ("Newstar" keeps its letters); every comma goes, and a
-// blank entity is the blank a browser shows.
-void DropLinkWords(QByteArray &page);
-// The same over a cell's shown text (PageTree::Text): the link words and
-// every comma go, and the blanks they leave are one and trimmed.
+// A cell's shown text without the broker research pages' link words that
+// are no data, where they stand as words ("Newstar" keeps its letters), and
+// without its commas; the blanks they leave are one and trimmed.
 QByteArray WithoutLinkWords(QByteArray text);
 // The blue underlined look of a link cell.
 void LinkLook(CellLook &look);
@@ -281,10 +236,5 @@ void ChangePictures(SheetTable &t, int first, int changeCol);
 // The change colours of a column: from row `first` on, red text for "-",
 // blue for "+"; any other text keeps its colour.
 void ChangeColors(SheetTable &t, int first, int col);
-// The address of the text's first anchor, the text in the one spelling of
-// CellText::Page: its href value alone (CellText::Attribute), whatever
-// other attributes stand around it; empty when the text has no anchor with
-// an address.
-QByteArray LinkAddress(QByteArrayView text);
 
 } // namespace SheetFrame

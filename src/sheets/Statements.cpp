@@ -40,9 +40,7 @@ void Total(CellLook &l)
 QList<QByteArray> RowTexts(const PageTree &p, int row)
 {
     QList<QByteArray> texts;
-    for (int cell : p.Cells(row)) {
-        if (!p.Is(cell, "td"))
-            continue;
+    for (int cell : p.DataCells(row)) {
         if (p.Attribute(cell, "colspan").value_or(QString()).trimmed() == u"5")
             for (int k = 0; k < 4; ++k)
                 texts.append(QByteArray());
@@ -88,7 +86,7 @@ struct Walker {
 // The statement's table: the first after its name.
 int StatementTable(const PageTree &p, const char *name)
 {
-    return p.Need(p.Next("table", p.Need(p.Find(name)).last + 1));
+    return p.Need(TableAfter(p, name));
 }
 
 // Title row 1, put in as the first statement line comes.

@@ -2,7 +2,6 @@
 // the markers their sheets search for, the same on every fetch.
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
-#include "core/Misc.h"
 #include "market/MarketReaders.h"
 #include "platform/HttpPage.h"
 
@@ -23,6 +22,48 @@ QByteArray Between(const QByteArray &text, const QByteArray &from, const QByteAr
     return b < 0 ? QByteArray() : text.mid(a, b - a);
 }
 
+// A cell's words: its tags dropped, "&amp;" as "&".
+QByteArray Words(const QByteArray &cell)
+{
+    QByteArray out;
+    bool inside = true; // whatever precedes the first ">" is markup
+    for (const char c : cell) {
+        if (c == '<')
+            inside = true;
+        else if (c == '>')
+            inside = false;
+        else if (!inside)
+            out += c;
+    }
+    return out.replace("&amp;", "&");
+}
+
+// The site writes these tag names in capitals or with one; the checks cut
+// at them in small letters.
+QByteArray SmallTableTags(QByteArray page)
+{
+    for (const char *name : {"Table", "TABLE", "Td", "TD", "Tr", "TR", "Th", "TH"}) {
+        const QByteArray small = QByteArray(name).toLower();
+        page.replace("<" + QByteArray(name), "<" + small).replace("</" + QByteArray(name), "</" + small);
+    }
+    return page;
+}
+
+// The n-th table (from 1) of the text, each after the previous one's end.
+QByteArray NthTable(const QByteArray &page, int n)
+{
+    qsizetype start = -1, stop = 0;
+    for (int k = 0; k < n; ++k) {
+        start = page.indexOf("<table", stop);
+        if (start < 0)
+            return {};
+        stop = page.indexOf("</table", start);
+        if (stop < 0)
+            return {};
+    }
+    return page.mid(start, stop - start);
+}
+
 // Rows of a table text, each as its list of "<td" cells' inner texts.
 QList<QList<QByteArray>> Rows(const QByteArray &table)
 {
@@ -38,7 +79,7 @@ QList<QList<QByteArray>> Rows(const QByteArray &table)
             if (close < 0)
                 break;
             QByteArray cell = row.mid(c, close - c);
-            cells << Misc::CleanHTML(cell, false, true, false).trimmed();
+            cells << Words(cell).trimmed();
         }
         rows << cells;
     }
@@ -154,8 +195,8 @@ private Q_SLOTS:
         QVERIFY(rows.size() >= 5);
         for (const auto &row : rows)
             QCOMPARE(row.size(), 5);
-        QByteArray cell4 = table.mid(table.indexOf("<td><a"));
-        QVERIFY(Misc::CleanHTML(cell4, false, true, true).startsWith("http://"));
+        const QByteArray cell4 = table.mid(table.indexOf("<td><a"));
+        QVERIFY(cell4.mid(cell4.indexOf("href=\"") + 6).startsWith("http://"));
         QVERIFY(page.startsWith("<html>") && page.contains("</html>"));
     }
 
@@ -188,8 +229,7 @@ private Q_SLOTS:
     // many values as their grids take.
     void earningsParts()
     {
-        QByteArray page = SampleSite::Body(Fetch("/z/a/i/IBM.html"));
-        Misc::FixTags(page, true, true, true, true);
+        const QByteArray page = SmallTableTags(SampleSite::Body(Fetch("/z/a/i/IBM.html")));
         const auto values = [](const QByteArray &part) {
             int n = 0;
             for (const auto &row : Rows(QByteArray(part).replace("<br>", "</td><td>")))
@@ -222,7 +262,7 @@ private Q_SLOTS:
         QByteArray page = SampleSite::Body(Fetch("/t/i/IBM.html"));
         QByteArray cut = page.mid(page.indexOf("Insider Trades"));
         cut = cut.left(cut.indexOf("</html"));
-        const QByteArray table = Misc::GetTable(cut, 4);
+        const QByteArray table = NthTable(SmallTableTags(cut), 4);
         const auto rows = Rows(table);
         QVERIFY(rows.size() >= 13);
         QCOMPARE(rows[0].size(), 0);

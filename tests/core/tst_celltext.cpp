@@ -1,8 +1,10 @@
-// Labels as a browser shows them: the shown text of page bytes, and where a
-// page shows a label, in the page's own positions.
+// Labels as a browser shows them: the shown text of text without tags,
+// where a text shows a label, in its own positions, and the one spelling the
+// option table's readers cut.
 #include "common/LabelSpelling.h"
 #include "common/TestRegistry.h"
 #include "core/CellText.h"
+#include "core/PageTree.h"
 
 #include <QTest>
 
@@ -10,6 +12,29 @@ class tst_celltext : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Only spaces go, at the ends: tabs, line ends, "&nbsp;" and the code
+    // page's no-break space stay, as do the blanks inside.
+    void trim_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("trimmed");
+        QTest::newRow("plain") << QByteArray("Acme") << QByteArray("Acme");
+        QTest::newRow("spaces around") << QByteArray("  Acme  ") << QByteArray("Acme");
+        QTest::newRow("spaces only") << QByteArray("   ") << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("inner spaces kept") << QByteArray(" Acme  Corp ") << QByteArray("Acme  Corp");
+        QTest::newRow("tabs stay") << QByteArray("\tAcme\t") << QByteArray("\tAcme\t");
+        QTest::newRow("line ends stay") << QByteArray(" Acme\r\n ") << QByteArray("Acme\r\n");
+        QTest::newRow("nbsp stays") << QByteArray(" &nbsp;Acme&nbsp; ") << QByteArray("&nbsp;Acme&nbsp;");
+        QTest::newRow("8-bit blank stays") << QByteArray("\xA0" "Caf\xE9 ") << QByteArray("\xA0" "Caf\xE9");
+    }
+    void trim()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, trimmed);
+        QCOMPARE(CellText::Trim(text), trimmed);
+    }
+
     void label_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -41,8 +66,6 @@ private Q_SLOTS:
         QFETCH(QByteArray, shown);
         QCOMPARE(CellText::Label(bytes), shown);
     }
-
-    void labelOf() { QCOMPARE(CellText::LabelOf("<td><b>Assets</b>&nbsp;<i></i>"), QByteArray("Assets")); }
 
     void findShown_data()
     {
@@ -117,8 +140,8 @@ private Q_SLOTS:
             QCOMPARE(e, end);
     }
 
-    // Every spelling the reader tests use shows the label it spells, and the
-    // label is found in it: where its text starts, or at a tag it holds
+    // Every spelling the reader tests use shows the label it spells (as the
+    // page tree shows a cell), and the label is found in it: where its text starts, or at a tag it holds
     // before its text, through a tag it holds after.
     void spellingsShowTheLabel()
     {
@@ -126,7 +149,7 @@ private Q_SLOTS:
             for (const QByteArrayView label : {"Liabilities & Shareholder's Equity", "Volume in 000's", "P/E"}) {
                 const QByteArray spelled = tw::test::Spell(label, s);
                 QVERIFY2(spelled != label, s.name);
-                QCOMPARE(CellText::LabelOf("<td>" + spelled), label.toByteArray());
+                QCOMPARE(PageTree("<td>" + spelled).Text(0), label.toByteArray());
                 const qsizetype at = 4 + qsizetype(qstrlen(s.before) + qstrlen(s.open));
                 QCOMPARE(CellText::FindShown("<td>" + spelled + "</td>", label), at);
             }
@@ -205,41 +228,6 @@ private Q_SLOTS:
         QCOMPARE(CellText::Page(raw), page);
         // Already in its one spelling, it reads the same again.
         QCOMPARE(CellText::Page(page), page);
-    }
-    void pageKeepsComments()
-    {
-        QCOMPARE(CellText::Page("<h2>S</h2>\r\n<!-- begin splits --><TABLE>", CellText::Comments::Keep),
-                 QByteArray("<h2>S</h2><!-- begin splits --><table>"));
-    }
-
-    // Tags of a page in its one spelling, by name.
-    void tags()
-    {
-        const QByteArray page = CellText::Page("<TRACK><TR CLASS=x><td>a</TD></tr>");
-        QCOMPARE(page, QByteArray("<track><tr class=\"x\"><td>a</td></tr>"));
-        QCOMPARE(CellText::FindTag(page, "tr"), qsizetype(7));
-        QCOMPARE(CellText::FindTag(page, "/td"), qsizetype(26));
-        QCOMPARE(CellText::FindTag(page, "tr", 8), qsizetype(-1));
-        QCOMPARE(CellText::FindTag(page, "tr", -1), qsizetype(-1));
-        QCOMPARE(CellText::TagNameAt(page, 7), QByteArrayView("tr"));
-        QCOMPARE(CellText::TagNameAt(page, 26), QByteArrayView("/td"));
-        QCOMPARE(CellText::TagNameAt(page, 24), QByteArrayView());
-
-        const QByteArray tag = CellText::Page("<FONT Color='#0000EE' TITLE='a \"b\" &lt;c&gt;' Face=x>");
-        QCOMPARE(CellText::Attribute(tag, "color"), std::optional<QByteArray>("#0000EE"));
-        QCOMPARE(CellText::Attribute(tag, "title"), std::optional<QByteArray>("a \"b\" <c>"));
-        QCOMPARE(CellText::Attribute(tag, "size"), std::nullopt);
-        // Only the tag's own attributes count.
-        QCOMPARE(CellText::Attribute("<b>x</b><font color=\"red\">", "color"), std::nullopt);
-        // A value reads as the page gave it, never longer than it was written:
-        // a no-break space of a page in the code page, a character outside it
-        // on a UTF-8 page, a "&" that was written as "&amp;".
-        QCOMPARE(CellText::Attribute(CellText::Page("<a href=\"q?s=A\xA0" "B\">"), "href"),
-                 std::optional<QByteArray>("q?s=A\xA0" "B"));
-        QCOMPARE(CellText::Attribute(CellText::Page("<a href=\"q?s=\xD0\x96&#1046;\">\xD0\x96</a>"), "href"),
-                 std::optional<QByteArray>("q?s=\xD0\x96\xD0\x96"));
-        QCOMPARE(CellText::Attribute(CellText::Page("<a href=\"q?a=1&amp;b=2&c=3\">"), "href"),
-                 std::optional<QByteArray>("q?a=1&b=2&c=3"));
     }
 };
 

@@ -55,6 +55,14 @@ StockRecord OldRecord()
     return r;
 }
 
+// A cell's shown text as the readers take it (PageTree::Text), from the
+// markup the page writes inside the cell.
+QByteArray CellShown(const QByteArray &cell)
+{
+    const PageTree tree("<table><tr><td>" + cell + "</td></tr></table>");
+    return tree.Text(tree.Next("td", 0));
+}
+
 // Each "<td>" .. "</td>" text of the page whose label is one of labels
 // spelled so.
 QByteArray SpellCells(QByteArray page, std::span<const QByteArrayView> labels, const LabelSpelling &s)
@@ -62,7 +70,7 @@ QByteArray SpellCells(QByteArray page, std::span<const QByteArrayView> labels, c
     for (qsizetype at = page.indexOf("<td>"); at >= 0; at = page.indexOf("<td>", at + 1)) {
         const qsizetype end = page.indexOf("</td>", at);
         const QByteArray text = page.mid(at + 4, end - at - 4);
-        const QByteArray label = CellText::Label(text);
+        const QByteArray label = CellShown(text);
         if (CellText::FindLabel(label, labels) >= 0)
             page.replace(at + 4, text.size(), Spell(label, s));
     }
@@ -76,18 +84,10 @@ QList<QByteArray> LabelCells(const QByteArray &page, std::span<const QByteArrayV
     QList<QByteArray> cells;
     for (qsizetype at = page.indexOf("<td>"); at >= 0; at = page.indexOf("<td>", at + 1)) {
         const QByteArray text = page.mid(at + 4, page.indexOf("</td>", at) - at - 4);
-        if (CellText::FindLabel(CellText::LabelOf("<td>" + text), labels) >= 0)
+        if (CellText::FindLabel(CellShown(text), labels) >= 0)
             cells << text;
     }
     return cells;
-}
-
-// A heading cell's text as the statement reports write it: the cell's
-// shown text.
-QByteArray ReportText(const QByteArray &cell)
-{
-    const PageTree tree("<table><tr><td>" + cell + "</td></tr></table>");
-    return tree.Text(tree.Next("td", 0));
 }
 
 // A report written from the spelled page, with each spelled heading as the
@@ -95,7 +95,7 @@ QByteArray ReportText(const QByteArray &cell)
 QByteArray PlainHeadings(QByteArray report, const QList<QByteArray> &spelled, const QList<QByteArray> &plain)
 {
     for (qsizetype i = 0; i < spelled.size(); ++i)
-        report.replace(ReportPage::Escape(ReportText(spelled[i])), ReportPage::Escape(ReportText(plain[i])));
+        report.replace(ReportPage::Escape(CellShown(spelled[i])), ReportPage::Escape(CellShown(plain[i])));
     return report;
 }
 
@@ -144,10 +144,11 @@ QByteArray SitePage(const char *name)
 bool SheetInReport(const SheetFrame::SheetTable &sheet, const QByteArray &report, QByteArray &missing)
 {
     QList<QByteArray> cells;
-    const QByteArray lower = report.toLower();
-    for (const char *open : {"<td", "<th"})
-        for (qsizetype at = lower.indexOf(open); at >= 0; at = lower.indexOf(open, at + 1))
-            cells << CellText::LabelOf(report.mid(at, lower.indexOf("</t", at) - at));
+    // The section is rows without their table, which a parser would drop.
+    const PageTree tree("<table>" + report + "</table>");
+    for (const char *name : {"td", "th"})
+        for (int cell : tree.All(name))
+            cells << tree.Text(cell);
     for (int r = 1; r < sheet.Rows(); ++r)
         for (int c = 0; c < sheet.Cols(); ++c) {
             const QByteArray text = CellText::Label(sheet.Text(r, c));
@@ -200,7 +201,7 @@ private Q_SLOTS:
     {
         for (const QByteArrayView label : QuotePage::Labels()) {
             const bool onPage = std::any_of(kQuotePageLabels.begin(), kQuotePageLabels.end(), [&](const QByteArray &t) {
-                return CellText::FindShown(t, label) >= 0;
+                return bool(PageTree(t).Find(label));
             });
             QVERIFY2(onPage, label.toByteArray().constData());
         }
@@ -335,7 +336,7 @@ private Q_SLOTS:
             const QByteArray report = StatementRows::Income(page(text), renderer);
             QCOMPARE(report.count("<i><u>" + text + "</u></i>"), qsizetype(1));
             QCOMPARE(StatementRows::Income(page(spelled), renderer)
-                         .replace("<i><u>" + ReportText(spelled) + "</u></i>", "<i><u>" + text + "</u></i>"),
+                         .replace("<i><u>" + CellShown(spelled) + "</u></i>", "<i><u>" + text + "</u></i>"),
                      report);
         }
     }
@@ -361,7 +362,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(LabelSpelling, spelling);
         const QByteArray plain = SitePage("IBM_ee.Sh");
-        QVERIFY(CellText::FindShown(plain, text) >= 0);
+        QVERIFY(PageTree(plain).Find(text));
         const QByteArray page = tw::test::SpellEverywhere(plain, text, spelling);
         QVERIFY(page != plain);
 
@@ -406,7 +407,7 @@ private Q_SLOTS:
         const size_t kind = size_t(std::find(anchors.begin(), anchors.end(), QByteArrayView(text)) - anchors.begin());
         QVERIFY(kind < std::size(pages));
         const QByteArray plain = SitePage(pages[kind]);
-        QVERIFY(CellText::FindShown(plain, text) >= 0);
+        QVERIFY(PageTree(plain).Find(text));
         const QByteArray page = tw::test::SpellEverywhere(plain, text, spelling);
         QVERIFY(page != plain);
 

@@ -8,7 +8,7 @@
 #include "common/PageRewrites.h"
 #include "common/SampleSite.h"
 #include "common/TestRegistry.h"
-#include "core/CellText.h"
+#include "core/PageTree.h"
 #include "reports/EarningsRows.h"
 #include "reports/Reports.h"
 #include "reports/ResearchRows.h"
@@ -18,7 +18,7 @@
 
 #include <QHash>
 #include <QTest>
-#include <cctype>
+#include <algorithm>
 #include <optional>
 
 using tw::test::ReportFixture;
@@ -43,39 +43,27 @@ std::optional<QByteArray> Rewritten(const QByteArray &stored, const Rewrite &rew
 
 // --- what a browser shows ---
 
-// The texts a browser shows of report markup, each cell, heading, row and
-// line apart (references decoded, blanks collapsed), empty ones left out.
+// The texts a browser shows of report markup (core/PageTree): its title,
+// then each cell, heading, row and line apart, empty ones left out.
 QByteArrayList Shown(const QByteArray &html)
 {
-    static const QList<QByteArray> apart = {"td", "th", "tr", "table", "br", "p", "hr", "center", "div",
-                                            "h1", "h2", "h3", "title", "li"};
+    static const QList<QByteArrayView> apart = {"td", "th", "tr", "table", "br", "p", "hr", "center", "div",
+                                                "h1", "h2", "h3", "li"};
+    const PageTree tree(html);
+    // Each element that stands apart parts the shown text where it begins
+    // and where it ends.
+    QList<qsizetype> edges{0, tree.ShownEnd(0)};
+    for (int n = 0; n < tree.Count(); ++n)
+        if (apart.contains(tree.Name(n)))
+            edges << tree.ShownBegin(n) << tree.ShownEnd(n);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     QByteArrayList parts;
-    QByteArray text;
-    const auto flush = [&] {
-        const QByteArray shown = CellText::Label(text);
-        if (!shown.isEmpty())
-            parts << shown;
-        text.clear();
-    };
-    for (qsizetype i = 0; i < html.size();) {
-        const qsizetype close = html[i] == '<' ? html.indexOf('>', i) : -1;
-        if (close < 0) {
-            text += html[i++];
-            continue;
-        }
-        QByteArray name = html.mid(i + 1, close - i - 1).toLower();
-        if (name.startsWith('/'))
-            name.remove(0, 1);
-        for (qsizetype k = 0; k < name.size(); ++k)
-            if (!std::isalnum(uchar(name[k]))) {
-                name.truncate(k);
-                break;
-            }
-        if (apart.contains(name))
-            flush();
-        i = close + 1;
-    }
-    flush();
+    if (const QByteArray title = tree.TitleText(); !title.isEmpty())
+        parts << title;
+    for (qsizetype i = 0; i + 1 < edges.size(); ++i)
+        if (const QByteArray text = tree.TextSpan(edges[i], edges[i + 1]); !text.isEmpty())
+            parts << text;
     return parts;
 }
 

@@ -13,7 +13,7 @@
 #include "collect/UpdateFixture.h"
 #include "common/PageRewrites.h"
 #include "core/AppFolder.h"
-#include "core/CellText.h"
+#include "core/PageTree.h"
 #include "navtree/TreeEvents.h"
 #include "navtree/TreeTables.h"
 #include "platform/Shell.h"
@@ -216,11 +216,12 @@ private:
         return rows.join(u'\n');
     }
 
-    // A page as a browser shows its text: tags dropped, references decoded,
-    // blanks collapsed; a report's time stamp masked.
+    // A page as a browser shows it (core/PageTree): its title, then its
+    // text, cells and blocks parted; a report's time stamp masked.
     static QString Visible(const QByteArray &page)
     {
-        return Text::FromCp1252(CellText::LabelOf(ReportFixture::MaskStamp(page)));
+        const PageTree tree(ReportFixture::MaskStamp(page));
+        return Text::FromCp1252(tree.TitleText() + '\n' + tree.Text(0));
     }
 
     QString Click(const QString &key) const
