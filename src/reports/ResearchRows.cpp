@@ -107,9 +107,7 @@ QByteArray Momentum(QByteArray page)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
     const PageTree::Hit sells = p.Find("Sells");
-    int table = sells ? p.Enclosing(sells.last, "table") : None;
-    if (sells && table == None)
-        table = p.Next("table", sells.last + 1);
+    const int table = sells ? ReportPage::TableOf(p, sells.last) : None;
     if (table == None)
         return NoData;
     if (const PageTree::Hit none = p.Find("No data", sells.end); none && none.first < p.End(table))

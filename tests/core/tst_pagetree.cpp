@@ -274,7 +274,12 @@ private Q_SLOTS:
         const qint64 inlineParse = cost([&] { PageTree tree(page + "<p>inline"); });
         int ticks = 0;
         QTimer beat;
-        connect(&beat, &QTimer::timeout, [&ticks] { ++ticks; });
+        // One beat is enough to show the loop turned; more would cost the
+        // window's thread time that grows with how busy the machine is.
+        connect(&beat, &QTimer::timeout, [&ticks, &beat] {
+            ++ticks;
+            beat.stop();
+        });
         beat.start(1);
         const qint64 aside = cost([&] { PageTree::ParseAside(page); });
         beat.stop();
