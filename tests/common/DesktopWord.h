@@ -1,13 +1,17 @@
 #pragma once
 // Window cases on a real desktop: how long it may take to answer, and what
 // it last answered about a window's place and size.
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHash>
 #include <QMoveEvent>
 #include <QObject>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <QtDebug>
 
 namespace tw::test {
 
@@ -51,5 +55,34 @@ public:
 private:
     QHash<const QWindow *, QRect> said_;
 };
+
+// The window maximized as its title bar's button does it, and true once the
+// desktop has it filling the screen's free area. A request that reaches the
+// window manager while it still settles a window just mapped can be lost
+// (seen once in thirty Zoom windows on a busy machine): it is asked again,
+// as a user would click again. Asking twice ends the same way, however
+// slow the machine.
+inline bool ShowMaximized(QWidget *w)
+{
+    const auto filled = [w] {
+        const QRect free = w->screen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        return w->isMaximized() && frame.width() >= free.width() && frame.height() >= free.height();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    for (int asked = 0; !filled() && !waited.hasExpired(DesktopMs); ++asked) {
+        if (asked > 0) {
+            qWarning("asking again to maximize %s: state %d, frame %d,%d %dx%d", qPrintable(w->objectName()),
+                     int(w->windowState()), w->frameGeometry().x(), w->frameGeometry().y(),
+                     w->frameGeometry().width(), w->frameGeometry().height());
+            w->showNormal();
+        }
+        w->showMaximized();
+        if (QTest::qWaitFor(filled, DesktopMs / 5))
+            break;
+    }
+    return filled();
+}
 
 } // namespace tw::test

@@ -300,8 +300,7 @@ private Q_SLOTS:
         const QSize strip = z->size();
         const QRect bar = z->cmdMin->geometry();
 
-        z->showMaximized();
-        QTRY_VERIFY(z->isMaximized() && z->height() > loaded.height());
+        QVERIFY(ShowMaximized(z));
         QTRY_VERIFY(fills());
         const QSize maximised = z->size();
         Press(z->cmdMin); // no strip while maximised
@@ -315,8 +314,8 @@ private Q_SLOTS:
         QCOMPARE(z->size(), loaded);
         QVERIFY(fills());
 
-        z->showMaximized();
-        QTRY_VERIFY(z->isMaximized() && fills());
+        QVERIFY(ShowMaximized(z));
+        QTRY_VERIFY(fills());
         z->showNormal();
         QTRY_COMPARE(z->size(), loaded);
         QVERIFY(fills());

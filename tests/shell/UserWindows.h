@@ -23,7 +23,6 @@
 #include "services/Thanks.h"
 #include "services/frmAdviser.h"
 #include "services/frmEmail.h"
-#include "services/frmSplash.h"
 #include "services/frmSupport.h"
 #include "services/frmUpgrade.h"
 #include "shell/GRP.h"
@@ -33,6 +32,8 @@
 #include "shell/frmSpeech.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QWindow>
 #include <QTest>
 
 namespace tw::test {
@@ -189,7 +190,12 @@ public:
             m->mnuHelp_Click(7);
             return Opened(GRP::Loaded());
         } else if (which == QLatin1String("splash")) {
-            return Opened(frmSplash::Load());
+            // The About box, modal as the menu shows it: the main window's
+            // late activation (which unloads a start-up splash) cannot come
+            // while it is up.
+            m->mnuStart_Click(5);
+            if (!f.modals.isEmpty())
+                f.modals.last()->setWindowModality(Qt::ApplicationModal);
         }
         return Opened(nullptr);
     }
@@ -197,8 +203,11 @@ public:
     // The window on the screen, or none when it did not come.
     QWidget *OpenExposed(const QString &which)
     {
-        QWidget *w = Open(which);
-        return w && QTest::qWaitForWindowExposed(w, DesktopMs) ? w : nullptr;
+        // Held weakly: a window the program unloads meanwhile is none.
+        const QPointer<QWidget> w = Open(which);
+        const bool exposed = QTest::qWaitFor(
+            [&w] { return !w || (w->windowHandle() && w->windowHandle()->isExposed()); }, DesktopMs);
+        return exposed && w ? w.data() : nullptr;
     }
 
     // Every window the cases opened goes, the main window stays.

@@ -418,14 +418,12 @@ private Q_SLOTS:
         // A size asked for while the window manager is still mapping the
         // window can be answered with the size it was mapped at.
         QVERIFY(QTest::qWaitForWindowExposed(m, DesktopMs));
-        if (mainSize.isEmpty())
-            m->showMaximized();
-        else
+        if (mainSize.isEmpty()) {
+            QVERIFY(ShowMaximized(m));
+        } else {
             m->resize(mainSize);
-        if (mainSize.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(m->width() > 632 && m->isMaximized(), DesktopMs);
-        else
             QTRY_COMPARE_WITH_TIMEOUT(m->size(), mainSize, DesktopMs);
+        }
         // The loaded window read the user's empty set.
         StockCount = 0;
         SheetFixture::AddStock("ZETA", "Zeta Corp");
@@ -522,8 +520,7 @@ private Q_SLOTS:
         m->ShowWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m, DesktopMs));
         if (maximized && !zoomed) {
-            m->showMaximized();
-            QTRY_VERIFY_WITH_TIMEOUT(m->isMaximized() && m->width() > 632, DesktopMs);
+            QVERIFY(ShowMaximized(m));
         }
         site->FullUpdate();
         QCOMPARE(m->PagesFailed, 0);
@@ -548,8 +545,7 @@ private Q_SLOTS:
             const QString view = CurrentView;
             if (Zoom *z = PressZoom(m)) {
                 if (maximized) {
-                    z->showMaximized();
-                    QTRY_VERIFY_WITH_TIMEOUT(z->isMaximized() && z->width() > 632, DesktopMs);
+                    QVERIFY2(ShowMaximized(z), qPrintable(view));
                     QTRY_VERIFY_WITH_TIMEOUT(z->FG->width() > Twips::ToPixels(8775), DesktopMs);
                 }
                 measure(z->FG, view + QStringLiteral(" zoomed"));
@@ -884,8 +880,7 @@ private Q_SLOTS:
         frmMain *m = ShownMain();
         QVERIFY(m);
         if (maximized) {
-            m->showMaximized();
-            QTRY_VERIFY_WITH_TIMEOUT(m->isMaximized() && m->width() > 632, DesktopMs);
+            QVERIFY(ShowMaximized(m));
         }
         const QList<QByteArray> symbols{"^GSPC", "7203.T", "BRK-B", "IBM", "^N225", "0700.HK", "MSFT"};
         Stock::StockTable t{};
