@@ -71,16 +71,13 @@ inline bool ShowMaximized(QWidget *w)
     };
     QElapsedTimer waited;
     waited.start();
-    for (int asked = 0; !filled() && !waited.hasExpired(DesktopMs); ++asked) {
-        if (asked > 0) {
-            qWarning("asking again to maximize %s: state %d, frame %d,%d %dx%d", qPrintable(w->objectName()),
-                     int(w->windowState()), w->frameGeometry().x(), w->frameGeometry().y(),
-                     w->frameGeometry().width(), w->frameGeometry().height());
-            w->showNormal();
-        }
+    w->showMaximized();
+    while (!QTest::qWaitFor(filled, DesktopMs / 5) && !waited.hasExpired(DesktopMs)) {
+        qWarning("asking again to maximize %s: state %d, frame %d,%d %dx%d", qPrintable(w->objectName()),
+                 int(w->windowState()), w->frameGeometry().x(), w->frameGeometry().y(), w->frameGeometry().width(),
+                 w->frameGeometry().height());
+        w->showNormal();
         w->showMaximized();
-        if (QTest::qWaitFor(filled, DesktopMs / 5))
-            break;
     }
     return filled();
 }

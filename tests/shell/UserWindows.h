@@ -33,8 +33,8 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 namespace tw::test {
 

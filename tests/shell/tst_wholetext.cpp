@@ -519,9 +519,8 @@ private Q_SLOTS:
         frmMain *m = site->m;
         m->ShowWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m, DesktopMs));
-        if (maximized && !zoomed) {
+        if (maximized && !zoomed)
             QVERIFY(ShowMaximized(m));
-        }
         site->FullUpdate();
         QCOMPARE(m->PagesFailed, 0);
         LargeHoldings();
@@ -879,9 +878,8 @@ private Q_SLOTS:
         QFETCH(bool, maximized);
         frmMain *m = ShownMain();
         QVERIFY(m);
-        if (maximized) {
+        if (maximized)
             QVERIFY(ShowMaximized(m));
-        }
         const QList<QByteArray> symbols{"^GSPC", "7203.T", "BRK-B", "IBM", "^N225", "0700.HK", "MSFT"};
         Stock::StockTable t{};
         for (qsizetype i = 0; i < symbols.size(); ++i) {
