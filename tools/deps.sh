@@ -69,8 +69,8 @@ if ((${#missing[@]})); then
   await_locks "${dpkg_locks[@]}"
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq -o DPkg::Lock::Timeout="$lock_wait" "${missing[@]}"
 fi
-# The minifier at the version its lock file names (tools/rewriters), once
-# for each change of that file.
+# The minifier and the DOM writer at the versions their lock file names
+# (tools/rewriters), once for each change of that file.
 rewriters=$(dirname "$0")/rewriters
 if ! cmp -s "$rewriters/package-lock.json" "$rewriters/node_modules/.installed-lock.json"; then
   (cd "$rewriters" && npm ci --no-audit --no-fund --loglevel=error)

@@ -1140,6 +1140,18 @@ const QList<Rewrite> &Encodings()
     return rewrites;
 }
 
+// A rewriter of tools/rewriters run by Node, from the npm package it needs.
+Rewrite NodeRewriter(const char *name, const char *package, const char *script)
+{
+    return {name, [package, script](const QByteArray &body, QString &error) -> std::optional<QByteArray> {
+                if (!QFileInfo::exists(RewritersFolder() + "node_modules/" + package + "/package.json")) {
+                    error = QString::fromLatin1(package) + QStringLiteral(" is not installed (tools/deps.sh installs it)");
+                    return std::nullopt;
+                }
+                return Worker::Rewrite(QStringLiteral("node"), RewritersFolder() + script, body, error);
+            }};
+}
+
 const QList<Rewrite> &Rewriters()
 {
     static const QList<Rewrite> rewriters{
@@ -1157,14 +1169,8 @@ const QList<Rewrite> &Rewriters()
              return Worker::Rewrite(QStringLiteral("/usr/bin/python3"), RewritersFolder() + "html5lib-serialize.py",
                                     body, error);
          }},
-        {"html-minifier-terser",
-         [](const QByteArray &body, QString &error) -> std::optional<QByteArray> {
-             if (!QFileInfo::exists(RewritersFolder() + "node_modules/html-minifier-terser/package.json")) {
-                 error = QStringLiteral("html-minifier-terser is not installed (tools/deps.sh installs it)");
-                 return std::nullopt;
-             }
-             return Worker::Rewrite(QStringLiteral("node"), RewritersFolder() + "minify.js", body, error);
-         }},
+        NodeRewriter("html-minifier-terser", "html-minifier-terser", "minify.js"),
+        NodeRewriter("a browser's DOM written back (parse5)", "parse5", "dom-serialize.js"),
     };
     return rewriters;
 }

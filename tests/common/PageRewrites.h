@@ -9,7 +9,7 @@
 // text repeated in a script or style block, soft hyphens and inline tags
 // inside words and labels), the page in another encoding, and what the real
 // rewriters (HTML Tidy, xmllint, the html5lib serializer,
-// html-minifier-terser) make of a page. The page check
+// html-minifier-terser, a browser's DOM written back) make of a page. The page check
 // (tests/shell/tst_rewrites.cpp and its siblings) reads every view of a full
 // Update from rewritten pages and compares it with the plain pages' view.
 //
@@ -62,9 +62,9 @@ const QList<Rewrite> &Parsed();
 // byte order mark; references to characters outside ASCII are written as
 // the characters, so the encoding shows.
 const QList<Rewrite> &Encodings();
-// HTML Tidy, xmllint, the html5lib serializer and html-minifier-terser,
-// run as processes (tools/deps.sh installs them; the last two run from
-// tools/rewriters).
+// HTML Tidy, xmllint, the html5lib serializer, html-minifier-terser and a
+// browser's DOM written back (parse5), run as processes (tools/deps.sh
+// installs them; the last three run from tools/rewriters).
 const QList<Rewrite> &Rewriters();
 // All of the above, each to be applied alone.
 const QList<Rewrite> &All();

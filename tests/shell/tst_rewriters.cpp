@@ -1,6 +1,7 @@
 // Every view of a full Update reads the same from pages passed through a
 // real HTML rewriter (HTML Tidy, xmllint, the html5lib serializer,
-// html-minifier-terser) as from the plain pages; and the rewriters this
+// html-minifier-terser, a browser's DOM written back by parse5) as from the
+// plain pages; and the rewriters this
 // check brings (tools/rewriters) write what their makers' defaults and
 // options say on a small page. The rewrites made here are tst_rewrites,
 // tst_spellings, tst_parsed and tst_encodings.
@@ -21,7 +22,10 @@ private Q_SLOTS:
     // optional end tags, as each rewriter writes it: the html5lib serializer
     // leaves out the tags it may and says its charset, the minifier takes
     // off blanks, comments, quotes and tags, sorts classes and writes
-    // characters for references; both keep the code page's bytes.
+    // characters for references; the DOM written back has every element
+    // the parser implied (tbody, each end tag), quotes every attribute and
+    // writes "&nbsp;" and "&amp;" for those characters alone. All keep the
+    // code page's bytes.
     void rewriters_data()
     {
         QTest::addColumn<QByteArray>("rewriter");
@@ -36,6 +40,12 @@ private Q_SLOTS:
             << QByteArray("html-minifier-terser")
             << QByteArray("<title>T</title><table border=1><tr><td>a\xA0&\xA0\xB7<td align=right class=\"a b\">"
                           "Last <b>Trade</b></table><p>x<p><a href=\"/q?s=1\">l</a>");
+        QTest::newRow("DOM written back")
+            << QByteArray("a browser's DOM written back (parse5)")
+            << QByteArray("<html><head><title>T</title></head><body>\n"
+                          "<table border=\"1\"><tbody><tr><td>a&nbsp;&amp;&nbsp;\xB7</td>"
+                          "<td align=\"right\" class=\"b a\">Last <b>Trade</b></td></tr>\n"
+                          "</tbody></table><!-- c -->\n<p>x</p><p><a href=\"/q?s=1\">l</a></p>\n\n</body></html>");
     }
     void rewriters()
     {
