@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -325,6 +326,15 @@ QMargins FrameMargins(const QWidget *w)
     // Shown without a frame: the desktop draws none round it.
     if (Bare(w) || Exposed(w))
         return {};
+    // Not framed yet: the desktop frames it as the program's windows on
+    // show, or as the last window it framed.
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other == w || !other->isVisible() || Bare(other))
+            continue;
+        if (const QWindow *h = other->windowHandle(); h && h->handle() && h->isExposed())
+            if (const QMargins own = OwnFrame(other); !own.isNull())
+                return own;
+    }
     return g_lastFrame;
 }
 

@@ -698,6 +698,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route"); // "message", "input" or the window's command
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        // A box that comes while the user is in another program has no
+        // window of ours to stand over; the desktop frames it as any other.
+        QTest::newRow("while another program is active") << "message away"
+                                                         << QStringLiteral("You have to select one stock.")
+                                                         << QStringLiteral("Select stock and try again");
         QTest::newRow("no stock for the update") << "message" << QStringLiteral("You have to select one stock.")
                                                  << QStringLiteral("Select stock and try again");
         QTest::newRow("no stock for a graph") << "message" << QStringLiteral("Select any stock graph.")
@@ -718,7 +723,7 @@ private Q_SLOTS:
         QVERIFY(m);
         QTRY_VERIFY_WITH_TIMEOUT(m->windowHandle()->frameMargins().top() > 0, DesktopMs);
         QWidget *window = nullptr;
-        if (route != QLatin1String("message") && route != QLatin1String("input")) {
+        if (!route.startsWith(QLatin1String("message")) && route != QLatin1String("input")) {
             windows = std::make_unique<UserWindows>(*shell);
             window = windows->OpenExposed(route);
             QVERIFY(window);
@@ -765,6 +770,8 @@ private Q_SLOTS:
         } else if (route == QLatin1String("input")) {
             Dialogs::InputBox(text, title);
         } else {
+            if (route == QLatin1String("message away"))
+                QApplication::setActiveWindow(nullptr);
             Dialogs::MsgBox(text, Dialogs::vbInformation, title);
         }
         QCOMPARE(measured, QStringLiteral("whole"));
