@@ -329,11 +329,10 @@ QMargins FrameMargins(const QWidget *w)
     // Not framed yet: the desktop frames it as the program's windows on
     // show, or as the last window it framed.
     for (const QWidget *other : QApplication::topLevelWidgets()) {
-        if (other == w || !other->isVisible() || Bare(other))
+        if (other == w || !Exposed(other) || Bare(other))
             continue;
-        if (const QWindow *h = other->windowHandle(); h && h->handle() && h->isExposed())
-            if (const QMargins own = OwnFrame(other); !own.isNull())
-                return own;
+        if (const QMargins own = OwnFrame(other); !own.isNull())
+            return own;
     }
     return g_lastFrame;
 }

@@ -695,7 +695,7 @@ private Q_SLOTS:
     // there, as the user asks it.
     void boxTitles_data()
     {
-        QTest::addColumn<QString>("route"); // "message", "input" or the window's command
+        QTest::addColumn<QString>("route"); // "message" ("message away"), "input" or the window's command
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         // A box that comes while the user is in another program has no

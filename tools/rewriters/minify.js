@@ -10,9 +10,7 @@
 // ("begin splits", "end splits", "begin reports") that its readers anchor
 // at; a site that minifies keeps its own markers, as the minifier's
 // ignoreCustomComments is for (its defaults kept besides).
-// The pages are in the code page (Windows-1252); a character the code page
-// lacks is written as a reference.
-// It takes and gives pages as pages.js says.
+// It takes and gives pages in the code page as pages.js says.
 'use strict';
 const { minify } = require('html-minifier-terser');
 const { decode, encode, serve } = require('./pages');
