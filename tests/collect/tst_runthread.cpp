@@ -1,15 +1,24 @@
 // What the window's thread does during an Update run: every price shows as
 // it comes, while the set and the portfolio are written whole once a job
-// (and every few seconds of a long one), never once per stock.
+// (and every few seconds of a long one), never once per stock; a large page
+// is parsed aside, so no stretch of the window's work comes near its parse.
 #include "QuoteFixture.h"
 #include "UpdateFixture.h"
 #include "common/CreatedNames.h"
 #include "common/TestRegistry.h"
+#include "common/ThreadUsage.h"
+#include "core/Hosts.h"
+#include "core/PageTree.h"
+#include "platform/LoopbackServer.h"
 
 #include <QAction>
 
 using tw::test::Buy;
+using tw::test::HttpReply;
+using tw::test::LoopbackServer;
 using tw::test::SavedSet;
+using tw::test::SampleSite;
+using tw::test::ThreadUsage;
 
 namespace {
 
@@ -30,6 +39,43 @@ private:
     tw::test::CreatedNames<int> names_;
     QStringList seen_;
 };
+
+// The longest stretch of processor time the window's thread spends between
+// two turns of its event loop while it lives. Processor time, not the
+// clock: a busy machine that keeps the thread waiting does not lengthen it.
+class LongestStretch {
+public:
+    LongestStretch()
+    {
+        last_ = ThreadUsage::Now().cpuUs;
+        QObject::connect(&beat_, &QTimer::timeout, [this] {
+            const qint64 now = ThreadUsage::Now().cpuUs;
+            longest_ = qMax(longest_, now - last_);
+            last_ = now;
+        });
+        beat_.start(0);
+    }
+    qint64 Us() const { return longest_; }
+
+private:
+    QTimer beat_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+// A page of the site grown past a megabyte by rows after everything its
+// reader looks for, each page its own (a tree kept for other bytes is no
+// help).
+QByteArray Grown(const QByteArray &body, const QByteArray &tag)
+{
+    QByteArray rows = "<table>";
+    for (int i = 0; rows.size() < 1536 * 1024; ++i)
+        rows += "<tr><td>" + tag + ' ' + QByteArray::number(i) + "<td><a href=/q?s=X>12 3/8</a><td>more</td>\n";
+    rows += "</table>";
+    QByteArray page = body;
+    page.insert(page.lastIndexOf("</body>"), rows);
+    return page;
+}
 
 } // namespace
 
@@ -164,6 +210,53 @@ private Q_SLOTS:
         QVERIFY(!Stocks[11].LastSale.isEmpty());
         QCOMPARE(SavedSet(), Stocks);
         QCOMPARE(tw::test::TestEnv::ReadAll(Stock::StockSetFile(1)), otherFile);
+    }
+
+    // A page of a megabyte and a half costs the window's thread no stretch
+    // of work near its parse: the job parses it aside while the event loop
+    // turns.
+    void largePageParsedAside_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QByteArray>("path");
+        QTest::newRow("news") << 2 << "QuotePortal" << QByteArray("/q?s=IBM");
+        QTest::newRow("prices") << 1 << "FinancePortal" << QByteArray("/q?s=ibm&d=t");
+        QTest::newRow("recommendations") << 0 << "ResearchReportSite" << QByteArray("/cgi-bin/ShowFreeCompRep?IBM");
+    }
+    void largePageParsedAside()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, host);
+        QFETCH(QByteArray, path);
+        const QByteArray page = Grown(SampleSite::Body(f.site->get(path)), QTest::currentDataTag());
+        const ThreadUsage before = ThreadUsage::Now();
+        { const PageTree parsed(page + "<p>inline"); }
+        const qint64 parseUs = (ThreadUsage::Now() - before).cpuUs;
+        // A page this large does not fit the sample site's control request:
+        // a server of the case's answers.
+        LoopbackServer server;
+        server.script.reply = HttpReply(page);
+        QVERIFY(Hosts::SetOverride(host, QStringLiteral("127.0.0.1:%1").arg(server.port())));
+        f.SetStocks({"IBM"});
+        f.TickOnly({box});
+        qint64 longest = 0;
+        {
+            const LongestStretch stretch;
+            f.m->RunUpdate();
+            longest = stretch.Us();
+        }
+        QCOMPARE(f.m->PagesFailed, 0);
+        QVERIFY2(longest < parseUs / 4, qPrintable(QStringLiteral("%1 us of work at once, the parse %2 us")
+                                                       .arg(longest)
+                                                       .arg(parseUs)));
+        const QString headlines = SheetCache::StockFile(SheetCache::Folder::News, "IBM", QStringLiteral(".txt"));
+        if (box == 2)
+            QVERIFY(tw::test::TestEnv::ReadAll(headlines).count("\r\n") >= 6);
+        else if (box == 1)
+            QVERIFY(Stocks[0].LastSale.size() > 0);
+        else
+            QVERIFY(Stocks[0].Recommendation > 0);
     }
 };
 
