@@ -1,7 +1,7 @@
-// The per-stock jobs of an Update run for a 201-stock set against the sample
-// site on loopback, next to fetching the same requests one after another with
-// a plain socket client (and with curl where it is installed); and the longest
-// time the event loop went without a turn during the run.
+// The Update run for a 201-stock set against the sample site on loopback,
+// next to fetching the same requests one after another with curl (and with a
+// plain socket client); and the longest time the event loop went without a
+// turn during the run.
 #include "Bench.h"
 #include "SampleRun.h"
 
@@ -33,20 +33,21 @@ quint16 StartRun(const QTemporaryDir &dir, QProcess &site, const QString &log)
     return bench::StartSampleRun(dir, site, log, symbols);
 }
 
-// Only these update boxes ticked; the variable named by env ("5,7,8")
-// times a part of them.
-void TickOnly(QList<int> boxes, const char *env)
+// Only these update boxes ticked, unless the variable named by env ("5,7,8")
+// names others; answers the boxes ticked.
+QList<int> TickOnly(QList<int> boxes, const char *env)
 {
     Options *o = Options::Instance();
     for (int i = 0; i < UpdateJobs::BoxCount; ++i)
         o->chkUpdate[i]->setCheckState(Qt::Unchecked);
-    if (const QByteArray only = qgetenv(env); !only.isEmpty()) {
+    if (const QByteArray only = env ? qgetenv(env) : QByteArray(); !only.isEmpty()) {
         boxes.clear();
         for (const QByteArray &b : only.split(','))
             boxes << b.toInt();
     }
     for (int box : boxes)
         o->chkUpdate[box]->setCheckState(Qt::Checked);
+    return boxes;
 }
 
 // The run, timed, with the longest gap between two turns of the event loop.
@@ -97,8 +98,42 @@ double CurlMs(const QString &curl, const QList<QByteArray> &requests, quint16 po
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The boxes a new user finds ticked: the quote jobs, news and the per-stock
+// pages (0 to 8).
+const QList<int> kDefaultBoxes{0, 1, 2, 3, 4, 5, 6, 7, 8};
+
+// A run of the ticked boxes beside curl fetching the requests it sent, one
+// after another in one process: reported as name.run, name.requests,
+// name.curl, name.ratio_run_to_curl and name.longest_event_loop_stall. The
+// requests are those the site logged from the entry `from` on.
+struct Measured {
+    TimedRun run;
+    QList<QByteArray> requests;
+};
+Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, quint16 port, const QString &dir)
+{
+    Measured m;
+    m.run = Run();
+    m.requests = bench::LoggedRequests(log).mid(from);
+    bench::report(name + QStringLiteral(".requests"), double(m.requests.size()), QStringLiteral("requests"));
+    bench::report(name + QStringLiteral(".run"), m.run.ms, QStringLiteral("ms"));
+    bench::report(name + QStringLiteral(".longest_event_loop_stall"), double(m.run.longestStall),
+                  QStringLiteral("ms (target <= 50)"));
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (const double curlMs = CurlMs(curl, m.requests, port, dir + QStringLiteral("/curl.cfg")); curlMs > 0) {
+        bench::report(name + QStringLiteral(".curl"), curlMs, QStringLiteral("ms"));
+        bench::report(name + QStringLiteral(".ratio_run_to_curl"), m.run.ms / curlMs,
+                      QStringLiteral("x (target <= 1.5, goal 1.2)"));
+    }
+    return m;
+}
+
 } // namespace
 
+// The Update a new user starts for a 201-stock set (every box ticked by
+// default; TW_BENCH_BOXES names others), then each of its jobs alone, each
+// beside curl on the same addresses; the whole run also beside a plain
+// socket client, the transfer control alone, and curl saving every page.
 TW_BENCH(update)
 {
     QTemporaryDir dir;
@@ -110,13 +145,11 @@ TW_BENCH(update)
         return;
     }
     Settings::Set(QStringLiteral("US"), QStringLiteral("0"));
-    TickOnly({2, 3, 4, 5, 6, 7, 8}, "TW_BENCH_BOXES");
+    const QList<int> boxes = TickOnly(kDefaultBoxes, "TW_BENCH_BOXES");
 
-    const TimedRun run = Run();
-    const double runMs = run.ms;
-    const QList<QByteArray> requests = bench::LoggedRequests(log);
-    bench::report(QStringLiteral("update.requests"), double(requests.size()), QStringLiteral("requests"));
-    bench::report(QStringLiteral("update.run_per_stock_jobs_201"), runMs, QStringLiteral("ms"));
+    const Measured whole = RunBesideCurl(QStringLiteral("update.whole"), log, 0, port, dir.path());
+    const double runMs = whole.run.ms;
+    const QList<QByteArray> &requests = whole.requests;
 
     QElapsedTimer t;
     t.start();
@@ -124,7 +157,7 @@ TW_BENCH(update)
     const double plainMs = double(t.nsecsElapsed()) / 1e6;
     bench::report(QStringLiteral("update.plain_socket_client"), plainMs, QStringLiteral("ms"));
     bench::report(QStringLiteral("update.plain_socket_bytes"), double(bytes), QStringLiteral("bytes"));
-    bench::report(QStringLiteral("update.ratio_run_to_plain"), runMs / plainMs, QStringLiteral("x (target <= 1.5)"));
+    bench::report(QStringLiteral("update.ratio_run_to_plain"), runMs / plainMs, QStringLiteral("x"));
     const QString saved = dir.path() + QStringLiteral("/plain");
     QDir().mkpath(saved);
     t.restart();
@@ -132,7 +165,6 @@ TW_BENCH(update)
     const double savingMs = double(t.nsecsElapsed()) / 1e6;
     bench::report(QStringLiteral("update.plain_socket_client_saving_pages"), savingMs, QStringLiteral("ms"));
     bench::report(QStringLiteral("update.ratio_run_to_plain_saving"), runMs / savingMs, QStringLiteral("x"));
-    bench::report(QStringLiteral("update.longest_event_loop_stall"), double(run.longestStall), QStringLiteral("ms (target < 50)"));
 
     // The transfer control alone over the same pages, nothing stored: the
     // floor under the jobs that use it.
@@ -153,18 +185,24 @@ TW_BENCH(update)
                           double(t.nsecsElapsed()) / 1e6, QStringLiteral("ms"));
     }
 
+    // The same as curl, each page written to a file of its own as the run
+    // does.
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
-    if (const double curlMs = CurlMs(curl, requests, port, dir.path() + QStringLiteral("/curl.cfg")); curlMs > 0) {
-        bench::report(QStringLiteral("update.curl_one_process"), curlMs, QStringLiteral("ms"));
-        bench::report(QStringLiteral("update.ratio_run_to_curl"), runMs / curlMs, QStringLiteral("x (target <= 1.5)"));
-    }
-    // The same, each page written to a file of its own as the run does.
     const QString pages = dir.path() + QStringLiteral("/curlpages");
     QDir().mkpath(pages);
     if (const double curlMs = CurlMs(curl, requests, port, dir.path() + QStringLiteral("/curl-saving.cfg"), pages);
         curlMs > 0) {
-        bench::report(QStringLiteral("update.curl_one_process_saving_pages"), curlMs, QStringLiteral("ms"));
+        bench::report(QStringLiteral("update.curl_saving_pages"), curlMs, QStringLiteral("ms"));
         bench::report(QStringLiteral("update.ratio_run_to_curl_saving"), runMs / curlMs, QStringLiteral("x"));
+    }
+    if (curl.isEmpty())
+        std::printf("update: no curl to compare with\n");
+
+    // Each job alone, in the run's order.
+    for (int box : boxes) {
+        TickOnly({box}, nullptr);
+        RunBesideCurl(QStringLiteral("update.box%1").arg(box), log, bench::LoggedRequests(log).size(), port,
+                      dir.path());
     }
     bench::EndSampleRun(site);
 }

@@ -6,6 +6,7 @@
 #include "core/Hosts.h"
 #include "core/MainView.h"
 #include "core/Misc.h"
+#include "core/PageTree.h"
 #include "core/Stock.h"
 
 #include <QFile>
@@ -129,6 +130,9 @@ void UpdateNews(MainView &m)
             if (fetched) {
                 const QByteArray bytes = Misc::ReadFile(page);
                 Misc::DoEvents();
+                // Parsed on a worker while the window stays alive: news
+                // pages run to a megabyte and more.
+                PageTree::ParseAside(bytes);
                 if (const std::optional<QByteArray> lines = Headlines::FromPage(bytes))
                     SheetCache::Store(SheetCache::StockFile(SheetCache::Folder::News, symbol, QStringLiteral(".txt")),
                                       *lines);

@@ -216,4 +216,25 @@ std::optional<NewTransaction> NextTransaction();
 bool SaveUS();
 bool ReadUS();
 
+// --- saves during an Update run ---
+// A run's quote jobs change the open set (and the portfolio's current
+// prices) stock by stock. The grid shows each value as it comes; the files
+// are written whole and durable when the job ends and, during a long job,
+// once the oldest change not saved yet is RunSaveMs old, never once per
+// stock: a durable save of the whole set costs the window's thread more than
+// the stock's page. A kill during a run loses at most its newest prices,
+// which the next run fetches again.
+enum class RunFile { Set, Portfolio };
+constexpr qint64 RunSaveMs = 5000;
+// The run changed the file's table in memory; it is saved whole when due.
+void RunChanged(RunFile file);
+// Saves whole every table a run changed and has not saved yet: at the end
+// of each job, at exit, before another set opens. A set is written into its
+// own file only while it is still the open one. Answers whether every save
+// went through (nothing to save: true).
+bool SaveRunChanges();
+// The clock of RunSaveMs in milliseconds: tests give one they move
+// themselves; nullptr restores the machine's steady clock.
+void SetRunClock(std::function<qint64()> clock);
+
 } // namespace Stock

@@ -115,7 +115,7 @@ void frmMain::UpdatePrices()
                     Misc::DoEvents();
                 }
             }
-            Stock::SaveStocks();
+            Stock::RunChanged(Stock::RunFile::Set);
             if (SingleStockMode == -1)
                 return;
 
@@ -124,7 +124,7 @@ void frmMain::UpdatePrices()
                 if (Portfolio[size_t(p)].Symbol != symbol)
                     continue;
                 Portfolio[size_t(p)].CurrentPrice = Stocks[size_t(slot)].LastSale;
-                Stock::SavePortfolio();
+                Stock::RunChanged(Stock::RunFile::Portfolio);
                 Misc::DoEvents();
             }
             if (CurrentView == QLatin1String("Current")) {
@@ -152,7 +152,7 @@ void frmMain::UpdateRec()
             QFile::remove(page);
             const QByteArray symbol = Stocks[size_t(slot)].Symbol;
             if (Stock::IsFreeSlot(symbol) || !SheetCache::UsableSymbol(symbol)) {
-                Stock::SaveStocks();
+                Stock::RunChanged(Stock::RunFile::Set);
                 Misc::DoEvents();
                 return;
             }
@@ -169,7 +169,7 @@ void frmMain::UpdateRec()
             if (!r)
                 return;
             Stocks[size_t(slot)].Recommendation = *r;
-            Stock::SaveStocks();
+            Stock::RunChanged(Stock::RunFile::Set);
             for (int k = 0; k < 7; ++k)
                 if (Text::ToCp1252(lblSbl[k]->text()) == symbol)
                     DrawRecRow(k, width);

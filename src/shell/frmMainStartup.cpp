@@ -3,6 +3,7 @@
 #include "core/AppFolder.h"
 #include "core/Misc.h"
 #include "core/Settings.h"
+#include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
 #include "platform/Dialogs.h"
@@ -214,6 +215,8 @@ void frmMain::ConfirmExit()
 
 void frmMain::ExitProgram()
 {
+    // What a run in progress shows is kept, as its job's end would keep it.
+    Stock::SaveRunChanges();
     SaveLayOut();
     Registry::instance().Flush(); // the process ends below without unwinding
     Misc::DoEvents();

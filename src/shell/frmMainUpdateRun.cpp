@@ -6,6 +6,7 @@
 #include "core/Hosts.h"
 #include "core/Misc.h"
 #include "core/Settings.h"
+#include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
 #include "platform/Dialogs.h"
@@ -116,6 +117,9 @@ void frmMain::RunUpdate()
             if (!Ticked(job.box))
                 continue;
             job.run(*this);
+            // A job's changes to the set and the portfolio are on disk
+            // when it ends, whole and once.
+            Stock::SaveRunChanges();
             --UpdateRemaining;
             Panel7(UpdateRemaining);
             Misc::DoEvents();
@@ -128,6 +132,8 @@ void frmMain::RunUpdate()
 
 void frmMain::FinishUpdate()
 {
+    // Also a run cut short by a failing step.
+    Stock::SaveRunChanges();
     try {
         // The tip fetch returns before its reply; it is given its time-out
         // here rather than cut off by the stop below. Stop ends the wait.

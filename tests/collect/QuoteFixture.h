@@ -1,8 +1,31 @@
 #pragma once
-// Pages of the quote jobs as a case writes them.
+// Pages of the quote jobs as a case writes them, and what their cases
+// check the files with.
+#include "core/Stock.h"
+
 #include <QByteArray>
 
 namespace tw::test {
+
+// A lot of ten shares bought at 5, its current price not read yet.
+inline TransactionRecord Buy(const QByteArray &symbol)
+{
+    TransactionRecord t;
+    t.Symbol = symbol;
+    t.Action = "Buy";
+    t.Shares = 10;
+    t.Price = 5;
+    t.CurrentPrice = "entry";
+    return t;
+}
+
+// The open set as its file holds it, the set in memory left alone.
+inline Stock::StockTable SavedSet()
+{
+    Stock::StockTable saved{};
+    Stock::ReadStocks(CurrentSet, saved);
+    return saved;
+}
 
 // A page in the shape of the quote service's: tags in either case, line
 // ends and tabs between cells.

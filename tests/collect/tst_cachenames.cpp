@@ -5,6 +5,7 @@
 // or a new fixed name is covered as soon as it is in them, and the last
 // case makes sure every file an Update writes is.
 #include "UpdateFixture.h"
+#include "common/CreatedNames.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
 #include "platform/Dialogs.h"
@@ -13,9 +14,6 @@
 #include <QAction>
 #include <QHash>
 #include <QSet>
-
-#include <sys/inotify.h>
-#include <unistd.h>
 
 using SheetCache::Folder;
 using tw::test::SampleSite;
@@ -117,38 +115,6 @@ void EmptyCache()
     for (const auto &[path, bytes] : CacheOnly(tw::test::UpdateFixture::Files()).asKeyValueRange())
         QVERIFY(QFile::remove(AppFolder + u'/' + path));
 }
-
-// The names created in folders while it lives (inotify: a working file
-// that is gone again is seen too).
-class Created {
-public:
-    explicit Created(const QList<QPair<Folder, QString>> &folders) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        for (const auto &[folder, path] : folders)
-            watches_.insert(inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_CREATE | IN_MOVED_TO),
-                            folder);
-    }
-    ~Created() { ::close(fd_); }
-    bool ok() const { return fd_ >= 0 && !watches_.contains(-1); }
-
-    QList<QPair<Folder, QString>> Names()
-    {
-        QList<QPair<Folder, QString>> out;
-        alignas(inotify_event) char buffer[16384];
-        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
-            for (ssize_t at = 0; at < n;) {
-                const auto *e = reinterpret_cast<const inotify_event *>(buffer + at);
-                if (e->len > 0)
-                    out.append({watches_.value(e->wd), QFile::decodeName(e->name)});
-                at += ssize_t(sizeof(inotify_event) + e->len);
-            }
-        return out;
-    }
-
-private:
-    int fd_;
-    QHash<int, Folder> watches_;
-};
 
 } // namespace
 
@@ -292,7 +258,8 @@ private Q_SLOTS:
                 if (!symbols.contains(s))
                     symbols << s;
         f.SetStocks(symbols);
-        Created created({{Folder::DataSheet, SheetCache::DataSheetFolder()}, {Folder::News, SheetCache::NewsFolder()}});
+        tw::test::CreatedNames<Folder> created(
+            {{Folder::DataSheet, SheetCache::DataSheetFolder()}, {Folder::News, SheetCache::NewsFolder()}});
         QVERIFY(created.ok());
         f.UpdateEverything();
         QCOMPARE(f.m->PagesFailed, 0);

@@ -21,7 +21,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+using tw::test::Buy;
 using tw::test::HttpReply;
+using tw::test::SavedSet;
 using tw::test::kQuotePage;
 using tw::test::LoopbackServer;
 using tw::test::SampleSite;
@@ -29,25 +31,6 @@ using tw::test::TestEnv;
 using Fault = SampleSite::Fault;
 
 namespace {
-
-TransactionRecord Buy(const QByteArray &symbol)
-{
-    TransactionRecord t;
-    t.Symbol = symbol;
-    t.Action = "Buy";
-    t.Shares = 10;
-    t.Price = 5;
-    t.CurrentPrice = "entry";
-    return t;
-}
-
-// The set as saved: read back from its file, the open set left alone.
-Stock::StockTable SavedSet()
-{
-    Stock::StockTable saved = Stocks;
-    Stock::ReadStocks(CurrentSet, saved);
-    return saved;
-}
 
 const QByteArray kIbmLine = "\"IBM\",112.5,\"6/2/2000\",\"4:01PM\",+1.25,111,113,110.5,452";
 const QByteArray kMsftLine = "\"MSFT\",80.25,\"6/2/2000\",\"3:59PM\",-0.5,81,81.5,79,1200";
