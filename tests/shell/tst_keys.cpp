@@ -430,22 +430,26 @@ private Q_SLOTS:
         row("th main Alt+N", "th", "main", 57, U'\u0E37', "alt+57", "Options");
         row("th News Alt+X", "th", "News", 53, U'\u0E1B', "alt+53", "closed");
         row("th support Alt+X", "th", "Support", 53, U'\u0E1B', "alt+53", "closed");
+        row("th menu B", "th", "menu", 56, U'\u0E34', "56", "Buy");
         // Devanagari: Z, X, R and S give vowel signs and the anusvara.
         row("in main Alt+Z", "in", "main", 52, U'\u0946', "alt+52", "Zoom");
         row("in main Alt+X", "in", "main", 53, U'\u0902', "alt+53", "quit");
         row("in News Alt+X", "in", "News", 53, U'\u0902', "alt+53", "closed");
         row("in support Alt+R", "in", "Support", 27, U'\u0940', "alt+27", "reset");
         row("in support Alt+S", "in", "Support", 39, U'\u0947', "alt+39", "asked");
+        row("in menu B", "in", "menu", 56, U'\u0935', "56", "Buy");
         // Russian alone.
         row("ru main Alt+U", "ru", "main", 30, U'\u0433', "alt+30", "Update");
         row("ru News Alt+X", "ru", "News", 53, U'\u0447', "alt+53", "closed");
         row("ru support Alt+X", "ru", "Support", 53, U'\u0447', "alt+53", "closed");
         row("ru support Alt+S", "ru", "Support", 39, U'\u044B', "alt+39", "asked");
         row("ru support Alt+R", "ru", "Support", 27, U'\u043A', "alt+27", "reset");
+        row("ru menu B", "ru", "menu", 56, U'\u0438', "56", "Buy");
         // US first, Russian in use: xdotool switches to the layout that has
         // the key it is given by name.
         row("us,ru main Alt+X", "us,ru", "main", 53, U'\u0447', "alt+Cyrillic_che", "quit");
         row("us,ru support Alt+R", "us,ru", "Support", 27, U'\u043A', "alt+Cyrillic_ka", "reset");
+        row("us,ru menu B", "us,ru", "menu", 56, U'\u0438', "Cyrillic_i", "Buy");
     }
     void latinLetterOnEveryLayout()
     {
