@@ -49,25 +49,57 @@ xkb_keymap *UsKeymap()
     return us.get();
 }
 
-// The Latin letter of a key of the X server's keyboard: the letter it gives
-// in the first of the desktop's layouts that gives one there (its Latin
-// group, as Qt finds the keys of its own shortcuts), else the US letter of
-// the key in the same place. 0 for a key with none, and off X.
-int LatinLetter(quint32 keycode)
+// The X server's keymap, read at each key that asks: the desktop may
+// change its layouts any time. Only where the keys come from that server:
+// another platform of Qt's may answer for X with no connection at all.
+Keymap ServerKeymap()
 {
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!keycode || !x11 || !Context())
-        return 0;
-    xcb_connection_t *connection = x11->connection();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return {};
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
     static const bool ready = xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
                                                           XKB_X11_MIN_MINOR_XKB_VERSION,
                                                           XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr,
                                                           nullptr, nullptr);
     const int32_t device = ready ? xkb_x11_get_core_keyboard_device_id(connection) : -1;
     if (device < 0)
+        return {};
+    return Keymap(xkb_x11_keymap_new_from_device(Context(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+}
+
+// Off X (a Wayland desktop, or none) Qt numbers the keys alike but hands
+// over no keymap: the keyboard the environment names (XKB_DEFAULT_LAYOUT and
+// the rest, as the desktop's own key handling reads them), else the US one.
+// Made again only when those names change, since every key may ask.
+Keymap NamedKeymap()
+{
+    static QByteArray names;
+    static Keymap keymap;
+    QByteArray now;
+    for (const char *name :
+         {"XKB_DEFAULT_RULES", "XKB_DEFAULT_MODEL", "XKB_DEFAULT_LAYOUT", "XKB_DEFAULT_VARIANT", "XKB_DEFAULT_OPTIONS"})
+        now += qgetenv(name) + '\n';
+    if (!keymap || now != names) {
+        names = now;
+        keymap = Keymap(xkb_keymap_new_from_names(Context(), nullptr, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    }
+    return Keymap(keymap ? xkb_keymap_ref(keymap.get()) : nullptr);
+}
+
+// The Latin letter of a key of the desktop's keyboard: the letter it gives
+// in the first of the desktop's layouts that gives one there (its Latin
+// group, as Qt finds the keys of its own shortcuts), else the US letter of
+// the key in the same place. 0 for a key with none.
+int LetterOfKey(quint32 keycode)
+{
+    if (!keycode || !Context())
         return 0;
-    // Read at each such key: the desktop may change its layouts any time.
-    const Keymap keymap(xkb_x11_keymap_new_from_device(Context(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    Keymap keymap = ServerKeymap();
+    if (!keymap)
+        keymap = NamedKeymap();
     if (!keymap)
         return 0;
     const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap.get(), keycode);
@@ -80,14 +112,19 @@ int LatinLetter(quint32 keycode)
     return place == XKB_KEYCODE_INVALID ? 0 : LetterAt(us, place, 0);
 }
 
-// A letter of a layout of another script (Cyrillic, Greek) stands for the
-// Latin letter of its key, as the desktop's key codes have it.
-int OtherScriptLetter(const QKeyEvent *event)
+// A character of a script of its own: not Latin, nor the punctuation,
+// figures and marks that scripts share. Its key stands for a Latin letter
+// whatever it gives, a letter or a vowel or tone sign (Thai, Devanagari).
+bool OtherScript(int k)
 {
-    const int k = event->key();
-    if (k <= 0 || k > 0x10FFFF || !QChar::isLetter(char32_t(k)) || QChar::script(char32_t(k)) == QChar::Script_Latin)
-        return 0;
-    return LatinLetter(event->nativeScanCode());
+    if (k <= 0 || k > 0x10FFFF)
+        return false;
+    switch (QChar::script(char32_t(k))) {
+    case QChar::Script_Unknown: case QChar::Script_Inherited: case QChar::Script_Common: case QChar::Script_Latin:
+        return false;
+    default:
+        return true;
+    }
 }
 
 } // namespace
@@ -206,9 +243,18 @@ int KeyCode(const QKeyEvent *event)
     case Qt::Key_Dead_Circumflex: case Qt::Key_degree: case Qt::Key_mu: case Qt::Key_onehalf: return 220;
     case Qt::Key_Aring: case Qt::Key_Dead_Acute: case Qt::Key_Dead_Grave: return 221;
     case Qt::Key_Adiaeresis: case Qt::Key_AE: case Qt::Key_twosuperior: return 222;
-    // Any other key has no code: it is no key of any shortcut.
-    default: return OtherScriptLetter(event);
+    // Any other key has no code, unless it stands for a Latin letter: it
+    // is no key of any shortcut.
+    default: return LatinLetter(event);
     }
+}
+
+int LatinLetter(const QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return k;
+    return OtherScript(k) ? LetterOfKey(event->nativeScanCode()) : 0;
 }
 
 int Shift(Qt::KeyboardModifiers modifiers)

@@ -11,6 +11,7 @@
 #include "platform/ShortDate.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
+#include "platform/VbInput.h"
 #include "services/frmEmail.h"
 
 #include <QCheckBox>
@@ -250,14 +251,14 @@ void frmSupport::optConnect_Click(int index) { ConnectionAnswer = QString::fromL
 void frmSupport::optProxy_Click(int index) { ProxyAnswer = QString::fromLatin1(kProxyWords[index]); }
 void frmSupport::optError_Click(int index) { ErrorAnswer = QString::fromLatin1(kErrorWords[index]); }
 
-bool frmSupport::Form_KeyDown(int key, Qt::KeyboardModifiers modifiers)
+bool frmSupport::Form_KeyDown(int keyCode, int shift)
 {
-    const bool alt = modifiers == Qt::AltModifier;
-    if ((key == Qt::Key_Escape && modifiers == Qt::NoModifier) || (alt && key == Qt::Key_X))
+    const bool alt = shift == 4;
+    if ((keyCode == 27 && shift == 0) || (alt && keyCode == 'X'))
         CloseWindow();
-    else if (alt && key == Qt::Key_S)
+    else if (alt && keyCode == 'S')
         SendData();
-    else if (alt && key == Qt::Key_R)
+    else if (alt && keyCode == 'R')
         Reset();
     else
         return false;
@@ -417,7 +418,8 @@ bool frmSupport::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        return HeldKey::Ask(key, [&] { return Form_KeyDown(key->key(), key->modifiers()); });
+        return HeldKey::Ask(
+            key, [&] { return Form_KeyDown(VbInput::KeyCode(key), VbInput::Shift(key->modifiers())); });
     }
     for (int i = 0; i < 3; ++i) {
         if (watched != Panel1[i])

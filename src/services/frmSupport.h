@@ -40,8 +40,9 @@ public:
     QString ErrorAnswer;
 
     void Form_Load();
-    // True when the key was one of the window's own.
-    bool Form_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // True when the key was one of the window's own; keyCode and shift as
+    // VbInput gives them.
+    bool Form_KeyDown(int keyCode, int shift);
     void Form_MouseMove();
     void optConnect_Click(int index);
     void optProxy_Click(int index);

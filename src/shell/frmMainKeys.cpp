@@ -2,6 +2,7 @@
 
 #include "platform/FlexGrid.h"
 #include "platform/KeyPreview.h"
+#include "platform/MenuLetters.h"
 #include "platform/TreeView.h"
 #include "platform/Vb.h"
 
@@ -17,6 +18,7 @@ enum : int {
 
 void frmMain::WireKeys()
 {
+    MenuLetters::Install();
     // The focused control still gets every key.
     KeyPreview::Install(this, [this](int keyCode, int shift) {
         return Form_KeyDown(keyCode, shift) ? KeyPreview::Asked : KeyPreview::Passed;

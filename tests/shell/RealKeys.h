@@ -204,15 +204,16 @@ inline QWidget *KeyReceiver()
 }
 
 // A key event as the desktop sends it, at a moment of its own: a press
-// meets the shortcuts and mnemonics first.
+// meets the shortcuts and mnemonics first. The key's place on the keyboard
+// (its X key code) where the desktop gives one.
 inline void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool repeat, quint64 at,
-                    const QString &text = QString())
+                    const QString &text = QString(), quint32 place = 0)
 {
     QWidget *to = KeyReceiver();
     QVERIFY2(to, "no control to take the key");
     if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, ulong(at), key, mods, text, repeat))
         return;
-    QKeyEvent e(type, key, mods, text, repeat);
+    QKeyEvent e(type, key, mods, place, 0, 0, text, repeat);
     e.setTimestamp(at);
     QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::instance()->notify(to, &e);

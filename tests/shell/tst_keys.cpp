@@ -1,13 +1,17 @@
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
+#include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/HeldKey.h"
 #include "platform/KeyPreview.h"
 #include "platform/TreeView.h"
+#include "services/News.h"
+#include "services/frmSupport.h"
 #include "sheets/LayOut.h"
 #include "shell/MainFixture.h"
+#include "shell/Options.h"
 #include "shell/RealKeys.h"
 #include "shell/Zoom.h"
 
@@ -42,6 +46,27 @@ protected:
         keys.append(e->key());
         QLineEdit::keyPressEvent(e);
     }
+};
+
+// What the key pressed at a place gave, as it reached the program.
+class KeySeen : public QObject {
+public:
+    explicit KeySeen(quint32 place) : place_(place) { qApp->installEventFilter(this); }
+    QString text;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && text.isEmpty()) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->nativeScanCode() == place_)
+                text = key->text();
+        }
+        return false;
+    }
+
+private:
+    quint32 place_;
 };
 
 } // namespace
@@ -169,6 +194,9 @@ private Q_SLOTS:
     void cleanup()
     {
         tw::test::DropOthers(f.main);
+        delete News::Loaded();
+        delete frmSupport::Loaded();
+        Options::Unload();
         CurrentSymbol.clear();
         f.Stop();
     }
@@ -373,6 +401,165 @@ private Q_SLOTS:
         RealKeys(f.main, f.main, {QStringLiteral("key"), QStringLiteral("alt+53")},
                  [&](const WhileOpen &) { QCOMPARE(f.exits, 1); });
         QCOMPARE(Opened(tally), 1);
+    }
+
+    // A shortcut letter is the Latin letter of its key on any layout, in
+    // every window and menu: a key of a Thai or Devanagari layout that
+    // gives a vowel or tone sign, a key of a Russian one, and of Russian in
+    // use with US first. The main window (Alt+U Update, Alt+N Options, Alt+Z
+    // Zoom, Alt+X quits), News (Alt+X), the support window (Alt+X, Alt+S,
+    // Alt+R) and the tree's open menu (B for Buy). The key as the desktop
+    // sends it: on the X display the server's own key after setxkbmap;
+    // offscreen its place and what the layout gives there, the layouts
+    // named as a desktop without X names them.
+    void latinLetterOnEveryLayout_data()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("place"); // the X key code
+        QTest::addColumn<QString>("gives");
+        QTest::addColumn<QString>("xkey"); // the key as xdotool presses it
+        QTest::addColumn<QString>("did");
+        const auto row = [](const char *name, const char *layouts, const char *where, int place, char32_t gives,
+                            const char *xkey, const char *did) {
+            QTest::newRow(name) << QString::fromLatin1(layouts) << QString::fromLatin1(where) << place
+                                << QString::fromUcs4(&gives, 1) << QString::fromLatin1(xkey) << QString::fromLatin1(did);
+        };
+        // Thai: U and N give vowel signs; X a letter.
+        row("th main Alt+U", "th", "main", 30, U'\u0E35', "alt+30", "Update");
+        row("th main Alt+N", "th", "main", 57, U'\u0E37', "alt+57", "Options");
+        row("th News Alt+X", "th", "News", 53, U'\u0E1B', "alt+53", "closed");
+        row("th support Alt+X", "th", "Support", 53, U'\u0E1B', "alt+53", "closed");
+        row("th menu B", "th", "menu", 56, U'\u0E34', "56", "Buy");
+        // Devanagari: Z, X, R and S give vowel signs and the anusvara.
+        row("in main Alt+Z", "in", "main", 52, U'\u0946', "alt+52", "Zoom");
+        row("in main Alt+X", "in", "main", 53, U'\u0902', "alt+53", "quit");
+        row("in News Alt+X", "in", "News", 53, U'\u0902', "alt+53", "closed");
+        row("in support Alt+R", "in", "Support", 27, U'\u0940', "alt+27", "reset");
+        row("in support Alt+S", "in", "Support", 39, U'\u0947', "alt+39", "asked");
+        row("in menu B", "in", "menu", 56, U'\u0935', "56", "Buy");
+        // Russian alone.
+        row("ru main Alt+U", "ru", "main", 30, U'\u0433', "alt+30", "Update");
+        row("ru News Alt+X", "ru", "News", 53, U'\u0447', "alt+53", "closed");
+        row("ru support Alt+X", "ru", "Support", 53, U'\u0447', "alt+53", "closed");
+        row("ru support Alt+S", "ru", "Support", 39, U'\u044B', "alt+39", "asked");
+        row("ru support Alt+R", "ru", "Support", 27, U'\u043A', "alt+27", "reset");
+        row("ru menu B", "ru", "menu", 56, U'\u0438', "56", "Buy");
+        // US first, Russian in use: xdotool switches to the layout that has
+        // the key it is given by name.
+        row("us,ru main Alt+X", "us,ru", "main", 53, U'\u0447', "alt+Cyrillic_che", "quit");
+        row("us,ru support Alt+R", "us,ru", "Support", 27, U'\u043A', "alt+Cyrillic_ka", "reset");
+        row("us,ru menu B", "us,ru", "menu", 56, U'\u0438', "Cyrillic_i", "Buy");
+    }
+    void latinLetterOnEveryLayout()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(QString, where);
+        QFETCH(int, place);
+        QFETCH(QString, gives);
+        QFETCH(QString, xkey);
+        QFETCH(QString, did);
+        if (OnX()) {
+            QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                     "xdotool is needed to press keys on the X display");
+            SetLayout(layouts);
+        } else {
+            qputenv("XKB_DEFAULT_LAYOUT", layouts.toLatin1());
+        }
+        struct UsAgain {
+            ~UsAgain()
+            {
+                if (OnX())
+                    SetLayout(QStringLiteral("us"));
+                else
+                    qunsetenv("XKB_DEFAULT_LAYOUT");
+            }
+        } usAgain;
+        QWidget *window = f.main;
+        QWidget *control = edit;
+        if (where == QLatin1String("News")) {
+            window = News::Load();
+            control = News::Loaded()->FG_Groups;
+        } else if (where == QLatin1String("Support")) {
+            frmSupport *support = frmSupport::Load();
+            support->txtName->setText(QStringLiteral("Ann"));
+            Dialogs::QueueInput(QString()); // the mail server asked for: none
+            window = support;
+            control = support->txtEmail;
+        } else if (where == QLatin1String("menu")) {
+            // The tree's menu on a stock node, really on show.
+            Stocks.fill({});
+            Stocks[0].Symbol = "ACME";
+            Stocks[0].Name = "Acme Inc";
+            StockCount = 1;
+            f.main->Panel1[1]->setText(QStringLiteral("Tech"));
+            f.main->initTree();
+            frmMain::SetPopupHook(nullptr);
+            TreeNode *node = f.main->TreeView1->Find(QStringLiteral("ID0"));
+            QVERIFY(node);
+            f.main->TreeView1->scrollToItem(node);
+            QTest::mouseClick(f.main->TreeView1->viewport(), Qt::RightButton, {},
+                              f.main->TreeView1->visualItemRect(node).center());
+            QTRY_COMPARE(QApplication::activePopupWidget(), f.main->mnuTrees);
+            control = nullptr;
+        } else {
+            f.main->FG_Current();
+            CurrentSymbol = "ACME";
+        }
+        const QPointer<QWidget> shown(window);
+        if (window != f.main) {
+            window->show();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window, 20000));
+        }
+        if (control) {
+            control->setFocus();
+            QTRY_VERIFY(control->hasFocus());
+        }
+        const KeySeen seen{quint32(place)};
+        const auto check = [&] {
+            // The row's key gives what the layout gives there.
+            QCOMPARE(seen.text, gives);
+            if (did == QLatin1String("Update"))
+                QCOMPARE(f.runs, QList<RunCall>{RunCall::Run});
+            else if (did == QLatin1String("Options"))
+                QVERIFY(!f.modals.isEmpty() && qobject_cast<Options *>(f.modals.last().data()));
+            else if (did == QLatin1String("Zoom"))
+                QTRY_COMPARE(f.main->findChildren<Zoom *>().size(), 1);
+            else if (did == QLatin1String("quit"))
+                QCOMPARE(f.exits, 1);
+            else if (did == QLatin1String("closed"))
+                QTRY_VERIFY_WITH_TIMEOUT(!shown || !shown->isVisible(), 20000);
+            else if (did == QLatin1String("asked"))
+                QTRY_VERIFY(!Dialogs::Log().isEmpty() && Dialogs::Log().first().title == QStringLiteral("Mail Server"));
+            else if (did == QLatin1String("reset"))
+                QTRY_VERIFY(frmSupport::Loaded() && frmSupport::Loaded()->txtName->text().isEmpty());
+            else if (did == QLatin1String("Buy"))
+                QTRY_VERIFY(!f.modals.isEmpty() && f.modals.last()
+                            && f.modals.last()->windowTitle() == QStringLiteral("Parchase Share"));
+            else
+                QFAIL("no such row");
+            if (did != QLatin1String("quit"))
+                QCOMPARE(f.exits, 0);
+        };
+        const Qt::KeyboardModifiers mods = xkey.startsWith(QLatin1String("alt+")) ? Qt::AltModifier : Qt::NoModifier;
+        if (OnX()) {
+            RealKeys(f.main, where == QLatin1String("menu") ? f.main : window, {QStringLiteral("key"), xkey},
+                     [&](const WhileOpen &) { check(); });
+            return;
+        }
+        const auto key = Qt::Key(QChar::toUpper(gives.toUcs4().constFirst()));
+        SendKey(QEvent::KeyPress, key, mods, false, 1000, gives, quint32(place));
+        if (QTest::currentTestFailed())
+            return;
+        check();
+        // Let go where the key is now, if anywhere (the window may be gone).
+        QWidget *popup = QApplication::activePopupWidget();
+        if (QWidget *to = popup ? popup : QApplication::focusWidget()) {
+            QKeyEvent up(QEvent::KeyRelease, key, mods, quint32(place), 0, 0, gives);
+            up.setTimestamp(1100);
+            QApplication::sendEvent(to, &up);
+        }
     }
 
     // A key held down asks once, and its repeats act nowhere: not in the
