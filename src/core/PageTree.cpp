@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
@@ -202,15 +203,66 @@ Trees &Kept()
     return trees;
 }
 
+// The encoding the first <meta> the parser met names, in the order the
+// parser meets them (the page's), wherever the tree put it; empty when no
+// meta names one. Inside noscript a meta is text to a browser that runs
+// scripts.
+QByteArray FirstMetaCharset(const GumboNode *root)
+{
+    QByteArray charset;
+    unsigned at = UINT_MAX;
+    std::vector<const GumboNode *> todo{root};
+    while (!todo.empty()) {
+        const GumboNode *g = todo.back();
+        todo.pop_back();
+        const GumboVector *kids = nullptr;
+        if (g->type == GUMBO_NODE_DOCUMENT) {
+            kids = &g->v.document.children;
+        } else if (g->type == GUMBO_NODE_ELEMENT || g->type == GUMBO_NODE_TEMPLATE) {
+            const GumboElement &e = g->v.element;
+            if (e.tag == GUMBO_TAG_NOSCRIPT)
+                continue;
+            if (e.tag == GUMBO_TAG_META && e.tag_namespace == GUMBO_NAMESPACE_HTML && e.start_pos.offset < at) {
+                const auto value = [&e](const char *name) {
+                    const GumboAttribute *a = gumbo_get_attribute(&e.attributes, name);
+                    return a ? QByteArrayView(a->value) : QByteArrayView();
+                };
+                if (QByteArray named = PageCharset::ElementCharset(value("charset"), value("http-equiv"),
+                                                                   value("content"));
+                    !named.isEmpty()) {
+                    charset = named;
+                    at = e.start_pos.offset;
+                }
+            }
+            kids = &e.children;
+        }
+        for (unsigned i = 0; kids && i < kids->length; ++i)
+            todo.push_back(static_cast<const GumboNode *>(kids->data[i]));
+    }
+    return charset;
+}
+
 } // namespace
 
 PageTree::PageTree(QByteArrayView page)
 {
-    const QByteArray utf8 = PageCharset::Decode(page).toUtf8();
+    PageCharset::Decoded decoded = PageCharset::Decode(page);
+    QByteArray utf8 = decoded.text.toUtf8();
+    decoded.text.clear();
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // the page's faults are not ours to list
     Bounded bounded;
-    if (GumboOutput *out = ParseBounded(bounded, options, utf8)) {
+    GumboOutput *out = ParseBounded(bounded, options, utf8);
+    // A <meta> the prescan did not reach names another encoding than the
+    // page was read in: a browser decodes the page again and parses it
+    // again, once.
+    if (out && !decoded.certain)
+        if (const auto again = PageCharset::ChangeEncoding(page, decoded, FirstMetaCharset(out->document))) {
+            gumbo_destroy_output(&options, out);
+            utf8 = again->text.toUtf8();
+            out = ParseBounded(bounded, options, utf8);
+        }
+    if (out) {
         Build(out->document);
         gumbo_destroy_output(&options, out);
     } else {

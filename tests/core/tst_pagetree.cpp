@@ -45,8 +45,34 @@ private Q_SLOTS:
             << QByteArray("<meta content='text/html; charset=UTF-8'><p>B\xC3\xB6rse") << QStringLiteral(u"BÃ¶rse");
         QTest::newRow("a meta charset in a comment does not count")
             << QByteArray("<!-- <meta charset=utf-8> --><p>B\xC3\xB6rse") << QStringLiteral(u"BÃ¶rse");
-        QTest::newRow("a meta charset after 1024 bytes does not count")
-            << QByteArray("<p>") + QByteArray(1030, ' ') + "<meta charset=utf-8>B\xC3\xB6rse"
+        // Past the 1024 bytes the prescan reads, the parser meets the meta
+        // and the page is read again in its encoding, as a browser does.
+        const QByteArray longHead = "<head><script>var a = '" + QByteArray(400, 'a') + "';</script><style>p {}"
+                                    + QByteArray(400, ' ') + "</style><!-- " + QByteArray(400, '-') + " -->";
+        QTest::newRow("a meta charset after a long head")
+            << longHead + "<meta charset=utf-8></head><p>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("the http-equiv form after a long head")
+            << longHead + "<meta http-equiv=content-type content='text/html;charset=utf-8'><p>B\xC3\xB6rse"
+            << QStringLiteral(u"Börse");
+        QTest::newRow("a meta charset in the body after 1024 bytes")
+            << QByteArray("<p>") + QByteArray(1030, ' ') + "<meta charset=utf-8>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("a late meta naming UTF-16 means UTF-8")
+            << longHead + "<meta charset=utf-16><p>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("a late meta in another code page")
+            << longHead + "<meta charset=iso-8859-2><p>\xA3\xF3" "d\xBC" << QStringLiteral(u"Łódź");
+        QTest::newRow("the first meta the parser meets counts, not where the tree puts it")
+            << QByteArray(1030, ' ') + "<table><tr><td><meta charset=utf-8></td></tr><meta charset=iso-8859-2></table>"
+                   "<p>B\xC3\xB6rse"
+            << QStringLiteral(u"Börse");
+        QTest::newRow("a late meta after one naming the encoding in use")
+            << "<meta charset=windows-1252>" + longHead + "<meta charset=utf-8><p>B\xC3\xB6rse"
+            << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a late meta does not overrule the header")
+            << head + "; charset=windows-1252\r\n\r\n" + longHead + "<meta charset=utf-8><p>B\xC3\xB6rse"
+            << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a late meta in a script or noscript is no meta")
+            << longHead + "<script>document.write('<meta charset=utf-8>')</script><noscript><meta charset=utf-8>"
+                          "</noscript><p>B\xC3\xB6rse"
             << QStringLiteral(u"BÃ¶rse");
         QTest::newRow("the header wins over the meta")
             << head + "; charset=windows-1252\r\n\r\n<meta charset=utf-8><p>B\xC3\xB6rse" << QStringLiteral(u"BÃ¶rse");
