@@ -357,18 +357,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("pages");
         QTest::addColumn<qsizetype>("size");
-        QTest::newRow("pages of 1 MB") << 4 << 1 * kMb;
-        QTest::newRow("pages of 2 MB") << 4 << 2 * kMb;
-        QTest::newRow("a page of 30 MB") << 1 << 30 * kMb;
+        QTest::addColumn<QByteArray>("cell");
+        const QByteArray price = "<a href=/q?s=X>12 3/8</a>";
+        QTest::newRow("pages of 1 MB") << 4 << 1 * kMb << price;
+        QTest::newRow("pages of 2 MB") << 4 << 2 * kMb << price;
+        // A news list: the sanitizer build parses it within the test's time.
+        QTest::newRow("a page of 30 MB")
+            << 1 << 30 * kMb << "<a href=/n/1.html>" + QByteArray("Zeta Corp. raises its dividend ").repeated(6) + "</a>";
     }
     void treeCache()
     {
         QFETCH(int, pages);
         QFETCH(qsizetype, size);
+        QFETCH(QByteArray, cell);
         QList<QByteArray> page;
         for (int i = 0; i < pages; ++i)
-            page << tw::test::TablePage(size, QByteArray(QTest::currentDataTag()) + ' ' + QByteArray::number(i));
-        const qint64 heap = tw::test::HeapInUse(), resident = tw::test::ProcessBytes("VmRSS");
+            page << tw::test::TablePage(size, QByteArray(QTest::currentDataTag()) + ' ' + QByteArray::number(i), cell);
+        const qint64 heap = tw::test::HeapInUse();
+        [[maybe_unused]] const qint64 resident = tw::test::ProcessBytes("VmRSS");
         {
             const auto bound = Unbounded();
             for (const QByteArray &p : std::as_const(page)) {
