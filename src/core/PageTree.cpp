@@ -241,7 +241,7 @@ public:
     // before the event loop turns again, has it all the same; then it goes.
     void Hold(const QByteArray &page, std::shared_ptr<const PageTree> tree)
     {
-        Entry gone;
+        Entry gone; // freed after the lock, as in Keep
         {
             QMutexLocker lock(&mutex_);
             gone = std::exchange(held_, Entry{page, std::move(tree), 0});
@@ -262,8 +262,8 @@ public:
         const qint64 bytes = page.size() + tree->HeapBytes();
         if (bytes > kBytes)
             return false;
-        // Trees put out go after the lock: the last one's end may give
-        // memory back, which takes a while.
+        // Trees put out are freed after the lock: freeing a large one
+        // takes a while.
         std::list<Entry> out;
         QMutexLocker lock(&mutex_);
         entries_.push_front({page, std::move(tree), bytes});
