@@ -88,18 +88,6 @@ private:
     QTimer beat_;
 };
 
-// One field of /proc/self/status, in bytes.
-qint64 ProcBytes(const QByteArray &field)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
-    return 0;
-}
-
 // The peak resident size starts again from the present one.
 void ResetPeak()
 {
@@ -238,9 +226,9 @@ TW_BENCH(newslist)
             return;
         }
         ResetPeak();
-        const qint64 before = ProcBytes("VmRSS");
+        const qint64 before = tw::test::ProcessBytes("VmRSS");
         LoadList(w);
-        const qint64 peak = ProcBytes("VmHWM");
+        const qint64 peak = tw::test::ProcessBytes("VmHWM");
         std::printf("newslist: flood ended with \"%s\"\n", qPrintable(w->StatusPanel->text()));
         bench::report(QStringLiteral("newslist.flood_peak_rss_growth"), double(peak - before) / cap,
                       QStringLiteral("x the bound (16 MiB; target about 2)"));
@@ -287,14 +275,14 @@ TW_BENCH(newslist)
     StallMeter stalls;
     const int rowsBefore = w->FG_Groups->Rows();
     ResetPeak();
-    const qint64 rssBefore = ProcBytes("VmRSS");
+    const qint64 rssBefore = tw::test::ProcessBytes("VmRSS");
     QElapsedTimer t;
     stalls.Start();
     t.start();
     LoadList(w);
     const double fillMs = double(t.nsecsElapsed()) / 1e6;
     stalls.Stop();
-    const qint64 peak = ProcBytes("VmHWM");
+    const qint64 peak = tw::test::ProcessBytes("VmHWM");
     const int rows = w->FG_Groups->Rows() - rowsBefore;
     w->cmdDisconnect_Click();
     delete w;

@@ -289,7 +289,7 @@ bool IsHtml(const QByteArray &reply) { return HeadOf(reply).toLower().contains("
 QByteArray Utf8Body(const QByteArray &page)
 {
 #if TW_BENCH_PAGE_TREE
-    return PageCharset::Decode(page).toUtf8();
+    return PageCharset::Decode(page).text.toUtf8();
 #else
     return Text::FromCp1252(BodyOf(page)).toUtf8();
 #endif

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = fuzz::Bytes(data, size);
     (void)PageCharset::MetaCharset(input);
     (void)PageCharset::HeaderCharset(input);
-    const QString decoded = PageCharset::Decode(input);
+    const QString decoded = PageCharset::Decode(input).text;
     TW_FUZZ_CHECK(decoded.size() <= 2 * input.size() + 4);
 
     const PageTree t(input);

@@ -157,6 +157,42 @@ Known Decoder(QByteArrayView label, QByteArray &name)
     return Classify(name);
 }
 
+// The encoding's one name, whichever of its labels named it; the default
+// for a name the decoder does not know.
+QByteArray Canonical(Known known, const QByteArray &label)
+{
+    switch (known) {
+    case Known::Utf8:
+        return "utf-8";
+    case Known::Utf16LE:
+        return "utf-16le";
+    case Known::Utf16BE:
+        return "utf-16be";
+    case Known::Other:
+        if (QStringDecoder d(label.constData()); d.isValid() && d.name())
+            return QByteArray(d.name()).toLower();
+        break;
+    case Known::Cp1252:
+    case Known::Unknown:
+        break;
+    }
+    return "windows-1252";
+}
+
+// The label of the encoding a declaration in the page's own bytes names;
+// empty when the decoder knows none by that name. A page that names UTF-16
+// in its own bytes is not UTF-16: its tags would not read so.
+QByteArray NamedInPage(QByteArrayView charset)
+{
+    QByteArray label;
+    const Known known = Decoder(charset, label);
+    if (known == Known::Unknown)
+        return {};
+    if (known == Known::Utf16LE || known == Known::Utf16BE)
+        return "utf-8";
+    return label;
+}
+
 QString DecodeAs(Known known, const QByteArray &name, QByteArrayView body)
 {
     switch (known) {
@@ -256,14 +292,9 @@ QByteArray MetaCharset(QByteArrayView body)
             }
             if (needPragma < 0 || (needPragma == 1 && !gotPragma) || charset.isEmpty())
                 continue;
-            QByteArray label;
-            const Known known = Decoder(charset, label);
-            if (known == Known::Unknown)
-                continue;
-            // A page that names UTF-16 in its own bytes is not UTF-16.
-            if (known == Known::Utf16LE || known == Known::Utf16BE)
-                return "utf-8";
-            return label;
+            if (QByteArray label = NamedInPage(charset); !label.isEmpty())
+                return label;
+            continue;
         }
         const bool closing = p + 1 < t.size() && t[p] == '<' && t[p + 1] == '/';
         if (t[p] == '<' && p + 1 < t.size() && (IsLetter(t[p + 1]) || (closing && p + 2 < t.size() && IsLetter(t[p + 2])))) {
@@ -285,20 +316,43 @@ QByteArray MetaCharset(QByteArrayView body)
     return {};
 }
 
-QString Decode(QByteArrayView page)
+Decoded Decode(QByteArrayView page)
 {
     QByteArrayView body = Body(page);
     if (body.startsWith("\xEF\xBB\xBF"))
-        return DecodeAs(Known::Utf8, {}, body.sliced(3));
+        return {DecodeAs(Known::Utf8, {}, body.sliced(3)), "utf-8", true};
     if (body.startsWith("\xFE\xFF"))
-        return DecodeAs(Known::Utf16BE, {}, body.sliced(2));
+        return {DecodeAs(Known::Utf16BE, {}, body.sliced(2)), "utf-16be", true};
     if (body.startsWith("\xFF\xFE"))
-        return DecodeAs(Known::Utf16LE, {}, body.sliced(2));
+        return {DecodeAs(Known::Utf16LE, {}, body.sliced(2)), "utf-16le", true};
     QByteArray name;
     Known known = Decoder(HeaderCharset(page), name);
-    if (known == Known::Unknown)
+    const bool certain = known != Known::Unknown;
+    if (!certain)
         known = Decoder(MetaCharset(body), name);
-    return DecodeAs(known, name, body);
+    return {DecodeAs(known, name, body), Canonical(known, name), certain};
+}
+
+QByteArray ElementCharset(QByteArrayView charset, QByteArrayView httpEquiv, QByteArrayView content)
+{
+    if (!charset.isNull())
+        if (QByteArray label = NamedInPage(charset); !label.isEmpty())
+            return label;
+    if (httpEquiv.isNull() || content.isNull() || httpEquiv.compare("content-type", Qt::CaseInsensitive) != 0)
+        return {};
+    return NamedInPage(CharsetOf(content));
+}
+
+std::optional<Decoded> ChangeEncoding(QByteArrayView page, const Decoded &was, QByteArrayView charset)
+{
+    QByteArray label;
+    const Known known = Decoder(NamedInPage(charset), label);
+    if (was.certain || known == Known::Unknown)
+        return std::nullopt;
+    const QByteArray encoding = Canonical(known, label);
+    if (encoding == was.encoding)
+        return std::nullopt;
+    return Decoded{DecodeAs(known, label, Body(page)), encoding, true};
 }
 
 } // namespace PageCharset

@@ -14,11 +14,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <csetjmp>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <list>
+#include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -99,26 +105,33 @@ qint64 ThreadCpuMs()
 struct Bounded {
     struct Block {
         Block *prev, *next;
+        size_t size;
         alignas(std::max_align_t) unsigned char data[1];
     };
     std::jmp_buf out;
     qint64 deadlineMs = 0;
     unsigned calls = 0;
     Block *head = nullptr;
+    // What the parser holds, and the most it held.
+    qint64 held = 0, most = 0;
 
     static void *Allocate(void *self, size_t size)
     {
         auto *b = static_cast<Bounded *>(self);
         if ((++b->calls & 255) == 0 && ThreadCpuMs() > b->deadlineMs)
             std::longjmp(b->out, 1);
-        auto *block = static_cast<Block *>(std::malloc(offsetof(Block, data) + std::max<size_t>(size, 1)));
+        const size_t bytes = offsetof(Block, data) + std::max<size_t>(size, 1);
+        auto *block = static_cast<Block *>(std::malloc(bytes));
         if (!block)
             std::longjmp(b->out, 1);
         block->prev = nullptr;
         block->next = b->head;
+        block->size = bytes;
         if (b->head)
             b->head->prev = block;
         b->head = block;
+        b->held += qint64(bytes);
+        b->most = std::max(b->most, b->held);
         return block->data;
     }
     static void Free(void *self, void *p)
@@ -130,6 +143,7 @@ struct Bounded {
         (block->prev ? block->prev->next : b->head) = block->next;
         if (block->next)
             block->next->prev = block->prev;
+        b->held -= qint64(block->size);
         std::free(block);
     }
     void FreeAll()
@@ -139,6 +153,7 @@ struct Bounded {
             std::free(head);
             head = next;
         }
+        held = 0;
     }
 };
 
@@ -157,11 +172,58 @@ GumboOutput *ParseBounded(Bounded &bounded, GumboOptions &options, const QByteAr
     return gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
 }
 
+// Memory freed at once from this much on goes back to the system: glibc
+// keeps what a large parse or tree freed in the middle of its heap, for the
+// process alone, and a page of a few MB frees hundreds. Smaller pages are
+// not worth the walk over the heap.
+constexpr qint64 kLargeBytes = 16 * 1024 * 1024;
+
+void GiveBack(qint64 freed)
+{
+#if defined(__GLIBC__)
+    if (freed < kLargeBytes)
+        return;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        malloc_trim(0);
+        return;
+    }
+    // Once, when the event loop turns again: by then the reader has let go
+    // of the page and whatever else it read with the tree.
+    static std::atomic<bool> pending = false;
+    if (!pending.exchange(true))
+        QMetaObject::invokeMethod(
+            app,
+            [] {
+                pending = false;
+                malloc_trim(0);
+            },
+            Qt::QueuedConnection);
+#else
+    Q_UNUSED(freed);
+#endif
+}
+
+// What the allocator takes for a block of n bytes: its own header, in steps
+// of 16 bytes (glibc's malloc).
+qint64 Block(qint64 n) { return n <= 0 ? 0 : std::max<qint64>(32, (n + 8 + 15) & ~qint64(15)); }
+template <class T>
+qint64 HeldBy(const std::vector<T> &v)
+{
+    return Block(qint64(v.capacity() * sizeof(T)));
+}
+// A string's block: Qt's header, its characters and the closing nul.
+qint64 HeldBy(const QString &s) { return s.capacity() ? Block(16 + (s.capacity() + 1) * 2) : 0; }
+qint64 HeldBy(const QByteArray &s) { return s.capacity() ? Block(16 + s.capacity() + 1) : 0; }
+
 // The trees parsed lately, for the next readers of the same bytes: a sheet,
-// its report and the summary read one page each. Bounded by their pages'
-// bytes and their number.
+// its report and the summary read one page each. Bounded by what the trees
+// and their pages hold in memory (a tree holds many times its page), and by
+// their number.
 class Trees {
 public:
+    static constexpr qint64 kBytes = 32 * 1024 * 1024;
+
     std::shared_ptr<const PageTree> Find(const QByteArray &page)
     {
         QMutexLocker lock(&mutex_);
@@ -171,29 +233,64 @@ public:
             entries_.splice(entries_.begin(), entries_, it);
             return entries_.front().tree;
         }
+        if (held_.tree && held_.page == page)
+            return held_.tree;
         return nullptr;
     }
-    void Keep(const QByteArray &page, std::shared_ptr<const PageTree> tree)
+    // A tree parsed aside that is too large to keep: its reader, who asks
+    // before the event loop turns again, has it all the same; then it goes.
+    void Hold(const QByteArray &page, std::shared_ptr<const PageTree> tree)
+    {
+        Entry gone; // freed after the lock, as in Keep
+        {
+            QMutexLocker lock(&mutex_);
+            gone = std::exchange(held_, Entry{page, std::move(tree), 0});
+        }
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [this] {
+                    Entry turned;
+                    QMutexLocker lock(&mutex_);
+                    turned = std::exchange(held_, Entry{});
+                },
+                Qt::QueuedConnection);
+    }
+    // Whether the tree is kept.
+    bool Keep(const QByteArray &page, std::shared_ptr<const PageTree> tree)
+    {
+        const qint64 bytes = page.size() + tree->HeapBytes();
+        if (bytes > kBytes)
+            return false;
+        // Trees put out are freed after the lock: freeing a large one
+        // takes a while.
+        std::list<Entry> out;
+        QMutexLocker lock(&mutex_);
+        entries_.push_front({page, std::move(tree), bytes});
+        bytes_ += bytes;
+        while (entries_.size() > kCount || bytes_ > kBytes) {
+            bytes_ -= entries_.back().bytes;
+            out.splice(out.begin(), entries_, std::prev(entries_.end()));
+        }
+        return true;
+    }
+    qint64 Bytes()
     {
         QMutexLocker lock(&mutex_);
-        entries_.push_front({page, std::move(tree)});
-        bytes_ += page.size();
-        while (entries_.size() > 1 && (entries_.size() > kCount || bytes_ > kBytes)) {
-            bytes_ -= entries_.back().page.size();
-            entries_.pop_back();
-        }
+        return bytes_;
     }
 
 private:
     static constexpr size_t kCount = 24;
-    static constexpr qsizetype kBytes = 32 * 1024 * 1024;
     struct Entry {
         QByteArray page;
         std::shared_ptr<const PageTree> tree;
+        qint64 bytes = 0; // the page's and the tree's
     };
     QMutex mutex_;
     std::list<Entry> entries_;
-    qsizetype bytes_ = 0;
+    qint64 bytes_ = 0;
+    Entry held_;
 };
 
 Trees &Kept()
@@ -202,15 +299,66 @@ Trees &Kept()
     return trees;
 }
 
+// The encoding the first <meta> the parser met names, in the order the
+// parser meets them (the page's), wherever the tree put it; empty when no
+// meta names one. Inside noscript a meta is text to a browser that runs
+// scripts.
+QByteArray FirstMetaCharset(const GumboNode *root)
+{
+    QByteArray charset;
+    unsigned at = UINT_MAX;
+    std::vector<const GumboNode *> todo{root};
+    while (!todo.empty()) {
+        const GumboNode *g = todo.back();
+        todo.pop_back();
+        const GumboVector *kids = nullptr;
+        if (g->type == GUMBO_NODE_DOCUMENT) {
+            kids = &g->v.document.children;
+        } else if (g->type == GUMBO_NODE_ELEMENT || g->type == GUMBO_NODE_TEMPLATE) {
+            const GumboElement &e = g->v.element;
+            if (e.tag == GUMBO_TAG_NOSCRIPT)
+                continue;
+            if (e.tag == GUMBO_TAG_META && e.tag_namespace == GUMBO_NAMESPACE_HTML && e.start_pos.offset < at) {
+                const auto value = [&e](const char *name) {
+                    const GumboAttribute *a = gumbo_get_attribute(&e.attributes, name);
+                    return a ? QByteArrayView(a->value) : QByteArrayView();
+                };
+                if (QByteArray named = PageCharset::ElementCharset(value("charset"), value("http-equiv"),
+                                                                   value("content"));
+                    !named.isEmpty()) {
+                    charset = named;
+                    at = e.start_pos.offset;
+                }
+            }
+            kids = &e.children;
+        }
+        for (unsigned i = 0; kids && i < kids->length; ++i)
+            todo.push_back(static_cast<const GumboNode *>(kids->data[i]));
+    }
+    return charset;
+}
+
 } // namespace
 
 PageTree::PageTree(QByteArrayView page)
 {
-    const QByteArray utf8 = PageCharset::Decode(page).toUtf8();
+    PageCharset::Decoded decoded = PageCharset::Decode(page);
+    QByteArray utf8 = decoded.text.toUtf8();
+    decoded.text.clear();
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // the page's faults are not ours to list
     Bounded bounded;
-    if (GumboOutput *out = ParseBounded(bounded, options, utf8)) {
+    GumboOutput *out = ParseBounded(bounded, options, utf8);
+    // A <meta> the prescan did not reach names another encoding than the
+    // page was read in: a browser decodes the page again and parses it
+    // again, once.
+    if (out && !decoded.certain)
+        if (const auto again = PageCharset::ChangeEncoding(page, decoded, FirstMetaCharset(out->document))) {
+            gumbo_destroy_output(&options, out);
+            utf8 = again->text.toUtf8();
+            out = ParseBounded(bounded, options, utf8);
+        }
+    if (out) {
         Build(out->document);
         gumbo_destroy_output(&options, out);
     } else {
@@ -218,7 +366,32 @@ PageTree::PageTree(QByteArrayView page)
         empty.type = GUMBO_NODE_DOCUMENT;
         Build(&empty);
     }
+    GiveBack(bounded.most);
+
+    heapBytes_ = HeldBy(nodes_) + HeldBy(attrs_) + HeldBy(data_) + HeldBy(names_) + HeldBy(shown_)
+                 + HeldBy(shownNode_);
+    for (const Attr &a : attrs_)
+        heapBytes_ += HeldBy(a.name) + HeldBy(a.value);
+    for (const QString &d : data_)
+        heapBytes_ += HeldBy(d);
+    for (const QByteArray &n : names_)
+        heapBytes_ += HeldBy(n);
 }
+
+PageTree::~PageTree()
+{
+    // Freed here, before the memory goes back, rather than after this body.
+    std::vector<NodeRec>().swap(nodes_);
+    std::vector<Attr>().swap(attrs_);
+    std::vector<QString>().swap(data_);
+    std::vector<QByteArray>().swap(names_);
+    shown_ = QString();
+    std::vector<int>().swap(shownNode_);
+    GiveBack(heapBytes_);
+}
+
+qint64 PageTree::KeptBytes() { return Kept().Bytes(); }
+qint64 PageTree::KeptBound() { return Trees::kBytes; }
 
 void PageTree::SetTimeBound(int baseMs) { g_baseBoundMs = baseMs > 0 ? baseMs : 5000; }
 
@@ -249,8 +422,8 @@ void PageTree::ParseAside(const QByteArray &page)
     });
     // A parse always ends; the bound only keeps the wait from being endless.
     constexpr int kBoundMs = 10 * 60 * 1000;
-    if (WaitUntil([&job] { return job->done.load(); }, kBoundMs))
-        Kept().Keep(page, job->tree);
+    if (WaitUntil([&job] { return job->done.load(); }, kBoundMs) && !Kept().Keep(page, job->tree))
+        Kept().Hold(page, job->tree);
 }
 
 void PageTree::Build(const void *gumboRoot)

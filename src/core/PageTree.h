@@ -41,14 +41,25 @@ public:
     // The page as stored: a reply's head (status line and headers) before
     // the body when it has one.
     explicit PageTree(QByteArrayView page);
+    // A large tree gives its memory back to the system.
+    ~PageTree();
 
     // The one tree of these bytes: parsed at the first reader that asks,
-    // kept for the next readers of the same bytes.
+    // kept for the next readers of the same bytes while the kept trees and
+    // their pages together stay within KeptBound(); a tree larger than that
+    // is not kept.
     static std::shared_ptr<const PageTree> Of(const QByteArray &page);
     // Parses the page on a worker thread while the event loop turns, and
-    // keeps the tree for its readers (Of). For an Update run, which reads
-    // pages between fetches and must keep the window alive.
+    // keeps the tree for its readers (Of); a tree too large to keep is
+    // theirs until the event loop turns again. For an Update run, which
+    // reads pages between fetches and must keep the window alive.
     static void ParseAside(const QByteArray &page);
+    // What the tree holds in memory: its nodes, attributes, texts, names,
+    // shown text and its index, as the allocator hands them out.
+    qint64 HeapBytes() const { return heapBytes_; }
+    // The memory the kept trees hold with their pages, and its bound.
+    static qint64 KeptBytes();
+    static qint64 KeptBound();
 
     // The parse's bound in time beyond what a page's size adds (0: the
     // program's own); a parse past it reads the page as empty. For tests.
@@ -179,4 +190,5 @@ private:
     // characters the node it comes from.
     QString shown_;
     std::vector<int> shownNode_;
+    qint64 heapBytes_ = 0;
 };

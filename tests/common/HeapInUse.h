@@ -2,7 +2,9 @@
 // Bytes the allocator has handed out and not yet had back, so a test or a
 // benchmark can weigh what a structure really costs (a header and a buffer
 // per small piece add up) instead of what the structure says it holds.
-// Under the address sanitizer its own allocator keeps the count.
+// Under the address sanitizer its own allocator keeps the count. And what
+// the process holds in memory as the system counts it (/proc/self/status).
+#include <QFile>
 #include <QtGlobal>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,6 +33,19 @@ inline qint64 HeapInUse()
     const struct mallinfo2 m = mallinfo2();
     return qint64(m.uordblks + m.hblkhd);
 #endif
+}
+
+// A size the system tells of this process, in bytes ("VmRSS" the resident
+// size, "VmHWM" its peak); 0 when it tells none.
+inline qint64 ProcessBytes(const QByteArray &field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong() * 1024;
+    return 0;
 }
 
 } // namespace tw::test

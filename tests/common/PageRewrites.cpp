@@ -818,6 +818,17 @@ QByteArray WithMetaCharset(const QByteArray &page, const QByteArray &charset)
     return put ? out : meta + page;
 }
 
+// <meta charset> at the end of the head, after a script, a style block and
+// a comment of the kind a template's head carries, so that it stands past
+// the first 1024 bytes a browser looks at before parsing.
+QByteArray WithLateMetaCharset(const QByteArray &page, const QByteArray &charset)
+{
+    const QByteArray furniture = "<script>var twPage = {sections: \"" + QByteArray(400, 'x') + "\"};</script>\n"
+                                 "<style>.tw-unused { margin: 0 }\n" + QByteArray(400, ' ') + "</style>\n"
+                                 "<!-- " + QByteArray(400, '.') + " -->\n";
+    return IntoHead(page, furniture + "<meta charset=\"" + charset + "\">");
+}
+
 QByteArray Utf16WithBom(const QString &text)
 {
     QByteArray out("\xFF\xFE", 2);
@@ -1134,6 +1145,8 @@ const QList<Rewrite> &Encodings()
          [](const QByteArray &head) { return WithHeaderCharset(head, "utf-8"); }},
         Simple("UTF-8 with a meta charset",
                [](const QByteArray &page) { return AsCharacters(WithMetaCharset(page, "utf-8")).toUtf8(); }),
+        Simple("UTF-8 with a meta charset after a long head",
+               [](const QByteArray &page) { return AsCharacters(WithLateMetaCharset(page, "utf-8")).toUtf8(); }),
         Simple("UTF-16LE with a byte order mark",
                [](const QByteArray &page) { return Utf16WithBom(AsCharacters(page)); }),
     });

@@ -58,9 +58,10 @@ const QList<Rewrite> &Spellings();
 // every text.
 const QList<Rewrite> &Parsed();
 // The page in UTF-8 (declared by the reply's head, once with a byte UTF-8
-// cannot read in a comment, or by a <meta charset>) and in UTF-16 with a
-// byte order mark; references to characters outside ASCII are written as
-// the characters, so the encoding shows.
+// cannot read in a comment, or by a <meta charset>, once past the first
+// 1024 bytes after a long head) and in UTF-16 with a byte order mark;
+// references to characters outside ASCII are written as the characters,
+// so the encoding shows.
 const QList<Rewrite> &Encodings();
 // HTML Tidy, xmllint, the html5lib serializer, html-minifier-terser and a
 // browser's DOM written back (parse5), run as processes (tools/deps.sh

@@ -1,11 +1,14 @@
 // A page read as a browser reads it: its characters found as a browser
 // finds them, its tree as the HTML5 parsing algorithm builds it, its shown
 // text as a browser shows it, and labels found in that text.
+#include "common/HeapInUse.h"
+#include "common/LargePage.h"
 #include "common/TestRegistry.h"
 #include "core/PageCharset.h"
 #include "core/PageTree.h"
 #include "common/ThreadUsage.h"
 
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <QTest>
@@ -19,6 +22,21 @@ class tst_pagetree : public QObject {
         const PageTree t(page);
         const QList<int> all = t.All(name);
         return nth < all.size() ? t.Text(all[nth]) : QByteArray("(none)");
+    }
+
+    // The text of the last row's first cell.
+    static QByteArray LastRow(const PageTree &t)
+    {
+        const QList<int> rows = t.Rows(t.Next("table", 0));
+        return rows.isEmpty() ? QByteArray("(none)") : t.Text(t.Cells(rows.last())[0]);
+    }
+    static constexpr qsizetype kMb = 1024 * 1024;
+    // No bound on the parse's time until the guard goes, so a slow machine
+    // parses a large page as far as a fast one.
+    [[nodiscard]] static auto Unbounded()
+    {
+        PageTree::SetTimeBound(24 * 3600 * 1000);
+        return qScopeGuard([] { PageTree::SetTimeBound(0); });
     }
 
 private Q_SLOTS:
@@ -45,8 +63,34 @@ private Q_SLOTS:
             << QByteArray("<meta content='text/html; charset=UTF-8'><p>B\xC3\xB6rse") << QStringLiteral(u"BÃ¶rse");
         QTest::newRow("a meta charset in a comment does not count")
             << QByteArray("<!-- <meta charset=utf-8> --><p>B\xC3\xB6rse") << QStringLiteral(u"BÃ¶rse");
-        QTest::newRow("a meta charset after 1024 bytes does not count")
-            << QByteArray("<p>") + QByteArray(1030, ' ') + "<meta charset=utf-8>B\xC3\xB6rse"
+        // Past the 1024 bytes the prescan reads, the parser meets the meta
+        // and the page is read again in its encoding, as a browser does.
+        const QByteArray longHead = "<head><script>var a = '" + QByteArray(400, 'a') + "';</script><style>p {}"
+                                    + QByteArray(400, ' ') + "</style><!-- " + QByteArray(400, '-') + " -->";
+        QTest::newRow("a meta charset after a long head")
+            << longHead + "<meta charset=utf-8></head><p>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("the http-equiv form after a long head")
+            << longHead + "<meta http-equiv=content-type content='text/html;charset=utf-8'><p>B\xC3\xB6rse"
+            << QStringLiteral(u"Börse");
+        QTest::newRow("a meta charset in the body after 1024 bytes")
+            << QByteArray("<p>") + QByteArray(1030, ' ') + "<meta charset=utf-8>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("a late meta naming UTF-16 means UTF-8")
+            << longHead + "<meta charset=utf-16><p>B\xC3\xB6rse" << QStringLiteral(u"Börse");
+        QTest::newRow("a late meta in another code page")
+            << longHead + "<meta charset=iso-8859-2><p>\xA3\xF3" "d\xBC" << QStringLiteral(u"Łódź");
+        QTest::newRow("the first meta the parser meets counts, not where the tree puts it")
+            << QByteArray(1030, ' ') + "<table><tr><td><meta charset=utf-8></td></tr><meta charset=iso-8859-2></table>"
+                   "<p>B\xC3\xB6rse"
+            << QStringLiteral(u"Börse");
+        QTest::newRow("a late meta after one naming the encoding in use")
+            << "<meta charset=windows-1252>" + longHead + "<meta charset=utf-8><p>B\xC3\xB6rse"
+            << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a late meta does not overrule the header")
+            << head + "; charset=windows-1252\r\n\r\n" + longHead + "<meta charset=utf-8><p>B\xC3\xB6rse"
+            << QStringLiteral(u"BÃ¶rse");
+        QTest::newRow("a late meta in a script or noscript is no meta")
+            << longHead + "<script>document.write('<meta charset=utf-8>')</script><noscript><meta charset=utf-8>"
+                          "</noscript><p>B\xC3\xB6rse"
             << QStringLiteral(u"BÃ¶rse");
         QTest::newRow("the header wins over the meta")
             << head + "; charset=windows-1252\r\n\r\n<meta charset=utf-8><p>B\xC3\xB6rse" << QStringLiteral(u"BÃ¶rse");
@@ -260,12 +304,20 @@ private Q_SLOTS:
     // loop turns: the window's thread spends a small part of what the parse
     // costs, its timers go on firing, and the reader then finds the tree
     // parsed. Processor time, not the clock, so a busy machine does not
-    // change the outcome.
+    // change the outcome. A tree too large to keep is its reader's all the
+    // same, and goes when the loop turns again.
+    void parseAside_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a page kept") << 1 * kMb << true;
+        QTest::newRow("a page too large to keep") << 4 * kMb << false;
+    }
     void parseAside()
     {
-        QByteArray page = "<table>";
-        for (int i = 0; page.size() < 2 * 1024 * 1024; ++i)
-            page += "<tr><td>Row " + QByteArray::number(i) + "<td><a href=/q?s=X>12 3/8</a>";
+        QFETCH(qsizetype, size);
+        QFETCH(bool, kept);
+        const QByteArray page = tw::test::TablePage(size, "Row");
         const auto cost = [](const std::function<void()> &run) {
             const tw::test::ThreadUsage before = tw::test::ThreadUsage::Now();
             run();
@@ -288,6 +340,62 @@ private Q_SLOTS:
         std::shared_ptr<const PageTree> tree;
         QVERIFY(cost([&] { tree = PageTree::Of(page); }) < inlineParse / 4);
         QCOMPARE(tree->Text(tree->Next("td", 0)), QByteArray("Row 0"));
+        const std::weak_ptr<const PageTree> read = std::exchange(tree, nullptr);
+        QCoreApplication::processEvents();
+        QCOMPARE(read.expired(), !kept);
+    }
+
+    // The kept trees with their pages stay within the cache's bound, as
+    // the cache counts them and as the allocator does: a tree holds many
+    // times its page. A tree larger than the bound is not kept, and its
+    // reader has it whole all the same. Once the readers are done and the
+    // event loop turns, the process holds no more than the cache does and
+    // a few MB: a large parse's and tree's memory goes back to the system,
+    // not only to the process's own heap (whose own count the sanitizer
+    // keeps, so there the system's is not checked).
+    void treeCache_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<QByteArray>("cell");
+        const QByteArray price = "<a href=/q?s=X>12 3/8</a>";
+        QTest::newRow("pages of 1 MB") << 4 << 1 * kMb << price;
+        QTest::newRow("pages of 2 MB") << 4 << 2 * kMb << price;
+        // A news list: the sanitizer build parses it within the test's time.
+        QTest::newRow("a page of 30 MB")
+            << 1 << 30 * kMb << "<a href=/n/1.html>" + QByteArray("Zeta Corp. raises its dividend ").repeated(6) + "</a>";
+    }
+    void treeCache()
+    {
+        QFETCH(int, pages);
+        QFETCH(qsizetype, size);
+        QFETCH(QByteArray, cell);
+        QList<QByteArray> page;
+        for (int i = 0; i < pages; ++i)
+            page << tw::test::TablePage(size, QByteArray(QTest::currentDataTag()) + ' ' + QByteArray::number(i), cell);
+        const qint64 heap = tw::test::HeapInUse();
+        [[maybe_unused]] const qint64 resident = tw::test::ProcessBytes("VmRSS");
+        {
+            const auto bound = Unbounded();
+            for (const QByteArray &p : std::as_const(page)) {
+                const auto tree = PageTree::Of(p);
+                QVERIFY(LastRow(*tree).startsWith(QTest::currentDataTag()));
+            }
+        }
+        QCoreApplication::processEvents();
+        const qint64 held = tw::test::HeapInUse() - heap;
+        const QString figures = QStringLiteral("the cache counts %1 MB; the kept trees hold %2 MB of the heap")
+                                    .arg(PageTree::KeptBytes() / kMb)
+                                    .arg(held / kMb);
+        QVERIFY2(PageTree::KeptBytes() <= PageTree::KeptBound(), qPrintable(figures));
+        // The pages' own bytes are the test's; a little more for the
+        // cache's own records.
+        QVERIFY2(held <= PageTree::KeptBound() + kMb, qPrintable(figures));
+#ifndef TW_HEAP_SANITIZED
+        const qint64 grown = tw::test::ProcessBytes("VmRSS") - resident;
+        QVERIFY2(grown <= PageTree::KeptBytes() + 8 * kMb,
+                 qPrintable(figures + QStringLiteral("; the process holds %1 MB more").arg(grown / kMb)));
+#endif
     }
 
     // A stretch of the shown text between two places: what follows a label

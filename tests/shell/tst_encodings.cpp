@@ -1,7 +1,7 @@
 // Every view of a full Update reads the same from pages in another encoding
 // (UTF-8 declared by the reply's head, once with a byte UTF-8 cannot read in
-// a comment, or by a <meta charset>; UTF-16 with a byte order mark), their
-// characters outside ASCII written as themselves,
+// a comment, or by a <meta charset>, once after a long head; UTF-16 with a
+// byte order mark), their characters outside ASCII written as themselves,
 // as from the plain pages in the code page; and each of those rewrites does
 // what it says on a small page.
 #include "RewriteCheck.h"
@@ -61,6 +61,14 @@ private Q_SLOTS:
         QTest::newRow("meta charset, no head")
             << QByteArray("UTF-8 with a meta charset") << QByteArray("<p>&nbsp;</p>")
             << QByteArray("<meta charset=\"utf-8\"><p>\xC2\xA0</p>");
+        // After a script, a style and a comment that take it past the
+        // first 1024 bytes, at the head's end.
+        QTest::newRow("meta charset after a long head")
+            << QByteArray("UTF-8 with a meta charset after a long head")
+            << QByteArray("<html><head><title>T</title></head><body>&#183;</body></html>")
+            << "<html><head><title>T</title><script>var twPage = {sections: \"" + QByteArray(400, 'x')
+                   + "\"};</script>\n<style>.tw-unused { margin: 0 }\n" + QByteArray(400, ' ') + "</style>\n<!-- "
+                   + QByteArray(400, '.') + " -->\n<meta charset=\"utf-8\"></head><body>\xC2\xB7</body></html>";
         // The forms are an HTML page's: a plain text reply stays.
         QTest::newRow("UTF-16, plain text")
             << QByteArray("UTF-16LE with a byte order mark")
