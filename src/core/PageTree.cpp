@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QThread>
 #include <QThreadPool>
+#include <QUrl>
 
 #include <gumbo.h>
 
@@ -70,6 +71,19 @@ bool IsHidden(GumboTag tag)
     switch (tag) {
     case GUMBO_TAG_SCRIPT: case GUMBO_TAG_STYLE: case GUMBO_TAG_TEMPLATE: case GUMBO_TAG_NOSCRIPT:
     case GUMBO_TAG_TITLE: case GUMBO_TAG_HEAD: case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_NOEMBED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Elements whose content no reader searches: a browser shows none of it
+// (a template's rows are copied by a script, with their placeholders).
+bool IsUnsearched(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_SCRIPT: case GUMBO_TAG_STYLE: case GUMBO_TAG_TEMPLATE: case GUMBO_TAG_NOSCRIPT:
+    case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_NOEMBED:
         return true;
     default:
         return false;
@@ -264,6 +278,7 @@ void PageTree::Build(const void *gumboRoot)
     enum class Last { None, Char, Break, Block } last = Last::None;
     bool blank = false;
     int hidden = 0;
+    int unsearched = 0;
     const auto put = [this](QChar c, int node) {
         shown_.append(c);
         shownNode_.push_back(node);
@@ -291,6 +306,7 @@ void PageTree::Build(const void *gumboRoot)
         NodeRec rec;
         rec.parent = parent;
         rec.shownBegin = shown_.size();
+        rec.unsearched = unsearched > 0;
         bool block = false;
         switch (g->type) {
         case GUMBO_NODE_DOCUMENT:
@@ -324,6 +340,10 @@ void PageTree::Build(const void *gumboRoot)
             }
             if (IsHidden(e.tag))
                 ++hidden;
+            if (IsUnsearched(e.tag)) {
+                rec.unsearched = true;
+                ++unsearched;
+            }
             break;
         }
         case GUMBO_NODE_COMMENT:
@@ -364,6 +384,8 @@ void PageTree::Build(const void *gumboRoot)
         if (f.node->type == GUMBO_NODE_ELEMENT || f.node->type == GUMBO_NODE_TEMPLATE) {
             if (IsHidden(f.node->v.element.tag))
                 --hidden;
+            if (IsUnsearched(f.node->v.element.tag))
+                --unsearched;
             if (f.block)
                 blockEdge(f.index);
         }
@@ -392,6 +414,10 @@ void PageTree::Build(const void *gumboRoot)
         close(top);
         stack.pop_back();
     }
+
+    for (int b = Next("base", 0); b != None && base_ == None; b = Next("base", b + 1))
+        if (Attribute(b, "href"))
+            base_ = b;
 }
 
 QByteArrayView PageTree::Name(int n) const { return names_[size_t(nodes_[size_t(n)].name)]; }
@@ -418,7 +444,7 @@ int PageTree::Next(QByteArrayView name, int from, int to) const
     const int wanted = int(it - names_.begin());
     const int stop = to == None ? Count() : std::min(to, Count());
     for (int n = std::max(from, 0); n < stop; ++n)
-        if (nodes_[size_t(n)].name == wanted)
+        if (nodes_[size_t(n)].name == wanted && !nodes_[size_t(n)].unsearched)
             return n;
     return None;
 }
@@ -455,7 +481,7 @@ int PageTree::FindComment(QByteArrayView text, int from) const
 {
     const QString wanted = Text::FromCp1252(text);
     for (int n = std::max(from, 0); n < Count(); ++n)
-        if (KindOf(n) == Kind::Comment && Data(n).contains(wanted))
+        if (KindOf(n) == Kind::Comment && Searched(n) && Data(n).contains(wanted))
             return n;
     return None;
 }
@@ -465,6 +491,8 @@ int PageTree::FindInAttribute(QByteArrayView text, int from) const
     const QString wanted = Text::FromCp1252(text);
     for (int n = std::max(from, 0); n < Count(); ++n) {
         const NodeRec &rec = nodes_[size_t(n)];
+        if (rec.unsearched)
+            continue;
         for (int i = rec.attrs; i < rec.attrs + rec.attrCount; ++i)
             if (attrs_[size_t(i)].value.contains(wanted))
                 return n;
@@ -513,8 +541,16 @@ QByteArray PageTree::Href(int n) const
     const std::optional<QString> href = Attribute(n, "href");
     if (!href)
         return {};
+    QString address = href->trimmed();
+    if (base_ != None && n != base_) {
+        // A browser's resolution; a base that is itself relative gives an
+        // address relative to the page, as the page's own would be.
+        const QUrl link(address);
+        if (link.isRelative())
+            address = QUrl(Attribute(base_, "href")->trimmed()).resolved(link).toString(QUrl::FullyEncoded);
+    }
     QByteArray out;
-    for (const char c : href->trimmed().toUtf8()) {
+    for (const char c : address.toUtf8()) {
         if (uchar(c) < 0x80)
             out += c;
         else

@@ -25,6 +25,11 @@
 // whole page, so inline tags (<b>, <font>, <a>) that split it do not hide
 // it, while the edges of blocks (cells, rows, paragraphs) part what stands
 // on either side.
+//
+// A reader searches what a browser shows: the content of a template,
+// noscript, script or style element is no part of any search (Next, All,
+// Rows, FindComment, FindInAttribute, the page's base), as its text is none
+// of the shown text.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -71,9 +76,13 @@ public:
     // A comment's text, or a text node's text as the page has it.
     QString Data(int n) const;
 
+    // Whether a search sees node n: it stands in no template, noscript,
+    // script or style element.
+    bool Searched(int n) const { return !nodes_[size_t(n)].unsearched; }
+
     // The first element named `name` numbered from `from` up to, not
-    // including, `to` (the end of the page when None); None when there is
-    // none.
+    // including, `to` (the end of the page when None) that a search sees;
+    // None when there is none.
     int Next(QByteArrayView name, int from, int to = None) const;
     // Every such element, in order.
     QList<int> All(QByteArrayView name, int from = 0, int to = None) const;
@@ -105,8 +114,9 @@ public:
     std::optional<QString> Attribute(int n, QByteArrayView name) const;
     int AttributeCount(int n) const { return nodes_[size_t(n)].attrCount; }
     // A link's address as the program keeps addresses: the href's value,
-    // trimmed, a character outside ASCII percent-encoded as UTF-8; empty
-    // when there is none.
+    // trimmed, resolved against the page's <base href> as a browser
+    // resolves it, a character outside ASCII percent-encoded as UTF-8;
+    // empty when there is none.
     QByteArray Href(int n) const;
 
     // --- shown text ---
@@ -154,6 +164,7 @@ public:
 private:
     struct NodeRec {
         Kind kind = Kind::Document;
+        bool unsearched = false; // inside a template, noscript, script or style
         int parent = None;
         int end = 0;
         int name = 0;       // into names_
@@ -170,6 +181,8 @@ private:
     void Build(const void *gumboRoot);
     QString ShownRange(qsizetype from, qsizetype to) const;
 
+    // The first base element with an href that a search sees; None.
+    int base_ = None;
     std::vector<NodeRec> nodes_;
     std::vector<Attr> attrs_;
     std::vector<QString> data_;
