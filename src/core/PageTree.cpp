@@ -500,6 +500,26 @@ int PageTree::FindInAttribute(QByteArrayView text, int from) const
     return None;
 }
 
+bool PageTree::IsLayout(int table) const { return Next("table", table + 1, End(table)) != None; }
+
+int PageTree::TableAt(int n) const
+{
+    // Of the tables that hold n the innermost is the only one that may
+    // hold no other table.
+    if (const int holder = Enclosing(n, "table"); holder != None && !IsLayout(holder))
+        return holder;
+    return TableAfter(n);
+}
+
+int PageTree::TableAfter(int n) const
+{
+    // Those numbered after n do not hold it.
+    int table = Next("table", n + 1);
+    while (table != None && IsLayout(table))
+        table = Next("table", table + 1);
+    return table;
+}
+
 QList<int> PageTree::Rows(int table) const
 {
     QList<int> out;

@@ -29,7 +29,8 @@
 // A reader searches what a browser shows: the content of a template,
 // noscript, script or style element is no part of any search (Next, All,
 // Rows, FindComment, FindInAttribute, the page's base), as its text is none
-// of the shown text.
+// of the shown text. A reader's table (TableAt) is the one whose own rows
+// hold its data; a table that holds other tables lays out the page.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -99,6 +100,20 @@ public:
     // value holds `text` (a marker the site writes into an address or a
     // class name); None when there is none.
     int FindInAttribute(QByteArrayView text, int from = 0) const;
+
+    // --- a reader's table ---
+    // Whether a table lays out the page: one that holds other tables holds
+    // no data of its own (portal pages put their whole body in one, and a
+    // column of links beside it).
+    bool IsLayout(int table) const;
+    // The table a reader reads at node n, its label or marker: the
+    // innermost table that holds n, or else, where that one lays out the
+    // page or none holds n, the first table after n that is no layout
+    // table. None when there is none.
+    int TableAt(int n) const;
+    // The first table after node n that is no layout table and does not
+    // hold n; None when there is none.
+    int TableAfter(int n) const;
 
     // The rows of a table (its own, not those of a table inside one of its
     // cells), in order.

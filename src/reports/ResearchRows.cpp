@@ -30,20 +30,23 @@ int Marker(const PageTree &p, QByteArrayView marker)
     return comment == None ? shown.first : std::min(comment, shown.first);
 }
 
-// The rows after the first row from node n on (the row that holds n, or
-// the next one), of that row's table. row: whether there was a first row.
+// The rows of the table at node n (PageTree::TableAt) after its first row
+// from n on (the row that holds n, or the next one). row: whether there was
+// a first row.
 struct Cut {
     bool row = false;
     QList<int> rows;
 };
 Cut RowsAfterFirst(const PageTree &p, int n)
 {
-    int first = p.Enclosing(n, "tr");
-    if (first == None)
-        first = p.Next("tr", n);
-    if (first == None)
+    const int table = p.TableAt(n);
+    QList<int> rows = table == None ? QList<int>() : p.Rows(table);
+    while (!rows.isEmpty() && p.End(rows.first()) <= n)
+        rows.removeFirst();
+    if (rows.isEmpty())
         return {};
-    return {true, ReportPage::RowsAfter(p, first)};
+    rows.removeFirst();
+    return {true, rows};
 }
 
 } // namespace
@@ -107,7 +110,7 @@ QByteArray Momentum(QByteArray page)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
     const PageTree::Hit sells = p.Find("Sells");
-    const int table = sells ? ReportPage::TableOf(p, sells.last) : None;
+    const int table = sells ? p.TableAt(sells.last) : None;
     if (table == None)
         return NoData;
     if (const PageTree::Hit none = p.Find("No data", sells.end); none && none.first < p.End(table))

@@ -5,7 +5,8 @@
 // page. Each body is final: a page that is missing or lacks the section's
 // markers gives NoData, as each section's rule says. Each page is read as a
 // browser shows it (core/PageTree); the splits, upgrades, downgrades and
-// broker reports start at the comment the site writes before their table.
+// broker reports start at the comment the site writes before their table
+// and read the table there (PageTree::TableAt).
 #include <QByteArray>
 
 namespace ResearchRows {

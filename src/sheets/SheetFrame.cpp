@@ -273,7 +273,7 @@ Messages UsualMessages(std::optional<QByteArray> other)
 int TableAfter(const PageTree &page, QByteArrayView label)
 {
     const PageTree::Hit at = page.Find(label);
-    return at ? page.Next("table", at.last + 1) : PageTree::None;
+    return at ? page.TableAfter(at.last) : PageTree::None;
 }
 
 QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words)

@@ -200,8 +200,8 @@ Messages UsualMessages(std::optional<QByteArray> other);
 
 // --- reading helpers over a page's tree (core/PageTree); a marker, table
 // or row that is not there raises MarkerMissing (PageTree::Need) ---
-// The first table after where the page shows the label; None when either
-// is missing.
+// The first table after where the page shows the label that is no layout
+// table (PageTree::TableAfter); None when either is missing.
 int TableAfter(const PageTree &page, QByteArrayView label);
 // The shown texts (PageTree::Text) of a row's data cells (td), the link
 // words dropped when asked (WithoutLinkWords).

@@ -115,6 +115,20 @@ private Q_SLOTS:
         QTest::newRow("no page end") << Insider(kHeads + Trade()).replace("</html>", "") << one;
         QTest::newRow("rows and cells without their ends")
             << Insider(kHeads + Trade()).replace("</td>", "").replace("</tr>", "").replace("</th>", "") << one;
+        // A portal's layout tables around the body are no tables of the
+        // page's own: the trades are the fourth that holds data.
+        const auto inLayout = [](QByteArray page, const QByteArray &lead) {
+            return page.replace("<body>\r\n", "<body>\r\n" + lead).replace("</body>", "</td></tr></table></body>");
+        };
+        QTest::newRow("the body in a layout table")
+            << inLayout(Insider(kHeads + Trade()), "<table width=100%><tr><td valign=top>") << one;
+        QTest::newRow("the body in a layout table beside a column of links")
+            << inLayout(Insider(kHeads + Trade()), "<table><tr><td><a href=/>Home</a><br><a href=/q>Quotes</a></td><td>")
+            << one;
+        QTest::newRow("the label in a layout table's cell")
+            << inLayout(Insider(kHeads + Trade()), "<table><tr><td><b>ZETA Insider Trades</b>")
+                   .replace("<title>ZETA Insider Trades</title>", "")
+            << one;
         // A copy of the tables with other figures, kept for a script, is
         // none of what a browser shows.
         QTest::newRow("a template with a copy of the tables first")
