@@ -520,6 +520,20 @@ int PageTree::TableAfter(int n) const
     return table;
 }
 
+int PageTree::Heading(QByteArrayView label) const
+{
+    static constexpr QByteArrayView kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+    for (Hit h = Find(label); h; h = Find(label, h.at + 1)) {
+        for (int n = h.first; n != None; n = Parent(n))
+            if (std::find(std::begin(kHeadings), std::end(kHeadings), Name(n)) != std::end(kHeadings)) {
+                if (Within(h.last, n))
+                    return n;
+                break;
+            }
+    }
+    return None;
+}
+
 QList<int> PageTree::Rows(int table) const
 {
     QList<int> out;

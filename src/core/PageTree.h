@@ -114,6 +114,9 @@ public:
     // The first table after node n that is no layout table and does not
     // hold n; None when there is none.
     int TableAfter(int n) const;
+    // The first heading (h1 to h6) whose shown text holds `label` (written
+    // as Find takes it); None when there is none.
+    int Heading(QByteArrayView label) const;
 
     // The rows of a table (its own, not those of a table inside one of its
     // cells), in order.

@@ -19,15 +19,15 @@ const QByteArray CrLf = "\r\n";
 
 constexpr int None = PageTree::None;
 
-// Where the marker stands: the comment the site writes before its table,
-// or the marker shown as text, whichever comes first; None without it.
-int Marker(const PageTree &p, QByteArrayView marker)
+// Where the section stands: the comment the site writes before its table,
+// or the marker shown as text, whichever comes first; without either the
+// section's heading (SheetFrame::SectionStart); None without all.
+int Marker(const PageTree &p, QByteArrayView marker, QByteArrayView heading)
 {
-    const int comment = p.FindComment(marker);
-    const PageTree::Hit shown = p.Find(marker);
-    if (!shown)
-        return comment;
-    return comment == None ? shown.first : std::min(comment, shown.first);
+    int at = p.FindComment(marker);
+    if (const PageTree::Hit shown = p.Find(marker))
+        at = at == None ? shown.first : std::min(at, shown.first);
+    return SheetFrame::SectionStart(p, at, heading);
 }
 
 // The rows of the table at node n (PageTree::TableAt) after its first row
@@ -56,7 +56,7 @@ QByteArray Splits(QByteArray page)
     if (page.isEmpty())
         return NoData;
     const auto tree = PageTree::Of(page);
-    const int marker = Marker(*tree, "begin splits");
+    const int marker = Marker(*tree, "begin splits", "Splits");
     if (marker == None)
         return {};
     const Cut cut = RowsAfterFirst(*tree, marker);
@@ -80,11 +80,11 @@ QByteArray Splits(QByteArray page)
            + w.rows;
 }
 
-QByteArray RatingChanges(QByteArray page)
+QByteArray RatingChanges(QByteArray page, QByteArrayView heading)
 {
     // Without the marker the table is read from the page's first row end on.
     const auto tree = PageTree::Of(page);
-    const int marker = Marker(*tree, "begin splits");
+    const int marker = Marker(*tree, "begin splits", heading);
     const Cut cut = RowsAfterFirst(*tree, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;
@@ -136,7 +136,7 @@ QByteArray Broker(QByteArray page)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int marker = Marker(p, "begin reports");
+    const int marker = Marker(p, "begin reports", "Reports");
     const Cut cut = RowsAfterFirst(p, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;

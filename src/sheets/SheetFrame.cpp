@@ -276,6 +276,11 @@ int TableAfter(const PageTree &page, QByteArrayView label)
     return at ? page.TableAfter(at.last) : PageTree::None;
 }
 
+int SectionStart(const PageTree &page, int marker, QByteArrayView heading)
+{
+    return marker != PageTree::None ? marker : page.Heading(heading);
+}
+
 QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words)
 {
     QList<QByteArray> texts;

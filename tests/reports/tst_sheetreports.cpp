@@ -774,7 +774,13 @@ private Q_SLOTS:
             << "<table><tr><td><a href=/>Home</a></td><td><h2>Z Splits</h2><!-- begin splits --><table><tr><td>Type</td>"
                "</tr>" + split + "</table></td></tr></table>"
             << splitRows;
-        QTest::newRow("broker, in a layout table")
+        // Comments dropped: the section's heading shows where it is.
+        QTest::newRow("split, under its heading")
+            << 0 << "<h2>Z Splits</h2><p>x</p><table><tr><td>Type</td></tr>" + split + "</table>" << splitRows;
+        QTest::newRow("split, the word only in a link") << 0 << "<a href=/s>Splits</a><table><tr><td>Type</td></tr>"
+                                                                + split + "</table>"
+                                                        << QByteArray();
+        QTest::newRow("broker, in a layout table under its heading")
             << 3
             << "<table><tr><td><h2>Z Reports</h2><table><tr></tr><tr>" + three + three
                    + "<td>1</td><td>2</td><td>3</td></table></td></tr></table>"
@@ -794,7 +800,7 @@ private Q_SLOTS:
                           "<TD><FONT color=#484848 size=-1 Face=\"Arial\">B</FONT></td>\r\n"
                           "<TD><FONT color=#484848 size=-1 Face=\"Arial\">Up to Buy</FONT></td>\r\n</tr>\r\n");
         QTest::newRow("changes, no page") << 1 << QByteArray() << nd;
-        QTest::newRow("changes, in a layout table")
+        QTest::newRow("changes, in a layout table under their heading")
             << 1
             << QByteArray("<table><tr><td><a href=/>Home</a></td><td><h2>Z Upgrades</h2><table><tr><th>Date</th></tr>"
                           "<tr><td>Feb 1</td><td>B</td><td>Up</td></tr></table></td></tr></table>")
@@ -805,8 +811,9 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, body);
-        QByteArray (*const readers[])(QByteArray) = {ResearchRows::Splits, ResearchRows::RatingChanges,
-                                                     ResearchRows::Momentum, ResearchRows::Broker};
+        QByteArray (*const readers[])(QByteArray) = {
+            ResearchRows::Splits, [](QByteArray p) { return ResearchRows::RatingChanges(p, "Upgrades"); },
+            ResearchRows::Momentum, ResearchRows::Broker};
         const QByteArray actual = readers[kind](page);
         if (!body.contains("...")) {
             QVERIFY2(actual == body, actual.constData());
