@@ -164,8 +164,9 @@ QList<Reader> ReadersOfFile(const QString &file)
             const bool up = suffix == QLatin1String("_uph.sh");
             out << Sheet(up ? QStringLiteral("ReadUPH") : QStringLiteral("ReadDNH"),
                          up ? SheetReaders::ReadUPH : SheetReaders::ReadDNH, stock)
-                << ReportRows(QStringLiteral("ResearchRows::RatingChanges"),
-                          [](const QByteArray &p) { return ResearchRows::RatingChanges(p).size(); });
+                << ReportRows(QStringLiteral("ResearchRows::RatingChanges"), [up](const QByteArray &p) {
+                       return ResearchRows::RatingChanges(p, up ? "Upgrades" : "Downgrades").size();
+                   });
         } else if (suffix == QLatin1String("_brp.sh")) {
             out << Sheet(QStringLiteral("ReadBRP"), SheetReaders::ReadBRP, stock)
                 << ReportRows(QStringLiteral("ResearchRows::Broker"),

@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Bounded(TradeRows::Filings(r, input).rows, n, "filings rows");
     }
     Bounded(TradeRows::ShortInterest(input, "</tr>\r\n<tr>").rows, n, "short interest rows");
-    for (QByteArray (*read)(QByteArray) : {ResearchRows::Splits, ResearchRows::RatingChanges, ResearchRows::Momentum,
-                                           ResearchRows::Broker})
+    for (QByteArray (*read)(QByteArray) : {ResearchRows::Splits, ResearchRows::Momentum, ResearchRows::Broker})
         Bounded(read(input), n, "research rows");
+    for (const char *heading : {"Upgrades", "Downgrades"})
+        Bounded(ResearchRows::RatingChanges(input, heading), n, "research rows");
     return 0;
 }

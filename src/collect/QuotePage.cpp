@@ -116,12 +116,13 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
     const auto tree = PageTree::Of(bytes);
     const PageTree &p = *tree;
 
-    // The name: the text of the first cell after "Views" up to the "("
-    // before the ticker.
+    // The name: the text of the first cell after "Views" (without it, of
+    // the page's first table) up to the "(" before the ticker.
     QByteArray name;
     qsizetype pos = 0;
     const PageTree::Hit views = p.Find("Views");
-    if (const int cell = p.Next("td", views ? views.last + 1 : 0); cell != PageTree::None) {
+    const int from = views ? views.last + 1 : p.TableAt(0);
+    if (const int cell = from == PageTree::None ? PageTree::None : p.Next("td", from); cell != PageTree::None) {
         const PageTree::Hit bracket = p.Find("(", p.ShownBegin(cell));
         if (bracket && bracket.at < p.ShownEnd(cell)) {
             name = ValueText(p, cell, p.ShownBegin(cell), bracket.at);

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QThread>
 #include <QThreadPool>
+#include <QUrl>
 
 #include <gumbo.h>
 
@@ -76,6 +77,19 @@ bool IsHidden(GumboTag tag)
     switch (tag) {
     case GUMBO_TAG_SCRIPT: case GUMBO_TAG_STYLE: case GUMBO_TAG_TEMPLATE: case GUMBO_TAG_NOSCRIPT:
     case GUMBO_TAG_TITLE: case GUMBO_TAG_HEAD: case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_NOEMBED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Elements whose content no reader searches: a browser shows none of it
+// (a template's rows are copied by a script, with their placeholders).
+bool IsUnsearched(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_SCRIPT: case GUMBO_TAG_STYLE: case GUMBO_TAG_TEMPLATE: case GUMBO_TAG_NOSCRIPT:
+    case GUMBO_TAG_NOFRAMES: case GUMBO_TAG_NOEMBED:
         return true;
     default:
         return false;
@@ -437,6 +451,7 @@ void PageTree::Build(const void *gumboRoot)
     enum class Last { None, Char, Break, Block } last = Last::None;
     bool blank = false;
     int hidden = 0;
+    int unsearched = 0;
     const auto put = [this](QChar c, int node) {
         shown_.append(c);
         shownNode_.push_back(node);
@@ -464,6 +479,7 @@ void PageTree::Build(const void *gumboRoot)
         NodeRec rec;
         rec.parent = parent;
         rec.shownBegin = shown_.size();
+        rec.unsearched = unsearched > 0;
         bool block = false;
         switch (g->type) {
         case GUMBO_NODE_DOCUMENT:
@@ -497,6 +513,10 @@ void PageTree::Build(const void *gumboRoot)
             }
             if (IsHidden(e.tag))
                 ++hidden;
+            if (IsUnsearched(e.tag)) {
+                rec.unsearched = true;
+                ++unsearched;
+            }
             break;
         }
         case GUMBO_NODE_COMMENT:
@@ -537,6 +557,8 @@ void PageTree::Build(const void *gumboRoot)
         if (f.node->type == GUMBO_NODE_ELEMENT || f.node->type == GUMBO_NODE_TEMPLATE) {
             if (IsHidden(f.node->v.element.tag))
                 --hidden;
+            if (IsUnsearched(f.node->v.element.tag))
+                --unsearched;
             if (f.block)
                 blockEdge(f.index);
         }
@@ -565,6 +587,10 @@ void PageTree::Build(const void *gumboRoot)
         close(top);
         stack.pop_back();
     }
+
+    for (int b = Next("base", 0); b != None && base_ == None; b = Next("base", b + 1))
+        if (Attribute(b, "href"))
+            base_ = b;
 }
 
 QByteArrayView PageTree::Name(int n) const { return names_[size_t(nodes_[size_t(n)].name)]; }
@@ -591,7 +617,7 @@ int PageTree::Next(QByteArrayView name, int from, int to) const
     const int wanted = int(it - names_.begin());
     const int stop = to == None ? Count() : std::min(to, Count());
     for (int n = std::max(from, 0); n < stop; ++n)
-        if (nodes_[size_t(n)].name == wanted)
+        if (nodes_[size_t(n)].name == wanted && !nodes_[size_t(n)].unsearched)
             return n;
     return None;
 }
@@ -628,7 +654,7 @@ int PageTree::FindComment(QByteArrayView text, int from) const
 {
     const QString wanted = Text::FromCp1252(text);
     for (int n = std::max(from, 0); n < Count(); ++n)
-        if (KindOf(n) == Kind::Comment && Data(n).contains(wanted))
+        if (KindOf(n) == Kind::Comment && Searched(n) && Data(n).contains(wanted))
             return n;
     return None;
 }
@@ -638,9 +664,45 @@ int PageTree::FindInAttribute(QByteArrayView text, int from) const
     const QString wanted = Text::FromCp1252(text);
     for (int n = std::max(from, 0); n < Count(); ++n) {
         const NodeRec &rec = nodes_[size_t(n)];
+        if (rec.unsearched)
+            continue;
         for (int i = rec.attrs; i < rec.attrs + rec.attrCount; ++i)
             if (attrs_[size_t(i)].value.contains(wanted))
                 return n;
+    }
+    return None;
+}
+
+bool PageTree::IsLayout(int table) const { return Next("table", table + 1, End(table)) != None; }
+
+int PageTree::TableAt(int n) const
+{
+    // Of the tables that hold n the innermost is the only one that may
+    // hold no other table.
+    if (const int holder = Enclosing(n, "table"); holder != None && !IsLayout(holder))
+        return holder;
+    return TableAfter(n);
+}
+
+int PageTree::TableAfter(int n) const
+{
+    // Those numbered after n do not hold it.
+    int table = Next("table", n + 1);
+    while (table != None && IsLayout(table))
+        table = Next("table", table + 1);
+    return table;
+}
+
+int PageTree::Heading(QByteArrayView label) const
+{
+    static constexpr QByteArrayView kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+    for (Hit h = Find(label); h; h = Find(label, h.at + 1)) {
+        for (int n = h.first; n != None; n = Parent(n))
+            if (std::find(std::begin(kHeadings), std::end(kHeadings), Name(n)) != std::end(kHeadings)) {
+                if (Within(h.last, n))
+                    return n;
+                break;
+            }
     }
     return None;
 }
@@ -686,8 +748,16 @@ QByteArray PageTree::Href(int n) const
     const std::optional<QString> href = Attribute(n, "href");
     if (!href)
         return {};
+    QString address = href->trimmed();
+    if (base_ != None && n != base_) {
+        // A browser's resolution; a base that is itself relative gives an
+        // address relative to the page, as the page's own would be.
+        const QUrl link(address);
+        if (link.isRelative())
+            address = QUrl(Attribute(base_, "href")->trimmed()).resolved(link).toString(QUrl::FullyEncoded);
+    }
     QByteArray out;
-    for (const char c : href->trimmed().toUtf8()) {
+    for (const char c : address.toUtf8()) {
         if (uchar(c) < 0x80)
             out += c;
         else

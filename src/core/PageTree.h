@@ -25,6 +25,12 @@
 // whole page, so inline tags (<b>, <font>, <a>) that split it do not hide
 // it, while the edges of blocks (cells, rows, paragraphs) part what stands
 // on either side.
+//
+// A reader searches what a browser shows: the content of a template,
+// noscript, script or style element is no part of any search (Next, All,
+// Rows, FindComment, FindInAttribute, the page's base), as its text is none
+// of the shown text. A reader's table (TableAt) is the one whose own rows
+// hold its data; a table that holds other tables lays out the page.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -82,9 +88,13 @@ public:
     // A comment's text, or a text node's text as the page has it.
     QString Data(int n) const;
 
+    // Whether a search sees node n: it stands in no template, noscript,
+    // script or style element.
+    bool Searched(int n) const { return !nodes_[size_t(n)].unsearched; }
+
     // The first element named `name` numbered from `from` up to, not
-    // including, `to` (the end of the page when None); None when there is
-    // none.
+    // including, `to` (the end of the page when None) that a search sees;
+    // None when there is none.
     int Next(QByteArrayView name, int from, int to = None) const;
     // Every such element, in order.
     QList<int> All(QByteArrayView name, int from = 0, int to = None) const;
@@ -102,6 +112,23 @@ public:
     // class name); None when there is none.
     int FindInAttribute(QByteArrayView text, int from = 0) const;
 
+    // --- a reader's table ---
+    // Whether a table lays out the page: one that holds other tables holds
+    // no data of its own (portal pages put their whole body in one, and a
+    // column of links beside it).
+    bool IsLayout(int table) const;
+    // The table a reader reads at node n, its label or marker: the
+    // innermost table that holds n, or else, where that one lays out the
+    // page or none holds n, the first table after n that is no layout
+    // table. None when there is none.
+    int TableAt(int n) const;
+    // The first table after node n that is no layout table and does not
+    // hold n; None when there is none.
+    int TableAfter(int n) const;
+    // The first heading (h1 to h6) whose shown text holds `label` (written
+    // as Find takes it); None when there is none.
+    int Heading(QByteArrayView label) const;
+
     // The rows of a table (its own, not those of a table inside one of its
     // cells), in order.
     QList<int> Rows(int table) const;
@@ -116,8 +143,9 @@ public:
     std::optional<QString> Attribute(int n, QByteArrayView name) const;
     int AttributeCount(int n) const { return nodes_[size_t(n)].attrCount; }
     // A link's address as the program keeps addresses: the href's value,
-    // trimmed, a character outside ASCII percent-encoded as UTF-8; empty
-    // when there is none.
+    // trimmed, resolved against the page's <base href> as a browser
+    // resolves it, a character outside ASCII percent-encoded as UTF-8;
+    // empty when there is none.
     QByteArray Href(int n) const;
 
     // --- shown text ---
@@ -165,6 +193,7 @@ public:
 private:
     struct NodeRec {
         Kind kind = Kind::Document;
+        bool unsearched = false; // inside a template, noscript, script or style
         int parent = None;
         int end = 0;
         int name = 0;       // into names_
@@ -181,6 +210,8 @@ private:
     void Build(const void *gumboRoot);
     QString ShownRange(qsizetype from, qsizetype to) const;
 
+    // The first base element with an href that a search sees; None.
+    int base_ = None;
     std::vector<NodeRec> nodes_;
     std::vector<Attr> attrs_;
     std::vector<QString> data_;

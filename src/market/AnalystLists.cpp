@@ -36,7 +36,7 @@ void ReadActions(Action action, QByteArray &page, SheetTable &t)
     const int heading = MarketFrame::BoldHeading(p, l.heading, l.coverage);
     if (heading == PageTree::None && l.headingNeeded)
         PageTree::Need(heading);
-    const int table = p.Need(p.Next("table", heading == PageTree::None ? 0 : heading + 1));
+    const int table = p.Need(heading == PageTree::None ? p.TableAt(0) : p.TableAfter(heading));
 
     const int cols = l.coverage ? 5 : 6;
     const LinkColumns::View &links = LinkColumns::Of(QString::fromLatin1(l.view));

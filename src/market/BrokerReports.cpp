@@ -25,7 +25,7 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
         int crumb = p.FindInAttribute("/Breadcrumb");
         if (const PageTree::Hit h = p.Find("/Breadcrumb"); h && (crumb == PageTree::None || h.first < crumb))
             crumb = h.first;
-        return p.Need(p.Next("table", crumb == PageTree::None ? 0 : p.Need(p.EndAfter("table", crumb))));
+        return p.Need(crumb == PageTree::None ? p.TableAt(0) : p.TableAfter(p.Need(p.TableAt(crumb))));
     };
     QList<int> rows;
     if (mode == 0) {

@@ -18,7 +18,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int table = p.Need(p.Next("table", 0));
+    const int table = p.Need(p.TableAt(0));
 
     t.SetUp(2, 5);
     t.SetRowHeight(0, 1);

@@ -105,9 +105,9 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     if (shape.labelTable) {
         if (const PageTree::Hit heading = p.Find(kEstimatesHeading))
             heads = p.Next("tr", heading.last + 1);
-        const int afterHeads = heads == None ? None : p.Next("table", heads + 1);
+        const int afterHeads = heads == None ? None : p.TableAfter(heads);
         const PageTree::Hit anchor = p.Find(shape.anchor);
-        int labelTable = anchor ? p.Next("table", anchor.last + 1) : None;
+        int labelTable = anchor ? p.TableAfter(anchor.last) : None;
         // Without its anchor a report takes its labels from the header row
         // on, as the table it read always did.
         if (!anchor && !summary && heads != None) {

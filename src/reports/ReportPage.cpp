@@ -94,15 +94,9 @@ QByteArray Escape(QByteArrayView text)
     return out;
 }
 
-int TableOf(const PageTree &page, int n)
-{
-    const int table = page.Enclosing(n, "table");
-    return table != PageTree::None ? table : page.Next("table", n + 1);
-}
-
 QList<int> RowsAfter(const PageTree &page, int n)
 {
-    const int table = TableOf(page, n);
+    const int table = page.TableAt(n);
     QList<int> rows;
     if (table == PageTree::None)
         return rows;

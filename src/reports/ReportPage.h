@@ -3,7 +3,7 @@
 // the bytes of one cached page (or the open set) into the page text, and
 // Publish puts that text into its fixed file under the report folder and
 // opens it. Every report and the summary page go through here, so the
-// table of a marker, the row and cell walk, the escaping of outside text,
+// rows after a marker, the row and cell walk, the escaping of outside text,
 // the footer stamp and the report folder's rules of a write (the letter
 // case sweep, the opening) live here only.
 //
@@ -35,11 +35,9 @@ enum class Renderer { Report, Summary };
 // own "&nbsp;" keeps its meaning.
 QByteArray Escape(QByteArrayView text);
 
-// The table that holds node n or, n standing in no table, the first table
-// after it; None when there is none.
-int TableOf(const PageTree &page, int n);
-// The rows of that table that come after n. A table's own rows: those of a
-// table inside one of its cells go with their cell.
+// The rows of the table at node n (PageTree::TableAt) that come after n. A
+// table's own rows: those of a table inside one of its cells go with their
+// cell.
 QList<int> RowsAfter(const PageTree &page, int n);
 
 // The rows as report rows: each row's data cells (td) as cell(place in the

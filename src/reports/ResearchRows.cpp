@@ -19,31 +19,34 @@ const QByteArray CrLf = "\r\n";
 
 constexpr int None = PageTree::None;
 
-// Where the marker stands: the comment the site writes before its table,
-// or the marker shown as text, whichever comes first; None without it.
-int Marker(const PageTree &p, QByteArrayView marker)
+// Where the section stands: the comment the site writes before its table,
+// or the marker shown as text, whichever comes first; without either the
+// section's heading (SheetFrame::SectionStart); None without all.
+int Marker(const PageTree &p, QByteArrayView marker, QByteArrayView heading)
 {
-    const int comment = p.FindComment(marker);
-    const PageTree::Hit shown = p.Find(marker);
-    if (!shown)
-        return comment;
-    return comment == None ? shown.first : std::min(comment, shown.first);
+    int at = p.FindComment(marker);
+    if (const PageTree::Hit shown = p.Find(marker))
+        at = at == None ? shown.first : std::min(at, shown.first);
+    return SheetFrame::SectionStart(p, at, heading);
 }
 
-// The rows after the first row from node n on (the row that holds n, or
-// the next one), of that row's table. row: whether there was a first row.
+// The rows of the table at node n (PageTree::TableAt) after its first row
+// from n on (the row that holds n, or the next one). row: whether there was
+// a first row.
 struct Cut {
     bool row = false;
     QList<int> rows;
 };
 Cut RowsAfterFirst(const PageTree &p, int n)
 {
-    int first = p.Enclosing(n, "tr");
-    if (first == None)
-        first = p.Next("tr", n);
-    if (first == None)
+    const int table = p.TableAt(n);
+    QList<int> rows = table == None ? QList<int>() : p.Rows(table);
+    while (!rows.isEmpty() && p.End(rows.first()) <= n)
+        rows.removeFirst();
+    if (rows.isEmpty())
         return {};
-    return {true, ReportPage::RowsAfter(p, first)};
+    rows.removeFirst();
+    return {true, rows};
 }
 
 } // namespace
@@ -53,7 +56,7 @@ QByteArray Splits(QByteArray page)
     if (page.isEmpty())
         return NoData;
     const auto tree = PageTree::Of(page);
-    const int marker = Marker(*tree, "begin splits");
+    const int marker = Marker(*tree, "begin splits", "Splits");
     if (marker == None)
         return {};
     const Cut cut = RowsAfterFirst(*tree, marker);
@@ -77,11 +80,11 @@ QByteArray Splits(QByteArray page)
            + w.rows;
 }
 
-QByteArray RatingChanges(QByteArray page)
+QByteArray RatingChanges(QByteArray page, QByteArrayView heading)
 {
     // Without the marker the table is read from the page's first row end on.
     const auto tree = PageTree::Of(page);
-    const int marker = Marker(*tree, "begin splits");
+    const int marker = Marker(*tree, "begin splits", heading);
     const Cut cut = RowsAfterFirst(*tree, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;
@@ -107,7 +110,7 @@ QByteArray Momentum(QByteArray page)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
     const PageTree::Hit sells = p.Find("Sells");
-    const int table = sells ? ReportPage::TableOf(p, sells.last) : None;
+    const int table = sells ? p.TableAt(sells.last) : None;
     if (table == None)
         return NoData;
     if (const PageTree::Hit none = p.Find("No data", sells.end); none && none.first < p.End(table))
@@ -133,7 +136,7 @@ QByteArray Broker(QByteArray page)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int marker = Marker(p, "begin reports");
+    const int marker = Marker(p, "begin reports", "Reports");
     const Cut cut = RowsAfterFirst(p, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;

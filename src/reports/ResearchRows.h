@@ -5,8 +5,11 @@
 // page. Each body is final: a page that is missing or lacks the section's
 // markers gives NoData, as each section's rule says. Each page is read as a
 // browser shows it (core/PageTree); the splits, upgrades, downgrades and
-// broker reports start at the comment the site writes before their table.
+// broker reports start at the comment the site writes before their table,
+// or where a page has none at their heading ("Splits", "Upgrades",
+// "Downgrades", "Reports"), and read the table there (PageTree::TableAt).
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace ResearchRows {
 
@@ -14,8 +17,8 @@ namespace ResearchRows {
 inline const QByteArray NoData = "<FONT Size=-1>No Data Available.</FONT>";
 
 QByteArray Splits(QByteArray page);
-// Upgrades and downgrades read alike.
-QByteArray RatingChanges(QByteArray page);
+// Upgrades and downgrades read alike, under their own heading.
+QByteArray RatingChanges(QByteArray page, QByteArrayView heading);
 QByteArray Momentum(QByteArray page);
 QByteArray Broker(QByteArray page);
 

@@ -248,13 +248,13 @@ QByteArray Summery::S_Split()
 QByteArray Summery::S_Upgrades()
 {
     Progress("Processing stock Upgrades history report, please wait..");
-    return ResearchRows::RatingChanges(ReadSheet("_uph.Sh"));
+    return ResearchRows::RatingChanges(ReadSheet("_uph.Sh"), "Upgrades");
 }
 
 QByteArray Summery::S_Downgrades()
 {
     Progress("Processing stock downgrades report, please wait..");
-    return ResearchRows::RatingChanges(ReadSheet("_dnh.Sh"));
+    return ResearchRows::RatingChanges(ReadSheet("_dnh.Sh"), "Downgrades");
 }
 
 QByteArray Summery::S_Momentum()

@@ -43,7 +43,7 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
     } catch (const VbError &) {
         // Without its label the report reads the page's fourth table.
         result.whole = false;
-        table = p.All("table").value(3, None);
+        table = SheetReaders::FourthTable(p, 0);
     }
 
     static const char *const open[8] = {
@@ -173,7 +173,7 @@ Walked ShortInterest(QByteArrayView raw, const QByteArray &rowEnd)
     // The rows after "Cover", up to the end of its table.
     const PageTree::Hit cover = p.Find(kShortInterestAnchor);
     Walked result;
-    result.whole = cover && ReportPage::TableOf(p, cover.last) != None;
+    result.whole = cover && p.TableAt(cover.last) != None;
     if (!result.whole)
         return result;
     for (int row : ReportPage::RowsAfter(p, cover.last)) {

@@ -64,21 +64,25 @@ void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, int firs
 
 namespace SheetReaders {
 
+int FourthTable(const PageTree &p, int n)
+{
+    int table = p.TableAt(n);
+    for (int counted = 1; counted < 4 && table != PageTree::None; ++counted)
+        table = p.TableAfter(table);
+    return table;
+}
+
 int InsiderTable(const PageTree &p)
 {
     constexpr const char *label = "Insider Trades";
     const int anchor = p.TitleText().contains(label) ? p.Next("title", 0) : p.Need(p.Find(label)).first;
-    int counted = 0;
-    for (int table = p.Next("table", 0); table != PageTree::None; table = p.Next("table", table + 1))
-        if (p.End(table) > anchor && ++counted == 4)
-            return table;
-    return PageTree::None;
+    return FourthTable(p, anchor);
 }
 
 int FilingsTable(const PageTree &p)
 {
     const int sortBy = p.Need(p.Find("Sort By")).last;
-    return p.Need(p.Next("table", p.Need(p.EndAfter("table", sortBy))));
+    return p.Need(p.TableAfter(p.Need(p.TableAt(sortBy))));
 }
 
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)

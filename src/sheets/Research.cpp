@@ -2,8 +2,10 @@
 // ("Split", "_sp.Sh"), upgrades ("UPH", "_uph.Sh"), downgrades ("DNH",
 // "_dnh.Sh"), broker reports ("BRP", "_brp.Sh") and momentum rating ("NMR",
 // "_mr.Sh"). The four row sheets take the rows between their own markers,
-// which the site writes as comments, and add each table row as one grid row
-// under the headers and the title.
+// which the site writes as comments, or, where the page has none, after
+// the section's heading (the upgrades' and downgrades' is the sheet's own
+// title word), and add each table row as one grid row under the headers
+// and the title.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
 
@@ -27,12 +29,17 @@ constexpr int NoRating = 1000;
 // marker of their own.
 enum class RowsEnd { Table, Marker };
 
-// The rows after the one that follows the start marker, up to the end:
-// each row once, not those of a table inside one of them.
-QList<int> MarkedRows(const PageTree &p, const char *start, RowsEnd until, const char *end = nullptr)
+// The rows after the one that follows the start marker (or, without it,
+// the section's heading), up to the end: each row once, not those of a
+// table inside one of them. A section found by its heading ends with its
+// table.
+QList<int> MarkedRows(const PageTree &p, const char *start, const char *heading, RowsEnd until,
+                      const char *end = nullptr)
 {
-    const int head = p.Need(p.Next("tr", p.Need(p.FindComment(start)) + 1));
-    const int stop = p.Need(until == RowsEnd::Table ? p.EndAfter("table", head) : p.FindComment(end, p.End(head)));
+    const int marker = p.FindComment(start);
+    const int head = p.Need(p.Next("tr", p.Need(SectionStart(p, marker, heading)) + 1));
+    const bool toTableEnd = until == RowsEnd::Table || marker == PageTree::None;
+    const int stop = p.Need(toTableEnd ? p.EndAfter("table", head) : p.FindComment(end, p.End(head)));
     QList<int> rows;
     for (int r = p.Next("tr", p.End(head), stop); r != PageTree::None; r = p.Next("tr", p.End(r), stop))
         rows.append(r);
@@ -76,7 +83,7 @@ void ReadChanges(QByteArray &page, const QByteArray &name, SheetTable &t, const 
     const PageTree &p = *tree;
     if (p.Find(none))
         throw VbError::InvalidCall();
-    const QList<int> rows = MarkedRows(p, "begin splits", RowsEnd::Table);
+    const QList<int> rows = MarkedRows(p, "begin splits", title, RowsEnd::Table);
     t.SetUp(2, 3);
     AddRows(t, p, rows, true, true);
     t.SetRowHeight(0, 1);
@@ -105,7 +112,7 @@ void ReadDNH(QByteArray &page, const QByteArray &name, SheetTable &t)
 void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
-    const QList<int> rows = MarkedRows(*tree, "begin reports", RowsEnd::Table);
+    const QList<int> rows = MarkedRows(*tree, "begin reports", "Reports", RowsEnd::Table);
     t.SetUp(2, 3);
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 1);
@@ -122,7 +129,7 @@ void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t)
 void ReadSplit(QByteArray &page, const QByteArray &, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
-    const QList<int> rows = MarkedRows(*tree, "begin splits", RowsEnd::Marker, "end splits");
+    const QList<int> rows = MarkedRows(*tree, "begin splits", "Splits", RowsEnd::Marker, "end splits");
     t.SetUp(2, 6);
     AddRows(t, *tree, rows, false, false);
     HeadsCentredTop(t);

@@ -273,7 +273,12 @@ Messages UsualMessages(std::optional<QByteArray> other)
 int TableAfter(const PageTree &page, QByteArrayView label)
 {
     const PageTree::Hit at = page.Find(label);
-    return at ? page.Next("table", at.last + 1) : PageTree::None;
+    return at ? page.TableAfter(at.last) : PageTree::None;
+}
+
+int SectionStart(const PageTree &page, int marker, QByteArrayView heading)
+{
+    return marker != PageTree::None ? marker : page.Heading(heading);
 }
 
 QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words)

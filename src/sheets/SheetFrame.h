@@ -200,9 +200,15 @@ Messages UsualMessages(std::optional<QByteArray> other);
 
 // --- reading helpers over a page's tree (core/PageTree); a marker, table
 // or row that is not there raises MarkerMissing (PageTree::Need) ---
-// The first table after where the page shows the label; None when either
-// is missing.
+// The first table after where the page shows the label that is no layout
+// table (PageTree::TableAfter); None when either is missing.
 int TableAfter(const PageTree &page, QByteArrayView label);
+// Where a section of the broker research pages starts: at the site's
+// marker where the page has it (marker, its node; None where it has none),
+// else at the section's heading as a browser shows it (PageTree::Heading),
+// which a page whose comments a minifier dropped still shows. None without
+// both.
+int SectionStart(const PageTree &page, int marker, QByteArrayView heading);
 // The shown texts (PageTree::Text) of a row's data cells (td), the link
 // words dropped when asked (WithoutLinkWords).
 enum class LinkWords { Keep, Drop };

@@ -19,14 +19,16 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t);
 std::span<const QByteArrayView> BalanceHeadings();
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t);
+// The fourth table counted from the table at node n (PageTree::TableAt),
+// layout tables not counted; None when there are fewer.
+int FourthTable(const PageTree &page, int n);
 // The insider page's table of trades: the fourth table counted from the
-// page's first "Insider Trades" (in its title, else in its shown text), a
-// table that holds the label counting first; None when there are fewer.
-// A page without the label raises MarkerMissing.
+// page's first "Insider Trades" (in its title, else in its shown text);
+// None when there are fewer. A page without the label raises
+// MarkerMissing.
 int InsiderTable(const PageTree &page);
-// The filings page's table: the first table after the end of the table
-// that holds "Sort By" (or, the label standing outside any, of the first
-// table after it); raises MarkerMissing without one.
+// The filings page's table: the first table after the table at "Sort By"
+// (PageTree::TableAt); raises MarkerMissing without one.
 int FilingsTable(const PageTree &page);
 // The headings and markers the earnings sheets are cut at, as a browser
 // shows them.

@@ -20,7 +20,7 @@ QList<const PageRewrites::Rewrite *> Rewrites()
 {
     QList<const PageRewrites::Rewrite *> out;
     for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Parsed(),
-                                 &PageRewrites::Rewriters()})
+                                 &PageRewrites::Layouts(), &PageRewrites::Rewriters()})
         for (const PageRewrites::Rewrite &r : *list)
             out.append(&r);
     return out;

@@ -853,6 +853,133 @@ QByteArray WithHeaderCharset(const QByteArray &head, const QByteArray &charset)
     return head.left(head.size() - 2) + "Content-Type: " + value + "\r\n\r\n";
 }
 
+// --- what a site's template does to a page ---
+
+// Where a page's body stands among its tokens: its content is the tokens
+// after `open` (the body's start tag; without one the head's end tag, or
+// none: -1) up to `close` (the body's or the page's end tag, or the end).
+struct Body {
+    qsizetype open = -1, close = 0;
+};
+Body BodyIn(const QList<Token> &tokens)
+{
+    const QList<qsizetype> outside = Outside(tokens);
+    const auto first = [&](qsizetype from, const std::function<bool(const Token &, const QByteArray &)> &is) {
+        for (const qsizetype i : outside)
+            if (i > from && is(tokens[i], TagNameOf(tokens[i])))
+                return i;
+        return qsizetype(-1);
+    };
+    Body b;
+    b.open = first(-1, [](const Token &t, const QByteArray &name) { return IsStart(t) && name == "body"; });
+    if (b.open < 0)
+        b.open = first(-1, [](const Token &t, const QByteArray &name) { return IsEnd(t) && name == "head"; });
+    b.close = first(b.open, [](const Token &t, const QByteArray &name) {
+        return IsEnd(t) && (name == "body" || name == "html");
+    });
+    if (b.close < 0)
+        b.close = tokens.size();
+    return b;
+}
+
+// The page with `before` just inside its body and `after` just before the
+// body's end.
+QByteArray AroundBody(const QByteArray &page, const QByteArray &before, const QByteArray &after)
+{
+    const QList<Token> tokens = Tokens(page);
+    const Body b = BodyIn(tokens);
+    QByteArray out = b.open < 0 ? before : QByteArray();
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (i == b.close)
+            out += after;
+        out += tokens[i].bytes;
+        if (i == b.open)
+            out += before;
+    }
+    return b.close == tokens.size() ? out + after : out;
+}
+
+QByteArray BodyOf(const QByteArray &page)
+{
+    const QList<Token> tokens = Tokens(page);
+    const Body b = BodyIn(tokens);
+    return Join(tokens.mid(b.open + 1, b.close - b.open - 1));
+}
+
+// A portal's layout table: its start, the start of the content's cell
+// (after a column of links, when it has one) and its end.
+const QByteArray kLayoutStart = "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr>";
+const QByteArray kContentCell = "<td valign=\"top\">";
+const QByteArray kLayoutEnd = "</td></tr></table>";
+const QByteArray kLinkColumn = "<td valign=\"top\" width=\"140\" class=\"nav\"><a href=\"/\">Home</a><br>"
+                               "<a href=\"/markets/\">Markets</a><br><a href=\"/quotes/\">Quotes</a><br>"
+                               "<a href=\"/news/\">News</a><br><a href=\"/portfolio/\">Portfolio</a><br>"
+                               "<a href=\"/help/\">Help</a></td>";
+
+// The text with other figures: each digit one more, 9 then 0; references
+// stay.
+QByteArray OtherFigures(const QByteArray &text)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < text.size();) {
+        if (const auto reference = text[i] == '&' ? ReferenceAt(text, i) : std::nullopt) {
+            out += text.sliced(i, reference->second);
+            i += reference->second;
+            continue;
+        }
+        const char c = text[i++];
+        out += IsDigit(c) ? char(c == '9' ? '0' : c + 1) : c;
+    }
+    return out;
+}
+
+// The page with a <template> before its body's content holding a copy of
+// it with other figures, as a page keeps the rows a script fills in.
+QByteArray WithTemplate(const QByteArray &page)
+{
+    return AroundBody(page, "<template id=\"tw-rows\">" + EditTexts(BodyOf(page), OtherFigures) + "</template>", "");
+}
+
+QByteArray WithoutComments(const QByteArray &page)
+{
+    QList<Token> tokens = Tokens(page);
+    QList<bool> drop(tokens.size(), false);
+    for (qsizetype i = 0; i < tokens.size(); ++i)
+        drop[i] = tokens[i].kind == Kind::Other && tokens[i].bytes.startsWith("<!--");
+    return Kept(tokens, drop);
+}
+
+// Whether an address is relative to the page's folder: no scheme, no
+// "/" (the site's root), "?" or "#" first, and not empty.
+bool RelativeToFolder(const QByteArray &href)
+{
+    const QByteArray value = href.trimmed();
+    if (value.isEmpty() || value.startsWith('/') || value.startsWith('?') || value.startsWith('#'))
+        return false;
+    const qsizetype colon = value.indexOf(':');
+    return colon < 0 || std::any_of(value.begin(), value.begin() + colon, [](char c) {
+               return c == '/' || c == '?' || c == '#';
+           });
+}
+
+// A base two folders down, and every link relative to the page's folder
+// made relative to the base, so each leads where it led.
+QByteArray WithBase(const QByteArray &page)
+{
+    const QByteArray linked = EditStartTags(page, [](Tag &tag) {
+        const QByteArray name = tag.name.toLower();
+        if (name != "a" && name != "area")
+            return;
+        for (Attribute &a : tag.attributes)
+            if (a.name.toLower() == "href") {
+                if (!a.equals.isEmpty() && RelativeToFolder(a.value))
+                    a.value = "../../" + a.value.trimmed();
+                return; // a browser takes the first
+            }
+    });
+    return IntoHead(linked, "<base href=\"pages/2001/\">");
+}
+
 // --- the real rewriters ---
 
 std::optional<QByteArray> RunTool(const QString &program, const QStringList &args, const QByteArray &input,
@@ -1153,6 +1280,29 @@ const QList<Rewrite> &Encodings()
     return rewrites;
 }
 
+const QList<Rewrite> &Layouts()
+{
+    static const QList<Rewrite> rewrites = HtmlOnly({
+        Simple("the body in a layout table",
+               [](const QByteArray &page) { return AroundBody(page, kLayoutStart + kContentCell, kLayoutEnd); }),
+        Simple("the body in two nested layout tables",
+               [](const QByteArray &page) {
+                   return AroundBody(page,
+                                     kLayoutStart + kContentCell
+                                         + "<table width=\"100%\" border=\"0\" cellpadding=\"4\"><tr><td>",
+                                     kLayoutEnd + kLayoutEnd);
+               }),
+        Simple("the body in a layout table beside a column of links",
+               [](const QByteArray &page) {
+                   return AroundBody(page, kLayoutStart + kLinkColumn + kContentCell, kLayoutEnd);
+               }),
+        Simple("a template holding the body with other figures before it", WithTemplate),
+        Simple("every comment dropped", WithoutComments),
+        Simple("a base href with the links made relative to it", WithBase),
+    });
+    return rewrites;
+}
+
 // A rewriter of tools/rewriters run by Node, from the npm package it needs.
 Rewrite NodeRewriter(const char *name, const char *package, const char *script)
 {
@@ -1190,7 +1340,7 @@ const QList<Rewrite> &Rewriters()
 
 const QList<Rewrite> &All()
 {
-    static const QList<Rewrite> all = Markup() + Spellings() + Parsed() + Encodings() + Rewriters();
+    static const QList<Rewrite> all = Markup() + Spellings() + Parsed() + Encodings() + Layouts() + Rewriters();
     return all;
 }
 

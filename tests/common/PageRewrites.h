@@ -7,7 +7,9 @@
 // only a browser's parser reads as the plain page (optional tags left out,
 // an implied <tbody> written, more attributes in another order, the page's
 // text repeated in a script or style block, soft hyphens and inline tags
-// inside words and labels), the page in another encoding, and what the real
+// inside words and labels), the page in another encoding, what a site's
+// template puts around it (layout tables, a template element, its comments
+// dropped, a base for its links), and what the real
 // rewriters (HTML Tidy, xmllint, the html5lib serializer,
 // html-minifier-terser, a browser's DOM written back) make of a page. The page check
 // (tests/shell/tst_rewrites.cpp and its siblings) reads every view of a full
@@ -63,6 +65,13 @@ const QList<Rewrite> &Parsed();
 // references to characters outside ASCII are written as the characters,
 // so the encoding shows.
 const QList<Rewrite> &Encodings();
+// What a site's template does to a page that a browser still shows alike:
+// the body in a layout table, in two nested ones, or in one beside a column
+// of links; a <template> before the body's content holding a copy of it
+// with other figures (a browser shows none of a template); every comment
+// dropped; a <base href> two folders down, every link relative to the
+// page's folder made relative to it.
+const QList<Rewrite> &Layouts();
 // HTML Tidy, xmllint, the html5lib serializer, html-minifier-terser and a
 // browser's DOM written back (parse5), run as processes (tools/deps.sh
 // installs them; the last three run from tools/rewriters).

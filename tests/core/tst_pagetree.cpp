@@ -291,6 +291,78 @@ private Q_SLOTS:
         QCOMPARE(t.FindInAttribute("Reports"), PageTree::None);
     }
 
+    // What a browser does not show is not searched: the tables, rows,
+    // links, comments and attributes of a copy of the page's rows in a
+    // template (or noscript) before them are passed over, and the page's
+    // own are found.
+    void notShownNotSearched_data()
+    {
+        QTest::addColumn<QByteArray>("wrapper");
+        QTest::newRow("template") << QByteArray("template");
+        QTest::newRow("noscript") << QByteArray("noscript");
+        QTest::newRow("template in the head") << QByteArray("head");
+    }
+    void notShownNotSearched()
+    {
+        QFETCH(QByteArray, wrapper);
+        const QByteArray rows = "<!-- begin 1 --><table><tr><td><a class=\"/Breadcrumb\" href=\"q?s=1\">1</a>"
+                                "<base href=\"/t/1/\"></td></tr></table>";
+        const QByteArray copy = QByteArray(rows).replace('1', '9');
+        const PageTree t(wrapper == "head"
+                             ? "<html><head><template>" + copy + "</template></head><body>" + rows
+                             : "<html><body><" + wrapper + ">" + copy + "</" + wrapper + ">" + rows);
+        const int table = t.Next("table", 0);
+        QCOMPARE(t.Text(table), QByteArray("1"));
+        QCOMPARE(t.All("table"), QList<int>{table});
+        QCOMPARE(t.All("tr").size(), 1);
+        QVERIFY(t.Within(t.Next("a", 0), table));
+        QCOMPARE(t.FindInAttribute("/Breadcrumb"), t.Next("a", 0));
+        QCOMPARE(t.Data(t.FindComment("begin")), QStringLiteral(" begin 1 "));
+        QCOMPARE(t.Href(t.Next("a", 0)), QByteArray("/t/1/q?s=1"));
+    }
+
+    // A link resolves against the page's base as a browser resolves it; a
+    // base that is relative itself gives an address relative to the page;
+    // without a base the address stays as the page writes it.
+    void linksAgainstBase_data()
+    {
+        QTest::addColumn<QByteArray>("base"); // the base element, before or after the link
+        QTest::addColumn<QByteArray>("href");
+        QTest::addColumn<QByteArray>("address");
+        const QByteArray site = "<base href=\"http://h.example/t/i/\">";
+        QTest::newRow("no base") << QByteArray() << QByteArray("insider/x-1.html") << QByteArray("insider/x-1.html");
+        QTest::newRow("no base: dots stay") << QByteArray() << QByteArray("../a/./b.html") << QByteArray("../a/./b.html");
+        QTest::newRow("a base on the site") << site << QByteArray(" insider/x-1.html ")
+                                            << QByteArray("http://h.example/t/i/insider/x-1.html");
+        QTest::newRow("a base after the link") << "<p>x</p>" + site << QByteArray("insider/x-1.html")
+                                               << QByteArray("http://h.example/t/i/insider/x-1.html");
+        QTest::newRow("a folder up") << site << QByteArray("../x.html") << QByteArray("http://h.example/t/x.html");
+        QTest::newRow("from the site's root") << site << QByteArray("/q?s=1") << QByteArray("http://h.example/q?s=1");
+        QTest::newRow("a query alone")
+            << QByteArray("<base href=\"http://h.example/t/p.asp?a=1\">") << QByteArray("?s=2")
+            << QByteArray("http://h.example/t/p.asp?s=2");
+        QTest::newRow("a whole address stays") << site << QByteArray("http://o.example/a") << QByteArray("http://o.example/a");
+        QTest::newRow("a mail address stays") << site << QByteArray("mailto:a@b.example") << QByteArray("mailto:a@b.example");
+        QTest::newRow("a character outside ASCII") << site << QByteArray("B\xF6rse.html")
+                                                   << QByteArray("http://h.example/t/i/B%C3%B6rse.html");
+        QTest::newRow("a relative base") << QByteArray("<base href=\"pages/2001/\">") << QByteArray("../../insider/x.html")
+                                         << QByteArray("insider/x.html");
+        QTest::newRow("a base without an address is none")
+            << QByteArray("<base target=\"_top\">") << QByteArray("insider/x.html") << QByteArray("insider/x.html");
+        QTest::newRow("the first base with an address counts")
+            << "<base target=_top>" + site + "<base href=\"http://o.example/\">" << QByteArray("x.html")
+            << QByteArray("http://h.example/t/i/x.html");
+    }
+    void linksAgainstBase()
+    {
+        QFETCH(QByteArray, base);
+        QFETCH(QByteArray, href);
+        QFETCH(QByteArray, address);
+        const QByteArray link = "<a href=\"" + href + "\">l</a>";
+        const PageTree t(base.startsWith("<p>") ? link + base : "<head>" + base + "</head><body>" + link);
+        QCOMPARE(t.Href(t.Next("a", 0)), address);
+    }
+
     // A reader's tree is parsed once for the same bytes.
     void oneParse()
     {

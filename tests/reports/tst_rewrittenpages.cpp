@@ -251,7 +251,8 @@ private Q_SLOTS:
         row("insider trades in another word", "_it.Sh", "Insider Trades", "Insider Deals", 2);
         row("filings without their sort line", "_qr.Sh", "Sort By", "", 3);
         row("short interest in another word", "_SI.Sh", "Days to Cover", "Days to Repay", 4);
-        row("splits without their marker", "_sp.Sh", "begin splits", "start splits", 5);
+        row("splits without their marker or heading", "_sp.Sh", "<h2>IBM Splits</h2>\r\n<!-- begin splits -->",
+            "<h2>IBM</h2>\r\n<!-- start splits -->", 5);
         row("momentum without its sells", "_mr.Sh", "Sells", "", 6);
         row("balance sheet in another word", "_ABS.Sh", "Annual Balance Sheet", "Yearly Balance Sheet", 7);
         row("no income statement heading", "_AIS.Sh", "Annual Income Statement", "", 8);
@@ -260,7 +261,8 @@ private Q_SLOTS:
         row("insider trades only in a script", "_it.Sh", "Insider Trades", "", 2, true);
         row("sort line only in a script", "_qr.Sh", "Sort By", "", 3, true);
         row("short interest only in a script", "_SI.Sh", "Days to Cover", "", 4, true);
-        row("splits marker only in a script", "_sp.Sh", "<!-- begin splits -->", "", 5, true);
+        row("splits marker and heading only in a script", "_sp.Sh", "<h2>IBM Splits</h2>\r\n<!-- begin splits -->", "",
+            5, true);
         row("sells only in a script", "_mr.Sh", "Sells", "", 6, true);
         row("balance sheet only in a script", "_ABS.Sh", "Annual Balance Sheet", "", 7, true);
     }

@@ -763,6 +763,28 @@ private Q_SLOTS:
             << QByteArray("...<TR><TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">Split</FONT></td>\r\n"
                           "<TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">2 for 1</FONT></td>\r\n</tr>\r\n");
         QTest::newRow("split, no page") << 0 << QByteArray() << nd;
+        // The marker in a portal's layout table: the split table is the one
+        // after it, not the layout's.
+        const QByteArray splitRows = "...<TD ALIGN=\"CENTER\"><FONT color=#484848 size=-1 Face=\"Arial\">Split</FONT>";
+        QTest::newRow("split, in a layout table")
+            << 0 << "<table><tr><td><!-- begin splits --><table><tr><td>Type</td></tr>" + split + "</table></td></tr></table>"
+            << splitRows;
+        QTest::newRow("split, in a layout table beside a column of links")
+            << 0
+            << "<table><tr><td><a href=/>Home</a></td><td><h2>Z Splits</h2><!-- begin splits --><table><tr><td>Type</td>"
+               "</tr>" + split + "</table></td></tr></table>"
+            << splitRows;
+        // Comments dropped: the section's heading shows where it is.
+        QTest::newRow("split, under its heading")
+            << 0 << "<h2>Z Splits</h2><p>x</p><table><tr><td>Type</td></tr>" + split + "</table>" << splitRows;
+        QTest::newRow("split, the word only in a link") << 0 << "<a href=/s>Splits</a><table><tr><td>Type</td></tr>"
+                                                                + split + "</table>"
+                                                        << QByteArray();
+        QTest::newRow("broker, in a layout table under its heading")
+            << 3
+            << "<table><tr><td><h2>Z Reports</h2><table><tr></tr><tr>" + three + three
+                   + "<td>1</td><td>2</td><td>3</td></table></td></tr></table>"
+            << QByteArray("...<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">1</FONT></td>...");
         // "News" goes where it stands as a word; "Newstar" keeps its letters.
         QTest::newRow("changes")
             << 1
@@ -778,14 +800,20 @@ private Q_SLOTS:
                           "<TD><FONT color=#484848 size=-1 Face=\"Arial\">B</FONT></td>\r\n"
                           "<TD><FONT color=#484848 size=-1 Face=\"Arial\">Up to Buy</FONT></td>\r\n</tr>\r\n");
         QTest::newRow("changes, no page") << 1 << QByteArray() << nd;
+        QTest::newRow("changes, in a layout table under their heading")
+            << 1
+            << QByteArray("<table><tr><td><a href=/>Home</a></td><td><h2>Z Upgrades</h2><table><tr><th>Date</th></tr>"
+                          "<tr><td>Feb 1</td><td>B</td><td>Up</td></tr></table></td></tr></table>")
+            << QByteArray("...<TD><FONT color=#484848 size=-1 Face=\"Arial\"><B>Feb 1</B></FONT></td>...");
     }
     void research()
     {
         QFETCH(int, kind);
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, body);
-        QByteArray (*const readers[])(QByteArray) = {ResearchRows::Splits, ResearchRows::RatingChanges,
-                                                     ResearchRows::Momentum, ResearchRows::Broker};
+        QByteArray (*const readers[])(QByteArray) = {
+            ResearchRows::Splits, [](QByteArray p) { return ResearchRows::RatingChanges(p, "Upgrades"); },
+            ResearchRows::Momentum, ResearchRows::Broker};
         const QByteArray actual = readers[kind](page);
         if (!body.contains("...")) {
             QVERIFY2(actual == body, actual.constData());

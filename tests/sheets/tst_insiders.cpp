@@ -115,6 +115,34 @@ private Q_SLOTS:
         QTest::newRow("no page end") << Insider(kHeads + Trade()).replace("</html>", "") << one;
         QTest::newRow("rows and cells without their ends")
             << Insider(kHeads + Trade()).replace("</td>", "").replace("</tr>", "").replace("</th>", "") << one;
+        // A portal's layout tables around the body are no tables of the
+        // page's own: the trades are the fourth that holds data.
+        const auto inLayout = [](QByteArray page, const QByteArray &lead) {
+            return page.replace("<body>\r\n", "<body>\r\n" + lead).replace("</body>", "</td></tr></table></body>");
+        };
+        QTest::newRow("the body in a layout table")
+            << inLayout(Insider(kHeads + Trade()), "<table width=100%><tr><td valign=top>") << one;
+        QTest::newRow("the body in a layout table beside a column of links")
+            << inLayout(Insider(kHeads + Trade()), "<table><tr><td><a href=/>Home</a><br><a href=/q>Quotes</a></td><td>")
+            << one;
+        QTest::newRow("the label in a layout table's cell")
+            << inLayout(Insider(kHeads + Trade()), "<table><tr><td><b>ZETA Insider Trades</b>")
+                   .replace("<title>ZETA Insider Trades</title>", "")
+            << one;
+        // A copy of the tables with other figures, kept for a script, is
+        // none of what a browser shows.
+        QTest::newRow("a template with a copy of the tables first")
+            << Insider(kHeads + Trade(), 3,
+                       "<template>" + QByteArray("<table><tr><td>9</td></tr></table>").repeated(3) + "<table>" + kHeads
+                           + Trade().replace("1,000", "9,999") + "</table></template>")
+            << one;
+        // The link's address as a browser resolves it.
+        QTest::newRow("a base for the links")
+            << Insider(kHeads + Trade()).replace("<head>", "<head><base href=\"http://zeta.example/t/z/\">")
+            << QStringList{kInsiderHeads, kInsiderTitle,
+                           QStringLiteral("2024-01-02|http://zeta.example/t/z/insider/zeta-1.html|Doe, Jane|Sale|1,000|"
+                                          "Direct|10.00|10,000"),
+                           kEight, kEight};
         QTest::newRow("the label in the page, not in its title")
             << Insider(kHeads + Trade(), 2, "<table><tr><td><b>ZETA Insider Trades</b></td></tr></table>\r\n")
                    .replace("<title>ZETA Insider Trades</title>", "")

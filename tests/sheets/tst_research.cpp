@@ -175,6 +175,20 @@ private Q_SLOTS:
             << &frmMain::FG_BRP << brp
             << ReportsPage(Row({"Mar 2, 2001", "Birch Capital <a href=\"n.html\" class=k>News</a>", "Target&nbsp;raised"}))
             << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised")};
+        // A page whose comments a minifier dropped still shows each
+        // section's heading; the rows run to its table's end.
+        const auto noComments = [](QByteArray page) {
+            return page.replace("<!-- begin splits -->", "").replace("<!-- begin reports -->", "").replace("<!-- end splits -->", "");
+        };
+        QTest::newRow("upgrades under their heading, no comments")
+            << &frmMain::FG_UPH << uph << noComments(Changes(kNewstar + kThomas, "<h2>ZETA Upgrades</h2>")) << up;
+        QTest::newRow("splits under their heading, no comments")
+            << &frmMain::FG_Split << sp << noComments(Splits(Split(2) + "<tr></tr>\r\n" + Split(3) + Split(4), "<h3>Splits</h3>"))
+            << splits;
+        QTest::newRow("broker reports under their heading, no comments")
+            << &frmMain::FG_BRP << brp << noComments(ReportsPage(kReport + kFooter, "<h2>ZETA <b>Reports</b></h2>"))
+            << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
+                           QStringLiteral("Reports of the last 90 days||")};
         QTest::newRow("short interest, five cells and two")
             << &frmMain::FG_SI << si << ShortInterest(Row({"a", "b", "c", "d", "e"}) + Row({"x y", "z"}) + "<tr></tr>")
             << QStringList{kSiHeads, kSiTitle, QStringLiteral("a|b|c|d"), QStringLiteral("xy|z||"),
@@ -219,6 +233,9 @@ private Q_SLOTS:
             << &frmMain::FG_Split << sp << Splits(Split(2)).replace("end splits", "end") << kNoSplits;
         QTest::newRow("broker reports missing")
             << &frmMain::FG_BRP << brp << QByteArray() << kNoData + QStringLiteral("\r\nPlease update again.");
+        QTest::newRow("upgrades without marker, the word only in a link")
+            << &frmMain::FG_UPH << uph
+            << Changes(kNewstar).replace("<!-- begin splits -->", "<p><a href=\"/u\">Upgrades</a></p>") << kNoUpgrades;
         QTest::newRow("broker reports without marker")
             << &frmMain::FG_BRP << brp << ReportsPage(kReport).replace("begin reports", "begin splits")
             << QStringLiteral("No broker reports were found for the symbol you requested, Zeta Corp (ZETA)");

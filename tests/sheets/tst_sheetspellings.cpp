@@ -8,6 +8,7 @@
 #include "common/PageRewrites.h"
 #include "common/SheetWalk.h"
 #include "common/TestRegistry.h"
+#include "core/PageTree.h"
 
 #include <QHash>
 #include <QTest>
@@ -125,12 +126,13 @@ private Q_SLOTS:
             const char *name;
             Filler fill;
             const char *page, *from, *to;
+            bool inComment = false; // what the page lacks is a comment
         } cases[] = {
             {"earnings growth, heading in small letters", &frmMain::FG_EG, "ZETA_ee.Sh", "Earnings Growth", "Earnings growth"},
             {"estimates, no label table", &frmMain::FG_ER, "ZETA_ee.Sh", "Earnings Estimates<br>", "Estimates<br>"},
             {"insider trades, other words", &frmMain::FG_IT, "ZETA_it.Sh", "Insider Trades", "Insider Deals"},
             {"filings, no sort table", &frmMain::FG_QR, "ZETA_qr.Sh", "Sort By", "Sorted"},
-            {"splits, no end marker", &frmMain::FG_Split, "ZETA_sp.Sh", "end splits", "end"},
+            {"splits, no end marker", &frmMain::FG_Split, "ZETA_sp.Sh", "end splits", "end", true},
             {"momentum, no sells", &frmMain::FG_NMR, "ZETA_mr.Sh", "Sells", "Sales"},
             {"profile, one rule", &frmMain::FG_Profile, "ZETA_P.Sh", "worldwide.<hr>", "worldwide."},
             {"short interest, no cover", &frmMain::FG_SI, "ZETA_SI.Sh", "Cover", "Cov"},
@@ -140,10 +142,18 @@ private Q_SLOTS:
              "Annual Balance Sheet</title></head><body>\r\n<h2>ZETA Annual Balance Sheet</h2>",
              "</title></head><body>\r\n<h2>ZETA <script>var heading = \"Annual Balance Sheet\";</script></h2>"},
         };
+        // A rewrite that drops comments leaves a page no comment to lack: it
+        // reads by what a browser shows, as the plain page does so written.
+        const auto keepsComments = [](const PageRewrites::Rewrite &r) {
+            QString error;
+            return PageTree(r.apply("<p>a<!-- end splits -->b</p>", error).value_or("")).FindComment("end splits")
+                   != PageTree::None;
+        };
         for (const auto &c : cases)
             for (int r = 0; r < PageRewrites::All().size(); ++r)
-                QTest::addRow("%s, %s", c.name, PageRewrites::All()[r].name)
-                    << c.fill << QString::fromLatin1(c.page) << QByteArray(c.from) << QByteArray(c.to) << r;
+                if (!c.inComment || keepsComments(PageRewrites::All()[r]))
+                    QTest::addRow("%s, %s", c.name, PageRewrites::All()[r].name)
+                        << c.fill << QString::fromLatin1(c.page) << QByteArray(c.from) << QByteArray(c.to) << r;
     }
     void stillFails()
     {

@@ -6,10 +6,8 @@
 // options that change what a browser shows: removeEmptyElements (drops an
 // empty table cell), collapseInlineTagWhitespace (drops a shown blank
 // between inline tags) and minifyURLs (rewrites addresses).
-// The research site marks where its tables begin and end with comments
-// ("begin splits", "end splits", "begin reports") that its readers anchor
-// at; a site that minifies keeps its own markers, as the minifier's
-// ignoreCustomComments is for (its defaults kept besides).
+// Comments go as the minifier's defaults take them, markers a site writes
+// before its tables among them.
 // It takes and gives pages in the code page as pages.js says.
 'use strict';
 const { minify } = require('html-minifier-terser');
@@ -24,7 +22,6 @@ const options = {
   processConditionalComments: true,
   removeAttributeQuotes: true,
   removeComments: true,
-  ignoreCustomComments: [/^!/, /^\s*#/, /^\s*(begin|end) (splits|reports)\s*$/],
   removeEmptyAttributes: true,
   removeOptionalTags: true,
   removeRedundantAttributes: true,

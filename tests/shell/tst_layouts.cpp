@@ -1,0 +1,89 @@
+// Every view of a full Update reads the same from pages as a site's
+// template makes them (the body in a layout table, in two nested ones, or
+// in one beside a column of links; a <template> before the body holding a
+// copy of it with other figures; every comment dropped; a <base href> that
+// the page's relative links are made relative to) as from the plain pages;
+// and each of those rewrites does what it says on a small page.
+#include "RewriteCheck.h"
+#include "common/TestRegistry.h"
+
+using namespace tw::test;
+
+class tst_layouts : public QObject {
+    Q_OBJECT
+    RewriteCheck c;
+
+private Q_SLOTS:
+    void init() { QVERIFY(c.Init()); }
+    void cleanup() { c.Cleanup(); }
+
+    // Each rewrite of a small page holding what it must get right; the
+    // row's name is the rewrite's.
+    void rewrites_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("rewritten");
+        const QByteArray page = "<html><head><title>T 1</title></head><body>\r\n<!-- begin 2 -->"
+                                "<table><tr><td>a 10&#183;9</td><td><a href=\"insider/x-1.html\">l</a></td></tr>"
+                                "</table>\r\n<script>var n = 3;</script></body></html>\r\n";
+        const QByteArray layout = "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr>";
+        const QByteArray content = "<td valign=\"top\">";
+        const QByteArray body = "\r\n<!-- begin 2 --><table><tr><td>a 10&#183;9</td><td>"
+                                "<a href=\"insider/x-1.html\">l</a></td></tr></table>\r\n<script>var n = 3;</script>";
+        const auto whole = [](const QByteArray &inside) {
+            return "<html><head><title>T 1</title></head><body>" + inside + "</body></html>\r\n";
+        };
+        QTest::newRow("the body in a layout table") << page << whole(layout + content + body + "</td></tr></table>");
+        QTest::newRow("the body in two nested layout tables")
+            << page
+            << whole(layout + content + "<table width=\"100%\" border=\"0\" cellpadding=\"4\"><tr><td>" + body
+                     + "</td></tr></table></td></tr></table>");
+        QTest::newRow("the body in a layout table beside a column of links")
+            << page
+            << whole(layout
+                     + "<td valign=\"top\" width=\"140\" class=\"nav\"><a href=\"/\">Home</a><br>"
+                       "<a href=\"/markets/\">Markets</a><br><a href=\"/quotes/\">Quotes</a><br>"
+                       "<a href=\"/news/\">News</a><br><a href=\"/portfolio/\">Portfolio</a><br>"
+                       "<a href=\"/help/\">Help</a></td>"
+                     + content + body + "</td></tr></table>");
+        // Figures of texts only: tags, comments, references, the script and
+        // the title stay.
+        QTest::newRow("a template holding the body with other figures before it")
+            << page
+            << whole("<template id=\"tw-rows\">\r\n<!-- begin 2 --><table><tr><td>a 21&#183;0</td><td>"
+                     "<a href=\"insider/x-1.html\">l</a></td></tr></table>\r\n<script>var n = 3;</script></template>"
+                     + body);
+        QTest::newRow("every comment dropped")
+            << page + "<!-- end -->"
+            << QByteArray("<html><head><title>T 1</title></head><body>\r\n<table><tr><td>a 10&#183;9</td><td>"
+                          "<a href=\"insider/x-1.html\">l</a></td></tr></table>\r\n<script>var n = 3;</script>"
+                          "</body></html>\r\n");
+        // Only links relative to the page's folder change: not one from the
+        // site's root, a query or place on the page, nor a whole address.
+        QTest::newRow("a base href with the links made relative to it")
+            << QByteArray("<html><head><title>T</title></head><body><a href=\"insider/x.html\">1</a>"
+                          "<A HREF=x.html?a=b:c>2</A><a href=\"/q?s=1\">3</a><a href=\"?s=2\">4</a><a href=#top>5</a>"
+                          "<a href=\"http://h/x\">6</a><a href=\"mailto:a@b\">7</a><img src=\"p.gif\"></body></html>")
+            << QByteArray("<html><head><title>T</title><base href=\"pages/2001/\"></head><body>"
+                          "<a href=\"../../insider/x.html\">1</a><A HREF=../../x.html?a=b:c>2</A><a href=\"/q?s=1\">3</a>"
+                          "<a href=\"?s=2\">4</a><a href=#top>5</a><a href=\"http://h/x\">6</a>"
+                          "<a href=\"mailto:a@b\">7</a><img src=\"p.gif\"></body></html>");
+    }
+    void rewrites()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, rewritten);
+        QString error;
+        QCOMPARE(PageRewrites::Named(QTest::currentDataTag()).apply(plain, error).value_or("(none)"), rewritten);
+    }
+
+    void sameViews_data() { RewriteCheck::AddRows(PageRewrites::Layouts()); }
+    void sameViews()
+    {
+        QFETCH(int, rewrite);
+        c.SameViews(PageRewrites::Layouts()[rewrite]);
+    }
+};
+
+TW_TEST(tst_layouts)
+#include "tst_layouts.moc"
