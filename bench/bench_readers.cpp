@@ -346,7 +346,7 @@ bool HoldsWideRow(const GumboNode *node)
 // row may hold a table of one-cell rows in a cell (a mover's name), while a
 // layout row holds whole tables of data rows and is not one. Each as its place in the bytes, start tag to
 // end tag; a row whose tags the parser made up is left alone.
-void DataRows(const GumboNode *node, const char *base, QList<std::pair<qsizetype, qsizetype>> &rows)
+void GumboDataRows(const GumboNode *node, const char *base, QList<std::pair<qsizetype, qsizetype>> &rows)
 {
     if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE && node->type != GUMBO_NODE_DOCUMENT)
         return;
@@ -360,7 +360,7 @@ void DataRows(const GumboNode *node, const char *base, QList<std::pair<qsizetype
         return;
     }
     for (unsigned i = 0; i < children.length; ++i)
-        DataRows(static_cast<const GumboNode *>(children.data[i]), base, rows);
+        GumboDataRows(static_cast<const GumboNode *>(children.data[i]), base, rows);
 }
 
 // The page with each data row of each table ten times over; the head (when
@@ -372,7 +372,7 @@ QByteArray Tenfold(const QByteArray &page)
     const GumboOptions options = ParseOptions();
     GumboOutput *out = gumbo_parse_with_options(&options, body.constData(), size_t(body.size()));
     QList<std::pair<qsizetype, qsizetype>> rows;
-    DataRows(out->document, body.constData(), rows);
+    GumboDataRows(out->document, body.constData(), rows);
     gumbo_destroy_output(&options, out);
     std::sort(rows.begin(), rows.end());
     QByteArray grown;
@@ -415,7 +415,7 @@ int CountRows(const QByteArray &utf8)
 
 double Ms(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
-struct Run {
+struct ReadersRun {
     double parse = 0, tree = 0, readers = 0;
     std::map<std::string, double> groups, byReader;
     std::vector<double> pageParse, pageReaders;
@@ -425,9 +425,9 @@ struct Run {
 
 // One pass over every page: its bare parse, its tree built, and its readers
 // over the tree already built (before the tree: over the page bytes).
-Run Pass(const QList<Page> &pages)
+ReadersRun Pass(const QList<Page> &pages)
 {
-    Run r;
+    ReadersRun r;
     const GumboOptions options = ParseOptions();
     for (const Page &p : pages) {
         QElapsedTimer t;
@@ -473,10 +473,10 @@ Run Pass(const QList<Page> &pages)
 struct Figure {
     double median = 0, best = 0;
 };
-Figure FigureOf(const std::vector<Run> &runs, const std::function<double(const Run &)> &value)
+Figure FigureOf(const std::vector<ReadersRun> &runs, const std::function<double(const ReadersRun &)> &value)
 {
     std::vector<double> v;
-    for (const Run &r : runs)
+    for (const ReadersRun &r : runs)
         v.push_back(value(r));
     return {bench::median(v), v.empty() ? 0 : *std::min_element(v.begin(), v.end())};
 }
@@ -502,15 +502,15 @@ void Measure(const QString &set, const QList<Page> &pages, int runs, bool list)
     bench::report(n + QStringLiteral(".reader_calls"), double(readers), QStringLiteral("calls a pass"));
 
     Pass(pages); // warm
-    std::vector<Run> all;
+    std::vector<ReadersRun> all;
     for (int i = 0; i < runs; ++i)
         all.push_back(Pass(pages));
 
-    const Figure parse = FigureOf(all, [](const Run &r) { return r.parse; });
-    const Figure read = FigureOf(all, [](const Run &r) { return r.readers; });
+    const Figure parse = FigureOf(all, [](const ReadersRun &r) { return r.parse; });
+    const Figure read = FigureOf(all, [](const ReadersRun &r) { return r.readers; });
     Report(n + QStringLiteral(".bare_parse"), parse);
 #if TW_BENCH_PAGE_TREE
-    const Figure tree = FigureOf(all, [](const Run &r) { return r.tree; });
+    const Figure tree = FigureOf(all, [](const ReadersRun &r) { return r.tree; });
     Report(n + QStringLiteral(".page_tree"), tree);
     const QString over = n + QStringLiteral(".readers_over_tree");
 #else
@@ -519,7 +519,7 @@ void Measure(const QString &set, const QList<Page> &pages, int runs, bool list)
     Report(over, read);
     for (const auto &[group, ms] : all.front().groups)
         Report(over + u'.' + QString::fromStdString(group),
-               FigureOf(all, [g = group](const Run &r) { return r.groups.at(g); }));
+               FigureOf(all, [g = group](const ReadersRun &r) { return r.groups.at(g); }));
     bench::report(n + QStringLiteral(".ratio_readers_to_parse"), read.median / parse.median,
                   QStringLiteral("x (target <= 2 over the tree; best over best %1)")
                       .arg(read.best / parse.best, 0, 'f', 3));

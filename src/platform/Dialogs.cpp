@@ -11,16 +11,16 @@
 #include <QQueue>
 
 namespace {
-struct State {
+struct BoxScript {
     bool scripted = false;
     QQueue<int> answers;
     QQueue<QString> inputs;
     QList<Dialogs::Shown> log;
     std::function<void(const Dialogs::Shown &)> onShow;
 };
-State &st()
+BoxScript &boxScript()
 {
-    static State s;
+    static BoxScript s;
     return s;
 }
 
@@ -111,12 +111,12 @@ void HoldTitle(QDialog &box, const QString &title)
 int MsgBox(const QString &text, int flags, const QString &title)
 {
     const QString caption = Caption(title);
-    if (st().scripted) {
+    if (boxScript().scripted) {
         Shown s{false, text, caption, flags, {}};
-        st().log.append(s);
-        if (st().onShow)
-            st().onShow(s);
-        return st().answers.isEmpty() ? defaultButton(flags) : st().answers.dequeue();
+        boxScript().log.append(s);
+        if (boxScript().onShow)
+            boxScript().onShow(s);
+        return boxScript().answers.isEmpty() ? defaultButton(flags) : boxScript().answers.dequeue();
     }
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
@@ -151,12 +151,12 @@ int MsgBox(const QString &text, int flags, const QString &title)
 QString InputBox(const QString &prompt, const QString &title, const QString &defaultText)
 {
     const QString caption = Caption(title);
-    if (st().scripted) {
+    if (boxScript().scripted) {
         Shown s{true, prompt, caption, 0, defaultText};
-        st().log.append(s);
-        if (st().onShow)
-            st().onShow(s);
-        return st().inputs.isEmpty() ? defaultText : st().inputs.dequeue();
+        boxScript().log.append(s);
+        if (boxScript().onShow)
+            boxScript().onShow(s);
+        return boxScript().inputs.isEmpty() ? defaultText : boxScript().inputs.dequeue();
     }
     QInputDialog box(QApplication::activeWindow());
     box.setWindowTitle(caption);
@@ -169,18 +169,18 @@ QString InputBox(const QString &prompt, const QString &title, const QString &def
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
-void SetScripted(bool on) { st().scripted = on; }
-bool Scripted() { return st().scripted; }
-void QueueAnswer(int result) { st().answers.enqueue(result); }
-void QueueInput(const QString &text) { st().inputs.enqueue(text); }
-QList<Shown> &Log() { return st().log; }
-void SetOnShow(std::function<void(const Shown &)> hook) { st().onShow = std::move(hook); }
+void SetScripted(bool on) { boxScript().scripted = on; }
+bool Scripted() { return boxScript().scripted; }
+void QueueAnswer(int result) { boxScript().answers.enqueue(result); }
+void QueueInput(const QString &text) { boxScript().inputs.enqueue(text); }
+QList<Shown> &Log() { return boxScript().log; }
+void SetOnShow(std::function<void(const Shown &)> hook) { boxScript().onShow = std::move(hook); }
 void Reset()
 {
-    st().answers.clear();
-    st().inputs.clear();
-    st().log.clear();
-    st().onShow = nullptr;
+    boxScript().answers.clear();
+    boxScript().inputs.clear();
+    boxScript().log.clear();
+    boxScript().onShow = nullptr;
 }
 
 } // namespace Dialogs

@@ -3,15 +3,15 @@
 #include <QNetworkInformation>
 
 namespace {
-struct State {
+struct RasState {
     bool scripted = false;
     int16_t active = 0;
     int dials = 0;
     QString last;
 };
-State &st()
+RasState &rasState()
 {
-    static State s;
+    static RasState s;
     return s;
 }
 } // namespace
@@ -20,8 +20,8 @@ namespace Ras {
 
 int16_t ActiveConnections()
 {
-    if (st().scripted)
-        return st().active;
+    if (rasState().scripted)
+        return rasState().active;
     static const bool loaded = QNetworkInformation::loadDefaultBackend();
     const QNetworkInformation *ni = loaded ? QNetworkInformation::instance() : nullptr;
     // Without a backend we cannot tell: treat the line as up rather than
@@ -33,27 +33,27 @@ int16_t ActiveConnections()
 
 void Dial(const QString &entry)
 {
-    ++st().dials;
-    st().last = entry;
+    ++rasState().dials;
+    rasState().last = entry;
 }
 
 bool HangUp()
 {
-    return st().scripted && st().active > 0 ? (st().active = 0, true) : false;
+    return rasState().scripted && rasState().active > 0 ? (rasState().active = 0, true) : false;
 }
 
 void SetScripted(bool on, int16_t active)
 {
-    st().scripted = on;
-    st().active = active;
+    rasState().scripted = on;
+    rasState().active = active;
 }
-void SetActive(int16_t active) { st().active = active; }
-int DialCount() { return st().dials; }
-QString LastDialed() { return st().last; }
+void SetActive(int16_t active) { rasState().active = active; }
+int DialCount() { return rasState().dials; }
+QString LastDialed() { return rasState().last; }
 void Reset()
 {
-    st().dials = 0;
-    st().last.clear();
+    rasState().dials = 0;
+    rasState().last.clear();
 }
 
 } // namespace Ras

@@ -3,14 +3,14 @@
 #include <QFileDialog>
 
 namespace {
-struct State {
+struct DialogScript {
     bool scripted = false;
     QStringList answers;
     QList<SaveDialog::Request> shown;
 };
-State &st()
+DialogScript &dialogScript()
 {
-    static State s;
+    static DialogScript s;
     return s;
 }
 } // namespace
@@ -19,9 +19,9 @@ namespace SaveDialog {
 
 Answer Show(const Request &request)
 {
-    if (st().scripted) {
-        st().shown.append(request);
-        const QString path = st().answers.isEmpty() ? QString() : st().answers.takeFirst();
+    if (dialogScript().scripted) {
+        dialogScript().shown.append(request);
+        const QString path = dialogScript().answers.isEmpty() ? QString() : dialogScript().answers.takeFirst();
         return {!path.isEmpty(), path};
     }
     QFileDialog dialog(nullptr, request.title, request.initialFolder);
@@ -38,13 +38,13 @@ Answer Show(const Request &request)
     return {true, dialog.selectedFiles().first()};
 }
 
-void SetScripted(bool on) { st().scripted = on; }
-void QueueAnswer(const QString &path) { st().answers.append(path); }
-QList<Request> &Shown() { return st().shown; }
+void SetScripted(bool on) { dialogScript().scripted = on; }
+void QueueAnswer(const QString &path) { dialogScript().answers.append(path); }
+QList<Request> &Shown() { return dialogScript().shown; }
 void Reset()
 {
-    st().answers.clear();
-    st().shown.clear();
+    dialogScript().answers.clear();
+    dialogScript().shown.clear();
 }
 
 } // namespace SaveDialog

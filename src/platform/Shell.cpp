@@ -12,7 +12,7 @@
 #include <memory>
 
 namespace {
-struct State {
+struct OpenerState {
     bool recording = false;
     bool failing = false;
     QStringList opened;
@@ -22,9 +22,9 @@ struct State {
 };
 // Never destroyed: an opener still running when the program ends is left
 // alone (a QProcess would kill it on deletion) and stays reachable.
-State &st()
+OpenerState &openers()
 {
-    static State *s = new State;
+    static OpenerState *s = new OpenerState;
     return *s;
 }
 
@@ -79,14 +79,14 @@ void Tell(const QString &message)
         qApp,
         [message] {
             Dialogs::MsgBox(message, Dialogs::vbExclamation);
-            --st().watching;
+            --openers().watching;
         },
         Qt::QueuedConnection);
 }
 
 void Drop(QProcess *opener)
 {
-    st().running.removeOne(opener);
+    openers().running.removeOne(opener);
     opener->deleteLater();
 }
 
@@ -94,13 +94,13 @@ void Drop(QProcess *opener)
 // of start failure, exit and bound decides, and only it.
 void Hand(const QString &address, const QString &message)
 {
-    ++st().watching;
+    ++openers().watching;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (program.isEmpty()) {
         Tell(message);
         return;
     }
-    auto *opener = new QProcess; // no parent: see st()
+    auto *opener = new QProcess; // no parent: see openers()
     opener->setProgram(program);
     opener->setArguments({Argument(address)});
     opener->setStandardInputFile(QProcess::nullDevice());
@@ -114,7 +114,7 @@ void Hand(const QString &address, const QString &message)
         *settled = true;
         bound->stop();
         if (opened)
-            --st().watching;
+            --openers().watching;
         else
             Tell(message);
     };
@@ -130,8 +130,8 @@ void Hand(const QString &address, const QString &message)
         settle(status == QProcess::NormalExit && code == 0);
         Drop(opener);
     });
-    st().running.append(opener);
-    bound->start(st().bound);
+    openers().running.append(opener);
+    bound->start(openers().bound);
     opener->start();
 }
 
@@ -144,26 +144,26 @@ void Open(const QString &address, const QString &failure)
     const QString handed = MailFieldsOnly(address);
     const QString message =
         failure.isEmpty() ? QStringLiteral("The address could not be opened:\r\n") + Named(handed) : failure;
-    if (!st().recording) {
+    if (!openers().recording) {
         Hand(handed, message);
         return;
     }
-    st().opened.append(handed);
-    if (st().failing)
+    openers().opened.append(handed);
+    if (openers().failing)
         Dialogs::MsgBox(message, Dialogs::vbExclamation);
 }
 
-void SetRecording(bool on) { st().recording = on; }
-void SetFailing(bool on) { st().failing = on; }
-QStringList &Opened() { return st().opened; }
+void SetRecording(bool on) { openers().recording = on; }
+void SetFailing(bool on) { openers().failing = on; }
+QStringList &Opened() { return openers().opened; }
 void Reset()
 {
-    st().opened.clear();
-    st().failing = false;
-    st().bound = OpenerBoundMs;
+    openers().opened.clear();
+    openers().failing = false;
+    openers().bound = OpenerBoundMs;
 }
-void SetBound(int ms) { st().bound = ms; }
-int Watching() { return st().watching; }
-int Running() { return int(st().running.size()); }
+void SetBound(int ms) { openers().bound = ms; }
+int Watching() { return openers().watching; }
+int Running() { return int(openers().running.size()); }
 
 } // namespace Shell

@@ -14,7 +14,7 @@ constexpr char16_t kHigh[32] = {
 };
 
 // The character's byte in the code page, or nothing.
-std::optional<char> Byte(char16_t c)
+std::optional<char> CodePageByte(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
@@ -47,7 +47,7 @@ std::optional<QByteArray> Cp1252(QStringView text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const std::optional<char> b = Byte(text[i].unicode());
+        const std::optional<char> b = CodePageByte(text[i].unicode());
         if (!b)
             return std::nullopt;
         out[i] = *b;
@@ -59,7 +59,7 @@ QByteArray ToCp1252(QStringView text)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = Byte(text[i].unicode()).value_or('?');
+        out[i] = CodePageByte(text[i].unicode()).value_or('?');
     return out;
 }
 
@@ -73,7 +73,7 @@ QByteArray ToCp1252Html(QStringView text)
             out += "&lt;";
         else if (c == '>')
             out += "&gt;";
-        else if (const std::optional<char> b = c <= 0xFFFF ? Byte(char16_t(c)) : std::nullopt)
+        else if (const std::optional<char> b = c <= 0xFFFF ? CodePageByte(char16_t(c)) : std::nullopt)
             out += *b;
         else
             out += "&#" + QByteArray::number(uint(c)) + ';';

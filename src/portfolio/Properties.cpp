@@ -30,7 +30,7 @@
 
 namespace {
 
-QLabel *Label(QWidget *parent, const QString &name, const QString &text = QString())
+QLabel *DataLabel(QWidget *parent, const QString &name, const QString &text = QString())
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -57,8 +57,8 @@ Properties::Properties(QWidget *owner) : QDialog(owner), Symbol(CurrentSymbol)
     auto *data = new QGroupBox(QStringLiteral("Current Data"), this);
     data->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(data);
-    grid->addWidget(Label(data, QStringLiteral("Label1"), QStringLiteral("Name:")), 0, 0);
-    lblName = Label(data, QStringLiteral("lblName"));
+    grid->addWidget(DataLabel(data, QStringLiteral("Label1"), QStringLiteral("Name:")), 0, 0);
+    lblName = DataLabel(data, QStringLiteral("lblName"));
     grid->addWidget(lblName, 0, 1, 1, 3);
 
     static const char *captions[18] = {"Last Sale:", "Change:", "% Change:", "Volume:", "Today's High:",
@@ -70,8 +70,8 @@ Properties::Properties(QWidget *owner) : QDialog(owner), Symbol(CurrentSymbol)
     for (int i = 0; i < 18; ++i) {
         const int row = 1 + i % 9;
         const int col = i < 9 ? 0 : 2;
-        grid->addWidget(Label(data, Indexed("lblCaption", i), QString::fromLatin1(captions[i])), row, col);
-        lblData[i] = Label(data, Indexed("lblData", i));
+        grid->addWidget(DataLabel(data, Indexed("lblCaption", i), QString::fromLatin1(captions[i])), row, col);
+        lblData[i] = DataLabel(data, Indexed("lblData", i));
         lblData[i]->setMinimumWidth(90);
         if (i != 2) {
             grid->addWidget(lblData[i], row, col + 1);
@@ -79,14 +79,14 @@ Properties::Properties(QWidget *owner) : QDialog(owner), Symbol(CurrentSymbol)
         }
         auto *cell = new QHBoxLayout;
         cell->addWidget(lblData[i]);
-        pic1 = Label(data, QStringLiteral("pic1"));
+        pic1 = DataLabel(data, QStringLiteral("pic1"));
         pic1->setFixedSize(11, 13);
         cell->addWidget(pic1);
         cell->addStretch(1);
         grid->addLayout(cell, row, col + 1);
     }
-    grid->addWidget(Label(data, QStringLiteral("Label2"), QStringLiteral("Last Update:")), 10, 0);
-    lblTime = Label(data, QStringLiteral("lblTime"));
+    grid->addWidget(DataLabel(data, QStringLiteral("Label2"), QStringLiteral("Last Update:")), 10, 0);
+    lblTime = DataLabel(data, QStringLiteral("lblTime"));
     grid->addWidget(lblTime, 10, 1, 1, 3);
 
     auto *target = new QGroupBox(QStringLiteral("Enter Target Prices:"), this);
@@ -94,7 +94,7 @@ Properties::Properties(QWidget *owner) : QDialog(owner), Symbol(CurrentSymbol)
     auto *row = new QGridLayout(target);
     static const char *tips[2] = {"Enter Low Price Alert", "Enter High Price Alert"};
     for (int i = 0; i < 2; ++i) {
-        row->addWidget(Label(target, Indexed("lblTarget", i), QString::fromLatin1(kTargetNames[i])), 0, 2 * i);
+        row->addWidget(DataLabel(target, Indexed("lblTarget", i), QString::fromLatin1(kTargetNames[i])), 0, 2 * i);
         txtTarget[i] = new QLineEdit(target);
         txtTarget[i]->setObjectName(Indexed("txtTarget", i));
         txtTarget[i]->setToolTip(QString::fromLatin1(tips[i]));

@@ -37,8 +37,8 @@ frmEmail *g_email = nullptr;
 
 // RFC 5321 allows a server minutes per step; a user waiting at a window is
 // given less, and a silent server still lets the window go on.
-constexpr int kDefaultReplyTimeoutMs = 50000;
-int g_replyTimeoutMs = kDefaultReplyTimeoutMs;
+constexpr int kDefaultMailReplyTimeoutMs = 50000;
+int g_mailReplyTimeoutMs = kDefaultMailReplyTimeoutMs;
 // A large body on a slow modem takes minutes; a peer that takes it a byte
 // at a time for longer holds nobody.
 constexpr int kDefaultSendLimitMs = 600000;
@@ -164,7 +164,7 @@ void frmEmail::Form_Load()
     Vb::Skip([this] { txtFromEmail->setText(Settings::Get(QStringLiteral("Email")).ToText()); });
 }
 
-void frmEmail::SetReplyTimeoutMs(int ms) { g_replyTimeoutMs = ms > 0 ? ms : kDefaultReplyTimeoutMs; }
+void frmEmail::SetReplyTimeoutMs(int ms) { g_mailReplyTimeoutMs = ms > 0 ? ms : kDefaultMailReplyTimeoutMs; }
 void frmEmail::SetSendLimitMs(int ms) { g_sendLimitMs = ms > 0 ? ms : kDefaultSendLimitMs; }
 
 QString frmEmail::CannedSender()
@@ -226,7 +226,7 @@ frmEmail::Wait frmEmail::Fault() const
 frmEmail::Wait frmEmail::WaitForReply(const QByteArray &code)
 {
     const QPointer<frmEmail> self(this);
-    WaitUntil([&] { return !self || Answered(); }, g_replyTimeoutMs);
+    WaitUntil([&] { return !self || Answered(); }, g_mailReplyTimeoutMs);
     if (!self)
         return Wait::Gone;
     if (aborted_ || replies_.Overflowed() || !replies_.HasReply())
@@ -247,7 +247,7 @@ frmEmail::Wait frmEmail::WaitForSent()
     // tick has the wait look.
     QTimer look;
     look.start(50);
-    WaitUntil([&] { return !self || Answered() || Winsock1->BytesToSend() == 0; }, g_replyTimeoutMs,
+    WaitUntil([&] { return !self || Answered() || Winsock1->BytesToSend() == 0; }, g_mailReplyTimeoutMs,
               [&] { return overLimit; }, [&] { return self ? Winsock1->BytesToSend() : 0; });
     if (!self)
         return Wait::Gone;

@@ -19,8 +19,8 @@
 namespace {
 frmUpgrade *g_upgrade = nullptr;
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+const QColor kNavRed(255, 0, 0);
+const QColor kNavBlue(0, 0, 255);
 const QString kSite = QStringLiteral("MakerWebHost");
 
 const char *const kLinks[frmUpgrade::LinkCount] = {"Start Download", "Get More Information",
@@ -64,7 +64,7 @@ frmUpgrade::frmUpgrade(QWidget *parent) : QWidget(parent, Qt::Window | Qt::Frame
         lblNav[i]->setFont(link);
         lblNav[i]->setCursor(Qt::PointingHandCursor);
         lblNav[i]->setMouseTracking(true);
-        VbColor::SetForeColor(lblNav[i], kBlue);
+        VbColor::SetForeColor(lblNav[i], kNavBlue);
         lblNav[i]->installEventFilter(this);
         row->addWidget(lblNav[i]);
     }
@@ -127,17 +127,17 @@ void frmUpgrade::mouseMoveEvent(QMouseEvent *event)
 
 void frmUpgrade::lblNav_MouseMove(int index)
 {
-    if (VbColor::ForeColor(lblNav[index]) == kRed)
+    if (VbColor::ForeColor(lblNav[index]) == kNavRed)
         return;
     for (QLabel *l : lblNav)
-        VbColor::SetForeColor(l, kBlue);
-    VbColor::SetForeColor(lblNav[index], kRed);
+        VbColor::SetForeColor(l, kNavBlue);
+    VbColor::SetForeColor(lblNav[index], kNavRed);
 }
 
 void frmUpgrade::Form_MouseMove()
 {
     for (QLabel *l : lblNav)
-        VbColor::SetForeColor(l, kBlue);
+        VbColor::SetForeColor(l, kNavBlue);
 }
 
 void frmUpgrade::lblNav_Click(int index)

@@ -90,7 +90,7 @@ int StatementTable(const PageTree &p, const char *name)
 }
 
 // Title row 1, put in as the first statement line comes.
-void Title(SheetTable &t, const char *title)
+void StatementTitle(SheetTable &t, const char *title)
 {
     t.SetText(1, 0, title);
     t.SetRowHeight(1, 1);
@@ -123,7 +123,7 @@ void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
         [&](const QByteArray &) {
             if (w.j < Cols && w.r == 1) {
                 w.r = 2;
-                Title(t, "Annual Income Statement");
+                StatementTitle(t, "Annual Income Statement");
                 t.Look(1, 0).backColor = White;
             }
         },
@@ -168,7 +168,7 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
         [&](const QByteArray &text) {
             if (w.r == 1) {
                 w.r = 2;
-                Title(t, "Annual Balance Sheet");
+                StatementTitle(t, "Annual Balance Sheet");
             }
             // A section heading closes its grid row after the cell that follows it.
             if (CellText::FindLabel(text, BalanceHeadings()) >= 0)

@@ -111,7 +111,7 @@ const std::vector<int> kRight[4] = {Range({{15, 19}}), Range({{10, 14}, {88, 88}
                                     Range({{76, 82}})};
 
 const QColor kBlack(0, 0, 0);
-const QColor kBlue(0, 0, 255);
+const QColor kItemBlue(0, 0, 255);
 
 } // namespace
 
@@ -246,11 +246,11 @@ void Options::lblExc_Click(int index)
 
 void Options::chkUpdate_MouseMove(int index)
 {
-    if (VbColor::ForeColor(chkUpdate[index]) == kBlue)
+    if (VbColor::ForeColor(chkUpdate[index]) == kItemBlue)
         return;
     for (QCheckBox *box : chkUpdate)
         SetForeColor(box, kBlack);
-    SetForeColor(chkUpdate[index], kBlue);
+    SetForeColor(chkUpdate[index], kItemBlue);
 }
 
 void Options::frm_MouseMove()

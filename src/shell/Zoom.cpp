@@ -28,7 +28,7 @@
 
 namespace {
 
-std::function<void(QMenu *)> &PopupHook()
+std::function<void(QMenu *)> &ZoomPopupHook()
 {
     static std::function<void(QMenu *)> hook;
     return hook;
@@ -83,7 +83,7 @@ const QList<double> *WidthsOf(const QString &view)
 
 } // namespace
 
-void Zoom::SetPopupHook(std::function<void(QMenu *)> hook) { PopupHook() = std::move(hook); }
+void Zoom::SetPopupHook(std::function<void(QMenu *)> hook) { ZoomPopupHook() = std::move(hook); }
 
 Zoom::Zoom(QWidget *owner) : QWidget(owner, Qt::Window)
 {
@@ -344,10 +344,10 @@ void Zoom::Panel1_Click(int index)
 
 void Zoom::Popup(QMenu *menu, double x, double y)
 {
-    if (PopupHook()) {
+    if (ZoomPopupHook()) {
         if (menu == mnuExport)
             mnuExport_Click(); // as the menu's opening does
-        PopupHook()(menu);
+        ZoomPopupHook()(menu);
         return;
     }
     menu->popup(mapToGlobal(QPoint(Twips::ToPixels(x), Twips::ToPixels(y))));

@@ -81,7 +81,7 @@ QList<QByteArray> Except(const QList<QByteArray> &changes)
 
 // Symbols whose sample pages between them show every kind of figure: a
 // rise, a fall, no change, no dividend, no earnings.
-const QList<QByteArray> kSymbols{"IBM", "MSFT", "ZETA", "GE", "T"};
+const QList<QByteArray> kQuoteSymbols{"IBM", "MSFT", "ZETA", "GE", "T"};
 
 // A page changed by a rewrite, or the error that kept it from being made.
 struct View {
@@ -90,7 +90,7 @@ struct View {
 };
 
 // Every rewrite a browser shows alike.
-QList<View> Rewrites()
+QList<View> QuoteViews()
 {
     QList<View> out;
     for (const auto *list : {&PageRewrites::Markup(), &PageRewrites::Spellings(), &PageRewrites::Parsed(),
@@ -170,7 +170,7 @@ QList<View> RecommendationSpellings()
 QList<View> PlainAndTidy()
 {
     QList<View> out{{"plain", [](const QByteArray &page, QString &) { return std::optional<QByteArray>(page); }}};
-    for (const View &v : Rewrites())
+    for (const View &v : QuoteViews())
         if (v.name == "tidy -q -asxhtml")
             out.append(v);
     return out;
@@ -206,7 +206,7 @@ private Q_SLOTS:
     {
         site = std::make_unique<SampleSite>();
         QVERIFY(site->port() != 0);
-        for (const QByteArray &s : kSymbols) {
+        for (const QByteArray &s : kQuoteSymbols) {
             quotePages[s] = SampleSite::Body(site->get("/q?s=" + s + "&d=t"));
             reportPages[s] = SampleSite::Body(site->get("/cgi-bin/ShowFreeCompRep?" + s));
             QVERIFY(quotePages[s].contains("Last Trade"));
@@ -399,7 +399,7 @@ private Q_SLOTS:
     // The sample site's quote page in every view a browser shows alike, and
     // in the spellings of its marks the reader missed, gives the record of
     // the plain page: every field the page fills.
-    void views_data() { AddViewRows(Rewrites() + QuoteSpellings(), quotePages); }
+    void views_data() { AddViewRows(QuoteViews() + QuoteSpellings(), quotePages); }
     void views()
     {
         QFETCH(QByteArray, plain);
@@ -426,7 +426,7 @@ private Q_SLOTS:
 
     // The analysts' report in every view and in the spellings of its blue
     // gives the plain page's figure.
-    void recommendationViews_data() { AddViewRows(Rewrites() + RecommendationSpellings(), reportPages); }
+    void recommendationViews_data() { AddViewRows(QuoteViews() + RecommendationSpellings(), reportPages); }
     void recommendationViews()
     {
         QFETCH(QByteArray, plain);

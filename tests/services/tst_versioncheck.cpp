@@ -38,7 +38,7 @@ const QByteArray kNewVersion = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\
 // What an earlier check left: it holds the marker, and must never decide.
 const QByteArray kOlderFile = "HTTP/1.0 200 OK\r\n\r\nNew version Available\r\n";
 
-QPoint Middle(const QWidget *w) { return w->rect().center(); }
+QPoint Centre(const QWidget *w) { return w->rect().center(); }
 } // namespace
 
 class tst_versioncheck : public QObject {
@@ -59,7 +59,7 @@ class tst_versioncheck : public QObject {
         return QTest::qWaitForWindowExposed(w) ? w : nullptr;
     }
 
-    static void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, Middle(w)); }
+    static void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, Centre(w)); }
 
     // Runs a check that finds the marker; the new-version window it opens.
     frmUpgrade *UpgradeWindow()
@@ -412,9 +412,9 @@ private Q_SLOTS:
             return c;
         };
         QCOMPARE(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kBlue}));
-        QTest::mouseMove(u->lblNav[1], Middle(u->lblNav[1]));
+        QTest::mouseMove(u->lblNav[1], Centre(u->lblNav[1]));
         QTRY_COMPARE(colours(), (QList<QColor>{kBlue, kRed, kBlue, kBlue}));
-        QTest::mouseMove(u->lblNav[3], Middle(u->lblNav[3]));
+        QTest::mouseMove(u->lblNav[3], Centre(u->lblNav[3]));
         QTRY_COMPARE(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kRed}));
         QTest::mouseMove(u, QPoint(u->width() - 3, 3));
         QTRY_COMPARE(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kBlue}));

@@ -30,6 +30,10 @@ private:
 // "12.34" for 1234, "-0.05" for -5.
 QByteArray Hundredths(int value);
 
+// The months as the made-up dates spell them.
+inline constexpr const char *kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
 // Pieces of the made-up pages (PagesUpdate.cpp): a company name and a
 // ticker fixed per seed, signed and grouped figures, a table row, a comment
 // that keeps a short page above its job's minimum, a whole page.

@@ -51,8 +51,6 @@ QByteArray SymbolOf(const Request &r, const QByteArray &key, bool backQuote = fa
     return IsSymbol(s) ? s : QByteArray();
 }
 
-const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 QByteArray Date(SymbolData &d, int year)
 {
     return QByteArray(kMonths[d.Between(0, 11)]) + ' ' + QByteArray::number(d.Between(1, 28)) + ' '

@@ -97,8 +97,6 @@ QByteArray SymbolOf(const QByteArray &text)
     return IsSymbol(s) ? s : QByteArray();
 }
 
-const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 QByteArray Day(SymbolData &d)
 {
     return QByteArray("2024-") + QByteArray::number(d.Between(1, 12)).rightJustified(2, '0') + '-'
