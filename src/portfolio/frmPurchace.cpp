@@ -9,7 +9,6 @@
 #include "platform/RunOnce.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
-#include "portfolio/PortfolioGrids.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -219,9 +218,9 @@ void frmPurchace::FillStored(const TransactionRecord &t)
     storedSale_ = limit.has_value();
     if (limit)
         LotShares = *limit;
-    Vb::FillBox(txtComm, QString::fromLatin1(PortfolioGrids::Format2(t.Commission)));
-    // The price as stored, not rounded to cents.
-    Vb::FillBox(txtPrice, QString::fromLatin1(PortfolioGrids::ExactText(t.Price)));
+    // The price and commission as stored, not rounded to cents.
+    Vb::FillBox(txtComm, Vb::SingleToBoxString(t.Commission));
+    Vb::FillBox(txtPrice, Vb::SingleToBoxString(t.Price));
     Vb::FillBox(txtDate, Text::FromCp1252(t.Date));
     Vb::FillBox(txtShares, QString::number(t.Shares));
 }

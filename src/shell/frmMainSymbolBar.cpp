@@ -355,8 +355,8 @@ void frmMain::img_DblClick(int)
     for (int i = 0; i < 18; ++i)
         w->lblData[i]->setText(data[i]);
     w->lblTime->setText(Text::FromCp1252(st.LastUpdate));
-    Vb::FillBox(w->txtTarget[0], Vb::SingleToString(st.LowAlert));
-    Vb::FillBox(w->txtTarget[1], Vb::SingleToString(st.HighAlert));
+    Vb::FillBox(w->txtTarget[0], Vb::SingleToBoxString(st.LowAlert));
+    Vb::FillBox(w->txtTarget[1], Vb::SingleToBoxString(st.HighAlert));
 
     w->ensurePolished();
     Geometry::Move(w, Geometry::Width(this) / 2 - Geometry::Width(w) / 2, Geometry::Top(NewsTicker1) + 700,

@@ -4,9 +4,11 @@
 // desktop reads as the program does, or not at all, is taken as the program
 // reads it (the US form) or refused as on any desktop; one the desktop
 // reads as another number is refused naming the box and both readings, and
-// nothing is stored or sent. (The headline dialog's date boxes hold two
-// characters, too few for these texts; the technical graph's boxes send any
-// other text as typed, tst_techgraph.)
+// nothing is stored or sent. A box filled from a stored number shows a form
+// that reads back as that number, so OK with nothing typed stores nothing
+// new. (The headline dialog's date boxes hold two characters, too few for
+// these texts; the technical graph's boxes send any other text as typed,
+// tst_techgraph.)
 #include "../portfolio/PortfolioFixture.h"
 #include "common/DesktopLocale.h"
 #include "common/TestRegistry.h"
@@ -132,6 +134,17 @@ struct NumberBox {
     std::function<std::optional<double>(double)> holds;
     QString refusal; // "title: text"
     bool okWaits = false; // OK stays disabled until the box holds a number
+};
+
+// A box filled from a stored number: the value stored, the box on show,
+// OK, and the value stored afterwards.
+struct FilledBox {
+    QString name;
+    std::function<void(float)> store;
+    std::function<QLineEdit *()> open;
+    std::function<void()> ok;
+    std::function<float()> stored;
+    bool rewritesFile = true; // OK writes the stored value back (a sale adds a record instead)
 };
 
 } // namespace
@@ -323,6 +336,85 @@ class tst_typednumbers : public QObject {
         return boxes;
     }
 
+    QList<FilledBox> FilledBoxes()
+    {
+        QList<FilledBox> boxes;
+        for (int i = 0; i < 2; ++i) {
+            const QString name = i == 0 ? QStringLiteral("Low") : QStringLiteral("High");
+            const auto store = [this, i](float v) {
+                Stock::StockTable t{};
+                t[0].Symbol = "ACME";
+                t[0].Name = "ACME Corp";
+                t[0].LastSale = "12";
+                (i == 0 ? t[0].LowAlert : t[0].HighAlert) = v;
+                QVERIFY(Stock::SaveStocks(0, t));
+                f.main->mnuSet_Click(0);
+            };
+            const auto stored = [i] { return i == 0 ? SavedStock().LowAlert : SavedStock().HighAlert; };
+            boxes << FilledBox{QStringLiteral("set editor, ") + name, store,
+                               [this, i] {
+                                   StkSet *w = SetEditor();
+                                   return w ? w->txtAlert[i] : nullptr;
+                               },
+                               [] {
+                                   QPointer<StkSet> w = StkSet::Loaded();
+                                   Click(w->cmdOK);
+                                   QTRY_VERIFY(!w || !w->isVisible());
+                               },
+                               stored};
+            boxes << FilledBox{QStringLiteral("stock details, ") + name, store,
+                               [this, i] {
+                                   Properties *w = Details();
+                                   return w ? w->txtTarget[i] : nullptr;
+                               },
+                               [this] {
+                                   QPointer<Properties> w = Details();
+                                   Click(w->cmdOK);
+                                   QTRY_VERIFY(!w || !w->isVisible());
+                               },
+                               stored};
+        }
+        // Edit Transaction on the purchase's row of the log.
+        const auto edit = [this](QLineEdit *frmPurchace::*box, const QString &name, float TransactionRecord::*field) {
+            return FilledBox{QStringLiteral("Edit Transaction, ") + name,
+                             [this, field](float v) {
+                                 tw::test::Lot lot{"ACME", "Buy", 100, 10, 5, 1};
+                                 PortfolioFixture::WritePortfolio({{1, lot}});
+                                 Portfolio[1].*field = v;
+                                 QVERIFY(Stock::SavePortfolio());
+                             },
+                             [this, box] {
+                                 f.modals.clear();
+                                 f.main->FG_PortfolioLog();
+                                 f.GridCommand(2, 0, 8);
+                                 frmPurchace *d = f.Modal<frmPurchace>();
+                                 return d ? d->*box : nullptr;
+                             },
+                             [this] { f.Ok(f.Modal<frmPurchace>()); },
+                             [field] { return PortfolioFixture::Saved()[1].*field; }};
+        };
+        boxes << edit(&frmPurchace::txtPrice, QStringLiteral("price"), &TransactionRecord::Price);
+        boxes << edit(&frmPurchace::txtComm, QStringLiteral("commission"), &TransactionRecord::Commission);
+        // Sell Share on the lot's holdings row: the sale's commission box
+        // holds the lot's.
+        boxes << FilledBox{QStringLiteral("Sell Share, commission"),
+                           [](float v) {
+                               tw::test::Lot lot{"ACME", "Buy", 100, 10, v, 1};
+                               PortfolioFixture::WritePortfolio({{1, lot}});
+                           },
+                           [this] {
+                               f.modals.clear();
+                               f.main->FG_Portfolio_All();
+                               f.GridCommand(2, 0, 6);
+                               frmPurchace *d = f.Modal<frmPurchace>();
+                               return d ? d->txtComm : nullptr;
+                           },
+                           [this] { f.Ok(f.Modal<frmPurchace>()); },
+                           [] { return PortfolioFixture::Saved()[2].Commission; },
+                           false};
+        return boxes;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -399,6 +491,48 @@ private Q_SLOTS:
         }
     }
 
+    // The box shows the stored number in a form that reads back as it; OK
+    // with nothing typed, five times, leaves the file as it was.
+    void filledNumber_data()
+    {
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("shown");
+        const struct {
+            float value;
+            const char *shown;
+        } values[] = {{1234.5677f, "1234.5677"}, {12345678.0f, "12345678"}, {0.12345678f, "0.12345678"}};
+        const QList<FilledBox> boxes = FilledBoxes();
+        for (const char *desktop : {"C", "de_DE.UTF-8"})
+            for (int i = 0; i < boxes.size(); ++i)
+                for (const auto &v : values)
+                    QTest::addRow("%s, %s, %s", desktop, qPrintable(boxes[i].name), v.shown)
+                        << QByteArray(desktop) << i << v.value << QString::fromLatin1(v.shown);
+    }
+    void filledNumber()
+    {
+        QFETCH(QByteArray, desktop);
+        QFETCH(int, box);
+        QFETCH(float, value);
+        QFETCH(QString, shown);
+        TW_DESKTOP_LOCALE(locale, desktop.constData());
+        const FilledBox b = FilledBoxes().value(box);
+        b.store(value);
+        const QList<QByteArray> before = Files();
+        for (int time = 1; time <= (b.rewritesFile ? 5 : 1); ++time) {
+            QLineEdit *edit = b.open();
+            QVERIFY(edit && edit->isVisible());
+            QCOMPARE(edit->text(), shown);
+            Dialogs::Log().clear();
+            b.ok();
+            QCOMPARE(Said(), QStringList());
+            QCOMPARE(b.stored(), value);
+            if (b.rewritesFile)
+                QVERIFY2(Files() == before, qPrintable(QStringLiteral("OK %1 changed a file").arg(time)));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 };
 
 TW_TEST(tst_typednumbers)
