@@ -77,8 +77,9 @@ if ! cmp -s "$rewriters/package-lock.json" "$rewriters/node_modules/.installed-l
   cp "$rewriters/package-lock.json" "$rewriters/node_modules/.installed-lock.json"
 fi
 # The suite runs again on a Turkish desktop, and cases switch to German,
-# French, Turkish and Japanese ones: their locales are made here.
-for l in de_DE fr_FR tr_TR ja_JP; do
+# Swiss, French, Swedish, Turkish, Japanese, Egyptian and Persian ones:
+# their locales are made here.
+for l in de_DE de_CH fr_FR sv_SE tr_TR ja_JP ar_EG fa_IR; do
   locale -a 2>/dev/null | grep -qix "$l.utf8" || $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
 done
 # The news and front tests start leafnode, nginx and lighttpd themselves,

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 #include <limits>
@@ -43,16 +45,30 @@ namespace {
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The number the desktop's own rules read in a typed text, where its
-// decimal mark is the comma and the text holds one.
+// The marks a keyboard types for a desktop's digit-group mark: a blank or
+// a no-break space for the narrow one (French, Swedish), an apostrophe for
+// the typographic one (Swiss).
+constexpr char16_t kBlanks[] = u" \u00a0\u202f";
+constexpr char16_t kApostrophes[] = u"'\u2019";
+
+// The number the desktop's own rules read in a typed text, whatever marks
+// it holds: the desktop's digits, decimal sign and digit-group mark, that
+// mark also as a keyboard types it. None where the desktop reads none.
 std::optional<double> DesktopReading(const QString &text)
 {
     const QLocale desktop;
-    if (desktop.decimalPoint() != QLatin1String(",") || !text.contains(u','))
-        return std::nullopt;
+    QString t = text.trimmed();
+    const QString group = desktop.groupSeparator();
+    for (const QStringView alike : {QStringView(kBlanks), QStringView(kApostrophes)}) {
+        if (group.size() != 1 || !alike.contains(group[0]))
+            continue;
+        for (QChar &c : t)
+            if (alike.contains(c))
+                c = group[0];
+    }
     bool ok = false;
-    const double v = desktop.toDouble(text.trimmed(), &ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    const double v = desktop.toDouble(t, &ok);
+    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
 // The program's reading: commas only between a digit and three digits.
@@ -69,6 +85,19 @@ std::optional<double> GroupedReading(const QString &text)
     const double v = Vb::ParseNumber(text, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
+
+std::optional<float> Single(std::optional<double> v)
+{
+    if (!v || !(std::fabs(*v) <= double(std::numeric_limits<float>::max())))
+        return std::nullopt;
+    const float f = float(*v);
+    if (f == 0 && *v != 0)
+        return std::nullopt;
+    return f;
+}
+
+// The text FillBox put in a box, beside the box.
+const char *const kFilled = "twFilledText";
 
 } // namespace
 
@@ -91,16 +120,26 @@ std::optional<QString> Vb::PointForm(const QString &text)
     return DoubleToString(*desktop);
 }
 
-std::optional<float> Vb::SingleBoxValue(const QString &text)
+std::optional<float> Vb::SingleBoxValue(const QString &text) { return Single(NumberBoxValue(text)); }
+
+void Vb::FillBox(QLineEdit *box, const QString &text)
 {
-    const std::optional<double> v = NumberBoxValue(text);
-    if (!v || !(std::fabs(*v) <= double(std::numeric_limits<float>::max())))
-        return std::nullopt;
-    const float f = float(*v);
-    if (f == 0 && *v != 0)
-        return std::nullopt;
-    return f;
+    box->setText(text);
+    box->setProperty(kFilled, text);
 }
+
+bool Vb::ShowsFilled(const QLineEdit *box)
+{
+    const QVariant filled = box->property(kFilled);
+    return filled.isValid() && filled.toString() == box->text();
+}
+
+std::optional<double> Vb::NumberBoxValue(const QLineEdit *box)
+{
+    return ShowsFilled(box) ? GroupedReading(box->text()) : NumberBoxValue(box->text());
+}
+
+std::optional<float> Vb::SingleBoxValue(const QLineEdit *box) { return Single(NumberBoxValue(box)); }
 
 void Vb::RefuseNumber(QLineEdit *box, const QString &name, const QString &low, const QString &high)
 {
@@ -123,7 +162,7 @@ void Vb::RefuseNumber(QLineEdit *box, const QString &name)
 bool Vb::RefuseOtherForm(QLineEdit *box, const QString &name)
 {
     const QString text = box->text();
-    const std::optional<QString> form = PointForm(text);
+    const std::optional<QString> form = ShowsFilled(box) ? std::nullopt : PointForm(text);
     if (!form)
         return false;
     QString message = QStringLiteral("Please type %1 in \"%2\", with a point before the decimals and no comma.")

@@ -139,4 +139,20 @@ QString SingleToString(float v) { return General(double(v), 7); }
 
 QString DoubleToString(double v) { return General(v, 15); }
 
+QString SingleToBoxString(float v)
+{
+    if (!std::isfinite(v))
+        return SingleToString(v);
+    // Nine digits name every Single; seventeen every double, so the last
+    // form reads back whatever rounding the double takes on the way.
+    for (const int digits : {7, 8, 9}) {
+        const QString form = General(double(v), digits);
+        bool ok = false;
+        const double back = ParseNumber(form, &ok);
+        if (ok && float(back) == v)
+            return form;
+    }
+    return General(double(v), 17);
+}
+
 } // namespace Vb

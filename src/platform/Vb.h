@@ -57,5 +57,10 @@ std::optional<int16_t> ReadInt(const QString &text);
 // significant digits, exponent form when the value needs it ("1.234568E+07").
 QString SingleToString(float v);
 QString DoubleToString(double v);
+// A stored Single as a box shows it: SingleToString's form where that
+// reads back as the same Single, else with the fewest more digits that do
+// ("1234.5677", not "1234.568"), so OK with nothing typed stores the value
+// unchanged.
+QString SingleToBoxString(float v);
 
 } // namespace Vb

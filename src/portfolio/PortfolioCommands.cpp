@@ -5,6 +5,7 @@
 #include "core/Misc.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
+#include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Geometry.h"
@@ -177,7 +178,7 @@ void SellCurrent(MainView &main)
     LotPrice = lot.Price;
     TransactionID = lot.ID;
     ShowTransactionDialog(main, QStringLiteral("Sell Share"), QStringLiteral("Sell Date:"), QStringLiteral("Sell Prices:"),
-                          [](frmPurchace *d) { d->txtShares->setText(QString::number(LotShares)); });
+                          [](frmPurchace *d) { Vb::FillBox(d->txtShares, QString::number(LotShares)); });
 }
 
 void DeleteCurrent(MainView &main)
@@ -246,16 +247,17 @@ void SellHolding(MainView &main)
     LotShares = Stock::SharesLeft(lot);
     LotPrice = lot.Price;
     const QString current = Cell(main.FG, 9);
-    const QString commission = Cell(main.FG, 4);
+    // The lot's commission as stored, not as the grid rounds it.
+    const QString commission = Vb::SingleToBoxString(lot.Commission);
     const QString shares = Cell(main.FG, 2);
     ShowTransactionDialog(main, QStringLiteral("Sell Share"), QStringLiteral("Sell Date:"), QStringLiteral("Sell Prices:"),
                           [&](frmPurchace *d) {
                               d->lblSymbol->setText(Text::FromCp1252(TransactionSymbol));
                               d->lblCurrent->setText(current);
-                              d->txtComm->setText(commission);
-                              d->txtPrice->setText(current);
+                              Vb::FillBox(d->txtComm, commission);
+                              Vb::FillBox(d->txtPrice, current);
                               d->txtDate->setText(frmPurchace::TodayText());
-                              d->txtShares->setText(shares);
+                              Vb::FillBox(d->txtShares, shares);
                           });
 }
 

@@ -7,7 +7,6 @@
 #include "sheets/SheetFrame.h"
 
 #include <QList>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -162,13 +161,6 @@ QByteArray Plain(double v)
     if (v == 0)
         return "0";
     return Vb::DoubleToString(v).toLatin1();
-}
-
-QByteArray ExactText(float v)
-{
-    char buf[64];
-    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    return r.ec == std::errc() ? QByteArray(buf, r.ptr - buf) : QByteArray();
 }
 
 double Round2(double v) { return RoundTo(v, 2); }

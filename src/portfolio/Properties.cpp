@@ -228,9 +228,10 @@ void Properties::cmdOK_Click()
     if (!once)
         return;
     // The boxes keep every key as typed (".75" passes through "."); what
-    // they hold is read here, and a box holding no alert is refused.
+    // they hold is read here, and a box holding no alert is refused. A box
+    // left as it was filled keeps the stored alert.
     for (int i = 0; i < 2; ++i) {
-        if (!SetList::AlertUsable(txtTarget[i]->text())) {
+        if (!Vb::ShowsFilled(txtTarget[i]) && !SetList::AlertUsable(txtTarget[i]->text())) {
             Vb::RefuseNumber(txtTarget[i], QString::fromLatin1(kTargetNames[i]));
             return;
         }
@@ -244,10 +245,13 @@ void Properties::cmdOK_Click()
         return;
     }
     StockRecord &stock = Stocks[size_t(slot)];
-    if (const auto low = SetList::AlertValue(txtTarget[0]->text()))
-        stock.LowAlert = *low;
-    if (const auto high = SetList::AlertValue(txtTarget[1]->text()))
-        stock.HighAlert = *high;
+    float *const alerts[] = {&stock.LowAlert, &stock.HighAlert};
+    for (int i = 0; i < 2; ++i) {
+        if (Vb::ShowsFilled(txtTarget[i]))
+            continue;
+        if (const std::optional<float> typed = SetList::AlertValue(txtTarget[i]->text()))
+            *alerts[i] = *typed;
+    }
     if (!Stock::SaveStocks())
         Dialogs::MsgBox(QStringLiteral("The alerts are set, but the stock set could not be saved."),
                         Dialogs::vbCritical, QStringLiteral("Stock set not saved"));

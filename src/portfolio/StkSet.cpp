@@ -277,8 +277,8 @@ void StkSet::ShowAlerts(const QByteArray &symbol)
     const SetList::Alerts stored = alerts_.value(symbol);
     const std::array<QString, 2> typed = typed_.value(symbol);
     filling_ = true;
-    txtAlert[0]->setText(typed[0].isEmpty() ? Vb::SingleToString(stored.Low) : typed[0]);
-    txtAlert[1]->setText(typed[1].isEmpty() ? Vb::SingleToString(stored.High) : typed[1]);
+    txtAlert[0]->setText(typed[0].isEmpty() ? Vb::SingleToBoxString(stored.Low) : typed[0]);
+    txtAlert[1]->setText(typed[1].isEmpty() ? Vb::SingleToBoxString(stored.High) : typed[1]);
     filling_ = false;
 }
 

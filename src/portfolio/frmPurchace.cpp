@@ -9,7 +9,6 @@
 #include "platform/RunOnce.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
-#include "portfolio/PortfolioGrids.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -149,15 +148,20 @@ void frmPurchace::Form_Load()
     txtDate->setText(TodayText());
     CurrentPrice = Stock::GetLastPrice(TransactionSymbol);
     lblCurrent->setText(Text::FromCp1252(CurrentPrice));
-    txtPrice->setText(Text::FromCp1252(CurrentPrice));
+    Vb::FillBox(txtPrice, Text::FromCp1252(CurrentPrice));
     lblSymbol->setText(Text::FromCp1252(TransactionSymbol));
     lblID->setText(QString::number(TransactionID));
     if (TransactionMode == QLatin1String("Sell"))
-        txtShares->setText(QString::number(LotShares));
+        Vb::FillBox(txtShares, QString::number(LotShares));
 }
 
 void frmPurchace::txtShares_Change()
 {
+    // A number the desktop reads otherwise lets OK say the form to type.
+    if (Vb::PointForm(txtShares->text())) {
+        cmdOK->setEnabled(true);
+        return;
+    }
     const std::optional<double> n = Number(txtShares->text());
     if (!n) {
         cmdOK->setEnabled(false);
@@ -214,14 +218,11 @@ void frmPurchace::FillStored(const TransactionRecord &t)
     storedSale_ = limit.has_value();
     if (limit)
         LotShares = *limit;
-    txtComm->setText(QString::fromLatin1(PortfolioGrids::Format2(t.Commission)));
-    // The price as stored, not rounded to cents.
-    txtPrice->setText(QString::fromLatin1(PortfolioGrids::ExactText(t.Price)));
-    txtDate->setText(Text::FromCp1252(t.Date));
-    txtShares->setText(QString::number(t.Shares));
-    const std::array<const QLineEdit *, 4> boxes = StoredBoxes();
-    for (int i = 0; i < 4; ++i)
-        filled_[i] = boxes[i]->text();
+    // The price and commission as stored, not rounded to cents.
+    Vb::FillBox(txtComm, Vb::SingleToBoxString(t.Commission));
+    Vb::FillBox(txtPrice, Vb::SingleToBoxString(t.Price));
+    Vb::FillBox(txtDate, Text::FromCp1252(t.Date));
+    Vb::FillBox(txtShares, QString::number(t.Shares));
 }
 
 std::array<const QLineEdit *, 4> frmPurchace::StoredBoxes() const { return {txtDate, txtShares, txtPrice, txtComm}; }
@@ -229,10 +230,7 @@ std::array<const QLineEdit *, 4> frmPurchace::StoredBoxes() const { return {txtD
 bool frmPurchace::Untouched(const QLineEdit *box) const
 {
     const std::array<const QLineEdit *, 4> boxes = StoredBoxes();
-    for (int i = 0; i < 4; ++i)
-        if (box == boxes[i])
-            return stored_ && box->text() == filled_[i];
-    return false;
+    return stored_ && std::find(boxes.begin(), boxes.end(), box) != boxes.end() && Vb::ShowsFilled(box);
 }
 
 bool frmPurchace::SaleBounded() const
@@ -266,8 +264,8 @@ bool frmPurchace::InRange(QLineEdit *box)
     const double high = shares ? MaxShares : double(std::numeric_limits<float>::max());
     std::optional<double> v;
     if (shares)
-        v = Vb::NumberBoxValue(box->text());
-    else if (const std::optional<float> single = Vb::SingleBoxValue(box->text()))
+        v = Vb::NumberBoxValue(box);
+    else if (const std::optional<float> single = Vb::SingleBoxValue(box))
         v = *single;
     if (v && (!shares || *v == std::floor(*v)) && std::isfinite(*v) && *v >= low && *v <= high)
         return true;
@@ -305,7 +303,7 @@ bool frmPurchace::CheckBoxes(int16_t defaultShares)
     // An empty price box is the current price; only without one is the
     // user asked.
     if (txtPrice->text().isEmpty() && !CurrentPrice.isEmpty())
-        txtPrice->setText(Text::FromCp1252(CurrentPrice));
+        Vb::FillBox(txtPrice, Text::FromCp1252(CurrentPrice));
     if (txtPrice->text().isEmpty()) {
         txtPrice->setText(Dialogs::InputBox(QStringLiteral("What is purchase price?"),
                                             QStringLiteral("Enter shares price"), Text::FromCp1252(CurrentPrice)));
@@ -320,7 +318,7 @@ bool frmPurchace::CheckBoxes(int16_t defaultShares)
         return false;
     // A sale takes no more than its lot has left; the box keeps what was
     // typed for the user to mend.
-    if (SaleBounded() && !Untouched(txtShares) && Vb::NumberBoxValue(txtShares->text()).value_or(0) > LotShares) {
+    if (SaleBounded() && !Untouched(txtShares) && Vb::NumberBoxValue(txtShares).value_or(0) > LotShares) {
         Dialogs::MsgBox(QStringLiteral("You can not sell more then buying.\r\nPlease sell less then %1 shares.")
                             .arg(LotShares),
                         Dialogs::vbInformation, QStringLiteral("Sell Less Then %1").arg(LotShares));
@@ -339,7 +337,7 @@ void frmPurchace::SaveFailed()
 namespace {
 
 // A box's number as CheckBoxes let it through.
-double NumberOf(const QLineEdit *box) { return Vb::NumberBoxValue(box->text()).value_or(0); }
+double NumberOf(const QLineEdit *box) { return Vb::NumberBoxValue(box).value_or(0); }
 
 int16_t SharesOf(const QLineEdit *box) { return int16_t(NumberOf(box)); }
 

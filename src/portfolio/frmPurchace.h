@@ -72,9 +72,9 @@ private:
     bool CheckBoxes(int16_t defaultShares);
     // The date box's text in the code page, as CheckBoxes found it.
     QByteArray typedDate_;
-    // The boxes FillStored fills, in the order of filled_ and of lbl.
+    // The boxes FillStored fills, in the order of lbl.
     std::array<const QLineEdit *, 4> StoredBoxes() const;
-    // Whether the box still shows what FillStored put in it.
+    // Whether the box still shows what FillStored put in it (Vb::ShowsFilled).
     bool Untouched(const QLineEdit *box) const;
     // The box's label without its colon, as messages name the box.
     QString BoxName(const QLineEdit *box) const;
@@ -91,10 +91,8 @@ private:
     bool Sell();
     bool EditTransaction();
 
-    // The transaction a correction started from, and the texts its boxes
-    // were filled with (date, shares, price, commission).
+    // The transaction a correction started from.
     std::optional<TransactionRecord> stored_;
-    QString filled_[4];
     bool storedSale_ = false;
     // One message for a write that did not go through.
     void SaveFailed();

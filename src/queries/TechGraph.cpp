@@ -197,7 +197,11 @@ std::optional<QString> TechGraph::MakeIndicator()
     QList<QByteArray> boxes;
     QList<int> checks;
     for (int n = 0; n < kBoxes; ++n) {
-        // A box the indicator does not show goes into no address.
+        // A box the indicator does not show goes into no address. A shown
+        // one goes as typed, unless the desktop reads a number there that
+        // the address would not send.
+        if (D[n]->isVisibleTo(this) && Vb::RefuseOtherForm(D[n], lbl[n]->text()))
+            return std::nullopt;
         const std::optional<QByteArray> text =
             D[n]->isVisibleTo(this) ? Vb::BoxText(D[n]->text(), lbl[n]->text(), D[n]) : QByteArray();
         if (!text)

@@ -487,10 +487,10 @@ void Options::Form_Load()
             [&] { Vb::SetBoxValue(box, 1); });
     };
     auto loadDelay = [](QLineEdit *box, const QString &name, const QString &standard) {
-        box->setText(Settings::Get(name).ToText());
+        Vb::FillBox(box, Settings::Get(name).ToText());
         if (box->text().isEmpty()) {
             Settings::Set(name, standard);
-            box->setText(standard);
+            Vb::FillBox(box, standard);
         }
     };
 
@@ -681,7 +681,7 @@ bool Options::CheckDelay(QLineEdit *box, const QString &name, double high, const
 {
     // Stored as typed and read back as a number at start-up: a comma that
     // groups no digits ("1,5") would come back as another number.
-    const std::optional<double> value = Vb::NumberBoxValue(box->text());
+    const std::optional<double> value = Vb::NumberBoxValue(box);
     if (value && *value >= 0 && *value <= high)
         return true;
     if (!Vb::RefuseOtherForm(box, name))

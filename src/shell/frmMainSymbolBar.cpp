@@ -5,6 +5,7 @@
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
+#include "platform/BoxValue.h"
 #include "platform/FlexGrid.h"
 #include "platform/Geometry.h"
 #include "platform/Text.h"
@@ -354,8 +355,8 @@ void frmMain::img_DblClick(int)
     for (int i = 0; i < 18; ++i)
         w->lblData[i]->setText(data[i]);
     w->lblTime->setText(Text::FromCp1252(st.LastUpdate));
-    w->txtTarget[0]->setText(Vb::SingleToString(st.LowAlert));
-    w->txtTarget[1]->setText(Vb::SingleToString(st.HighAlert));
+    Vb::FillBox(w->txtTarget[0], Vb::SingleToBoxString(st.LowAlert));
+    Vb::FillBox(w->txtTarget[1], Vb::SingleToBoxString(st.HighAlert));
 
     w->ensurePolished();
     Geometry::Move(w, Geometry::Width(this) / 2 - Geometry::Width(w) / 2, Geometry::Top(NewsTicker1) + 700,

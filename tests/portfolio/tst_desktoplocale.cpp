@@ -24,19 +24,23 @@ namespace {
 
 const char *const kLocales[] = {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8"};
 
-// Values with one, two and three decimals, as the program shows them, and
-// the same with one digit edited.
+// Values with one, two and three decimals, as the program shows them, an
+// edited number that every desktop reads alike, and what a desktop that
+// groups digits with a point (German, Turkish) reads in the shown form.
 struct Figure {
     const char *name;
     float value;
     const char *shown;
     const char *edited;
+    const char *pointGroups;
 };
 const Figure kFigures[] = {
-    {"one decimal", 12.5f, "12.5", "12.6"},
-    {"two decimals", 14.88f, "14.88", "14.89"},
-    {"three decimals", 1.125f, "1.125", "1.175"},
+    {"one decimal", 12.5f, "12.5", "12.6", nullptr},
+    {"two decimals", 14.88f, "14.88", "14.89", nullptr},
+    {"three decimals", 1.125f, "1.125", "1.1875", "1125"},
 };
+
+bool GroupsWithAPoint(const QByteArray &locale) { return locale.startsWith("de_DE") || locale.startsWith("tr_TR"); }
 
 // Set 0 holds ACME with these alerts; it is opened.
 void OpenSetWithAlerts(frmMain *main, float low, float high)
@@ -134,8 +138,8 @@ private Q_SLOTS:
     }
     void cleanup() { f.StopShown(); }
 
-    // OK without typing keeps both alerts exactly; one digit edited stores
-    // the edited number.
+    // OK without typing keeps both alerts exactly, also where the desktop
+    // would read the shown form otherwise; an edited number is stored.
     void alertsReadBack_data()
     {
         QTest::addColumn<QByteArray>("locale");
@@ -185,25 +189,28 @@ private Q_SLOTS:
         QCOMPARE(SavedStock().HighAlert, high);
     }
 
-    // A price typed in the program's form is stored as typed; in the
-    // desktop's own form it is stored as typed where that is the same form,
-    // and refused naming the box and the form to type where the desktop's
-    // decimal mark is a comma.
+    // A price typed in the program's form is stored as typed, unless the
+    // desktop reads it as another number ("1.125" on a German desktop); in
+    // the desktop's own form it is stored as typed where that is the same
+    // form. A refusal names the box and the form to type.
     void typedPrice_data()
     {
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("form"); // the form a refusal asks for; empty: stored
         for (const char *locale : kLocales) {
             const QLocale here(QString::fromLatin1(locale).section(u'.', 0, 0));
             for (const Figure &v : kFigures) {
                 const int decimals = int(qstrlen(std::strchr(v.shown, '.') + 1));
                 const QString own = here.toString(double(v.value), 'f', decimals);
+                const bool otherwise = GroupsWithAPoint(locale) && v.pointGroups;
                 QTest::addRow("%s, %s, program's form", locale, v.name)
-                    << QByteArray(locale) << v.value << QString::fromLatin1(v.shown) << false;
+                    << QByteArray(locale) << v.value << QString::fromLatin1(v.shown)
+                    << (otherwise ? QString::fromLatin1(v.pointGroups) : QString());
                 QTest::addRow("%s, %s, desktop's form", locale, v.name)
-                    << QByteArray(locale) << v.value << own << (own != QLatin1String(v.shown));
+                    << QByteArray(locale) << v.value << own
+                    << (own != QLatin1String(v.shown) ? QString::number(double(v.value)) : QString());
             }
         }
     }
@@ -212,7 +219,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, locale);
         QFETCH(float, value);
         QFETCH(QString, typed);
-        QFETCH(bool, refused);
+        QFETCH(QString, form);
         TW_DESKTOP_LOCALE(desktop, locale.constData());
         f.OpenSet({"ACME"});
         const QByteArray before = TestEnv::ReadAll(Stock::PortfolioFile());
@@ -223,7 +230,7 @@ private Q_SLOTS:
         f.Type(d->txtPrice, typed);
         f.Type(d->txtComm, QStringLiteral("1"));
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-        if (!refused) {
+        if (form.isEmpty()) {
             QTRY_VERIFY(!d->isVisible());
             QCOMPARE(Dialogs::Log().size(), 0);
             QCOMPARE(f.Saved()[1].Price, value);
@@ -233,11 +240,40 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
         const QString text = Dialogs::Log()[0].text;
-        QVERIFY2(text.startsWith(QStringLiteral("Please type %1 in \"Purchase Price\"").arg(QString::number(double(value)))),
-                 qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("Please type %1 in \"Purchase Price\"").arg(form)), qPrintable(text));
         QCOMPARE(d->focusWidget(), d->txtPrice);
         QCOMPARE(d->txtPrice->text(), typed);
         QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
+    }
+
+    // The price box as the window fills it, with the stock's last sale in
+    // the program's form, is taken as the program wrote it, also where the
+    // desktop would read that form as another number.
+    void currentPriceTaken_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("shown");
+        for (const char *locale : kLocales)
+            for (const Figure &v : kFigures)
+                QTest::addRow("%s, %s", locale, v.name) << QByteArray(locale) << v.value << QString::fromLatin1(v.shown);
+    }
+    void currentPriceTaken()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(float, value);
+        QFETCH(QString, shown);
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        f.OpenSet({"ACME"});
+        Stocks[0].LastSale = shown.toLatin1();
+        f.TreeCommand("ACME", 2);
+        frmPurchace *d = f.Modal<frmPurchace>();
+        QVERIFY(d);
+        QCOMPARE(d->txtPrice->text(), shown);
+        f.Type(d->txtShares, QStringLiteral("10"));
+        f.Ok(d);
+        QCOMPARE(Dialogs::Log().size(), 0);
+        QCOMPARE(f.Saved()[1].Price, value);
     }
 
     // Portfolio Detail, a symbol's lots, the log, Zoom and the lot picker

@@ -1,7 +1,9 @@
 // The technical-graph dialog: indicators, their boxes and check boxes, and
 // the time span become the technical-graph address.
 #include "QueryFixture.h"
+#include "common/DesktopLocale.h"
 #include "common/TestRegistry.h"
+#include "common/UserInput.h"
 #include "core/ViewState.h"
 #include "queries/TechGraph.h"
 
@@ -224,6 +226,53 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, typed);
         QCOMPARE(Query(), Clause("210,16," + sent + ",0,0&TESelect=210&Symbol=ABC"));
+    }
+
+    // A number the desktop reads as another one than the address sends is
+    // refused naming its box and both readings, and nothing opens; any
+    // other text is sent as typed.
+    void typedBoxesOnTheDesktop_data()
+    {
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refused"); // empty: sent as typed
+        const QString form = QStringLiteral("Please type %1 in \"1st. MA\", with a point before the decimals and no comma.");
+        QTest::newRow("German thousand") << QByteArray("de_DE.UTF-8") << "1.000"
+                                         << form.arg(1000) + QStringLiteral("\r\n\"1.000\" would be read as 1.");
+        QTest::newRow("German decimal comma") << QByteArray("de_DE.UTF-8") << "12,5" << form.arg(12.5);
+        QTest::newRow("Swiss thousand") << QByteArray("de_CH.UTF-8") << "1'000" << form.arg(1000);
+        QTest::newRow("French thousand") << QByteArray("fr_FR.UTF-8") << "1 000" << form.arg(1000);
+        QTest::newRow("Persian digits") << QByteArray("fa_IR.UTF-8") << QStringLiteral("\u06f1\u06f1") << form.arg(11);
+        QTest::newRow("German whole number") << QByteArray("de_DE.UTF-8") << "11" << QString();
+        QTest::newRow("German point the desktop does not read") << QByteArray("de_DE.UTF-8") << "2.5" << QString();
+        QTest::newRow("Swiss point") << QByteArray("de_CH.UTF-8") << "1.000" << QString();
+        QTest::newRow("no number") << QByteArray("fr_FR.UTF-8") << "x" << QString();
+    }
+    void typedBoxesOnTheDesktop()
+    {
+        QFETCH(QByteArray, desktop);
+        QFETCH(QString, typed);
+        QFETCH(QString, refused);
+        TW_DESKTOP_LOCALE(locale, desktop.constData());
+        Open();
+        QueryFixture::Click(w->optGraph[9]);
+        QLineEdit *box = w->D[1];
+        tw::test::TypeOver(box, QString());
+        tw::test::TypeChars(box, typed);
+        if (refused.isEmpty()) {
+            QCOMPARE(Query(), Clause("210,16," + typed + ",0,0&TESelect=210&Symbol=ABC"));
+            QVERIFY(Dialogs::Log().isEmpty());
+            return;
+        }
+        Shell::Reset();
+        QueryFixture::Click(w->cmdQuery);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
+        QCOMPARE(Dialogs::Log()[0].text, refused);
+        QVERIFY(QueryFixture::Opened().isEmpty());
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(box->text(), typed);
+        QTRY_VERIFY(box->hasFocus());
     }
 
     void timespan_data()

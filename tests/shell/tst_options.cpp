@@ -537,6 +537,34 @@ private Q_SLOTS:
         QCOMPARE(env->Get(QStringLiteral("SaverDelay")), QStringLiteral("30"));
     }
 
+    // A stored delay shows as stored and OK keeps it, also where the desktop
+    // would read it as another number; typed there, that text is refused.
+    void storedDelayInTheProgramsForm()
+    {
+        TW_DESKTOP_LOCALE(desktop, "de_DE.UTF-8");
+        env->Set(QStringLiteral("SplashDelay"), QStringLiteral("1.500"));
+        env->Set(QStringLiteral("SaverDelay"), QStringLiteral("2.125"));
+        Options *w = ShownWindow();
+        QVERIFY(w);
+        QCOMPARE(w->Text1->text(), QStringLiteral("1.500"));
+        QTest::mouseClick(w->cmd_OK, Qt::LeftButton);
+        QVERIFY(Dialogs::Log().isEmpty());
+        QVERIFY(!Options::Loaded());
+        QCOMPARE(env->Get(QStringLiteral("SplashDelay")), QStringLiteral("1.500"));
+        QCOMPARE(env->Get(QStringLiteral("SaverDelay")), QStringLiteral("2.125"));
+
+        w = ShownWindow();
+        QVERIFY(w);
+        w->lblNav_Click(6);
+        tw::test::TypeOver(w->Text2, QStringLiteral("3.125"));
+        QTest::mouseClick(w->cmd_OK, Qt::LeftButton);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type 3125 in \"Set Screen Saver Delay\", with a point "
+                                                        "before the decimals and no comma.\r\n\"3.125\" would be read "
+                                                        "as 3.125."));
+        QCOMPARE(Options::Loaded(), w);
+    }
+
     void switchingWindowsIsNoLeaving()
     {
         Options *w = ShownWindow();
