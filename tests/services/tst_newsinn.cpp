@@ -1,8 +1,9 @@
 // The newsgroup window against a stand-in for INN 2.7 (common/InnPeer):
-// what a real server answers and leafnode never does. A group whose first
-// articles are gone, a refused list, group names in UTF-8, and articles as
-// posted (encoded words, folded headers, 8-bit text, declared charsets and
-// transfer encodings), each shown as a newsreader shows it.
+// what a real server answers and leafnode never does. A connection INN
+// takes for a feed's, a group whose first articles are gone, a refused
+// list, group names in UTF-8, and articles as posted (encoded words, folded
+// headers, 8-bit text, declared charsets and transfer encodings), each
+// shown as a newsreader shows it.
 #include "NewsWindow.h"
 #include "common/InnPeer.h"
 #include "common/TestEnv.h"
@@ -91,6 +92,49 @@ private slots:
         QVERIFY(w->NewsConnected);
     }
 
+    // A reader says MODE READER once after the greeting, as newsreaders do:
+    // INN takes a connection from its own host or a feed peer as a feed
+    // until then, and every group answers "401 MODE-READER". Whatever the
+    // answer, the reader goes on: a server that does not know the command,
+    // or will not switch, reads as before.
+    void readerModeAskedOnce_data()
+    {
+        QTest::addColumn<bool>("feed");
+        QTest::addColumn<QByteArray>("answer"); // to MODE READER; empty: INN's own
+        QTest::newRow("INN's own host, taken as a feed") << true << QByteArray();
+        QTest::newRow("a reader already") << false << QByteArray();
+        QTest::newRow("a server without the command") << false << QByteArray("500 What?");
+        QTest::newRow("a login asked for") << false << QByteArray("480 Authentication required for command");
+        QTest::newRow("refused") << false << QByteArray("502 Permission denied");
+    }
+    void readerModeAskedOnce()
+    {
+        QFETCH(bool, feed);
+        QFETCH(QByteArray, answer);
+        InnPeer peer;
+        peer.feed = feed;
+        if (!answer.isEmpty())
+            peer.refusals = {{"MODE", answer}};
+        peer.groups = {{"misc.invest.stocks", 1, 3, {{1, Numbered(1)}, {3, Numbered(3)}}}};
+        News *w = ConnectTo(peer, "misc.invest.stocks\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 5, 2), (QStringList{"1", "3"}));
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
+        ClickRow(w->FG, 3);
+        QCOMPARE(w->Text2->toPlainText(), QStringLiteral("text 3"));
+        // Once a connection, right after its greeting.
+        ClickLabel(w->cmdDisconnect);
+        ClickLabel(w->cmdConnect);
+        QVERIFY(w->NewsConnected);
+        for (int connection : {0, 1}) {
+            const QList<QByteArray> sent = peer.lines(connection);
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(sent.first(), QByteArray("MODE READER"));
+            QCOMPARE(sent.count("MODE READER"), 1);
+        }
+    }
+
     // A server that will not give its list says so in its own line: no
     // row comes, the rows on show stay, and nothing says the list came.
     void refusedListIsTold_data()
@@ -110,7 +154,7 @@ private slots:
         QVERIFY(w);
         Dialogs::QueueAnswer(Dialogs::vbYes);
         ClickLabel(w->lblGroups[14]);
-        QCOMPARE(peer.lines(), QList<QByteArray>{"LIST"});
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "LIST"}));
         QCOMPARE(StatusOf(w), QStringLiteral("Could not get the server list: ") + QString::fromLatin1(refusal));
         QCOMPARE(Column(w->FG_Groups, 1), QStringList{"alt.mine"});
         QVERIFY(w->NewsConnected);
