@@ -19,15 +19,6 @@ constexpr int RandomLetters = 6;
 
 QString Why(int error) { return qt_error_string(error); }
 
-// A link is followed to the file it names, so the link stays a link.
-QString Target(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
-}
-
 bool WriteAll(int fd, QByteArrayView bytes)
 {
     const char *p = bytes.data();
@@ -51,6 +42,15 @@ bool WriteAll(int fd, QByteArrayView bytes)
 
 QString Mark() { return QStringLiteral(".tw-save#"); }
 
+// A link is followed to the file it names, so the link stays a link.
+QString Target(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
 QString TemporaryName(const QString &path)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -65,6 +65,12 @@ bool IsTemporary(const QString &fileName)
     static const QRegularExpression own(QStringLiteral(".") + QRegularExpression::escape(Mark())
                                         + QStringLiteral("[A-Za-z0-9]{%1}$").arg(RandomLetters));
     return own.match(fileName).hasMatch();
+}
+
+bool IsTemporaryOf(const QString &fileName, const QString &file)
+{
+    return fileName.size() == file.size() + Mark().size() + RandomLetters && fileName.startsWith(file + Mark())
+           && IsTemporary(fileName);
 }
 
 std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable)

@@ -25,9 +25,16 @@ QString Mark(); // ".tw-save#"
 // that a later run fetches again need not wait for the disk.
 std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable = true);
 
+// The file a save of path replaces, whose folder holds the save's
+// temporary: a link's target, through every link; else path itself.
+QString Target(const QString &path);
+
 // A fresh name for a temporary of path (also for tests that plant one).
 QString TemporaryName(const QString &path);
 // A name (without folder) that this writer gives its temporaries.
 bool IsTemporary(const QString &fileName);
+// A name (without folder) that this writer gives the temporaries of a file
+// named file.
+bool IsTemporaryOf(const QString &fileName, const QString &file);
 
 } // namespace SaveFile
