@@ -73,7 +73,7 @@ bool IsTemporaryOf(const QString &fileName, const QString &file)
            && IsTemporary(fileName);
 }
 
-std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable)
+std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable, Readers readers)
 {
     const QString target = Target(path);
     const QByteArray targetName = QFile::encodeName(target);
@@ -86,18 +86,21 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     if (existed && ::access(targetName.constData(), W_OK) != 0)
         return Why(errno);
 
+    // The user's alone from the start: another account never gets to open
+    // the temporary while it is written.
+    const mode_t others = readers == Readers::UserAlone ? 077 : 0;
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tempName = QFile::encodeName(TemporaryName(target));
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666 & ~others);
         if (fd < 0 && errno != EEXIST)
             return Why(errno);
     }
     if (fd < 0)
         return Why(EEXIST);
 
-    bool ok = !existed || ::fchmod(fd, was.st_mode & 07777) == 0;
+    bool ok = !existed || ::fchmod(fd, was.st_mode & 07777 & ~others) == 0;
     ok = ok && WriteAll(fd, bytes);
     ok = ok && (!durable || ::fsync(fd) == 0);
     int error = ok ? 0 : errno;

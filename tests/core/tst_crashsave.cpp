@@ -163,9 +163,10 @@ private Q_SLOTS:
 
     // A save cut while it writes its temporary leaves that temporary as it
     // stood: beside the file, or beside a link's target (a synced folder),
-    // with the file's own permissions. The file keeps its old image, and the
-    // next start removes exactly that temporary; the user's own files stay,
-    // in both folders, marked names of files not linked from here too.
+    // with the file's own permissions, but the settings store's readable by
+    // the user alone. The file keeps its old image, and the next start
+    // removes exactly that temporary; the user's own files stay, in both
+    // folders, marked names of files not linked from here too.
     void cutSaveLeavesItsTemporary_data()
     {
         QTest::addColumn<QString>("kind");
@@ -173,7 +174,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode"); // the temporary's
         QTest::newRow("stock set") << "set" << false << 0644;
         QTest::newRow("linked stock set") << "set" << true << 0644;
-        QTest::newRow("linked settings store") << "store" << true << 0644;
+        QTest::newRow("settings store") << "store" << false << 0600;
+        QTest::newRow("linked settings store") << "store" << true << 0600;
     }
     void cutSaveLeavesItsTemporary()
     {
