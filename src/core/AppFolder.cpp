@@ -59,6 +59,22 @@ void RemoveTemporaries(const QString &folder, bool below)
     }
 }
 
+// A file the program replaces whole may be a link into a folder of the
+// user's (a synced one): a cut save left its temporary beside the link's
+// target, named after that target. Only such a name is removed there.
+void RemoveTemporariesOf(const QString &file)
+{
+    if (!QFileInfo(file).isSymLink())
+        return;
+    const QFileInfo target(SaveFile::Target(file));
+    QDirIterator it(target.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    while (it.hasNext()) {
+        it.next();
+        if (SaveFile::IsTemporaryOf(it.fileName(), target.fileName()))
+            QFile::remove(it.filePath());
+    }
+}
+
 } // namespace
 
 QString WholeFilePath(WholeFile file, int set)
@@ -85,12 +101,18 @@ QStringList WholeFiles()
 
 void RemoveLeftovers(const QString &settingsFile)
 {
+    QStringList wholeFiles;
     if (!AppFolder.isEmpty()) {
         RemoveTemporaries(AppFolder, false);
         RemoveTemporaries(AppFolder + QStringLiteral("/Cache"), true);
+        wholeFiles = WholeFiles();
     }
-    if (!settingsFile.isEmpty())
+    if (!settingsFile.isEmpty()) {
         RemoveTemporaries(QFileInfo(settingsFile).absolutePath(), false);
+        wholeFiles << settingsFile;
+    }
+    for (const QString &file : std::as_const(wholeFiles))
+        RemoveTemporariesOf(file);
 }
 
 } // namespace AppPaths

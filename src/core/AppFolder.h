@@ -35,9 +35,10 @@ QStringList WholeFiles(); // every one of them, each set's too
 // the temporaries of the one whole-file writer, named with its mark
 // ("Set3.dat.tw-save#aB3xYz", a cache page's or report's, the settings
 // store's), at the top of AppFolder, anywhere below its Cache folder, and
-// beside the settings store. Anything else in those folders, the user's own
-// copies ("Portfolio.dat.backup", "Set0.dat.2024Q1") included, stays.
-// Run once the program holds its single-instance lock, so no save is under
-// way.
+// beside the settings store. Where one of WholeFiles() or the settings store
+// is a link, beside its target too, there only the temporaries named after
+// that target. Anything else in those folders, the user's own copies
+// ("Portfolio.dat.backup", "Set0.dat.2024Q1") included, stays. Run once the
+// program holds its single-instance lock, so no save is under way.
 void RemoveLeftovers(const QString &settingsFile);
 } // namespace AppPaths

@@ -278,7 +278,8 @@ bool Registry::Flush()
     }
     QDir().mkpath(QFileInfo(file_).absolutePath());
     const QByteArray bytes = Serialize();
-    if (SaveFile::Replace(file_, bytes))
+    // The store keeps the proxy text as typed, password and all.
+    if (SaveFile::Replace(file_, bytes, true, SaveFile::Readers::UserAlone))
         return false;
     onDisk_ = bytes;
     pending_.clear();

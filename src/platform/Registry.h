@@ -1,6 +1,7 @@
 #pragma once
 // The user's settings store: registry-like keys holding typed values, kept in
-// one REGEDIT4 text file per user. Changes take effect in memory at once and
+// one REGEDIT4 text file per user, readable by the user alone (it holds the
+// proxy text, a password with it). Changes take effect in memory at once and
 // reach the file together, atomically, at the end of the event-loop turn they
 // were made in (and at exit): one rewrite for a window's hundred values. A
 // file changed on disk meanwhile (another tool, a second process) is read

@@ -19,15 +19,6 @@ constexpr int RandomLetters = 6;
 
 QString Why(int error) { return qt_error_string(error); }
 
-// A link is followed to the file it names, so the link stays a link.
-QString Target(const QString &path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
-}
-
 bool WriteAll(int fd, QByteArrayView bytes)
 {
     const char *p = bytes.data();
@@ -51,6 +42,15 @@ bool WriteAll(int fd, QByteArrayView bytes)
 
 QString Mark() { return QStringLiteral(".tw-save#"); }
 
+// A link is followed to the file it names, so the link stays a link.
+QString Target(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
 QString TemporaryName(const QString &path)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -67,7 +67,13 @@ bool IsTemporary(const QString &fileName)
     return own.match(fileName).hasMatch();
 }
 
-std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable)
+bool IsTemporaryOf(const QString &fileName, const QString &file)
+{
+    return fileName.size() == file.size() + Mark().size() + RandomLetters && fileName.startsWith(file + Mark())
+           && IsTemporary(fileName);
+}
+
+std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable, Readers readers)
 {
     const QString target = Target(path);
     const QByteArray targetName = QFile::encodeName(target);
@@ -80,18 +86,21 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     if (existed && ::access(targetName.constData(), W_OK) != 0)
         return Why(errno);
 
+    // The user's alone from the start: another account never gets to open
+    // the temporary while it is written.
+    const mode_t others = readers == Readers::UserAlone ? 077 : 0;
     QByteArray tempName;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         tempName = QFile::encodeName(TemporaryName(target));
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666 & ~others);
         if (fd < 0 && errno != EEXIST)
             return Why(errno);
     }
     if (fd < 0)
         return Why(EEXIST);
 
-    bool ok = !existed || ::fchmod(fd, was.st_mode & 07777) == 0;
+    bool ok = !existed || ::fchmod(fd, was.st_mode & 07777 & ~others) == 0;
     ok = ok && WriteAll(fd, bytes);
     ok = ok && (!durable || ::fsync(fd) == 0);
     int error = ok ? 0 : errno;

@@ -17,17 +17,31 @@ namespace SaveFile {
 // What stands between a file's name and the six letters or digits.
 QString Mark(); // ".tw-save#"
 
+// Who may read a file the writer replaces. A file that holds a password
+// (the settings store keeps the proxy text as typed) is the user's alone:
+// made so, its temporary too, and narrowed when others could read it.
+enum class Readers { AsItWas, UserAlone };
+
 // Replaces the file at path (a link's target, not the link) by exactly
 // bytes. Nothing when it did, else why not in the system's words; the file is
 // then as it was and no temporary is left. A file that was there keeps its
-// permissions; a new one gets the usual ones. durable: the image is on the
-// disk before it takes the file's name (the user's own files); a cache page
-// that a later run fetches again need not wait for the disk.
-std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable = true);
+// permissions (UserAlone: less those of others); a new one gets the usual
+// ones (UserAlone: 0600). durable: the image is on the disk before it takes
+// the file's name (the user's own files); a cache page that a later run
+// fetches again need not wait for the disk.
+std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable = true,
+                               Readers readers = Readers::AsItWas);
+
+// The file a save of path replaces, whose folder holds the save's
+// temporary: a link's target, through every link; else path itself.
+QString Target(const QString &path);
 
 // A fresh name for a temporary of path (also for tests that plant one).
 QString TemporaryName(const QString &path);
 // A name (without folder) that this writer gives its temporaries.
 bool IsTemporary(const QString &fileName);
+// A name (without folder) that this writer gives the temporaries of a file
+// named file.
+bool IsTemporaryOf(const QString &fileName, const QString &file);
 
 } // namespace SaveFile

@@ -171,6 +171,13 @@ bool NewsClient::Connect(const ServerAddress &server)
         Drop();
         return false;
     }
+    // INN takes a connection from its own host or a feed peer for a feed's
+    // until it hears MODE READER, and then opens no group. A reader that
+    // is one already, or a server without the command (500), answers
+    // without changing anything, and so does a refusal: the reader goes on.
+    const std::optional<Nntp::Reply> mode = Exchange("MODE READER");
+    if (!self || !mode)
+        return false;
     connected_ = true;
     emit LinkChanged(Link::Up);
     return true;

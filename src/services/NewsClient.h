@@ -42,8 +42,9 @@ public:
     // The server has greeted and the connection still holds.
     bool Connected() const { return connected_; }
 
-    // Connects and waits for the greeting: true when the server greeted
-    // with 200 or 201. A fresh start: whatever was asked of an earlier
+    // Connects and waits for the greeting, then says MODE READER and waits
+    // for its answer, whatever it is: true when the server greeted with 200
+    // or 201 and answered. A fresh start: whatever was asked of an earlier
     // connection is dropped.
     bool Connect(const ServerAddress &server);
     // Says QUIT when connected and ends the connection at once, without

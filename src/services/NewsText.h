@@ -24,8 +24,12 @@ QString HeaderValue(QByteArrayView raw);
 // An article's text (the BODY reply's lines joined by LF) under its
 // Content-Type and Content-Transfer-Encoding headers (as sent; empty when
 // the article has none): the transfer encoding undone and a text type's
-// declared charset read. Text of no declared charset, and anything but a
-// single text part, is read as FromServer reads it.
+// declared charset read. An article of several parts (multipart/mixed,
+// multipart/alternative, nested ones too) shows its first text/plain part
+// so, then a blank line and one line for each other part by its type and
+// file name: "[Attachment: application/pdf, report.pdf]". Text of no
+// declared charset, and any other single part, is read as FromServer reads
+// it.
 QString Body(QByteArrayView text, QByteArrayView contentType, QByteArrayView transferEncoding);
 
 } // namespace NewsText

@@ -10,11 +10,15 @@ struct InnPeer::Conn {
     qsizetype scanned = 0;
     const Group *group = nullptr;
     quint64 current = 0; // INN's current article number: the low mark after GROUP
+    bool reader = false; // a feed's connection handed to nnrpd by MODE READER
 };
 
 namespace {
 
 QByteArray Num(quint64 n) { return QByteArray::number(n); }
+
+// nnrpd's greeting, also its answer to MODE READER.
+const QByteArray kReaderBanner = "200 nntp.tw-tests.net InterNetNews NNRP server INN 2.7.1 ready (posting ok)\r\n";
 
 // The article's headers and body, each line ending in CR LF, dot-stuffed.
 QByteArray Stuffed(QByteArrayView text)
@@ -56,8 +60,10 @@ InnPeer::InnPeer()
             conns_.push_back(std::make_unique<Conn>());
             Conn *c = conns_.back().get();
             c->socket = s;
+            c->reader = !feed;
             QObject::connect(s, &QTcpSocket::readyRead, s, [this, c] { Take(*c); });
-            s->write("200 nntp.tw-tests.net InterNetNews NNRP server INN 2.7.1 ready (posting ok)\r\n");
+            s->write(feed ? "200 nntp.tw-tests.net InterNetNews server INN 2.7.1 ready (transit mode)\r\n"
+                          : kReaderBanner);
         }
     });
 }
@@ -106,6 +112,10 @@ QByteArray InnPeer::Answer(Conn &c, const QByteArray &line)
         return refusals[verb] + "\r\n";
     if (verb == "QUIT")
         return "205 Bye!\r\n";
+    if (verb == "MODE" && arg.toUpper() == "READER") {
+        c.reader = true;
+        return kReaderBanner;
+    }
     if (verb == "LIST" && (arg.isEmpty() || arg.toUpper() == "ACTIVE")) {
         QByteArray out = "215 Newsgroups in form \"group high low status\"\r\n";
         for (const Group &g : std::as_const(groups))
@@ -113,6 +123,9 @@ QByteArray InnPeer::Answer(Conn &c, const QByteArray &line)
                    + " y\r\n";
         return out + ".\r\n";
     }
+    const bool readerCommand = verb == "GROUP" || verb == "STAT" || verb == "HEAD" || verb == "BODY" || verb == "NEXT";
+    if (readerCommand && !c.reader)
+        return "401 MODE-READER\r\n";
     if (verb == "GROUP") {
         for (const Group &g : std::as_const(groups)) {
             if (g.name != arg)

@@ -10,7 +10,10 @@
 // - group names are UTF-8, articles are kept as posted (folded headers,
 //   encoded words, 8-bit text, transfer encodings) and no Lines: header is
 //   added;
-// - a reader without access is refused a command (480 or 502).
+// - a reader without access is refused a command (480 or 502);
+// - a connection from INN's own host or a feed peer is taken as a feed
+//   (innd's transit mode) until it says MODE READER: LIST answers, a
+//   reader's command is "401 MODE-READER".
 // It records the lines each connection sent.
 #include <QByteArray>
 #include <QList>
@@ -34,6 +37,8 @@ public:
     QList<Group> groups;
     // Commands (by their verb, in capitals) answered with this status line.
     QMap<QByteArray, QByteArray> refusals;
+    // Each connection comes from a host INN takes for a feed peer.
+    bool feed = false;
 
     InnPeer();
     ~InnPeer();

@@ -8,11 +8,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 using tw::test::TestEnv;
 
@@ -193,6 +195,37 @@ private Q_SLOTS:
         QVERIFY(after.contains("\"Update0\"=\"1\"\r\n"));
         QVERIFY(after.contains("\"Update98\"=\"1\"\r\n"));
         QVERIFY(!Registry::instance().Pending());
+    }
+
+    // The store keeps the proxy text as typed, a password with it: the user
+    // alone reads it. A new store is made so, and one that other accounts
+    // could read is narrowed at its next save.
+    void storeReadableByTheUserAlone_data()
+    {
+        QTest::addColumn<int>("was"); // the store's mode before; -1: no store yet
+        QTest::newRow("a new store") << -1;
+        QTest::newRow("readable by every account") << 0644;
+        QTest::newRow("readable by the group") << 0640;
+        QTest::newRow("writable by every account") << 0666;
+        QTest::newRow("the user's alone") << 0600;
+    }
+    void storeReadableByTheUserAlone()
+    {
+        QFETCH(int, was);
+        const QString store = env->settingsFile();
+        QFile::remove(store);
+        if (was >= 0) {
+            TestEnv::WriteAll(store, "REGEDIT4\r\n");
+            QVERIFY(::chmod(QFile::encodeName(store).constData(), mode_t(was)) == 0);
+        }
+        Registry::instance().Open(store);
+        env->CreateKeys();
+        env->Set(QStringLiteral("Proxy"), QStringLiteral("http://ann:secret@gate.test:8080"));
+        QVERIFY(Registry::instance().Flush());
+        QVERIFY(TestEnv::ReadAll(store).contains("secret"));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(store).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
     }
 
     // Another process writes the store between two of this program's

@@ -1,6 +1,7 @@
 // Saves one of the program's files over and over, switching between two
 // contents, until it is killed: tw_savechild set|portfolio|store|mylist FOLDER
-// fork.
+// fork. With "cut" in place of "fork", one save of the second content is
+// cut while it writes its temporary.
 // It stays up and, for each line on its input, forks a copy that saves over
 // and over and tells its process id; once the crash test has killed that
 // copy at a random moment, it says "done" and the signal that ended it, and
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,6 +104,35 @@ int ForkOnRequest(const char *kind)
     return 0;
 }
 
+// A copy may write no more than this to any file: the system ends it
+// (SIGXFSZ) in the middle of a save whose image is larger, as a crash would,
+// and leaves its temporary as it stood while being written. Answers 0 when
+// the save ended so.
+int CutOnce(const char *kind)
+{
+    constexpr rlim_t CutAt = 1024;
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return 1;
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The cut leaves no core file behind.
+        ::prctl(PR_SET_DUMPABLE, 0);
+        const struct rlimit none{0, 0}, small{CutAt, CutAt};
+        ::setrlimit(RLIMIT_CORE, &none);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        Fill(kind, 1);
+        Save(kind);
+        std::_Exit(3);
+    }
+    int status = 0;
+    pid_t gone;
+    do
+        gone = ::waitpid(pid, &status, 0);
+    while (gone < 0 && errno == EINTR);
+    return gone == pid && WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ ? 0 : 1;
+}
+
 } // namespace savechild
 
 // With "0" or "1" in place of "fork": saves that content once and ends.
@@ -115,6 +146,8 @@ int main(int argc, char **argv)
     Registry::instance().CreateKey(QStringLiteral("HKEY_CURRENT_USER\\") + Settings::KeyPath);
     if (!std::strcmp(argv[3], "fork"))
         return savechild::ForkOnRequest(argv[1]);
+    if (!std::strcmp(argv[3], "cut"))
+        return savechild::CutOnce(argv[1]);
     savechild::Fill(argv[1], std::atoi(argv[3]));
     return savechild::Save(argv[1]) ? 0 : 1;
 }

@@ -40,6 +40,8 @@ const QByteArray kHead2 = "221 2 <a2@tw-tests.net> head\r\nFrom: ann@example.tes
 const QByteArray kHead3 = "221 3 <a3@tw-tests.net> head\r\nDATE: Thu, 10 Dec 2026 10:00:00 +0000\r\n"
                           "from: bob@example.test\r\nsubject: Second\r\nLines: 1\r\n.\r\n";
 const QByteArray kBody2 = "222 2 <a2@tw-tests.net> body\r\nline one\r\n..dot\r\nline three\r\n.\r\n";
+// The answer to the MODE READER a reader says after the greeting.
+const Turn kReader{"200 reader\r\n", "MODE READER"};
 
 // The walk of misc.invest.stocks (articles 2 and 3), every header cut in
 // pieces of seven bytes.
@@ -59,8 +61,10 @@ class tst_newsclient : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
 
+    // The peer says kReader first, then its turns.
     News *ConnectTo(ScriptedPeer &peer)
     {
+        peer.turns.prepend(kReader);
         env->Set(QStringLiteral("NewsServer"), peer.hostPort());
         News *w = OpenNews();
         if (!w)
@@ -106,7 +110,8 @@ private slots:
         QVERIFY(w->Frm[1]->isVisible());
         QCOMPARE(during, QStringLiteral("Downloading Header Number 2 to 3"));
         QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
-        QCOMPARE(peer.received(), QByteArray("GROUP misc.invest.stocks\r\nSTAT 2\r\nHEAD\r\nNEXT\r\nHEAD\r\nNEXT\r\n"));
+        QCOMPARE(peer.received(),
+                 QByteArray("MODE READER\r\nGROUP misc.invest.stocks\r\nSTAT 2\r\nHEAD\r\nNEXT\r\nHEAD\r\nNEXT\r\n"));
         QVERIFY(!peer.overtaken());
         QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Hello", "Second"}));
         QCOMPARE(Column(w->FG, 2, 2),
@@ -132,13 +137,13 @@ private slots:
         QVERIFY(w);
         // While the walk waits for its NEXT, the first row comes on show:
         // click it, then let the reply go.
-        WhenReady(w, [&] { return peer.lines().size() == 4 && w->FG->Rows() == 3; }, [&] {
+        WhenReady(w, [&] { return peer.lines().size() == 5 && w->FG->Rows() == 3; }, [&] {
             ClickRow(w->FG, 2);
             peer.Release();
         });
         DoubleClickRow(w->FG_Groups, 1);
-        QCOMPARE(peer.lines(), (QList<QByteArray>{"GROUP misc.invest.stocks", "STAT 2", "HEAD", "NEXT", "BODY 2",
-                                                  "HEAD", "NEXT"}));
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP misc.invest.stocks", "STAT 2", "HEAD", "NEXT",
+                                                  "BODY 2", "HEAD", "NEXT"}));
         QVERIFY(!peer.overtaken());
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("line one\n.dot\nline three"));
         QCOMPARE(Column(w->FG, 5, 2), (QStringList{"2", "3"}));
@@ -153,7 +158,7 @@ private slots:
         News *w = ConnectTo(peer);
         QVERIFY(w);
         DoubleClickRow(w->FG_Groups, 1);
-        QCOMPARE(peer.lines(), (QList<QByteArray>{"GROUP alt.empty", "STAT 1"}));
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP alt.empty", "STAT 1"}));
         QCOMPARE(w->FG->Rows(), 2);
         QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
     }
@@ -197,13 +202,13 @@ private slots:
         News *w = ConnectTo(peer);
         QVERIFY(w);
         if (disconnect)
-            WhenReady(w, [&] { return peer.lines().size() == 4; }, [&] { ClickLabel(w->cmdDisconnect); });
+            WhenReady(w, [&] { return peer.lines().size() == 5; }, [&] { ClickLabel(w->cmdDisconnect); });
         DoubleClickRow(w->FG_Groups, 1);
         QTRY_COMPARE(w->FG->Rows(), 2 + int(subjects.size()));
         QTRY_COMPARE(StatusOf(w), status);
         QCOMPARE(Column(w->FG, 1, 2), subjects);
         QCOMPARE(bool(w->NewsConnected), !disconnect);
-        QCOMPARE(peer.lines().size(), turns.size());
+        QCOMPARE(peer.lines().size(), 1 + turns.size());
     }
 
     // A fast server's headers reach the grid a batch at a time: laying out
@@ -251,7 +256,7 @@ private slots:
         DoubleClickRow(w->FG_Groups, 1);
         const qint64 ms = t.elapsed();
         const ThreadUsage used = ThreadUsage::Now() - before;
-        const int commands = 2 + 2 * articles;
+        const int commands = 3 + 2 * articles;
         QCOMPARE(peer.lines().size(), commands);
         QCOMPARE(Column(w->FG, 1, 2), subjects);
         QCOMPARE(w->FG->TextMatrix(articles + 1, 5), QStringLiteral("300"));
@@ -279,7 +284,7 @@ private slots:
         QVERIFY(w);
         Dialogs::QueueAnswer(Dialogs::vbNo);
         ClickLabel(w->lblGroups[14]);
-        QVERIFY(peer.lines().isEmpty());
+        QCOMPARE(peer.lines(), QList<QByteArray>{"MODE READER"});
         const Dialogs::Shown asked = Dialogs::Log().last();
         QCOMPARE(asked.title, QStringLiteral("Load All Groups?"));
         QCOMPARE(asked.flags, Dialogs::vbYesNo | Dialogs::vbExclamation | Dialogs::vbDefaultButton2);
@@ -287,30 +292,38 @@ private slots:
 
         Dialogs::QueueAnswer(Dialogs::vbYes);
         ClickLabel(w->lblGroups[14]);
-        QCOMPARE(peer.lines(), QList<QByteArray>{"LIST"});
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "LIST"}));
         QCOMPARE(Column(w->FG_Groups, 1), (QStringList{"alt.a", "alt.test", "misc.invest.stocks"}));
         QCOMPARE(StatusOf(w), QStringLiteral("List Download"));
     }
 
+    // A connection fails at the greeting, or at the MODE READER after it,
+    // bounded like every exchange.
     void connectionFailures_data()
     {
         QTest::addColumn<Turn>("greeting");
+        QTest::addColumn<Turn>("reader"); // the answer to MODE READER
         QTest::addColumn<int>("waitMs"); // for a reply; 0: as the program has it
         QTest::addColumn<QString>("status");
-        QTest::newRow("refused greeting") << Turn("502 no permission\r\n") << 0
+        QTest::newRow("refused greeting") << Turn("502 no permission\r\n") << kReader << 0
                                           << QStringLiteral("Error 502 no permission");
-        QTest::newRow("silence") << Turn() << 700 << QStringLiteral("No reply from ");
-        QTest::newRow("hang-up") << Turn({}, {}, 0, 0, 0, Then::Close) << 0 << QStringLiteral("Disconnected From ");
-        QTest::newRow("reset") << Turn({}, {}, 0, 0, 0, Then::Reset) << 0 << QStringLiteral("Error 10054");
+        QTest::newRow("silence") << Turn() << kReader << 700 << QStringLiteral("No reply from ");
+        QTest::newRow("hang-up") << Turn({}, {}, 0, 0, 0, Then::Close) << kReader << 0
+                                 << QStringLiteral("Disconnected From ");
+        QTest::newRow("reset") << Turn({}, {}, 0, 0, 0, Then::Reset) << kReader << 0 << QStringLiteral("Error 10054");
+        QTest::newRow("silence after MODE READER")
+            << Turn("200 ready\r\n") << Turn({}, "MODE READER") << 700 << QStringLiteral("No reply from ");
     }
     void connectionFailures()
     {
         QFETCH(Turn, greeting);
+        QFETCH(Turn, reader);
         QFETCH(int, waitMs);
         QFETCH(QString, status);
         News::SetReplyTimeoutMs(waitMs);
         ScriptedPeer peer;
         peer.greeting = greeting;
+        peer.turns = {reader};
         env->Set(QStringLiteral("NewsServer"), peer.hostPort());
         News *w = OpenNews();
         QVERIFY(w);
@@ -324,7 +337,8 @@ private slots:
         QVERIFY(w->cmdConnect->isEnabled());
         QVERIFY(!w->cmdDisconnect->isEnabled());
         QTRY_VERIFY(peer.ended());
-        QVERIFY(peer.received().isEmpty());
+        // MODE READER goes once the server has greeted.
+        QCOMPARE(peer.received(), greeting.reply.startsWith("200") ? QByteArray("MODE READER\r\n") : QByteArray());
     }
 
     // A list that never ends (no final dot, a byte at a time, a flood)
@@ -391,7 +405,7 @@ private slots:
         DoubleClickRow(w->FG_Groups, 1);
         QCOMPARE(StatusOf(w), QStringLiteral("Could not open group alt.b: ") + QString::fromLatin1(reply));
         QCOMPARE(w->StatusPanel->textFormat(), Qt::PlainText);
-        QCOMPARE(peer.lines(), QList<QByteArray>{"GROUP alt.b"});
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP alt.b"}));
         QVERIFY(w->NewsConnected);
     }
 
@@ -410,7 +424,7 @@ private slots:
         QCOMPARE(w->FG->Rows(), 2);
         QVERIFY(w->cmdConnect->isEnabled());
         // A fresh connection starts clean.
-        peer.turns.clear();
+        peer.turns = {kReader};
         ClickLabel(w->cmdConnect);
         QCOMPARE(StatusOf(w), QStringLiteral("Connected to ") + peer.hostPort());
         QCOMPARE(peer.connections(), 2);
@@ -428,7 +442,7 @@ private slots:
         QCOMPARE(Column(w->FG_Groups, 1), (QStringList{"alt.a", "alt.b "}));
         QCOMPARE(StatusOf(w), QStringLiteral("Finished getting list."));
         DoubleClickRow(w->FG_Groups, 2);
-        QCOMPARE(peer.lines(), QList<QByteArray>{"GROUP alt.b"});
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP alt.b"}));
 
         w->lblGroups[15]->setEnabled(false);
         Dialogs::QueueInput(QStringLiteral("alt.c"));
@@ -445,7 +459,7 @@ private slots:
             DoubleClickRow(w->FG_Groups, w->FG_Groups->Rows() - 1);
         }
         QTest::qWait(100);
-        QCOMPARE(peer.lines(), QList<QByteArray>{"GROUP alt.b"});
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP alt.b"}));
     }
 
     // Remove Group takes the row pointed at, each click the row current
@@ -675,7 +689,7 @@ private slots:
         else
             w->close();
         QTRY_VERIFY(peer.ended());
-        QCOMPARE(peer.lines(), QList<QByteArray>{"QUIT"});
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "QUIT"}));
         QTRY_VERIFY(!w);
         QVERIFY(!News::Loaded());
     }

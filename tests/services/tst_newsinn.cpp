@@ -1,8 +1,9 @@
 // The newsgroup window against a stand-in for INN 2.7 (common/InnPeer):
-// what a real server answers and leafnode never does. A group whose first
-// articles are gone, a refused list, group names in UTF-8, and articles as
-// posted (encoded words, folded headers, 8-bit text, declared charsets and
-// transfer encodings), each shown as a newsreader shows it.
+// what a real server answers and leafnode never does. A connection INN
+// takes for a feed's, a group whose first articles are gone, a refused
+// list, group names in UTF-8, and articles as posted (encoded words, folded
+// headers, 8-bit text, declared charsets and transfer encodings), each
+// shown as a newsreader shows it.
 #include "NewsWindow.h"
 #include "common/InnPeer.h"
 #include "common/TestEnv.h"
@@ -91,6 +92,49 @@ private slots:
         QVERIFY(w->NewsConnected);
     }
 
+    // A reader says MODE READER once after the greeting, as newsreaders do:
+    // INN takes a connection from its own host or a feed peer as a feed
+    // until then, and every group answers "401 MODE-READER". Whatever the
+    // answer, the reader goes on: a server that does not know the command,
+    // or will not switch, reads as before.
+    void readerModeAskedOnce_data()
+    {
+        QTest::addColumn<bool>("feed");
+        QTest::addColumn<QByteArray>("answer"); // to MODE READER; empty: INN's own
+        QTest::newRow("INN's own host, taken as a feed") << true << QByteArray();
+        QTest::newRow("a reader already") << false << QByteArray();
+        QTest::newRow("a server without the command") << false << QByteArray("500 What?");
+        QTest::newRow("a login asked for") << false << QByteArray("480 Authentication required for command");
+        QTest::newRow("refused") << false << QByteArray("502 Permission denied");
+    }
+    void readerModeAskedOnce()
+    {
+        QFETCH(bool, feed);
+        QFETCH(QByteArray, answer);
+        InnPeer peer;
+        peer.feed = feed;
+        if (!answer.isEmpty())
+            peer.refusals = {{"MODE", answer}};
+        peer.groups = {{"misc.invest.stocks", 1, 3, {{1, Numbered(1)}, {3, Numbered(3)}}}};
+        News *w = ConnectTo(peer, "misc.invest.stocks\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 5, 2), (QStringList{"1", "3"}));
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
+        ClickRow(w->FG, 3);
+        QCOMPARE(w->Text2->toPlainText(), QStringLiteral("text 3"));
+        // Once a connection, right after its greeting.
+        ClickLabel(w->cmdDisconnect);
+        ClickLabel(w->cmdConnect);
+        QVERIFY(w->NewsConnected);
+        for (int connection : {0, 1}) {
+            const QList<QByteArray> sent = peer.lines(connection);
+            QVERIFY(!sent.isEmpty());
+            QCOMPARE(sent.first(), QByteArray("MODE READER"));
+            QCOMPARE(sent.count("MODE READER"), 1);
+        }
+    }
+
     // A server that will not give its list says so in its own line: no
     // row comes, the rows on show stay, and nothing says the list came.
     void refusedListIsTold_data()
@@ -110,7 +154,7 @@ private slots:
         QVERIFY(w);
         Dialogs::QueueAnswer(Dialogs::vbYes);
         ClickLabel(w->lblGroups[14]);
-        QCOMPARE(peer.lines(), QList<QByteArray>{"LIST"});
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "LIST"}));
         QCOMPARE(StatusOf(w), QStringLiteral("Could not get the server list: ") + QString::fromLatin1(refusal));
         QCOMPARE(Column(w->FG_Groups, 1), QStringList{"alt.mine"});
         QVERIFY(w->NewsConnected);
@@ -164,7 +208,8 @@ private slots:
     // An article as posted shows as a newsreader shows it: its subject and
     // sender with encoded words decoded and folded lines unfolded, undeclared
     // 8-bit text read as UTF-8 where it is, its text in its declared charset
-    // and transfer encoding. Characters the code page lacks show whole.
+    // and transfer encoding, an article of several parts by its first plain
+    // text. Characters the code page lacks show whole.
     void articlesShowAsPosted_data()
     {
         QTest::addColumn<QByteArray>("headers");
@@ -211,6 +256,85 @@ private slots:
             << QByteArray("Subject: \xe2\x82\xac 5 \xf0\x9f\x99\x82\nFrom: a@example.test\n")
             << QByteArray("\xe6\x97\xa5\xe6\x9c\xac \xe2\x82\xac\n") << QStringLiteral("\u20ac 5 \U0001F642")
             << QStringLiteral("a@example.test") << QStringLiteral("\u65e5\u672c \u20ac");
+
+        // Articles with attachments or an HTML copy, as mail-and-news
+        // programs write them: the first plain text part shows decoded, and
+        // each other part in one line by its type and file name.
+        const QByteArray mime = "From: ann@example.test\nMIME-Version: 1.0\n";
+        QTest::newRow("an attachment")
+            << mime + "Subject: Bericht\nContent-Type: multipart/mixed;\n"
+                      " boundary=\"------------0Rv8mGvN3cAqBhCSbOCXJ2nK\"\nContent-Language: de-DE\n"
+            << QByteArray("This is a multi-part message in MIME format.\n"
+                          "--------------0Rv8mGvN3cAqBhCSbOCXJ2nK\n"
+                          "Content-Type: text/plain; charset=UTF-8; format=flowed\n"
+                          "Content-Transfer-Encoding: quoted-printable\n\n"
+                          "Gr=C3=BC=C3=9Fe aus Z=C3=BCrich,\nder Bericht h=C3=A4ngt an.\n\n"
+                          "--------------0Rv8mGvN3cAqBhCSbOCXJ2nK\n"
+                          "Content-Type: application/pdf; name=\"Bericht Q3.pdf\"\n"
+                          "Content-Disposition: attachment; filename=\"Bericht Q3.pdf\"\n"
+                          "Content-Transfer-Encoding: base64\n\n"
+                          "JVBERi0xLjQKJcOkw7zDtsOfCjIgMCBvYmoKPDwvTGVuZ3RoIDMgMCBSL0ZpbHRlci9GbGF0\n"
+                          "ZURlY29kZT4+CnN0cmVhbQo=\n\n"
+                          "--------------0Rv8mGvN3cAqBhCSbOCXJ2nK--\n")
+            << QStringLiteral("Bericht") << QStringLiteral("ann@example.test")
+            << QStringLiteral("Gr\u00fc\u00dfe aus Z\u00fcrich,\nder Bericht h\u00e4ngt an.\n\n"
+                              "[Attachment: application/pdf, Bericht Q3.pdf]");
+        QTest::newRow("an HTML copy")
+            << mime + "Subject: Kaufen?\nContent-Type: multipart/alternative;\n"
+                      " boundary=\"------------Fq1b3Fj2Ye8aN0Jp2Zw0UcQk\"\n"
+            << QByteArray("This is a multi-part message in MIME format.\n"
+                          "--------------Fq1b3Fj2Ye8aN0Jp2Zw0UcQk\n"
+                          "Content-Type: text/plain; charset=UTF-8; format=flowed\n"
+                          "Content-Transfer-Encoding: 7bit\n\n"
+                          "Kaufen oder halten?\n\n"
+                          "--------------Fq1b3Fj2Ye8aN0Jp2Zw0UcQk\n"
+                          "Content-Type: text/html; charset=UTF-8\n"
+                          "Content-Transfer-Encoding: 7bit\n\n"
+                          "<!DOCTYPE html>\n<html>\n  <head>\n"
+                          "    <meta http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">\n"
+                          "  </head>\n  <body>\n    <p>Kaufen oder <b>halten</b>?</p>\n  </body>\n</html>\n\n"
+                          "--------------Fq1b3Fj2Ye8aN0Jp2Zw0UcQk--\n")
+            << QStringLiteral("Kaufen?") << QStringLiteral("ann@example.test")
+            << QStringLiteral("Kaufen oder halten?\n\n[Attachment: text/html]");
+        QTest::newRow("an HTML copy and a picture")
+            << mime + "Subject: Kurse\nContent-Type: multipart/mixed;\n boundary=\"------------mixed7Qz\"\n"
+            << QByteArray("This is a multi-part message in MIME format.\n"
+                          "--------------mixed7Qz\n"
+                          "Content-Type: multipart/alternative;\n boundary=\"------------alt3Kp\"\n\n"
+                          "--------------alt3Kp\n"
+                          "Content-Type: text/plain; charset=ISO-8859-1\n"
+                          "Content-Transfer-Encoding: quoted-printable\n\n"
+                          "Kurs=FCbersicht anbei.\n\n"
+                          "--------------alt3Kp\n"
+                          "Content-Type: text/html; charset=ISO-8859-1\n"
+                          "Content-Transfer-Encoding: quoted-printable\n\n"
+                          "<html><body><p>Kurs=FCbersicht anbei.</p></body></html>\n\n"
+                          "--------------alt3Kp--\n"
+                          "--------------mixed7Qz\n"
+                          "Content-Type: image/png; name=\"=?UTF-8?Q?Kurs=C3=BCbersicht=2Epng?=\"\n"
+                          "Content-Disposition: attachment; filename*=UTF-8''Kurs%C3%BCbersicht.png\n"
+                          "Content-Transfer-Encoding: base64\n\n"
+                          "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA\n"
+                          "60e6kgAAAABJRU5ErkJggg==\n\n"
+                          "--------------mixed7Qz--\n")
+            << QStringLiteral("Kurse") << QStringLiteral("ann@example.test")
+            << QStringLiteral("Kurs\u00fcbersicht anbei.\n\n[Attachment: text/html]\n"
+                              "[Attachment: image/png, Kurs\u00fcbersicht.png]");
+        QTest::newRow("a picture named in its type")
+            << mime + "Subject: Chart\nContent-Type: multipart/mixed;\n"
+                      "\tboundary=\"----=_NextPart_000_0007_01DB4A2E.5C3B2F60\"\n"
+            << QByteArray("This is a multi-part message in MIME format.\n\n"
+                          "------=_NextPart_000_0007_01DB4A2E.5C3B2F60\n"
+                          "Content-Type: text/plain;\n\tcharset=\"iso-8859-1\"\n"
+                          "Content-Transfer-Encoding: quoted-printable\n\n"
+                          "Chart f=FCr heute.\n\n"
+                          "------=_NextPart_000_0007_01DB4A2E.5C3B2F60\n"
+                          "Content-Type: image/gif;\n\tname=\"chart.gif\"\n"
+                          "Content-Transfer-Encoding: base64\n\n"
+                          "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7\n\n"
+                          "------=_NextPart_000_0007_01DB4A2E.5C3B2F60--\n")
+            << QStringLiteral("Chart") << QStringLiteral("ann@example.test")
+            << QStringLiteral("Chart f\u00fcr heute.\n\n[Attachment: image/gif, chart.gif]");
     }
     void articlesShowAsPosted()
     {

@@ -31,6 +31,9 @@ QList<Turn> WalkEnd()
     return {{"223 2 <a2>\r\n", "NEXT"}, {Head(2), "HEAD"}, {"421 no next article\r\n", "NEXT"}};
 }
 
+// The answer to the MODE READER a reader says after the greeting.
+const Turn kReader{"200 reader\r\n", "MODE READER"};
+
 enum Request { Article, Group, List };
 
 } // namespace
@@ -38,11 +41,12 @@ enum Request { Article, Group, List };
 class tst_newsrequests : public QObject {
     Q_OBJECT
 
-    // The client connected to a peer that greets, then plays these turns.
+    // The client connected to a peer that greets, answers MODE READER, then
+    // plays these turns.
     static bool Connect(NewsClient &client, ScriptedPeer &peer, const QList<Turn> &turns)
     {
         peer.greeting = {"200 ready\r\n"};
-        peer.turns = turns;
+        peer.turns = QList<Turn>{kReader} + turns;
         return client.Connect(ServerAddress::Parse(peer.hostPort(), Nntp::DefaultPort));
     }
 
@@ -107,7 +111,7 @@ private slots:
         });
         client.OpenGroup("misc.a");
 
-        QCOMPARE(peer.lines(), lines);
+        QCOMPARE(peer.lines(), QList<QByteArray>{"MODE READER"} + lines);
         QVERIFY(!peer.overtaken());
         QCOMPARE(read, headers);
         QCOMPARE(walks, request == Group ? 2 : 1);
@@ -173,7 +177,7 @@ private slots:
         client.OpenGroup("misc.a");
         QCOMPARE(read, headers);
         QCOMPARE(ends, QList<bool>{true});
-        QList<QByteArray> asked;
+        QList<QByteArray> asked{"MODE READER"};
         for (const Turn &t : std::as_const(turns))
             asked << t.until;
         QCOMPARE(peer.lines(), asked);

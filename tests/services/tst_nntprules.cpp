@@ -237,6 +237,31 @@ private slots:
             << QStringLiteral("B\u00f6rse");
         QTest::newRow("not text") << QByteArray("QUJD") << QByteArray("application/octet-stream")
                                   << QByteArray("base64") << QStringLiteral("QUJD");
+        // Several parts: the first plain text, then a line for each other part.
+        QTest::newRow("parts without plain text")
+            << QByteArray("--b\nContent-Type: text/html\n\n<p>x</p>\n--b\n"
+                          "Content-Type: application/pdf\nContent-Disposition: attachment; filename=a.pdf\n\n"
+                          "JVBE\n--b--")
+            << QByteArray("multipart/mixed; boundary=b") << QByteArray()
+            << QStringLiteral("[Attachment: text/html]\n[Attachment: application/pdf, a.pdf]");
+        QTest::newRow("the first of two plain texts")
+            << QByteArray("--b\nContent-Type: text/plain\n\none\n--b\nContent-Type: text/plain\n"
+                          "Content-Disposition: attachment; filename=\"notes.txt\"\n\ntwo\n--b--")
+            << QByteArray("multipart/mixed; boundary=\"b\"") << QByteArray()
+            << QStringLiteral("one\n\n[Attachment: text/plain, notes.txt]");
+        QTest::newRow("a forwarded article")
+            << QByteArray("--b\n\nsee below\n--b\nContent-Type: message/rfc822\n\n"
+                          "Subject: inner\nContent-Type: text/plain\n\ninner text\n--b--")
+            << QByteArray("multipart/mixed; boundary=b") << QByteArray()
+            << QStringLiteral("see below\n\n[Attachment: message/rfc822]");
+        QTest::newRow("a file name with a line break")
+            << QByteArray("--b\nContent-Type: text/plain\n\nx\n--b\n"
+                          "Content-Type: image/png; name=\"=?UTF-8?Q?a=0D=0Ab.png?=\"\n\n\n--b--")
+            << QByteArray("multipart/mixed; boundary=b") << QByteArray()
+            << QStringLiteral("x\n\n[Attachment: image/png, a  b.png]");
+        QTest::newRow("several parts, no boundary named")
+            << QByteArray("--b\nContent-Type: text/plain\n\nx\n--b--") << QByteArray("multipart/mixed")
+            << QByteArray() << QStringLiteral("--b\nContent-Type: text/plain\n\nx\n--b--");
     }
     void body()
     {
