@@ -1,11 +1,11 @@
 #include "platform/Inet.h"
 
 #include "platform/HttpPage.h"
+#include "platform/ProxyText.h"
 
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -24,27 +24,11 @@
 
 namespace {
 
-// The first entry meant for http of a proxy text such as "host:port",
-// "http://user:password@host:port" or "http=host:port ftp=other:21"; no host
-// when there is none. A user name and password are the proxy's alone.
-QNetworkProxy NamedProxy(const QString &text)
+// The proxy the text names, with the user name and password typed with
+// it: those are the proxy's alone.
+QNetworkProxy NamedProxy(const ProxyText::Proxy &p)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s;]+"));
-    for (QString entry : text.split(separators, Qt::SkipEmptyParts)) {
-        const int eq = entry.indexOf(u'=');
-        if (eq >= 0) {
-            if (entry.left(eq).compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)
-                continue;
-            entry = entry.mid(eq + 1);
-        }
-        if (!entry.contains(QLatin1String("://")))
-            entry.prepend(QLatin1String("http://"));
-        const QUrl u(entry);
-        if (!u.host().isEmpty())
-            return QNetworkProxy(QNetworkProxy::HttpProxy, u.host(), quint16(u.port(80)),
-                                 u.userName(QUrl::FullyDecoded), u.password(QUrl::FullyDecoded));
-    }
-    return QNetworkProxy(QNetworkProxy::NoProxy);
+    return QNetworkProxy(QNetworkProxy::HttpProxy, p.host, p.port, p.user, p.password);
 }
 
 // Qt's socket reads a reset by the peer as the end of the stream, reports
@@ -213,9 +197,18 @@ QByteArray Inet::OpenURL(const QString &url)
     }
 
     QNetworkProxy proxy(QNetworkProxy::NoProxy);
-    if (accessType_ == icNamedProxy)
-        proxy = NamedProxy(proxy_);
-    else if (accessType_ != icDirect) // icUseDefault: whatever the desktop's proxy settings say
+    if (accessType_ == icNamedProxy) {
+        // A text that names no proxy sends the page nowhere: neither past
+        // the proxy nor to a host made of a piece of it.
+        const std::optional<ProxyText::Proxy> named = ProxyText::Parse(proxy_);
+        if (!named) {
+            responseInfo_ = QStringLiteral("Proxy server not understood");
+            proxyRefusal_ = ProxyText::Refusal(proxy_, QStringLiteral("Proxy server"));
+            emit StateChanged(icError);
+            return {};
+        }
+        proxy = NamedProxy(*named);
+    } else if (accessType_ != icDirect) // icUseDefault: whatever the desktop's proxy settings say
         proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(u)).value(0, proxy);
     // Plain http goes to an http proxy as a request for the whole address;
     // anything else tunnels through it.
