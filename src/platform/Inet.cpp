@@ -80,6 +80,7 @@ struct Inet::Pending {
     bool timedOut = false;
     bool tooBig = false;
     bool reset = false;
+    bool connected = false; // to the site, the proxy or the tunnel's end
     bool gone = false; // the control was destroyed while waiting
     QString error;
     QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
@@ -266,6 +267,7 @@ QByteArray Inet::OpenURL(const QString &url)
         socket->write(request);
     };
     connect(socket, &QAbstractSocket::connected, this, [&p, socket] {
+        p.connected = true;
         if (p.watch < 0)
             p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
     });
@@ -368,17 +370,33 @@ QString Inet::Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedPr
     const QString askedLogin = login ? QStringLiteral("The proxy server did not take its user name and password (407)")
                                      : QStringLiteral("The proxy server asks for a user name and password (407)");
     // A tunnel's refusal is the socket's: the site never answered.
-    if (p.socketError == QAbstractSocket::ProxyAuthenticationRequiredError)
-        return askedLogin;
-    if (p.socketError == QAbstractSocket::ProxyConnectionRefusedError
-        || p.socketError == QAbstractSocket::ProxyProtocolError)
-        return QStringLiteral("The proxy server refused the connection: ") + p.error;
+    switch (p.socketError) {
+    case QAbstractSocket::ProxyAuthenticationRequiredError: return askedLogin;
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyConnectionClosedError:
+    case QAbstractSocket::ProxyConnectionTimeoutError:
+    case QAbstractSocket::ProxyNotFoundError:
+        return QStringLiteral("The proxy server could not be reached: ") + p.error;
+    default: break;
+    }
+    // Failed before the connection was made: a page asked of the proxy
+    // could not reach it (it is down, its name does not resolve, no way
+    // leads to it), and a tunnel is one the proxy would not open.
+    if (!p.connected && !p.cancelled) {
+        if (askedProxy && (!p.error.isEmpty() || p.timedOut))
+            return QStringLiteral("The proxy server could not be reached: ") + responseInfo_;
+        if (!askedProxy && !p.error.isEmpty())
+            return QStringLiteral("The proxy server refused the connection: ") + p.error;
+    }
     // A reply through a tunnel is the site's own.
     if (!askedProxy || !completed_ || lastReply_.status == 0)
         return {};
     if (lastReply_.status == 407)
         return askedLogin;
-    if (lastReply_.status >= 502 && lastReply_.status <= 504)
+    // A login refused (401), access denied (403) and a gateway's failure
+    // (502 to 504) by its own status line.
+    const int status = lastReply_.status;
+    if (status == 401 || status == 403 || (status >= 502 && status <= 504))
         return QStringLiteral("The proxy server answered: ") + StatusLine(lastHead_);
     return {};
 }

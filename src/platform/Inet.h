@@ -77,7 +77,9 @@ public:
     const QByteArray &LastHead() const { return lastHead_; }
     // Why a proxy turned the last OpenURL away, for the user: it wants a
     // user name and password or did not take the ones given (407), its own
-    // status line for a gateway's failure (502, 503, 504), or the refused
+    // status line for a refused login (401), denied access (403) or a
+    // gateway's failure (502, 503, 504), the socket's error for a proxy that
+    // could not be reached (down, a name that does not resolve), the refused
     // tunnel of a secure address, or a proxy text that names no proxy. ""
     // when the last request went through no proxy or the proxy passed it on.
     QString ProxyRefusal() const { return proxyRefusal_; }

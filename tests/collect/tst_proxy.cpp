@@ -5,12 +5,14 @@
 // directly, as they always have. A proxy text is one whole address or
 // none: the box refuses any other, and a stored one fetches nothing.
 #include "UpdateFixture.h"
+#include "common/ChildServer.h"
 #include "common/DesktopWord.h"
 #include "common/ForwardProxy.h"
 #include "common/TestRegistry.h"
 #include "common/UserInput.h"
 #include "core/Hosts.h"
 #include "platform/Dialogs.h"
+#include "platform/Inet.h"
 #include "services/NetSetting.h"
 #include "services/Thanks.h"
 
@@ -109,25 +111,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("login"); // typed before the host; "" for none
         QTest::addColumn<Faults>("faults");
-        QTest::addColumn<bool>("everyPage");   // every page the proxy was asked for fails
+        QTest::addColumn<int>("reach");        // the proxy (0), a port nobody listens on (1), a name no resolver knows (2)
+        QTest::addColumn<bool>("everyPage");   // every page meant for the proxy fails
         QTest::addColumn<int>("failed");       // else this many
         QTest::addColumn<QString>("reason");   // the error log's one block; "" for none
-        QTest::newRow("right password") << kUser + ':' + kPassword << Faults{} << false << 0 << QString();
+        const QByteArray right = kUser + ':' + kPassword;
+        QTest::newRow("right password") << right << Faults{} << 0 << false << 0 << QString();
         QTest::newRow("right password, percent-encoded")
-            << QByteArray("tw-user:s3cret%2DPw") << Faults{} << false << 0 << QString();
+            << QByteArray("tw-user:s3cret%2DPw") << Faults{} << 0 << false << 0 << QString();
         QTest::newRow("wrong password")
-            << kUser + ":wrong" << Faults{} << true << 0
+            << kUser + ":wrong" << Faults{} << 0 << true << 0
             << QStringLiteral("The proxy server did not take its user name and password (407)");
-        QTest::newRow("no login") << QByteArray() << Faults{} << true << 0
+        QTest::newRow("no login") << QByteArray() << Faults{} << 0 << true << 0
                                   << QStringLiteral("The proxy server asks for a user name and password (407)");
         QTest::newRow("gateway errors")
-            << kUser + ':' + kPassword << Faults{{502, "/q?s=ZETA"}, {504, "/q?s=IBM"}} << false << 2
+            << right << Faults{{502, "/q?s=ZETA"}, {504, "/q?s=IBM"}} << 0 << false << 2
             << QStringLiteral("The proxy server answered: HTTP/1.1 502 Bad Gateway");
+        // What tinyproxy answers a wrong password, and squid's access denied.
+        QTest::newRow("login refused") << right << Faults{{401, "/q?s=ZETA"}} << 0 << false << 1
+                                       << QStringLiteral("The proxy server answered: HTTP/1.1 401 Unauthorized");
+        QTest::newRow("access denied") << right << Faults{{403, "/q?s=IBM"}} << 0 << false << 1
+                                       << QStringLiteral("The proxy server answered: HTTP/1.1 403 Forbidden");
+        QTest::newRow("proxy down") << right << Faults{} << 1 << true << 0
+                                    << QStringLiteral("The proxy server could not be reached: Connection refused");
+        QTest::newRow("proxy name that does not resolve")
+            << right << Faults{} << 2 << true << 0
+            << QStringLiteral("The proxy server could not be reached: Host not found");
     }
     void runBehindProxy()
     {
         QFETCH(QByteArray, login);
         QFETCH(Faults, faults);
+        QFETCH(int, reach);
         QFETCH(bool, everyPage);
         QFETCH(int, failed);
         QFETCH(QString, reason);
@@ -143,16 +158,26 @@ private Q_SLOTS:
         const QMap<QString, QByteArray> before = KeptFiles();
         const qsizetype direct = f.site->requests().size();
 
-        UseProxy(QStringLiteral("http://") + QString::fromLatin1(login) + (login.isEmpty() ? "" : "@")
-                 + QStringLiteral("127.0.0.1:%1").arg(proxy.port()));
+        // A label longer than a name may have: no name server is asked.
+        const QString noName = QStringLiteral("proxy-") + QString(60, u'x') + QStringLiteral(".lan");
+        const QString at = reach == 1   ? QStringLiteral("127.0.0.1:%1").arg(tw::test::ChildServer::FreePort())
+                         : reach == 2 ? noName + QStringLiteral(":%1").arg(proxy.port())
+                                      : QStringLiteral("127.0.0.1:%1").arg(proxy.port());
+        UseProxy(QStringLiteral("http://") + QString::fromLatin1(login) + (login.isEmpty() ? "" : "@") + at);
         QCOMPARE(StockCount, 2);
+        // The socket's pages go to the site directly; every page of the
+        // transfer control is the proxy's.
+        int proxyPages = 0;
+        connect(f.m->findChild<Inet *>(QStringLiteral("Inet1")), &Inet::StateChanged, this,
+                [&proxyPages](int state) { proxyPages += state == Inet::icResolvingHost ? 1 : 0; });
         f.UpdateEverything();
         const QList<QByteArray> asked = proxy.requests();
-        qInfo("%lld of %d pages asked of the proxy, %d failed", qlonglong(asked.size()), f.m->PagesTried,
-              f.m->PagesFailed);
-        QVERIFY(asked.size() > 50);
+        qInfo("%d of %d pages meant for the proxy, %lld asked of it, %d failed", proxyPages, f.m->PagesTried,
+              qlonglong(asked.size()), f.m->PagesFailed);
+        QVERIFY(proxyPages > 50);
+        QCOMPARE(int(asked.size()), reach == 0 ? proxyPages : 0);
         QCOMPARE(f.m->PagesTried, pages);
-        QCOMPARE(f.m->PagesFailed, everyPage ? int(asked.size()) : failed);
+        QCOMPARE(f.m->PagesFailed, everyPage ? proxyPages : failed);
 
         // Every page is the one fetched directly: fetched again whole, or
         // the older one kept.
