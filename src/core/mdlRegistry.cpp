@@ -33,6 +33,17 @@ mdlRegistry::KeyHandle OpenKey(int32_t root, const QString &path)
     return h;
 }
 
+// The store's file is written at the end of a turn, far from the change
+// that asked for it: a write it could not make is told like any other
+// failure, through the error log, from the start of the program on.
+[[maybe_unused]] const bool g_failuresTold = [] {
+    Registry::SetFailureHook([](const QString &file, const QString &why) {
+        Misc::TellFailure(QStringLiteral("The settings could not be saved in \"") + file + QStringLiteral("\": ") + why,
+                          0, QStringLiteral("Settings"), QStringLiteral("Registry.Flush"));
+    });
+    return true;
+}();
+
 } // namespace
 
 namespace mdlRegistry {

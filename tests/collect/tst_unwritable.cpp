@@ -1,7 +1,7 @@
 // Writes the disk refuses: the page cache on a full disk or in a read-only
-// folder. The refusal is told once, with the writer's own reason, in the
-// error log, or in a box when the log cannot be written either; nothing
-// older is lost.
+// folder, and a settings store that cannot be written. The refusal is told
+// once, with the writer's own reason, in the error log, or in a box when
+// the log cannot be written either; nothing older is lost.
 #include "UpdateFixture.h"
 #include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
@@ -163,6 +163,44 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(CachePages(), before);
+    }
+
+    // The settings store's file cannot be written: the first failed write
+    // of the session is told once, with its reason, and the file keeps what
+    // it held.
+    void settingsStore()
+    {
+        f.env->Set(QStringLiteral("Email"), QStringLiteral("ann@example.test"));
+        QVERIFY(Registry::instance().Flush());
+        const QString store = f.env->settingsFile();
+        const QByteArray before = TestEnv::ReadAll(store);
+        QVERIFY(before.contains("ann@example.test"));
+        TestEnv::WriteAll(Misc::ErrorLogPath(), "--------------\r\nan older block\r\n");
+
+        Unwritable unwritable(QFileInfo(store).absolutePath(), Unwritable::ReadOnly, {store});
+        QVERIFY(unwritable.Made());
+        // An option changed in the Options window is stored at once, at
+        // the end of the turn; so is each one after it.
+        Options *o = Options::Instance();
+        o->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        for (int i = 0; i < Options::PageCount; ++i)
+            if (o->frm[i]->isAncestorOf(o->chkPrompt))
+                QTest::mouseClick(o->lblNav[i], Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        for (int click = 0; click < 3; ++click) {
+            QTest::mouseClick(o->chkPrompt, Qt::LeftButton, Qt::NoModifier, QPoint(8, o->chkPrompt->height() / 2));
+            QCoreApplication::processEvents(); // the end of the turn
+            QVERIFY(Registry::instance().Pending());
+            QCOMPARE(f.env->ErrorBlocks(), 2);
+        }
+        const QByteArray told = "Description:   "
+                              + Text::ToCp1252(QStringLiteral("The settings could not be saved in \"") + store
+                                               + QStringLiteral("\": ") + Unwritable::Reason(Unwritable::ReadOnly))
+                              + "\r\n";
+        QVERIFY2(f.env->ErrorLog().contains(told), f.env->ErrorLog().constData());
+        QVERIFY(f.env->ErrorLog().startsWith("--------------\r\nan older block\r\n"));
+        QCOMPARE(TestEnv::ReadAll(store), before);
+        QCOMPARE(Dialogs::Log().size(), 0);
     }
 };
 
