@@ -204,7 +204,7 @@ QByteArray Inet::OpenURL(const QString &url)
         const std::optional<ProxyText::Proxy> named = ProxyText::Parse(proxy_);
         if (!named) {
             responseInfo_ = QStringLiteral("Proxy server not understood");
-            proxyRefusal_ = ProxyText::Refusal(proxy_, QStringLiteral("Proxy server"));
+            proxyRefusal_ = ProxyText::Refusal(QStringLiteral("Proxy server"));
             emit StateChanged(icError);
             return {};
         }

@@ -186,21 +186,23 @@ std::optional<Proxy> Parse(const QString &text)
     return List(trimmed);
 }
 
-QString Refusal(const QString &text, const QString &name)
+QString Refusal(const QString &name)
 {
     // Put together, not through QString::arg: "%40" and "%3A" would read as
-    // its place markers.
-    return QStringLiteral("The text in \"") + name + QStringLiteral("\" names no proxy server: \"") + text.trimmed()
-         + QStringLiteral("\"\r\nPlease type it as host:port, or as http://user:password@host:port with %40 for @, "
-                          "%3A for :, %25 for %, %3B for ; and %20 for a blank in the user name and password, "
-                          "or as a list such as http=host:port ftp=host:port.");
+    // its place markers. The text itself is left out: it may hold a
+    // password, and the error log is mailed to the maker.
+    return QStringLiteral("The text in \"") + name
+         + QStringLiteral("\" names no proxy server.\r\nPlease type it as host:port, or as "
+                          "http://user:password@host:port with %40 for @, %3A for :, %25 for %, %3B for ; and %20 "
+                          "for a blank in the user name and password, or as a list such as "
+                          "http=host:port ftp=host:port.");
 }
 
 bool BoxText(const QString &text, const QString &name, QWidget *box)
 {
     if (text.trimmed().isEmpty() || Parse(text))
         return true;
-    Dialogs::MsgBox(Refusal(text, name), Dialogs::vbExclamation, QStringLiteral("Proxy server not understood"));
+    Dialogs::MsgBox(Refusal(name), Dialogs::vbExclamation, QStringLiteral("Proxy server not understood"));
     if (box)
         box->setFocus();
     return false;

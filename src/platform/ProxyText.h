@@ -30,9 +30,10 @@ struct Proxy {
 // names no proxy: nothing.
 std::optional<Proxy> Parse(const QString &text);
 
-// Why a text names no proxy, and what to type: the text, the forms above and
-// the percent-codes. Shown by the box and written in the error log at a run.
-QString Refusal(const QString &text, const QString &name);
+// Why the box's text names no proxy, and what to type: the forms above and
+// the percent-codes. Shown by the box and written in the error log at a run,
+// without the text, which may hold a password.
+QString Refusal(const QString &name);
 
 // A typed proxy text the box can take: an empty one (no proxy named) or one
 // that names a proxy. Any other is refused with Refusal in a box titled

@@ -320,6 +320,8 @@ private Q_SLOTS:
             QCOMPARE(asked.size(), 0);
             QCOMPARE(f.env->ErrorBlocks(), 1);
             QVERIFY2(f.env->ErrorLog().contains("names no proxy server"), f.env->ErrorLog().constData());
+            // Nor is the text written there: it may hold a password.
+            QVERIFY(!f.env->ErrorLog().contains(text.toUtf8()));
         } else {
             QCOMPARE(asked.size(), 2);
             for (const QByteArray &request : asked)
