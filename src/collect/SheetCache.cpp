@@ -2,6 +2,7 @@
 
 #include "collect/UpdateJobs.h"
 #include "core/AppFolder.h"
+#include "core/Misc.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 
@@ -131,8 +132,13 @@ bool Store(const QString &file, const QByteArray &bytes)
     timespec before{};
     const bool known = Stamp(folder, before) && g_listings.contains(folder) && Same(g_listings[folder].stamp, before);
 
-    if (SaveFile::Replace(file, bytes, false))
+    // A full disk or a read-only folder refuses most pages of a run: the
+    // writer's reason is told once a run.
+    if (const std::optional<QString> why = SaveFile::Replace(file, bytes, false)) {
+        Misc::TellOncePerRun(QStringLiteral("The page cache could not be written: ") + *why, 0,
+                             QStringLiteral("Page cache"), QStringLiteral("SheetCache.Store"));
         return false;
+    }
     // The folder changed by this write alone: its listing stays good, and
     // the folder counts as still for the lookups between a run's writes.
     if (known) {

@@ -36,7 +36,9 @@ QString ForUrl(const QByteArray &symbol);
 
 // Writes a fetched page in place of the cached one: the old page stays
 // whole until the new one is complete, and nothing is left half written.
-// The cache is no user data, so the disk is not made to flush for it.
+// The cache is no user data, so the disk is not made to flush for it. A
+// write the disk refuses (full, read-only) is told once a run with the
+// writer's reason (Misc::TellOncePerRun).
 bool Store(const QString &file, const QByteArray &bytes);
 
 // The market list page of a data-set key ("PG_Q" -> "BrPG_Q.Sh").

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QThread>
 #include <QTime>
 
@@ -41,32 +42,80 @@ QString ErrorLogPath()
     return AppFolder + QStringLiteral("/ErrorLog.txt");
 }
 
-void ErrorTraping(const QString &description, float number, const QString &source, const QString &place, bool show)
+namespace {
+
+// Appends one block to the error log; why it could not, when it could not.
+std::optional<QString> LogBlock(const QString &block, const QString &place)
 {
-    const QString block = QStringLiteral("--------------\r\n")
-                          + QStringLiteral("Time: ") + QTime::currentTime().toString(QStringLiteral("h:mm:ss AP")) + QStringLiteral("\r\n")
-                          + QStringLiteral("Description:   ") + description + QStringLiteral("\r\n")
-                          + QStringLiteral("Number:        ") + Vb::SingleToString(number) + QStringLiteral("\r\n")
-                          + QStringLiteral("Source:         ") + source;
+    const QByteArray bytes = Text::ToCp1252(block + QStringLiteral("\r\nWhere: ") + place + QStringLiteral("\r\n"));
     QFile f(ErrorLogPath());
-    if (f.open(QIODevice::Append)) {
-        f.write(Text::ToCp1252(block + QStringLiteral("\r\nWhere: ") + place + QStringLiteral("\r\n")));
-        f.close();
-    }
+    if (!f.open(QIODevice::Append))
+        return f.errorString();
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        return f.errorString();
+    f.close();
+    if (f.error() != QFileDevice::NoError)
+        return f.errorString();
+    return std::nullopt;
+}
+
+QString Block(const QString &description, float number, const QString &source)
+{
+    return QStringLiteral("--------------\r\n")
+           + QStringLiteral("Time: ") + QTime::currentTime().toString(QStringLiteral("h:mm:ss AP")) + QStringLiteral("\r\n")
+           + QStringLiteral("Description:   ") + description + QStringLiteral("\r\n")
+           + QStringLiteral("Number:        ") + Vb::SingleToString(number) + QStringLiteral("\r\n")
+           + QStringLiteral("Source:         ") + source;
+}
+
+// The sources told since the run began.
+QSet<QString> &ToldThisRun()
+{
+    static QSet<QString> told;
+    return told;
+}
+
+} // namespace
+
+bool ErrorTraping(const QString &description, float number, const QString &source, const QString &place, bool show)
+{
+    const QString block = Block(description, number, source);
+    const bool logged = !LogBlock(block, place);
     DoEvents();
     if (!Settings::Get(QStringLiteral("ErrorTraping")).IsEmptyText() || !show)
-        return;
+        return logged;
     const int answer = Dialogs::MsgBox(QStringLiteral("Error occur and logged successfully into a log file\r\n"
                                                       "If you don't want to see this messages anymore, Click Cancel\r\n")
                                            + block,
                                        Dialogs::vbInformation | Dialogs::vbOKCancel, QStringLiteral("Error occur"));
     if (answer == Dialogs::vbCancel)
         Settings::Set(QStringLiteral("ErrorTraping"), QStringLiteral("1"));
+    return logged;
 }
 
-void ErrorTraping(const VbError &e, const QString &place, bool show)
+bool ErrorTraping(const VbError &e, const QString &place, bool show)
 {
-    ErrorTraping(e.description, e.number, e.source, place, show);
+    return ErrorTraping(e.description, e.number, e.source, place, show);
 }
+
+void TellFailure(const QString &description, float number, const QString &source, const QString &place)
+{
+    const std::optional<QString> why = LogBlock(Block(description, number, source), place);
+    if (why)
+        Dialogs::MsgBox(description + QStringLiteral("\r\nThe error log could not be written either: ") + *why,
+                        Dialogs::vbExclamation);
+}
+
+void TellOncePerRun(const QString &description, float number, const QString &source, const QString &place)
+{
+    if (ToldThisRun().contains(source))
+        return;
+    // Marked first: the box of a log that cannot be written turns the event
+    // loop, and a failure meanwhile is the same one.
+    ToldThisRun().insert(source);
+    TellFailure(description, number, source, place);
+}
+
+void NewRun() { ToldThisRun().clear(); }
 
 } // namespace Misc

@@ -31,9 +31,23 @@ void SetSleepHook(std::function<void(int)> hook);
 // --- error log ---
 // Appends one block to ErrorLog.txt under AppFolder; when show is true and the
 // user has not turned the boxes off, shows it in the "Error occur" box.
-void ErrorTraping(const QString &description, float number, const QString &source, const QString &place, bool show);
-void ErrorTraping(const VbError &e, const QString &place, bool show);
+// Answers whether the log took the block.
+bool ErrorTraping(const QString &description, float number, const QString &source, const QString &place, bool show);
+bool ErrorTraping(const VbError &e, const QString &place, bool show);
 QString ErrorLogPath();
+
+// --- failures the user is told of ---
+// A failure told with its reason (a write refused, a value a store refuses,
+// a proxy's refusal): one block in the error log as ErrorTraping writes it,
+// without its box; or, when the log cannot be written either, a box with the
+// description and why the log failed.
+void TellFailure(const QString &description, float number, const QString &source, const QString &place);
+// TellFailure for the first failure of its source since the run began: a
+// proxy that turns pages away or a page cache that cannot be written fails
+// most pages of a run, and one block says why.
+void TellOncePerRun(const QString &description, float number, const QString &source, const QString &place);
+// An Update run begins: every source is told again.
+void NewRun();
 
 // --- text routines of the readers (bytes in, bytes out) ---
 QByteArray ReadFile(const QString &path);

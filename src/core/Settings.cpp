@@ -9,9 +9,9 @@ RegVariant Get(const QString &name)
     return mdlRegistry::QueryValue(mdlRegistry::HKEY_CURRENT_USER, KeyPath, name);
 }
 
-void Set(const QString &name, const QString &value)
+bool Set(const QString &name, const QString &value)
 {
-    mdlRegistry::SetKeyValue(mdlRegistry::HKEY_CURRENT_USER, KeyPath, name, value, mdlRegistry::REG_SZ);
+    return mdlRegistry::SetKeyValue(mdlRegistry::HKEY_CURRENT_USER, KeyPath, name, value, mdlRegistry::REG_SZ) == 0;
 }
 
 RegVariant GetGroup(const QString &name)
@@ -19,9 +19,9 @@ RegVariant GetGroup(const QString &name)
     return mdlRegistry::QueryValue(mdlRegistry::HKEY_CURRENT_USER, GroupsPath, name);
 }
 
-void SetGroup(const QString &name, const QString &value)
+bool SetGroup(const QString &name, const QString &value)
 {
-    mdlRegistry::SetKeyValue(mdlRegistry::HKEY_CURRENT_USER, GroupsPath, name, value, mdlRegistry::REG_SZ);
+    return mdlRegistry::SetKeyValue(mdlRegistry::HKEY_CURRENT_USER, GroupsPath, name, value, mdlRegistry::REG_SZ) == 0;
 }
 
 } // namespace Settings

@@ -11,8 +11,10 @@ inline const QString GroupsPath = QStringLiteral("Software\\Zandor\\Tickerwatch5
 inline const QString HostsPath = QStringLiteral("Software\\Zandor\\Tickerwatch5\\Hosts");
 
 RegVariant Get(const QString &name);
-void Set(const QString &name, const QString &value); // text value, key must exist
+// A text value; the key must exist. Answers whether it is stored: a text
+// the store refuses is told and kept out, and the value before stays.
+bool Set(const QString &name, const QString &value);
 RegVariant GetGroup(const QString &name);
-void SetGroup(const QString &name, const QString &value);
+bool SetGroup(const QString &name, const QString &value);
 
 } // namespace Settings

@@ -33,6 +33,27 @@ mdlRegistry::KeyHandle OpenKey(int32_t root, const QString &path)
     return h;
 }
 
+// The characters as code points ("U+06F1"): the error log, in the code page
+// itself, could not show them.
+QString CodePoints(const QStringList &characters)
+{
+    QStringList out;
+    for (const QString &c : characters)
+        out << QStringLiteral("U+%1").arg(c.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    return out.join(u' ');
+}
+
+// The store's file is written at the end of a turn, far from the change
+// that asked for it: a write it could not make is told like any other
+// failure, through the error log, from the start of the program on.
+[[maybe_unused]] const bool g_failuresTold = [] {
+    Registry::SetFailureHook([](const QString &file, const QString &why) {
+        Misc::TellFailure(QStringLiteral("The settings could not be saved in \"") + file + QStringLiteral("\": ") + why,
+                          0, QStringLiteral("Settings"), QStringLiteral("Registry.Flush"));
+    });
+    return true;
+}();
+
 } // namespace
 
 namespace mdlRegistry {
@@ -54,8 +75,13 @@ int32_t SetValueEx(const KeyHandle &key, const QString &name, int32_t type, cons
             // The store holds text in the code page: a text it cannot hold
             // is not stored changed, but not at all.
             const std::optional<QByteArray> text = Text::Cp1252(value.ToText());
-            if (!text)
+            if (!text) {
+                Misc::TellFailure(QStringLiteral("The settings store cannot hold the value \"") + name
+                                      + QStringLiteral("\": it has characters outside the program's code page: ")
+                                      + CodePoints(Text::Unfit(value.ToText())),
+                                  87, QStringLiteral("Settings"), QStringLiteral("mdlRegistry_SetValueEx"));
                 return 87; // ERROR_INVALID_PARAMETER
+            }
             v = Registry::Value{Registry::Sz, *text};
         } else if (type == REG_DWORD) {
             const int32_t n = Vb::CLng(value.ToNumber());
@@ -93,16 +119,15 @@ int32_t QueryValueEx(const KeyHandle &key, const QString &name, RegVariant &valu
     return -1;
 }
 
-void SetKeyValue(int32_t root, const QString &path, const QString &name, const RegVariant &value, int32_t type)
+int32_t SetKeyValue(int32_t root, const QString &path, const QString &name, const RegVariant &value, int32_t type)
 {
     const KeyHandle h = OpenKey(root, path);
-    if (h.open)
-        SetValueEx(h, name, type, value);
+    return h.open ? SetValueEx(h, name, type, value) : 2; // ERROR_FILE_NOT_FOUND
 }
 
-void SetKeyValue(int32_t root, const QString &path, const QString &name, const QString &value, int32_t type)
+int32_t SetKeyValue(int32_t root, const QString &path, const QString &name, const QString &value, int32_t type)
 {
-    SetKeyValue(root, path, name, RegVariant::FromText(value), type);
+    return SetKeyValue(root, path, name, RegVariant::FromText(value), type);
 }
 
 RegVariant QueryValue(int32_t root, const QString &path, const QString &name)

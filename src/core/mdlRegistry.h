@@ -19,9 +19,14 @@ struct KeyHandle {
 };
 
 void CreateNewKey(int32_t root, const QString &path);
-void SetKeyValue(int32_t root, const QString &path, const QString &name, const RegVariant &value, int32_t type);
-void SetKeyValue(int32_t root, const QString &path, const QString &name, const QString &value, int32_t type = REG_SZ);
+// 0 when the value is stored; else the registry's error (the key is missing,
+// or the store refused the value).
+int32_t SetKeyValue(int32_t root, const QString &path, const QString &name, const RegVariant &value, int32_t type);
+int32_t SetKeyValue(int32_t root, const QString &path, const QString &name, const QString &value,
+                    int32_t type = REG_SZ);
 RegVariant QueryValue(int32_t root, const QString &path, const QString &name);
+// A text the store's code page cannot hold is refused (87) and told
+// (Misc::TellFailure), naming the value and the characters.
 int32_t SetValueEx(const KeyHandle &key, const QString &name, int32_t type, const RegVariant &value);
 int32_t QueryValueEx(const KeyHandle &key, const QString &name, RegVariant &value);
 

@@ -1,11 +1,11 @@
 #include "platform/Inet.h"
 
 #include "platform/HttpPage.h"
+#include "platform/ProxyText.h"
 
 #include <QEventLoop>
 #include <QNetworkProxy>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -24,27 +24,11 @@
 
 namespace {
 
-// The first entry meant for http of a proxy text such as "host:port",
-// "http://user:password@host:port" or "http=host:port ftp=other:21"; no host
-// when there is none. A user name and password are the proxy's alone.
-QNetworkProxy NamedProxy(const QString &text)
+// The proxy the text names, with the user name and password typed with
+// it: those are the proxy's alone.
+QNetworkProxy NamedProxy(const ProxyText::Proxy &p)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s;]+"));
-    for (QString entry : text.split(separators, Qt::SkipEmptyParts)) {
-        const int eq = entry.indexOf(u'=');
-        if (eq >= 0) {
-            if (entry.left(eq).compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)
-                continue;
-            entry = entry.mid(eq + 1);
-        }
-        if (!entry.contains(QLatin1String("://")))
-            entry.prepend(QLatin1String("http://"));
-        const QUrl u(entry);
-        if (!u.host().isEmpty())
-            return QNetworkProxy(QNetworkProxy::HttpProxy, u.host(), quint16(u.port(80)),
-                                 u.userName(QUrl::FullyDecoded), u.password(QUrl::FullyDecoded));
-    }
-    return QNetworkProxy(QNetworkProxy::NoProxy);
+    return QNetworkProxy(QNetworkProxy::HttpProxy, p.host, p.port, p.user, p.password);
 }
 
 // Qt's socket reads a reset by the peer as the end of the stream, reports
@@ -96,6 +80,7 @@ struct Inet::Pending {
     bool timedOut = false;
     bool tooBig = false;
     bool reset = false;
+    bool connected = false; // to the site, the proxy or the tunnel's end
     bool gone = false; // the control was destroyed while waiting
     QString error;
     QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
@@ -213,9 +198,18 @@ QByteArray Inet::OpenURL(const QString &url)
     }
 
     QNetworkProxy proxy(QNetworkProxy::NoProxy);
-    if (accessType_ == icNamedProxy)
-        proxy = NamedProxy(proxy_);
-    else if (accessType_ != icDirect) // icUseDefault: whatever the desktop's proxy settings say
+    if (accessType_ == icNamedProxy) {
+        // A text that names no proxy sends the page nowhere: neither past
+        // the proxy nor to a host made of a piece of it.
+        const std::optional<ProxyText::Proxy> named = ProxyText::Parse(proxy_);
+        if (!named) {
+            responseInfo_ = QStringLiteral("Proxy server not understood");
+            proxyRefusal_ = ProxyText::Refusal(QStringLiteral("Proxy server"));
+            emit StateChanged(icError);
+            return {};
+        }
+        proxy = NamedProxy(*named);
+    } else if (accessType_ != icDirect) // icUseDefault: whatever the desktop's proxy settings say
         proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(u)).value(0, proxy);
     // Plain http goes to an http proxy as a request for the whole address;
     // anything else tunnels through it.
@@ -273,6 +267,7 @@ QByteArray Inet::OpenURL(const QString &url)
         socket->write(request);
     };
     connect(socket, &QAbstractSocket::connected, this, [&p, socket] {
+        p.connected = true;
         if (p.watch < 0)
             p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
     });
@@ -375,17 +370,33 @@ QString Inet::Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedPr
     const QString askedLogin = login ? QStringLiteral("The proxy server did not take its user name and password (407)")
                                      : QStringLiteral("The proxy server asks for a user name and password (407)");
     // A tunnel's refusal is the socket's: the site never answered.
-    if (p.socketError == QAbstractSocket::ProxyAuthenticationRequiredError)
-        return askedLogin;
-    if (p.socketError == QAbstractSocket::ProxyConnectionRefusedError
-        || p.socketError == QAbstractSocket::ProxyProtocolError)
-        return QStringLiteral("The proxy server refused the connection: ") + p.error;
+    switch (p.socketError) {
+    case QAbstractSocket::ProxyAuthenticationRequiredError: return askedLogin;
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyConnectionClosedError:
+    case QAbstractSocket::ProxyConnectionTimeoutError:
+    case QAbstractSocket::ProxyNotFoundError:
+        return QStringLiteral("The proxy server could not be reached: ") + p.error;
+    default: break;
+    }
+    // Failed before the connection was made: a page asked of the proxy
+    // could not reach it (it is down, its name does not resolve, no way
+    // leads to it), and a tunnel is one the proxy would not open.
+    if (!p.connected && !p.cancelled) {
+        if (askedProxy && (!p.error.isEmpty() || p.timedOut))
+            return QStringLiteral("The proxy server could not be reached: ") + responseInfo_;
+        if (!askedProxy && !p.error.isEmpty())
+            return QStringLiteral("The proxy server refused the connection: ") + p.error;
+    }
     // A reply through a tunnel is the site's own.
     if (!askedProxy || !completed_ || lastReply_.status == 0)
         return {};
     if (lastReply_.status == 407)
         return askedLogin;
-    if (lastReply_.status >= 502 && lastReply_.status <= 504)
+    // A login refused (401), access denied (403) and a gateway's failure
+    // (502 to 504) by its own status line.
+    const int status = lastReply_.status;
+    if (status == 401 || status == 403 || (status >= 502 && status <= 504))
         return QStringLiteral("The proxy server answered: ") + StatusLine(lastHead_);
     return {};
 }

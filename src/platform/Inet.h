@@ -53,10 +53,11 @@ public:
 
     int AccessType() const { return accessType_; }
     void SetAccessType(int type) { accessType_ = type; }
-    // "host", "host:port", "http://host:port" or "http=host:port"; used when
-    // AccessType is icNamedProxy. "http://user:password@host:port" logs in
-    // to the proxy with Basic authentication: the login goes to the proxy
-    // alone, never to a site.
+    // "host", "host:port", "http://host:port" or "http=host:port ftp=..."
+    // (ProxyText::Parse); used when AccessType is icNamedProxy.
+    // "http://user:password@host:port" logs in to the proxy with Basic
+    // authentication: the login goes to the proxy alone, never to a site. A
+    // text that names no proxy fetches nothing, and ProxyRefusal says why.
     QString Proxy() const { return proxy_; }
     void SetProxy(const QString &proxy) { proxy_ = proxy; }
 
@@ -76,9 +77,11 @@ public:
     const QByteArray &LastHead() const { return lastHead_; }
     // Why a proxy turned the last OpenURL away, for the user: it wants a
     // user name and password or did not take the ones given (407), its own
-    // status line for a gateway's failure (502, 503, 504), or the refused
-    // tunnel of a secure address. "" when the last request went through no
-    // proxy or the proxy passed it on.
+    // status line for a refused login (401), denied access (403) or a
+    // gateway's failure (502, 503, 504), the socket's error for a proxy that
+    // could not be reached (down, a name that does not resolve), the refused
+    // tunnel of a secure address, or a proxy text that names no proxy. ""
+    // when the last request went through no proxy or the proxy passed it on.
     QString ProxyRefusal() const { return proxyRefusal_; }
 
 signals:

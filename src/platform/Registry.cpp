@@ -107,6 +107,12 @@ QByteArray KeptLines(const QList<QByteArray> &lines, const QByteArray &eol)
 
 const QByteArray kCrLf = "\r\n";
 
+std::function<void(const QString &, const QString &)> &FailureHook()
+{
+    static std::function<void(const QString &, const QString &)> hook;
+    return hook;
+}
+
 } // namespace
 
 Registry::Registry()
@@ -115,7 +121,16 @@ Registry::Registry()
     Load();
 }
 
-Registry::~Registry() { Flush(); }
+Registry::~Registry()
+{
+    closing_ = true;
+    Flush();
+}
+
+void Registry::SetFailureHook(std::function<void(const QString &, const QString &)> hook)
+{
+    FailureHook() = std::move(hook);
+}
 
 Registry &Registry::instance()
 {
@@ -134,6 +149,7 @@ void Registry::Open(const QString &file)
     Flush(); // the old file gets what was made for it
     pending_.clear();
     file_ = file;
+    failureTold_ = false;
     Load();
 }
 
@@ -279,8 +295,13 @@ bool Registry::Flush()
     QDir().mkpath(QFileInfo(file_).absolutePath());
     const QByteArray bytes = Serialize();
     // The store keeps the proxy text as typed, password and all.
-    if (SaveFile::Replace(file_, bytes, true, SaveFile::Readers::UserAlone))
+    if (const std::optional<QString> why = SaveFile::Replace(file_, bytes, true, SaveFile::Readers::UserAlone)) {
+        if (!failureTold_ && !closing_ && FailureHook()) {
+            failureTold_ = true;
+            FailureHook()(file_, *why);
+        }
         return false;
+    }
     onDisk_ = bytes;
     pending_.clear();
     return true;

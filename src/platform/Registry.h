@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class Registry {
@@ -41,8 +42,14 @@ public:
 
     // Writes the changes not yet in the file now. Answers whether the file
     // holds them; changes that could not be written stay pending and are
-    // tried again at the next flush.
+    // tried again at the next flush. The first failed write since the store
+    // was opened is told through the failure hook, with the writer's reason;
+    // the user hears of it once, not at every turn after.
     bool Flush();
+    // Tells the user that the store's file could not be written (the file,
+    // why). The store lies below the error log, so the layer above it sets
+    // this.
+    static void SetFailureHook(std::function<void(const QString &file, const QString &why)> hook);
     bool Pending() const { return !pending_.isEmpty(); }
 
     // Serialised form of the whole store (what the file holds).
@@ -78,4 +85,6 @@ private:
     QList<Key> keys_;
     QList<Change> pending_; // made in memory, not yet in the file
     bool flushQueued_ = false;
+    bool failureTold_ = false; // since Open
+    bool closing_ = false;     // the process ends: nobody is left to tell
 };

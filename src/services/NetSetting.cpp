@@ -5,6 +5,7 @@
 #include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
+#include "platform/ProxyText.h"
 #include "platform/RunOnce.h"
 #include "platform/Vb.h"
 #include "platform/WindowSize.h"
@@ -188,7 +189,7 @@ void NetSetting::cmdclose_Click()
         return;
     }
     // Stored in the code page: a box whose text it cannot hold is refused,
-    // and nothing is stored.
+    // as is a proxy text that names no proxy, and nothing is stored.
     const std::pair<QLineEdit *, QString> stored[] = {
         {txtData[0], Label1->text().section(QStringLiteral(" ("), 0, 0)},
         {txtData[1], Label2->text().section(QStringLiteral(" ("), 0, 0)},
@@ -197,6 +198,8 @@ void NetSetting::cmdclose_Click()
     for (const auto &[box, name] : stored)
         if (!Vb::BoxText(box->text(), name, box))
             return;
+    if (!ProxyText::BoxText(txtProxy->text(), txtProxy->accessibleName(), txtProxy))
+        return;
     Vb::Skip([this] { Settings::Set(QStringLiteral("Prompt"), State(Check1)); });
     Vb::Skip([this] {
         if (!txtData[1]->text().isEmpty())

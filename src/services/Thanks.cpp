@@ -227,21 +227,21 @@ QString Thanks::FeedbackRecord() const
         .join(u'|');
 }
 
-void Thanks::SendData()
+bool Thanks::SendData()
 {
     try {
         const QString server = Settings::Get(QStringLiteral("EmailServer")).ToText();
         if (server.size() < 2) {
             const QPointer<Thanks> self(this);
             const QString answer = frmEmail::AskMailServer();
-            if (answer.isEmpty() || !self)
-                return;
-            Settings::Set(QStringLiteral("EmailServer"), answer);
+            if (answer.isEmpty() || !self || !Settings::Set(QStringLiteral("EmailServer"), answer))
+                return false;
         }
-        Settings::Set(QStringLiteral("Q_Message"), FeedbackRecord());
+        return Settings::Set(QStringLiteral("Q_Message"), FeedbackRecord());
     } catch (const VbError &e) {
         Misc::ErrorTraping(e, QStringLiteral("Thanks_SendData"), false);
     }
+    return false;
 }
 
 void Thanks::cmdClose_Click()

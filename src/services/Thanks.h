@@ -35,8 +35,9 @@ public:
     void Form_Load();
     void chkPrompt_Click();
     void cmdClose_Click();
-    // Queues the answers in "Q_Message" for the next Update run.
-    void SendData();
+    // Queues the answers in "Q_Message" for the next Update run; whether
+    // they are queued (a value the store refuses is told, and kept out).
+    bool SendData();
     // The ten "|"-separated fields of the queued record.
     QString FeedbackRecord() const;
 

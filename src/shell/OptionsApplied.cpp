@@ -10,6 +10,7 @@
 #include "core/ViewState.h"
 #include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
+#include "platform/ProxyText.h"
 #include "platform/Speech.h"
 #include "platform/Vb.h"
 #include "shell/Skins.h"
@@ -130,9 +131,11 @@ void Options::chkProxy_Click()
 
 void Options::txtProxy_LostFocus()
 {
-    // Leaving the box stores it; text the code page cannot hold is refused
-    // instead, and the focus goes where the user sent it.
-    if (Vb::BoxText(txtProxy->text(), QStringLiteral("Proxy server")))
+    // Leaving the box stores it; text the code page cannot hold, or that
+    // names no proxy, is refused instead, and the focus goes where the user
+    // sent it.
+    const QString name = txtProxy->accessibleName();
+    if (Vb::BoxText(txtProxy->text(), name) && ProxyText::BoxText(txtProxy->text(), name))
         Settings::Set(QStringLiteral("Proxy"), txtProxy->text());
 }
 

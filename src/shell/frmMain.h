@@ -378,7 +378,6 @@ private:
     qint64 TargetMinimum = 0;   // the pending socket fetch's page minimum
     HttpPage::ShortAnswer TargetShortAnswer = HttpPage::ShortAnswer::KeepsOlderPage; // and what a short page is
     bool SocketErrorShown = false; // this run showed its socket error box
-    bool ProxyRefusalLogged = false; // this run logged why the proxy turned a page away
 
     // ------------------------------------------------------------------
     // --- shell: start-up, keys, popup menus, command bar ---

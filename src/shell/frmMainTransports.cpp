@@ -34,7 +34,7 @@ frmMain::Kept frmMain::KeepReply(const QString &file, const QByteArray &page, qs
 void frmMain::PrepareInet()
 {
     ActiveInet = Inet1;
-    ProxyRefusalLogged = false;
+    Misc::NewRun();
     Inet1->SetRequestTimeout(30);
     CancelPendingTransfer();
     Inet1->SetRequestTimeout(qMax(1, (UpdateJobs::SilenceMs() + 999) / 1000));
@@ -59,13 +59,9 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
     if (!inet || file.isEmpty())
         return false;
     const QByteArray body = inet->OpenURL(url);
-    // A proxy that turns pages away turns away most of a run: the error log
-    // says why once.
-    if (inet && !inet->ProxyRefusal().isEmpty() && !ProxyRefusalLogged) {
-        ProxyRefusalLogged = true;
-        Misc::ErrorTraping(inet->ProxyRefusal(), float(inet->ResponseCode()), QStringLiteral("Proxy server"),
-                           QStringLiteral("DownloadURL"), false);
-    }
+    if (inet && !inet->ProxyRefusal().isEmpty())
+        Misc::TellOncePerRun(inet->ProxyRefusal(), float(inet->ResponseCode()), QStringLiteral("Proxy server"),
+                             QStringLiteral("DownloadURL"));
     // A cancelled, refused, cut, silent or error reply stores nothing, nor
     // does one under the job's minimum: the older page stays as it was.
     Kept kept = Kept::Nothing;

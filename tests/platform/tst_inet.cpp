@@ -437,6 +437,11 @@ private Q_SLOTS:
                                           << QStringLiteral("The proxy server answered: HTTP/1.0 504 Gateway Time-out");
         QTest::newRow("the site's own 404") << named << "http" << QByteArray() << Http10("404 Not Found", "x")
                                             << QString();
+        // What tinyproxy answers a wrong password, and squid's access denied.
+        QTest::newRow("unauthorized") << named << "http" << QByteArray("u:p@") << Http10("401 Unauthorized", "x")
+                                      << QStringLiteral("The proxy server answered: HTTP/1.0 401 Unauthorized");
+        QTest::newRow("forbidden") << named << "http" << QByteArray() << Http10("403 Forbidden", "x")
+                                   << QStringLiteral("The proxy server answered: HTTP/1.0 403 Forbidden");
         QTest::newRow("no proxy") << int(Inet::icDirect) << "http" << QByteArray() << asks << QString();
         QTest::newRow("tunnel: login asked") << named << "https" << QByteArray() << asks << askedFor;
         QTest::newRow("tunnel: login not taken") << named << "https" << QByteArray("u:p@") << asks << notTaken;
@@ -473,6 +478,40 @@ private Q_SLOTS:
             QCOMPARE(proxyServer.request().contains(basic), !login.isEmpty());
         else if (!login.isEmpty())
             QVERIFY(proxyServer.request().startsWith("CONNECT quotes.invalid:443 ") && proxyServer.request().contains(basic));
+    }
+
+    // A proxy that is down, or whose name no resolver can resolve (a label
+    // longer than a name may have, so no name server is asked), is told with
+    // the socket's error, for a plain page and for a tunnel alike.
+    void proxyUnreachable_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("refusal");
+        const QString noName = QStringLiteral("proxy-") + QString(60, u'x') + QStringLiteral(".lan");
+        QTest::newRow("down") << "http" << "127.0.0.1"
+                              << QStringLiteral("The proxy server could not be reached: Connection refused");
+        QTest::newRow("no such name") << "http" << noName
+                                      << QStringLiteral("The proxy server could not be reached: Host not found");
+        QTest::newRow("tunnel: down") << "https" << "127.0.0.1"
+                                      << QStringLiteral("The proxy server could not be reached: Proxy connection refused");
+        QTest::newRow("tunnel: no such name") << "https" << noName
+                                              << QStringLiteral("The proxy server could not be reached: Proxy server not found");
+    }
+    void proxyUnreachable()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, host);
+        QFETCH(QString, refusal);
+        if (scheme == QLatin1String("https") && !QSslSocket::supportsSsl())
+            QSKIP("no secure connections on this machine");
+        Inet inet;
+        inet.SetRequestTimeout(5);
+        inet.SetAccessType(Inet::icNamedProxy);
+        inet.SetProxy(host + u':' + QString::number(LoopbackServer::ClosedPort()));
+        QCOMPARE(inet.OpenURL(scheme + QStringLiteral("://quotes.invalid/q")), QByteArray());
+        QVERIFY(!inet.LastCompleted());
+        QCOMPARE(inet.ProxyRefusal(), refusal);
     }
 };
 

@@ -62,7 +62,8 @@ private Q_SLOTS:
 
     // The store keeps text in the code page: a text with a character it has
     // no byte for is not stored at all (never stored changed to "?"), and
-    // the value before stays, also in the file.
+    // the value before stays, also in the file. The refusal is told, naming
+    // the value and the characters, and the caller learns of it.
     void textOutsideTheCodePageIsNotStored()
     {
         env->CreateKeys();
@@ -72,6 +73,12 @@ private Q_SLOTS:
         const int32_t status = mdlRegistry::SetValueEx(key, QStringLiteral("Proxy"), mdlRegistry::REG_SZ,
                                                        RegVariant::FromText(QStringLiteral("\u0142\u00f3d\u017a")));
         QVERIFY(status != 0);
+        QCOMPARE(env->ErrorBlocks(), 1);
+        QVERIFY2(env->ErrorLog().contains("Description:   The settings store cannot hold the value \"Proxy\": it has "
+                                          "characters outside the program's code page: U+0142 U+017A\r\n"),
+                 env->ErrorLog().constData());
+        QVERIFY(!Settings::Set(QStringLiteral("Proxy"), QStringLiteral("\u06F1\u06F2/\u06F9")));
+        QCOMPARE(env->ErrorBlocks(), 2);
         QCOMPARE(env->Get(QStringLiteral("Proxy")), kept);
         Registry::instance().Flush();
         Registry::instance().Open(env->settingsFile());

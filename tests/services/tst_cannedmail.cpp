@@ -335,6 +335,44 @@ private Q_SLOTS:
         QCOMPARE(f.m->lblDesc[0]->text(), QStringLiteral("Update"));
     }
 
+    // The date the program writes for the maker takes one form in ASCII
+    // digits on every desktop, as its numbers do: a desktop that writes its
+    // dates in Persian or Arabic digits sends the questionnaire's answers
+    // and the support request as any other does.
+    void ownDatesInAsciiDigits_data()
+    {
+        QTest::addColumn<QLocale>("desktop");
+        QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran);
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void ownDatesInAsciiDigits()
+    {
+        QFETCH(QLocale, desktop);
+        SmtpServer server;
+        QVERIFY(server.port());
+        f.env->Set(QStringLiteral("Email"), QStringLiteral("ann@example.test"));
+        f.env->Set(QStringLiteral("EmailServer"), server.hostPort());
+        QLocale::setDefault(desktop);
+
+        Thanks *t = Thanks::ShowModeless();
+        t->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(t));
+        QTest::mouseClick(t->cmdClose, Qt::LeftButton);
+        QVERIFY(!Thanks::Loaded());
+        QCOMPARE(f.env->Get(QStringLiteral("Q_Message")), QStringLiteral("5.70|12/9/2026|ann@example.test|||||||"));
+
+        frmSupport *w = OpenSupport();
+        QVERIFY(w);
+        Type(w->txtDesc, QStringLiteral("It crashes"));
+        QTest::mouseClick(w->Panel1[1], Qt::LeftButton);
+        QVERIFY2(Dialogs::Log().isEmpty(), qPrintable(Dialogs::Log().value(0).text));
+        const QList<QByteArray> mails = server.mails();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(BodyLines(mails[0]).value(0), QByteArray("Date: 12/9/2026"));
+        QCOMPARE(f.env->ErrorBlocks(), 0);
+    }
+
     // The answers follow the option buttons; Reset brings the defaults back.
     void supportAnswersAndReset()
     {

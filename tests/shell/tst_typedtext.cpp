@@ -49,6 +49,9 @@ struct TypedBox {
 
 const QString kInside = QStringLiteral("Gr\u00fc\u00dfe \u00f8 \u20ac \u00e9");
 const QString kOutside = QStringLiteral("Gr\u00fc\u00dfe \u00f8\u0142 \u0416\u0443\u043a \U0001F600");
+// A proxy box holds an address: the same characters in its login.
+const QString kProxyInside = QStringLiteral("http://Gr\u00fc\u00dfe:\u00f8%20\u20ac%20\u00e9@127.0.0.1:3128");
+const QString kProxyOutside = QStringLiteral("http://Gr\u00fc\u00dfe:\u00f8\u0142%20\u0416\u0443\u043a@127.0.0.1:3128");
 
 // The value of key in an address's query, as the code page's bytes read.
 QString QueryValue(const QString &address, const QString &key)
@@ -197,7 +200,7 @@ class tst_typedtext : public QObject {
                                QStringLiteral("EmailServer")));
         boxes.append(OptionsOk(QStringLiteral("News server address"), [](Options *w) { return w->txtNewsServ; },
                                QStringLiteral("NewsServer")));
-        boxes.append({QStringLiteral("Proxy server"), kInside, kOutside,
+        boxes.append({QStringLiteral("Proxy server"), kProxyInside, kProxyOutside,
                       [this] {
                           Options *w = OpenOptions([](Options *o) { return o->txtProxy; });
                           QVERIFY(w);
@@ -218,8 +221,11 @@ class tst_typedtext : public QObject {
                                      QStringLiteral("NewsServer")));
         boxes.append(NetSettingClose(QStringLiteral("Your e-mail address"), [](NetSetting *w) { return w->txtData[2]; },
                                      QStringLiteral("Email")));
-        boxes.append(NetSettingClose(QStringLiteral("Proxy server"), [](NetSetting *w) { return w->txtProxy; },
-                                     QStringLiteral("Proxy")));
+        TypedBox netProxy = NetSettingClose(QStringLiteral("Proxy server"), [](NetSetting *w) { return w->txtProxy; },
+                                            QStringLiteral("Proxy"));
+        netProxy.inside = kProxyInside;
+        netProxy.outside = kProxyOutside;
+        boxes.append(netProxy);
         boxes.append({QStringLiteral("Server Name"), kInside, kOutside,
                       [] {
                           News *w = tw::test::OpenNews();

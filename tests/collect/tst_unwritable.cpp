@@ -1,0 +1,208 @@
+// Writes the disk refuses: the page cache on a full disk or in a read-only
+// folder, and a settings store that cannot be written. The refusal is told
+// once, with the writer's own reason, in the error log, or in a box when
+// the log cannot be written either; nothing older is lost.
+#include "UpdateFixture.h"
+#include "common/SmallDisk.h"
+#include "common/TestRegistry.h"
+#include "core/Misc.h"
+#include "platform/Dialogs.h"
+#include "platform/Text.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <cerrno>
+#include <memory>
+
+using tw::test::SmallDisk;
+using tw::test::TestEnv;
+using tw::test::UpdateFixture;
+
+namespace {
+
+// Every file below the page cache by its path, but the jobs' working
+// files, which a job removes before it fetches them again.
+QMap<QString, QByteArray> CachePages()
+{
+    QMap<QString, QByteArray> pages;
+    for (const auto &[path, bytes] : UpdateFixture::Files().asKeyValueRange()) {
+        bool working = false;
+        for (const SheetCache::FixedName &n : SheetCache::FixedNames())
+            working = working || (n.working && n.name.compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0);
+        // The disk's filler and the error log put on it are none of its pages.
+        const bool onDisk = path.endsWith(QLatin1String("/filler")) || path.endsWith(QLatin1String("/ErrorLog.txt"));
+        if (path.startsWith(QLatin1String("Cache/")) && !working && !onDisk)
+            pages.insert(path, bytes);
+    }
+    return pages;
+}
+
+// A folder made unwritable as this user can: on a disk of its own that is
+// full or read-only (root), else read-only by its permissions, which
+// root's writes pass. The folder is as it was when this goes.
+class Unwritable {
+public:
+    enum Kind { Full, ReadOnly };
+
+    // Why the kind cannot be made here; "" when it can.
+    static QString Unavailable(Kind kind)
+    {
+        if (SmallDisk::Unavailable().isEmpty() || kind == ReadOnly)
+            return {};
+        return QStringLiteral("a full disk: ") + SmallDisk::Unavailable();
+    }
+
+    // The system's words for what this makes, as the writer gives them (in
+    // the desktop's language).
+    static QString Reason(Kind kind)
+    {
+        if (!SmallDisk::Unavailable().isEmpty())
+            return qt_error_string(EACCES);
+        return qt_error_string(kind == Full ? ENOSPC : EROFS);
+    }
+
+    // files: made read-only as well where permissions are the way (a file
+    // outside the folder too, as the error log).
+    Unwritable(const QString &folder, Kind kind, const QStringList &files = {})
+    {
+        if (SmallDisk::Unavailable().isEmpty()) {
+            disk_ = std::make_unique<SmallDisk>(folder);
+            made_ = disk_->Mounted() && (kind == Full ? disk_->Fill() : disk_->ReadOnly());
+            return;
+        }
+        for (QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories); it.hasNext();)
+            folders_ << it.next();
+        folders_ << folder;
+        for (const QString &f : std::as_const(folders_))
+            QFile::setPermissions(f, QFile::ReadOwner | QFile::ExeOwner);
+        for (const QString &f : files) {
+            if (!QFile::exists(f))
+                TestEnv::WriteAll(f, {});
+            QFile::setPermissions(f, QFile::ReadOwner);
+            files_ << f;
+        }
+        made_ = true;
+    }
+    ~Unwritable()
+    {
+        for (const QString &f : std::as_const(folders_))
+            QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString &f : std::as_const(files_))
+            QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    bool Made() const { return made_; }
+    // The disk's own folder, where a link puts a file onto the disk.
+    bool OnDisk() const { return disk_ != nullptr; }
+
+private:
+    std::unique_ptr<SmallDisk> disk_;
+    QStringList folders_, files_;
+    bool made_ = false;
+};
+
+} // namespace
+
+class tst_unwritable : public QObject {
+    Q_OBJECT
+    UpdateFixture f;
+
+private Q_SLOTS:
+    void init() { QVERIFY(f.Init()); }
+    void cleanup() { f.Cleanup(); }
+
+    // Pages fetched but not stored are told once a run, with the reason,
+    // and the older pages stay.
+    void pageCache_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("logToo"); // the error log cannot be written either
+        QTest::newRow("full disk") << int(Unwritable::Full) << false;
+        QTest::newRow("read-only folder") << int(Unwritable::ReadOnly) << false;
+        QTest::newRow("full disk, the error log on it") << int(Unwritable::Full) << true;
+        QTest::newRow("read-only folder and error log") << int(Unwritable::ReadOnly) << true;
+    }
+    void pageCache()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, logToo);
+        const auto k = Unwritable::Kind(kind);
+        if (!Unwritable::Unavailable(k).isEmpty())
+            QSKIP(qPrintable(Unwritable::Unavailable(k)));
+        f.SetStocks({"ZETA", "IBM"});
+        f.UpdateEverything();
+        QCOMPARE(f.m->PagesFailed, 0);
+        const QMap<QString, QByteArray> before = CachePages();
+        QVERIFY(before.size() > 20);
+
+        const QString cache = AppFolder + QStringLiteral("/Cache");
+        const QString log = Misc::ErrorLogPath();
+        Unwritable unwritable(cache, k, logToo ? QStringList{log} : QStringList{});
+        QVERIFY(unwritable.Made());
+        // On a disk of its own the error log lies on it too, by a link.
+        if (logToo && unwritable.OnDisk())
+            QVERIFY(QFile::link(cache + QStringLiteral("/ErrorLog.txt"), log));
+
+        const QString told = QStringLiteral("The page cache could not be written: ") + Unwritable::Reason(k);
+        for (int run = 1; run <= 2; ++run) {
+            f.UpdateEverything();
+            QVERIFY(f.m->PagesFailed > 0);
+            QCOMPARE(f.m->Panel1[6]->text(), QString::number(f.m->PagesFailed) + QStringLiteral(" of ")
+                                                 + QString::number(f.m->PagesTried)
+                                                 + QStringLiteral(" pages could not be fetched"));
+            if (logToo) {
+                QCOMPARE(f.env->ErrorLog(), QByteArray());
+                QCOMPARE(Dialogs::Log().size(), run);
+                QVERIFY2(Dialogs::Log().last().text.startsWith(told), qPrintable(Dialogs::Log().last().text));
+            } else {
+                QCOMPARE(Dialogs::Log().size(), 0);
+                QCOMPARE(f.env->ErrorBlocks(), run);
+                QVERIFY2(f.env->ErrorLog().contains("Description:   " + Text::ToCp1252(told) + "\r\n"),
+                         f.env->ErrorLog().constData());
+            }
+        }
+        QCOMPARE(CachePages(), before);
+    }
+
+    // The settings store's file cannot be written: the first failed write
+    // of the session is told once, with its reason, and the file keeps what
+    // it held.
+    void settingsStore()
+    {
+        f.env->Set(QStringLiteral("Email"), QStringLiteral("ann@example.test"));
+        QVERIFY(Registry::instance().Flush());
+        const QString store = f.env->settingsFile();
+        const QByteArray before = TestEnv::ReadAll(store);
+        QVERIFY(before.contains("ann@example.test"));
+        TestEnv::WriteAll(Misc::ErrorLogPath(), "--------------\r\nan older block\r\n");
+
+        Unwritable unwritable(QFileInfo(store).absolutePath(), Unwritable::ReadOnly, {store});
+        QVERIFY(unwritable.Made());
+        // An option changed in the Options window is stored at once, at
+        // the end of the turn; so is each one after it.
+        Options *o = Options::Instance();
+        o->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o));
+        for (int i = 0; i < Options::PageCount; ++i)
+            if (o->frm[i]->isAncestorOf(o->chkPrompt))
+                QTest::mouseClick(o->lblNav[i], Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        for (int click = 0; click < 3; ++click) {
+            QTest::mouseClick(o->chkPrompt, Qt::LeftButton, Qt::NoModifier, QPoint(8, o->chkPrompt->height() / 2));
+            QCoreApplication::processEvents(); // the end of the turn
+            QVERIFY(Registry::instance().Pending());
+            QCOMPARE(f.env->ErrorBlocks(), 2);
+        }
+        const QByteArray told = "Description:   "
+                              + Text::ToCp1252(QStringLiteral("The settings could not be saved in \"") + store
+                                               + QStringLiteral("\": ") + Unwritable::Reason(Unwritable::ReadOnly))
+                              + "\r\n";
+        QVERIFY2(f.env->ErrorLog().contains(told), f.env->ErrorLog().constData());
+        QVERIFY(f.env->ErrorLog().startsWith("--------------\r\nan older block\r\n"));
+        QCOMPARE(TestEnv::ReadAll(store), before);
+        QCOMPARE(Dialogs::Log().size(), 0);
+    }
+};
+
+TW_TEST(tst_unwritable)
+#include "tst_unwritable.moc"
