@@ -85,7 +85,7 @@ QMap<QString, QString> DesktopReadings(const QByteArray &desktop)
 }
 
 // The value of key in an address's query.
-QString QueryValue(const QString &address, const QString &key)
+QString QueryOf(const QString &address, const QString &key)
 {
     for (const QString &pair : address.mid(address.indexOf(u'?') + 1).split(u'&'))
         if (pair.startsWith(key + u'='))
@@ -93,7 +93,7 @@ QString QueryValue(const QString &address, const QString &key)
     return QString();
 }
 
-double Read(const QString &text)
+double ReadUs(const QString &text)
 {
     bool ok = false;
     const double v = Vb::ParseNumber(text, &ok);
@@ -106,7 +106,7 @@ std::optional<double> Within(double v, double low, double high)
 }
 std::optional<double> AsSingle(double v) { return double(float(v)); }
 
-void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
+void ClickMiddle(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
 
 // Replaces a box's text key by key, beyond ASCII too.
 void Type(QLineEdit *box, const QString &text)
@@ -205,7 +205,7 @@ class tst_typednumbers : public QObject {
         StkSet *w = StkSet::Loaded();
         if (w && w->isVisible())
             return w;
-        Click(f.main->Picture1[4]);
+        ClickMiddle(f.main->Picture1[4]);
         w = StkSet::Loaded();
         if (!w || !QTest::qWaitForWindowExposed(w))
             return nullptr;
@@ -234,7 +234,7 @@ class tst_typednumbers : public QObject {
         }
         for (int i = 0; i < Options::PageCount; ++i)
             if (w->frm[i]->isAncestorOf(box(w)) && w->frm[i]->isHidden())
-                Click(w->lblNav[i]);
+                ClickMiddle(w->lblNav[i]);
         return w;
     }
     static BigChart *Chart()
@@ -255,7 +255,7 @@ class tst_typednumbers : public QObject {
                                  frmPurchace *d = Purchase();
                                  return d ? d->*box : nullptr;
                              },
-                             [this] { Click(f.Modal<frmPurchace>()->cmdOK); },
+                             [this] { ClickMiddle(f.Modal<frmPurchace>()->cmdOK); },
                              [field] { return field(PortfolioFixture::Saved()[1]); },
                              holds,
                              refusal,
@@ -289,7 +289,7 @@ class tst_typednumbers : public QObject {
                                    StkSet *w = SetEditor();
                                    return w ? w->txtAlert[i] : nullptr;
                                },
-                               [] { Click(StkSet::Loaded()->cmdOK); },
+                               [] { ClickMiddle(StkSet::Loaded()->cmdOK); },
                                alert,
                                AsSingle,
                                refusal};
@@ -298,7 +298,7 @@ class tst_typednumbers : public QObject {
                                    Properties *w = Details();
                                    return w ? w->txtTarget[i] : nullptr;
                                },
-                               [this] { Click(Details()->cmdOK); },
+                               [this] { ClickMiddle(Details()->cmdOK); },
                                alert,
                                AsSingle,
                                refusal};
@@ -311,8 +311,8 @@ class tst_typednumbers : public QObject {
                                  Options *w = OptionsOn(box);
                                  return w ? box(w) : nullptr;
                              },
-                             [] { Click(Options::Loaded()->cmd_OK); },
-                             [this, setting] { return Read(Setting(setting)); },
+                             [] { ClickMiddle(Options::Loaded()->cmd_OK); },
+                             [this, setting] { return ReadUs(Setting(setting)); },
                              [high](double v) { return Within(v, 0, high); },
                              QStringLiteral("Wrong Value: ") + refusal};
         };
@@ -328,8 +328,8 @@ class tst_typednumbers : public QObject {
                                BigChart *w = Chart();
                                return w ? w->txtMaval : nullptr;
                            },
-                           [] { Click(BigChart::Loaded()->cmdQuery); },
-                           [] { return Read(QueryValue(Shell::Opened().value(0), QStringLiteral("maval"))); },
+                           [] { ClickMiddle(BigChart::Loaded()->cmdQuery); },
+                           [] { return ReadUs(QueryOf(Shell::Opened().value(0), QStringLiteral("maval"))); },
                            [](double v) { return Within(Vb::RoundHalfEven(v), -32768, 32767); },
                            QStringLiteral("Number out of range: Please type a number from -32768 to 32767 in \"Value\".")};
 
@@ -358,7 +358,7 @@ class tst_typednumbers : public QObject {
                                },
                                [] {
                                    QPointer<StkSet> w = StkSet::Loaded();
-                                   Click(w->cmdOK);
+                                   ClickMiddle(w->cmdOK);
                                    QTRY_VERIFY(!w || !w->isVisible());
                                },
                                stored};
@@ -369,7 +369,7 @@ class tst_typednumbers : public QObject {
                                },
                                [this] {
                                    QPointer<Properties> w = Details();
-                                   Click(w->cmdOK);
+                                   ClickMiddle(w->cmdOK);
                                    QTRY_VERIFY(!w || !w->isVisible());
                                },
                                stored};
