@@ -7,9 +7,12 @@
 #include "core/MainView.h"
 #include "core/Misc.h"
 #include "core/PageTree.h"
+#include "core/ReadAhead.h"
 #include "core/Stock.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace StockPageJobs {
 
@@ -115,31 +118,38 @@ void UpdateQR(MainView &m)
 
 void UpdateNews(MainView &m)
 {
+    // A stock's page is parsed on a worker while the next stocks' pages
+    // are fetched (news pages run to a megabyte and more). The stock's
+    // headlines are replaced only by a page that gave headlines: a failed
+    // fetch keeps the older ones.
+    struct Fetched {
+        QByteArray symbol;
+        QByteArray bytes;
+    };
+    ReadAhead<Fetched> ahead([](const Fetched &f) {
+        if (const std::optional<QByteArray> lines = Headlines::FromPage(f.bytes))
+            SheetCache::Store(SheetCache::StockFile(SheetCache::Folder::News, f.symbol, QStringLiteral(".txt")),
+                              *lines);
+    });
     try {
-        ForEachStock(m, [&m](const QByteArray &symbol) {
+        ForEachStock(m, [&](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
-            // The fetched page is read only when this fetch stored it, and
-            // the stock's headlines are replaced only by a page that gave
-            // headlines: a failed fetch keeps the older ones.
+            // The fetched page is read only when this fetch stored it.
             const QString page = SheetCache::News(QStringLiteral("Temp.htm"));
             QFile::remove(page);
-            const bool fetched = m.DownloadURL(
-                page, Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol)),
-                m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Latest News..."));
-            if (fetched) {
-                const QByteArray bytes = Misc::ReadFile(page);
-                Misc::DoEvents();
-                // Parsed on a worker while the window stays alive: news
-                // pages run to a megabyte and more.
-                PageTree::ParseAside(bytes);
-                if (const std::optional<QByteArray> lines = Headlines::FromPage(bytes))
-                    SheetCache::Store(SheetCache::StockFile(SheetCache::Folder::News, symbol, QStringLiteral(".txt")),
-                                      *lines);
+            if (m.DownloadURL(page,
+                              Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol)),
+                              m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol)
+                                  + QStringLiteral(" Latest News..."))) {
+                Fetched f{symbol, Misc::ReadFile(page)};
+                const QByteArray bytes = f.bytes;
+                ahead.Add(std::move(f), &bytes);
             }
             Misc::DoEvents();
             return true;
         });
+        ahead.Finish();
         if (m.SingleStockMode != -1)
             m.setWindowTitle(m.BaseCaption);
     } catch (...) {

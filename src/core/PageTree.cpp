@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <list>
 #include <utility>
 
@@ -107,12 +108,16 @@ QString FromPiece(const char *data, size_t length) { return QString::fromUtf8(da
 std::atomic<int> g_baseBoundMs = 5000;
 constexpr qint64 kBoundPerMbMs = 1000;
 
-qint64 ThreadCpuMs()
+qint64 ClockMs(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
+qint64 ThreadCpuMs() { return ClockMs(CLOCK_THREAD_CPUTIME_ID); }
+// A thread's time is a system call; the monotonic clock is not, and a
+// thread spends no more time than passes.
+qint64 WallMs() { return ClockMs(CLOCK_MONOTONIC); }
 
 // The parser's memory, each block linked to the others so that a parse
 // given up half way leaves nothing behind.
@@ -123,7 +128,8 @@ struct Bounded {
         alignas(std::max_align_t) unsigned char data[1];
     };
     std::jmp_buf out;
-    qint64 deadlineMs = 0;
+    qint64 deadlineMs = 0; // the thread's time
+    qint64 wallFromMs = 0, boundMs = 0;
     unsigned calls = 0;
     Block *head = nullptr;
     // What the parser holds, and the most it held.
@@ -132,7 +138,7 @@ struct Bounded {
     static void *Allocate(void *self, size_t size)
     {
         auto *b = static_cast<Bounded *>(self);
-        if ((++b->calls & 255) == 0 && ThreadCpuMs() > b->deadlineMs)
+        if ((++b->calls & 255) == 0 && WallMs() - b->wallFromMs > b->boundMs && ThreadCpuMs() > b->deadlineMs)
             std::longjmp(b->out, 1);
         const size_t bytes = offsetof(Block, data) + std::max<size_t>(size, 1);
         auto *block = static_cast<Block *>(std::malloc(bytes));
@@ -178,7 +184,9 @@ GumboOutput *ParseBounded(Bounded &bounded, GumboOptions &options, const QByteAr
     options.allocator = &Bounded::Allocate;
     options.deallocator = &Bounded::Free;
     options.userdata = &bounded;
-    bounded.deadlineMs = ThreadCpuMs() + g_baseBoundMs + kBoundPerMbMs * utf8.size() / (1024 * 1024);
+    bounded.boundMs = g_baseBoundMs + kBoundPerMbMs * utf8.size() / (1024 * 1024);
+    bounded.deadlineMs = ThreadCpuMs() + bounded.boundMs;
+    bounded.wallFromMs = WallMs();
     if (setjmp(bounded.out) != 0) {
         bounded.FreeAll();
         return nullptr;
@@ -294,6 +302,49 @@ public:
         return bytes_;
     }
 
+    // A parse started on a worker and not yet asked for.
+    struct Aside {
+        QByteArray page;
+        std::atomic<bool> done = false;
+        std::shared_ptr<const PageTree> tree;
+    };
+    // Whether the parse of these bytes was started aside or its tree is
+    // kept; else starts it.
+    bool Started(const std::shared_ptr<Aside> &job)
+    {
+        std::shared_ptr<Aside> dropped; // freed after the lock
+        QMutexLocker lock(&mutex_);
+        for (const auto &a : aside_)
+            if (a->page == job->page)
+                return true;
+        for (const Entry &e : entries_)
+            if (e.page == job->page)
+                return true;
+        if (held_.tree && held_.page == job->page)
+            return true;
+        aside_.push_back(job);
+        // A job that stops reading half way leaves its last pages unread.
+        if (aside_.size() > PageTree::AsideCount) {
+            dropped = std::move(aside_.front());
+            aside_.pop_front();
+        }
+        return false;
+    }
+    // The parse started aside for these bytes, no longer listed; nullptr
+    // when none was.
+    std::shared_ptr<Aside> TakeAside(const QByteArray &page)
+    {
+        QMutexLocker lock(&mutex_);
+        for (auto it = aside_.begin(); it != aside_.end(); ++it) {
+            if ((*it)->page.size() != page.size() || (*it)->page != page)
+                continue;
+            std::shared_ptr<Aside> job = std::move(*it);
+            aside_.erase(it);
+            return job;
+        }
+        return nullptr;
+    }
+
 private:
     static constexpr size_t kCount = 24;
     struct Entry {
@@ -305,6 +356,7 @@ private:
     std::list<Entry> entries_;
     qint64 bytes_ = 0;
     Entry held_;
+    std::deque<std::shared_ptr<Aside>> aside_;
 };
 
 Trees &Kept()
@@ -413,31 +465,40 @@ std::shared_ptr<const PageTree> PageTree::Of(const QByteArray &page)
 {
     if (auto tree = Kept().Find(page))
         return tree;
+    if (const std::shared_ptr<Trees::Aside> job = Kept().TakeAside(page)) {
+        // A parse always ends; the bound only keeps the wait from being
+        // endless.
+        constexpr int kBoundMs = 10 * 60 * 1000;
+        if (WaitUntil([&job] { return job->done.load(); }, kBoundMs)) {
+            if (!Kept().Keep(page, job->tree))
+                Kept().Hold(page, job->tree);
+            return job->tree;
+        }
+    }
     auto tree = std::make_shared<const PageTree>(page);
     Kept().Keep(page, tree);
     return tree;
 }
 
-void PageTree::ParseAside(const QByteArray &page)
+void PageTree::StartAside(const QByteArray &page)
 {
-    if (Kept().Find(page))
+    auto job = std::make_shared<Trees::Aside>();
+    job->page = page;
+    if (Kept().Started(job))
         return;
-    struct Job {
-        std::atomic<bool> done = false;
-        std::shared_ptr<const PageTree> tree;
-    };
-    auto job = std::make_shared<Job>();
-    QThreadPool::globalInstance()->start([job, page] {
-        job->tree = std::make_shared<const PageTree>(page);
+    QThreadPool::globalInstance()->start([job] {
+        job->tree = std::make_shared<const PageTree>(job->page);
         job->done = true;
         // Wakes the waiting event loop.
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
     });
-    // A parse always ends; the bound only keeps the wait from being endless.
-    constexpr int kBoundMs = 10 * 60 * 1000;
-    if (WaitUntil([&job] { return job->done.load(); }, kBoundMs) && !Kept().Keep(page, job->tree))
-        Kept().Hold(page, job->tree);
+}
+
+void PageTree::ParseAside(const QByteArray &page)
+{
+    StartAside(page);
+    Of(page);
 }
 
 void PageTree::Build(const void *gumboRoot)

@@ -60,6 +60,12 @@ public:
     // theirs until the event loop turns again. For an Update run, which
     // reads pages between fetches and must keep the window alive.
     static void ParseAside(const QByteArray &page);
+    // Starts that parse and returns at once: a job reading stock after
+    // stock fetches the next pages meanwhile (ReadAhead), and the page's
+    // reader (Of) waits for what is left of the parse. The last AsideCount
+    // pages started and not yet read are held for their readers.
+    static void StartAside(const QByteArray &page);
+    static constexpr size_t AsideCount = 3;
     // What the tree holds in memory: its nodes, attributes, texts, names,
     // shown text and its index, as the allocator hands them out.
     qint64 HeapBytes() const { return heapBytes_; }

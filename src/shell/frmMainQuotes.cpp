@@ -10,6 +10,7 @@
 #include "core/Hosts.h"
 #include "core/Misc.h"
 #include "core/PageTree.h"
+#include "core/ReadAhead.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
@@ -93,27 +94,20 @@ void frmMain::ClearStockQuote(int16_t index)
 void frmMain::UpdatePrices()
 {
     const QString page = SheetCache::DataSheet(QStringLiteral("Yahooquote.Sh"));
-    ForEachSlot(*this, [&](int16_t slot) {
+    // A stock is read and shown a little after its page came: its page is
+    // parsed while the next ones are fetched.
+    struct Fetched {
+        int16_t slot;
+        QByteArray symbol;
+        std::optional<QByteArray> bytes; // none: the page did not come
+    };
+    ReadAhead<Fetched> ahead([this](const Fetched &f) {
+        const int16_t slot = f.slot;
+        const QByteArray &symbol = f.symbol;
         try {
-            const QByteArray symbol = Stocks[size_t(slot)].Symbol;
-            if (!Stock::IsFreeSlot(symbol)) {
-                QFile::remove(page);
-                const QString status = BaseCaption + QStringLiteral("    Updating Current Price - ") + Sym(symbol)
-                                       + QStringLiteral(" Current Prices");
-                // A page that did not come leaves the record as it was.
-                bool fetched = false;
-                if (SheetCache::UsableSymbol(symbol)) {
-                    fetched = FetchWorkFile(page,
-                                            Hosts::Url(QStringLiteral("FinancePortal"),
-                                                       QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol.toLower())
-                                                           + QStringLiteral("&d=t")),
-                                            status);
-                    Misc::DoEvents();
-                }
-                if (fetched) {
-                    Parse_PricePage(slot);
-                    Misc::DoEvents();
-                }
+            if (f.bytes) {
+                QuotePage::Read(*f.bytes, Stocks[size_t(slot)]);
+                Misc::DoEvents();
             }
             Stock::RunChanged(Stock::RunFile::Set);
             if (SingleStockMode == -1)
@@ -139,6 +133,35 @@ void frmMain::UpdatePrices()
         } catch (const std::exception &) {
         }
     });
+    ForEachSlot(*this, [&](int16_t slot) {
+        Fetched next{slot, Stocks[size_t(slot)].Symbol, std::nullopt};
+        try {
+            if (!Stock::IsFreeSlot(next.symbol)) {
+                QFile::remove(page);
+                const QString status = BaseCaption + QStringLiteral("    Updating Current Price - ")
+                                       + Sym(next.symbol) + QStringLiteral(" Current Prices");
+                // A page that did not come leaves the record as it was.
+                if (SheetCache::UsableSymbol(next.symbol)
+                    && FetchWorkFile(page,
+                                     Hosts::Url(QStringLiteral("FinancePortal"),
+                                                QStringLiteral("/q?s=") + SheetCache::ForUrl(next.symbol.toLower())
+                                                    + QStringLiteral("&d=t")),
+                                     status)) {
+                    QFile file(page);
+                    if (file.open(QIODevice::ReadOnly)) {
+                        next.bytes = file.readAll();
+                        if (file.error() != QFileDevice::NoError)
+                            next.bytes.reset();
+                    }
+                }
+            }
+        } catch (const std::exception &) {
+        }
+        const QByteArray *bytes = next.bytes ? &*next.bytes : nullptr;
+        ahead.Add(next, bytes);
+        Misc::DoEvents();
+    });
+    ahead.Finish();
 }
 
 // --- analysts' recommendation ---
@@ -147,6 +170,26 @@ void frmMain::UpdateRec()
 {
     const int width = img[0]->width();
     const QString page = SheetCache::DataSheet(QStringLiteral("Rec.Sh"));
+    // As the prices: a stock's page is parsed while the next ones come.
+    struct Fetched {
+        int16_t slot;
+        QByteArray symbol;
+        QByteArray bytes;
+    };
+    ReadAhead<Fetched> ahead([&](const Fetched &f) {
+        try {
+            const std::optional<float> r = QuotePage::Recommendation(f.bytes);
+            if (!r)
+                return;
+            Stocks[size_t(f.slot)].Recommendation = *r;
+            Stock::RunChanged(Stock::RunFile::Set);
+            for (int k = 0; k < 7; ++k)
+                if (Text::ToCp1252(lblSbl[k]->text()) == f.symbol)
+                    DrawRecRow(k, width);
+            Misc::DoEvents();
+        } catch (const std::exception &) {
+        }
+    });
     ForEachSlot(*this, [&](int16_t slot) {
         try {
             QFile::remove(page);
@@ -163,20 +206,13 @@ void frmMain::UpdateRec()
                 BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Recommendations. "));
             if (!fetched)
                 return;
-            const QByteArray bytes = Misc::ReadFile(page);
-            PageTree::ParseAside(bytes);
-            const std::optional<float> r = QuotePage::Recommendation(bytes);
-            if (!r)
-                return;
-            Stocks[size_t(slot)].Recommendation = *r;
-            Stock::RunChanged(Stock::RunFile::Set);
-            for (int k = 0; k < 7; ++k)
-                if (Text::ToCp1252(lblSbl[k]->text()) == symbol)
-                    DrawRecRow(k, width);
-            Misc::DoEvents();
+            Fetched f{slot, symbol, Misc::ReadFile(page)};
+            const QByteArray bytes = f.bytes;
+            ahead.Add(std::move(f), &bytes);
         } catch (const std::exception &) {
         }
     });
+    ahead.Finish();
     // The page of a whole-set run is scratch; a single stock's stays.
     if (SingleStockMode != -1)
         QFile::remove(page);

@@ -6,9 +6,11 @@
 #include "common/TestRegistry.h"
 #include "core/PageCharset.h"
 #include "core/PageTree.h"
+#include "core/ReadAhead.h"
 #include "common/ThreadUsage.h"
 
 #include <QScopeGuard>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <QTest>
@@ -415,6 +417,66 @@ private Q_SLOTS:
         const std::weak_ptr<const PageTree> read = std::exchange(tree, nullptr);
         QCoreApplication::processEvents();
         QCOMPARE(read.expired(), !kept);
+    }
+
+    // Pages started aside while the job fetches the next ones: each reader
+    // gets the tree parsed on the worker, not a second parse on the
+    // window's thread, in the job's order, the last ones at the job's end;
+    // pages started and never read are let go beyond the count held.
+    void pagesReadAhead()
+    {
+        QList<QByteArray> pages;
+        for (int i = 0; i < 6; ++i)
+            pages << tw::test::TablePage(256 * 1024, "Ahead" + QByteArray::number(i));
+        const auto cpuUs = [](const std::function<void()> &run) {
+            const tw::test::ThreadUsage before = tw::test::ThreadUsage::Now();
+            run();
+            return (tw::test::ThreadUsage::Now() - before).cpuUs;
+        };
+        const qint64 inlineParse = cpuUs([&] { PageTree tree(pages[0] + "<p>inline"); });
+
+        struct Turn {
+            int n;
+            QByteArray page;
+        };
+        QList<int> read;
+        qint64 readingUs = 0;
+        {
+            ReadAhead<Turn> ahead([&](const Turn &t) {
+                if (t.page.isEmpty()) { // a page that did not come
+                    read << t.n;
+                    return;
+                }
+                std::shared_ptr<const PageTree> tree;
+                readingUs += cpuUs([&] { tree = PageTree::Of(t.page); });
+                QCOMPARE(tree->Text(tree->Next("td", 0)), "Ahead" + QByteArray::number(t.n) + " 0");
+                read << t.n;
+            });
+            for (int i = 0; i < 4; ++i) {
+                ahead.Add(Turn{i, pages[i]}, &pages[i]);
+                // at most Depth turns wait for their pages' parse
+                QCOMPARE(read.size(), qMax(0, i + 1 - int(ReadAhead<Turn>::Depth)));
+            }
+            ahead.Add(Turn{4, {}}, nullptr);
+            ahead.Finish();
+        }
+        QCOMPARE(read, (QList<int>{0, 1, 2, 3, 4}));
+        QVERIFY2(readingUs < inlineParse, qPrintable(QStringLiteral("%1 of %2 us").arg(readingUs).arg(inlineParse)));
+
+        // Started and never read: no more than the count are held.
+        QList<std::weak_ptr<const PageTree>> unread;
+        for (int i = 0; i < int(PageTree::AsideCount) + 2; ++i) {
+            const QByteArray page = tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(i));
+            PageTree::StartAside(page);
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        // the first two were dropped: read now, they are parsed again here
+        const QByteArray first = tw::test::TablePage(64 * 1024, "Unread0");
+        const QByteArray last = tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(PageTree::AsideCount + 1));
+        const qint64 lastUs = cpuUs([&] { PageTree::Of(last); });
+        const qint64 firstUs = cpuUs([&] { PageTree::Of(first); });
+        QVERIFY2(lastUs < firstUs, qPrintable(QStringLiteral("%1 vs %2 us").arg(lastUs).arg(firstUs)));
     }
 
     // The kept trees with their pages stay within the cache's bound, as

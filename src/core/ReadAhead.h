@@ -1,0 +1,49 @@
+#pragma once
+// A job that reads stock after stock fetches the next stocks' pages while
+// the pages before them are parsed on workers (PageTree::StartAside): a
+// turn is read Depth fetches after its page came, or when the job ends,
+// always in the job's order. Parsing takes longer than a fetch on loopback;
+// two fetches give it time enough.
+#include "core/PageTree.h"
+
+#include <QByteArray>
+
+#include <deque>
+#include <functional>
+#include <utility>
+
+template <typename Turn> class ReadAhead {
+public:
+    static constexpr size_t Depth = 2;
+    static_assert(Depth < PageTree::AsideCount, "the pages read ahead must stay held for their readers");
+
+    explicit ReadAhead(std::function<void(const Turn &)> read) : read_(std::move(read)) {}
+    ReadAhead(const ReadAhead &) = delete;
+    ReadAhead &operator=(const ReadAhead &) = delete;
+
+    // A turn whose page came (its bytes) or not (nullptr).
+    void Add(Turn turn, const QByteArray *page)
+    {
+        if (page)
+            PageTree::StartAside(*page);
+        waiting_.push_back(std::move(turn));
+        while (waiting_.size() > Depth)
+            ReadFirst();
+    }
+    // The turns left, at the job's end.
+    void Finish()
+    {
+        while (!waiting_.empty())
+            ReadFirst();
+    }
+
+private:
+    void ReadFirst()
+    {
+        const Turn turn = std::move(waiting_.front());
+        waiting_.pop_front();
+        read_(turn);
+    }
+    std::function<void(const Turn &)> read_;
+    std::deque<Turn> waiting_;
+};
