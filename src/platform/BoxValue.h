@@ -24,7 +24,9 @@ void SetBoxValue(QCheckBox *box, int value);
 // desktop, 14875 here), "1.000" (a thousand on a German desktop, 1 here),
 // "1'000" and "1 000" (a thousand on a Swiss and a French one, none here),
 // a number in Arabic-Indic or Persian digits: what it means depends on
-// whose rules read it.
+// whose rules read it. A first digit group of zeros alone before a group
+// mark ("0.125" on a German desktop) is no grouping any desktop means, so
+// it counts as no reading of the desktop's.
 std::optional<double> NumberBoxValue(const QString &text);
 // The form to type for a text the desktop reads as another number than
 // the program does: the desktop's reading in the program's own form

@@ -62,6 +62,11 @@ const Typed kTyped[] = {
     {"Arabic-Indic decimals", QStringLiteral("\u0661\u0662\u066b\u0665"), std::nullopt},
     {"Persian digits", QStringLiteral("\u06f1\u066c\u06f0\u06f0\u06f0"), std::nullopt},
     {"Persian decimals", QStringLiteral("\u06f1\u06f2\u066b\u06f5"), std::nullopt},
+    // A lone zero before a group mark groups nothing: no desktop reads a
+    // thousands mark there, but a decimal comma after it is one.
+    {"point after a lone zero", QStringLiteral("0.125"), 0.125},
+    {"blank after a lone zero", QStringLiteral("0 125"), std::nullopt},
+    {"comma after a lone zero", QStringLiteral("0,125"), 125},
 };
 
 // The texts each desktop reads as another number than the program does,
@@ -69,14 +74,16 @@ const Typed kTyped[] = {
 QMap<QString, QString> DesktopReadings(const QByteArray &desktop)
 {
     const QString thousand = QStringLiteral("1000");
+    const QString eighth = QStringLiteral("0.125");
     if (desktop.startsWith("de_DE"))
         return {{QStringLiteral("1.000"), thousand}, {QStringLiteral("1.234"), QStringLiteral("1234")},
-                {QStringLiteral("12,5"), QStringLiteral("12.5")}};
+                {QStringLiteral("12,5"), QStringLiteral("12.5")}, {QStringLiteral("0,125"), eighth}};
     if (desktop.startsWith("de_CH"))
         return {{QStringLiteral("1'000"), thousand}, {QStringLiteral("1\u2019000"), thousand}};
     if (desktop.startsWith("fr_FR") || desktop.startsWith("sv_SE"))
         return {{QStringLiteral("1 000"), thousand}, {QStringLiteral("1\u00a0000"), thousand},
-                {QStringLiteral("1\u202f000"), thousand}, {QStringLiteral("12,5"), QStringLiteral("12.5")}};
+                {QStringLiteral("1\u202f000"), thousand}, {QStringLiteral("12,5"), QStringLiteral("12.5")},
+                {QStringLiteral("0,125"), eighth}};
     if (desktop.startsWith("ar_EG"))
         return {{kTyped[8].text, thousand}, {kTyped[9].text, QStringLiteral("12.5")}};
     if (desktop.startsWith("fa_IR"))
