@@ -148,6 +148,13 @@ void Vb::FillBox(QLineEdit *box, const QString &text)
     box->setProperty(kFilled, text);
 }
 
+QString Vb::BoxForm(float v, const QString &formatted)
+{
+    // Read as a filled box is read: what the user leaves is taken so.
+    const std::optional<float> back = Single(GroupedReading(formatted));
+    return back && *back == v ? formatted : SingleToBoxString(v);
+}
+
 bool Vb::ShowsFilled(const QLineEdit *box)
 {
     const QVariant filled = box->property(kFilled);

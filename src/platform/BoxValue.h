@@ -44,6 +44,12 @@ std::optional<float> SingleBoxValue(const QString &text);
 // put there holds the program's form, which a German desktop may read
 // otherwise ("1.125"), and is read by the program's rule alone.
 void FillBox(QLineEdit *box, const QString &text);
+// A stored Single as a box documented to show it in a pattern shows it:
+// the pattern's form (formatted, "5.00" of "#,##0.00") where the box reads
+// it back as the very same Single, else Vb::SingleToBoxString's ("1234.5677"
+// where "1,234.57" would store another number), so OK with nothing typed
+// stores the value unchanged.
+QString BoxForm(float v, const QString &formatted);
 // Whether a box still shows what FillBox put in it.
 bool ShowsFilled(const QLineEdit *box);
 // The number a box holds: NumberBoxValue of a typed text; what FillBox put

@@ -152,6 +152,7 @@ struct FilledBox {
     std::function<void()> ok;
     std::function<float()> stored;
     bool rewritesFile = true; // OK writes the stored value back (a sale adds a record instead)
+    bool cents = false; // shows "#,##0.00" where that reads back as the value
 };
 
 } // namespace
@@ -382,7 +383,8 @@ class tst_typednumbers : public QObject {
                                stored};
         }
         // Edit Transaction on the purchase's row of the log.
-        const auto edit = [this](QLineEdit *frmPurchace::*box, const QString &name, float TransactionRecord::*field) {
+        const auto edit = [this](QLineEdit *frmPurchace::*box, const QString &name, float TransactionRecord::*field,
+                                 bool cents) {
             return FilledBox{QStringLiteral("Edit Transaction, ") + name,
                              [this, field](float v) {
                                  tw::test::Lot lot{"ACME", "Buy", 100, 10, 5, 1};
@@ -398,10 +400,12 @@ class tst_typednumbers : public QObject {
                                  return d ? d->*box : nullptr;
                              },
                              [this] { f.Ok(f.Modal<frmPurchace>()); },
-                             [field] { return PortfolioFixture::Saved()[1].*field; }};
+                             [field] { return PortfolioFixture::Saved()[1].*field; },
+                             true,
+                             cents};
         };
-        boxes << edit(&frmPurchace::txtPrice, QStringLiteral("price"), &TransactionRecord::Price);
-        boxes << edit(&frmPurchace::txtComm, QStringLiteral("commission"), &TransactionRecord::Commission);
+        boxes << edit(&frmPurchace::txtPrice, QStringLiteral("price"), &TransactionRecord::Price, false);
+        boxes << edit(&frmPurchace::txtComm, QStringLiteral("commission"), &TransactionRecord::Commission, true);
         // Sell Share on the lot's holdings row: the sale's commission box
         // holds the lot's.
         boxes << FilledBox{QStringLiteral("Sell Share, commission"),
@@ -418,7 +422,8 @@ class tst_typednumbers : public QObject {
                            },
                            [this] { f.Ok(f.Modal<frmPurchace>()); },
                            [] { return PortfolioFixture::Saved()[2].Commission; },
-                           false};
+                           false,
+                           true};
         return boxes;
     }
 
@@ -498,8 +503,9 @@ private Q_SLOTS:
         }
     }
 
-    // The box shows the stored number in a form that reads back as it; OK
-    // with nothing typed, five times, leaves the file as it was.
+    // The box shows the stored number in a form that reads back as it (a
+    // commission box its cents form where that does); OK with nothing
+    // typed, five times, leaves the file as it was.
     void filledNumber_data()
     {
         QTest::addColumn<QByteArray>("desktop");
@@ -509,13 +515,18 @@ private Q_SLOTS:
         const struct {
             float value;
             const char *shown;
-        } values[] = {{1234.5677f, "1234.5677"}, {12345678.0f, "12345678"}, {0.12345678f, "0.12345678"}};
+            const char *inCents;
+        } values[] = {{1234.5677f, "1234.5677", "1234.5677"},
+                      {12345678.0f, "12345678", "12,345,678.00"},
+                      {0.12345678f, "0.12345678", "0.12345678"},
+                      {12.5f, "12.5", "12.50"}};
         const QList<FilledBox> boxes = FilledBoxes();
         for (const char *desktop : {"C", "de_DE.UTF-8"})
             for (int i = 0; i < boxes.size(); ++i)
                 for (const auto &v : values)
                     QTest::addRow("%s, %s, %s", desktop, qPrintable(boxes[i].name), v.shown)
-                        << QByteArray(desktop) << i << v.value << QString::fromLatin1(v.shown);
+                        << QByteArray(desktop) << i << v.value
+                        << QString::fromLatin1(boxes[i].cents ? v.inCents : v.shown);
     }
     void filledNumber()
     {
