@@ -1,5 +1,6 @@
 #include "collect/Headlines.h"
 
+#include "collect/SheetCache.h"
 #include "core/Misc.h"
 #include "core/PageTree.h"
 #include "platform/Text.h"
@@ -132,9 +133,20 @@ void AppendFromPage(const QString &pagePath, const QString &headlinePath)
     const std::optional<QByteArray> lines = FromPage(page);
     if (!lines || headlinePath.isEmpty())
         return;
-    QFile f(headlinePath);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append))
-        f.write(*lines);
+    // The file is written whole through the cache's writer, so a full disk
+    // keeps the older lines and is told; an older file that cannot be read
+    // is kept too, never replaced by the new lines alone.
+    QByteArray bytes;
+    QFile older(headlinePath);
+    if (older.exists()) {
+        if (older.open(QIODevice::ReadOnly))
+            bytes = older.readAll();
+        if (!older.isOpen() || older.error() != QFileDevice::NoError) {
+            SheetCache::TellUnwritten(older.errorString(), QStringLiteral("Headlines.AppendFromPage"));
+            return;
+        }
+    }
+    SheetCache::Store(headlinePath, bytes + *lines);
 }
 
 std::optional<QByteArray> TextOfFile(const QByteArray &file)

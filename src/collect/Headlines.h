@@ -23,6 +23,8 @@ namespace Headlines {
 std::optional<QByteArray> FromPage(const QByteArray &page);
 // Appends the lines of the cached page at pagePath to the headline file at
 // headlinePath; a page without a news table (or no file named) adds nothing.
+// A file the disk refuses keeps its older lines, and why is told once a run
+// (SheetCache::TellUnwritten).
 void AppendFromPage(const QString &pagePath, const QString &headlinePath);
 
 // The headline text of a file's bytes: every line without its first and

@@ -135,8 +135,7 @@ bool Store(const QString &file, const QByteArray &bytes)
     // A full disk or a read-only folder refuses most pages of a run: the
     // writer's reason is told once a run.
     if (const std::optional<QString> why = SaveFile::Replace(file, bytes, false)) {
-        Misc::TellOncePerRun(QStringLiteral("The page cache could not be written: ") + *why, 0,
-                             QStringLiteral("Page cache"), QStringLiteral("SheetCache.Store"));
+        TellUnwritten(*why, QStringLiteral("SheetCache.Store"));
         return false;
     }
     // The folder changed by this write alone: its listing stays good, and
@@ -150,6 +149,12 @@ bool Store(const QString &file, const QByteArray &bytes)
             g_listings.remove(folder);
     }
     return true;
+}
+
+void TellUnwritten(const QString &why, const QString &place)
+{
+    Misc::TellOncePerRun(QStringLiteral("The page cache could not be written: ") + why, 0, QStringLiteral("Page cache"),
+                         place);
 }
 
 QString MarketList(const QString &key) { return DataSheet(MarketListName(key)); }

@@ -40,6 +40,9 @@ QString ForUrl(const QByteArray &symbol);
 // write the disk refuses (full, read-only) is told once a run with the
 // writer's reason (Misc::TellOncePerRun).
 bool Store(const QString &file, const QByteArray &bytes);
+// Tells, once a run, that a page could not be written and why: Store's
+// refusal, and a writer's that adds to a page it cannot read.
+void TellUnwritten(const QString &why, const QString &place);
 
 // The market list page of a data-set key ("PG_Q" -> "BrPG_Q.Sh").
 QString MarketList(const QString &key);

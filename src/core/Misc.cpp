@@ -80,17 +80,20 @@ QSet<QString> &ToldThisRun()
 bool ErrorTraping(const QString &description, float number, const QString &source, const QString &place, bool show)
 {
     const QString block = Block(description, number, source);
-    const bool logged = !LogBlock(block, place);
+    const std::optional<QString> why = LogBlock(block, place);
     DoEvents();
     if (!Settings::Get(QStringLiteral("ErrorTraping")).IsEmptyText() || !show)
-        return logged;
-    const int answer = Dialogs::MsgBox(QStringLiteral("Error occur and logged successfully into a log file\r\n"
-                                                      "If you don't want to see this messages anymore, Click Cancel\r\n")
+        return !why;
+    // The box says the error is in the log only when it is.
+    const QString told = why ? QStringLiteral("Error occur and could not be logged into a log file: ")
+                                   + *why + QStringLiteral("\r\n")
+                             : QStringLiteral("Error occur and logged successfully into a log file\r\n");
+    const int answer = Dialogs::MsgBox(told + QStringLiteral("If you don't want to see this messages anymore, Click Cancel\r\n")
                                            + block,
                                        Dialogs::vbInformation | Dialogs::vbOKCancel, QStringLiteral("Error occur"));
     if (answer == Dialogs::vbCancel)
         Settings::Set(QStringLiteral("ErrorTraping"), QStringLiteral("1"));
-    return logged;
+    return !why;
 }
 
 bool ErrorTraping(const VbError &e, const QString &place, bool show)

@@ -51,6 +51,24 @@ bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 constexpr char16_t kBlanks[] = u" \u00a0\u202f";
 constexpr char16_t kApostrophes[] = u"'\u2019";
 
+// Whether a text's first digit group is zeros alone ("0.125" on a German
+// desktop, "0 125" on a French one): Qt reads 125 in it, but nobody groups
+// digits so, and a user of that desktop means no thousands by it.
+bool LeadsWithZeroGroup(const QString &text, const QLocale &desktop)
+{
+    QStringView t(text);
+    for (const QString &sign : {desktop.negativeSign(), desktop.positiveSign(), QStringLiteral("-"), QStringLiteral("+")})
+        if (!sign.isEmpty() && t.startsWith(sign)) {
+            t = t.mid(sign.size());
+            break;
+        }
+    qsizetype zeros = 0;
+    while (zeros < t.size() && t[zeros].isDigit() && t[zeros].digitValue() == 0)
+        ++zeros;
+    const QString group = desktop.groupSeparator();
+    return zeros > 0 && !group.isEmpty() && t.mid(zeros).startsWith(group);
+}
+
 // The number the desktop's own rules read in a typed text, whatever marks
 // it holds: the desktop's digits, decimal sign and digit-group mark, that
 // mark also as a keyboard types it. None where the desktop reads none.
@@ -66,6 +84,8 @@ std::optional<double> DesktopReading(const QString &text)
             if (alike.contains(c))
                 c = group[0];
     }
+    if (LeadsWithZeroGroup(t, desktop))
+        return std::nullopt;
     bool ok = false;
     const double v = desktop.toDouble(t, &ok);
     return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
@@ -126,6 +146,13 @@ void Vb::FillBox(QLineEdit *box, const QString &text)
 {
     box->setText(text);
     box->setProperty(kFilled, text);
+}
+
+QString Vb::BoxForm(float v, const QString &formatted)
+{
+    // Read as a filled box is read: what the user leaves is taken so.
+    const std::optional<float> back = Single(GroupedReading(formatted));
+    return back && *back == v ? formatted : SingleToBoxString(v);
 }
 
 bool Vb::ShowsFilled(const QLineEdit *box)

@@ -24,7 +24,9 @@ void SetBoxValue(QCheckBox *box, int value);
 // desktop, 14875 here), "1.000" (a thousand on a German desktop, 1 here),
 // "1'000" and "1 000" (a thousand on a Swiss and a French one, none here),
 // a number in Arabic-Indic or Persian digits: what it means depends on
-// whose rules read it.
+// whose rules read it. A first digit group of zeros alone before a group
+// mark ("0.125" on a German desktop) is no grouping any desktop means, so
+// it counts as no reading of the desktop's.
 std::optional<double> NumberBoxValue(const QString &text);
 // The form to type for a text the desktop reads as another number than
 // the program does: the desktop's reading in the program's own form
@@ -42,6 +44,12 @@ std::optional<float> SingleBoxValue(const QString &text);
 // put there holds the program's form, which a German desktop may read
 // otherwise ("1.125"), and is read by the program's rule alone.
 void FillBox(QLineEdit *box, const QString &text);
+// A stored Single as a box documented to show it in a pattern shows it:
+// the pattern's form (formatted, "5.00" of "#,##0.00") where the box reads
+// it back as the very same Single, else Vb::SingleToBoxString's ("1234.5677"
+// where "1,234.57" would store another number), so OK with nothing typed
+// stores the value unchanged.
+QString BoxForm(float v, const QString &formatted);
 // Whether a box still shows what FillBox put in it.
 bool ShowsFilled(const QLineEdit *box);
 // The number a box holds: NumberBoxValue of a typed text; what FillBox put

@@ -247,8 +247,8 @@ void SellHolding(MainView &main)
     LotShares = Stock::SharesLeft(lot);
     LotPrice = lot.Price;
     const QString current = Cell(main.FG, 9);
-    // The lot's commission as stored, not as the grid rounds it.
-    const QString commission = Vb::SingleToBoxString(lot.Commission);
+    // The row's commission cell, where it holds the lot's as stored.
+    const QString commission = Vb::BoxForm(lot.Commission, Cell(main.FG, 4));
     const QString shares = Cell(main.FG, 2);
     ShowTransactionDialog(main, QStringLiteral("Sell Share"), QStringLiteral("Sell Date:"), QStringLiteral("Sell Prices:"),
                           [&](frmPurchace *d) {

@@ -9,6 +9,7 @@
 #include "platform/RunOnce.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
+#include "portfolio/PortfolioGrids.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -218,9 +219,9 @@ void frmPurchace::FillStored(const TransactionRecord &t)
     storedSale_ = limit.has_value();
     if (limit)
         LotShares = *limit;
-    // The price and commission as stored, not rounded to cents.
-    Vb::FillBox(txtComm, Vb::SingleToBoxString(t.Commission));
-    Vb::FillBox(txtPrice, Vb::SingleToBoxString(t.Price));
+    // The log's cells, where they hold the price and commission as stored.
+    Vb::FillBox(txtComm, Vb::BoxForm(t.Commission, QString::fromLatin1(PortfolioGrids::Format2(t.Commission))));
+    Vb::FillBox(txtPrice, Vb::BoxForm(t.Price, QString::fromLatin1(PortfolioGrids::Plain(PortfolioGrids::Round2(t.Price)))));
     Vb::FillBox(txtDate, Text::FromCp1252(t.Date));
     Vb::FillBox(txtShares, QString::number(t.Shares));
 }

@@ -3,6 +3,7 @@
 // once, with the writer's own reason, in the error log, or in a box when
 // the log cannot be written either; nothing older is lost.
 #include "UpdateFixture.h"
+#include "collect/Headlines.h"
 #include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "core/Misc.h"
@@ -163,6 +164,44 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(CachePages(), before);
+    }
+
+    // Headlines added to a stock's file that the disk refuses: told once a
+    // run with the reason, and the older lines stay.
+    void headlineFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("full disk") << int(Unwritable::Full);
+        QTest::newRow("read-only folder") << int(Unwritable::ReadOnly);
+    }
+    void headlineFile()
+    {
+        QFETCH(int, kind);
+        const auto k = Unwritable::Kind(kind);
+        if (!Unwritable::Unavailable(k).isEmpty())
+            QSKIP(qPrintable(Unwritable::Unavailable(k)));
+        const QString news = SheetCache::NewsFolder();
+        QVERIFY(QDir().mkpath(news));
+        const QString page = news + QStringLiteral("/Temp.htm");
+        const QString file = news + QStringLiteral("/IBM.txt");
+        TestEnv::WriteAll(page, "<html><body><b>Recent News</b><table><tr><td><table><tr><td>Big story</td></tr>"
+                                "</table></td></tr></table></body></html>");
+        TestEnv::WriteAll(file, "\" older story;\"\r\n");
+        Headlines::AppendFromPage(page, file);
+        const QByteArray older = "\" older story;\"\r\n\" Big story;\"\r\n";
+        QCOMPARE(TestEnv::ReadAll(file), older);
+
+        Unwritable unwritable(news, k);
+        QVERIFY(unwritable.Made());
+        Misc::NewRun();
+        for (int time = 0; time < 3; ++time)
+            Headlines::AppendFromPage(page, file);
+        QCOMPARE(TestEnv::ReadAll(file), older);
+        QCOMPARE(f.env->ErrorBlocks(), 1);
+        const QString told = QStringLiteral("The page cache could not be written: ") + Unwritable::Reason(k);
+        QVERIFY2(f.env->ErrorLog().contains("Description:   " + Text::ToCp1252(told) + "\r\n"),
+                 f.env->ErrorLog().constData());
+        QCOMPARE(Dialogs::Log().size(), 0);
     }
 
     // The settings store's file cannot be written: the first failed write

@@ -3,6 +3,8 @@
 #include "core/Misc.h"
 #include "platform/Dialogs.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -52,6 +54,26 @@ private Q_SLOTS:
         Misc::ErrorTraping(QStringLiteral("x"), 5, QStringLiteral("s"), QStringLiteral("p"), false);
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(env->ErrorBlocks(), 2);
+    }
+
+    // A log that cannot be written is not called written: the box gives the
+    // writer's reason, and the caller learns it.
+    void unwritableLogIsToldSo()
+    {
+        QVERIFY(QDir().mkpath(Misc::ErrorLogPath())); // a folder where the log goes
+        QFile log(Misc::ErrorLogPath());
+        QVERIFY(!log.open(QIODevice::Append));
+        QVERIFY(!Misc::ErrorTraping(QStringLiteral("File not found"), 53, QStringLiteral("Tickerwatch"),
+                                    QStringLiteral("Misc_Main"), true));
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Error occur"));
+        const QString text = Dialogs::Log()[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Error occur and could not be logged into a log file: ") + log.errorString()
+                                 + QStringLiteral("\r\nIf you don't want to see this messages anymore, Click Cancel\r\n"
+                                                  "--------------\r\n")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Description:   File not found\r\n")));
+        QVERIFY(!text.contains(QStringLiteral("successfully")));
     }
 
     void largeNumbersInExponentForm()

@@ -289,7 +289,7 @@ private Q_SLOTS:
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Sell Share"));
         QCOMPARE(d->txtShares->text(), QStringLiteral("60"));
-        QCOMPARE(d->txtComm->text(), QStringLiteral("5"));
+        QCOMPARE(d->txtComm->text(), QStringLiteral("5.00"));
         QCOMPARE(d->txtPrice->text(), QStringLiteral("12"));
         QCOMPARE(d->lblName->text(), QStringLiteral("ACME Corp"));
         QCOMPARE(d->txtDate->text(), QStringLiteral("3/5/2024"));
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Edit Transaction"));
         QCOMPARE(d->lbl[0]->text(), QStringLiteral("Buy Date:"));
-        QCOMPARE(d->txtComm->text(), QStringLiteral("5"));
+        QCOMPARE(d->txtComm->text(), QStringLiteral("5.00"));
         QCOMPARE(d->lblCurrent->text(), QStringLiteral("-"));
         f.Type(d->txtComm, QStringLiteral("0"));
         f.Ok(d);

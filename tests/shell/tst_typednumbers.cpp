@@ -62,6 +62,11 @@ const Typed kTyped[] = {
     {"Arabic-Indic decimals", QStringLiteral("\u0661\u0662\u066b\u0665"), std::nullopt},
     {"Persian digits", QStringLiteral("\u06f1\u066c\u06f0\u06f0\u06f0"), std::nullopt},
     {"Persian decimals", QStringLiteral("\u06f1\u06f2\u066b\u06f5"), std::nullopt},
+    // A lone zero before a group mark groups nothing: no desktop reads a
+    // thousands mark there, but a decimal comma after it is one.
+    {"point after a lone zero", QStringLiteral("0.125"), 0.125},
+    {"blank after a lone zero", QStringLiteral("0 125"), std::nullopt},
+    {"comma after a lone zero", QStringLiteral("0,125"), 125},
 };
 
 // The texts each desktop reads as another number than the program does,
@@ -69,14 +74,16 @@ const Typed kTyped[] = {
 QMap<QString, QString> DesktopReadings(const QByteArray &desktop)
 {
     const QString thousand = QStringLiteral("1000");
+    const QString eighth = QStringLiteral("0.125");
     if (desktop.startsWith("de_DE"))
         return {{QStringLiteral("1.000"), thousand}, {QStringLiteral("1.234"), QStringLiteral("1234")},
-                {QStringLiteral("12,5"), QStringLiteral("12.5")}};
+                {QStringLiteral("12,5"), QStringLiteral("12.5")}, {QStringLiteral("0,125"), eighth}};
     if (desktop.startsWith("de_CH"))
         return {{QStringLiteral("1'000"), thousand}, {QStringLiteral("1\u2019000"), thousand}};
     if (desktop.startsWith("fr_FR") || desktop.startsWith("sv_SE"))
         return {{QStringLiteral("1 000"), thousand}, {QStringLiteral("1\u00a0000"), thousand},
-                {QStringLiteral("1\u202f000"), thousand}, {QStringLiteral("12,5"), QStringLiteral("12.5")}};
+                {QStringLiteral("1\u202f000"), thousand}, {QStringLiteral("12,5"), QStringLiteral("12.5")},
+                {QStringLiteral("0,125"), eighth}};
     if (desktop.startsWith("ar_EG"))
         return {{kTyped[8].text, thousand}, {kTyped[9].text, QStringLiteral("12.5")}};
     if (desktop.startsWith("fa_IR"))
@@ -145,6 +152,7 @@ struct FilledBox {
     std::function<void()> ok;
     std::function<float()> stored;
     bool rewritesFile = true; // OK writes the stored value back (a sale adds a record instead)
+    bool cents = false; // shows "#,##0.00" where that reads back as the value
 };
 
 } // namespace
@@ -375,7 +383,8 @@ class tst_typednumbers : public QObject {
                                stored};
         }
         // Edit Transaction on the purchase's row of the log.
-        const auto edit = [this](QLineEdit *frmPurchace::*box, const QString &name, float TransactionRecord::*field) {
+        const auto edit = [this](QLineEdit *frmPurchace::*box, const QString &name, float TransactionRecord::*field,
+                                 bool cents) {
             return FilledBox{QStringLiteral("Edit Transaction, ") + name,
                              [this, field](float v) {
                                  tw::test::Lot lot{"ACME", "Buy", 100, 10, 5, 1};
@@ -391,10 +400,12 @@ class tst_typednumbers : public QObject {
                                  return d ? d->*box : nullptr;
                              },
                              [this] { f.Ok(f.Modal<frmPurchace>()); },
-                             [field] { return PortfolioFixture::Saved()[1].*field; }};
+                             [field] { return PortfolioFixture::Saved()[1].*field; },
+                             true,
+                             cents};
         };
-        boxes << edit(&frmPurchace::txtPrice, QStringLiteral("price"), &TransactionRecord::Price);
-        boxes << edit(&frmPurchace::txtComm, QStringLiteral("commission"), &TransactionRecord::Commission);
+        boxes << edit(&frmPurchace::txtPrice, QStringLiteral("price"), &TransactionRecord::Price, false);
+        boxes << edit(&frmPurchace::txtComm, QStringLiteral("commission"), &TransactionRecord::Commission, true);
         // Sell Share on the lot's holdings row: the sale's commission box
         // holds the lot's.
         boxes << FilledBox{QStringLiteral("Sell Share, commission"),
@@ -411,7 +422,8 @@ class tst_typednumbers : public QObject {
                            },
                            [this] { f.Ok(f.Modal<frmPurchace>()); },
                            [] { return PortfolioFixture::Saved()[2].Commission; },
-                           false};
+                           false,
+                           true};
         return boxes;
     }
 
@@ -491,8 +503,9 @@ private Q_SLOTS:
         }
     }
 
-    // The box shows the stored number in a form that reads back as it; OK
-    // with nothing typed, five times, leaves the file as it was.
+    // The box shows the stored number in a form that reads back as it (a
+    // commission box its cents form where that does); OK with nothing
+    // typed, five times, leaves the file as it was.
     void filledNumber_data()
     {
         QTest::addColumn<QByteArray>("desktop");
@@ -502,13 +515,18 @@ private Q_SLOTS:
         const struct {
             float value;
             const char *shown;
-        } values[] = {{1234.5677f, "1234.5677"}, {12345678.0f, "12345678"}, {0.12345678f, "0.12345678"}};
+            const char *inCents;
+        } values[] = {{1234.5677f, "1234.5677", "1234.5677"},
+                      {12345678.0f, "12345678", "12,345,678.00"},
+                      {0.12345678f, "0.12345678", "0.12345678"},
+                      {12.5f, "12.5", "12.50"}};
         const QList<FilledBox> boxes = FilledBoxes();
         for (const char *desktop : {"C", "de_DE.UTF-8"})
             for (int i = 0; i < boxes.size(); ++i)
                 for (const auto &v : values)
                     QTest::addRow("%s, %s, %s", desktop, qPrintable(boxes[i].name), v.shown)
-                        << QByteArray(desktop) << i << v.value << QString::fromLatin1(v.shown);
+                        << QByteArray(desktop) << i << v.value
+                        << QString::fromLatin1(boxes[i].cents ? v.inCents : v.shown);
     }
     void filledNumber()
     {
