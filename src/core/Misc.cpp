@@ -75,6 +75,15 @@ QSet<QString> &ToldThisRun()
     return told;
 }
 
+// Among them, an error the log could not keep.
+const QString kUnlogged = QStringLiteral("\x01unlogged");
+
+void TellUnlogged(const QString &description, const QString &why)
+{
+    Dialogs::MsgBox(description + QStringLiteral("\r\nThe error log could not be written either: ") + why,
+                    Dialogs::vbExclamation);
+}
+
 } // namespace
 
 bool ErrorTraping(const QString &description, float number, const QString &source, const QString &place, bool show)
@@ -82,8 +91,15 @@ bool ErrorTraping(const QString &description, float number, const QString &sourc
     const QString block = Block(description, number, source);
     const std::optional<QString> why = LogBlock(block, place);
     DoEvents();
-    if (!Settings::Get(QStringLiteral("ErrorTraping")).IsEmptyText() || !show)
+    if (!Settings::Get(QStringLiteral("ErrorTraping")).IsEmptyText() || !show) {
+        // No box was asked for, but an error the log cannot keep would go
+        // nowhere: told once a run.
+        if (why && !ToldThisRun().contains(kUnlogged)) {
+            ToldThisRun().insert(kUnlogged);
+            TellUnlogged(description, *why);
+        }
         return !why;
+    }
     // The box says the error is in the log only when it is.
     const QString told = why ? QStringLiteral("Error occur and could not be logged into a log file: ")
                                    + *why + QStringLiteral("\r\n")
@@ -103,10 +119,8 @@ bool ErrorTraping(const VbError &e, const QString &place, bool show)
 
 void TellFailure(const QString &description, float number, const QString &source, const QString &place)
 {
-    const std::optional<QString> why = LogBlock(Block(description, number, source), place);
-    if (why)
-        Dialogs::MsgBox(description + QStringLiteral("\r\nThe error log could not be written either: ") + *why,
-                        Dialogs::vbExclamation);
+    if (const std::optional<QString> why = LogBlock(Block(description, number, source), place))
+        TellUnlogged(description, *why);
 }
 
 void TellOncePerRun(const QString &description, float number, const QString &source, const QString &place)

@@ -76,6 +76,24 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("successfully")));
     }
 
+    // Where no box was asked for (or the user turned them off), an error
+    // the log cannot keep is told all the same, once a run.
+    void unwritableLogWithoutBoxIsToldOnce()
+    {
+        QVERIFY(QDir().mkpath(Misc::ErrorLogPath()));
+        Misc::NewRun();
+        for (const char *what : {"Overflow", "Subscript out of range"})
+            QVERIFY(!Misc::ErrorTraping(QString::fromLatin1(what), 6, QStringLiteral("s"), QStringLiteral("p"), false));
+        env->Set(QStringLiteral("ErrorTraping"), QStringLiteral("1"));
+        QVERIFY(!Misc::ErrorTraping(QStringLiteral("Type mismatch"), 13, QStringLiteral("s"), QStringLiteral("p"), true));
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QVERIFY2(Dialogs::Log()[0].text.startsWith(QStringLiteral("Overflow\r\nThe error log could not be written either: ")),
+                 qPrintable(Dialogs::Log()[0].text));
+        Misc::NewRun();
+        QVERIFY(!Misc::ErrorTraping(QStringLiteral("Overflow"), 6, QStringLiteral("s"), QStringLiteral("p"), false));
+        QCOMPARE(Dialogs::Log().size(), 2);
+    }
+
     void largeNumbersInExponentForm()
     {
         Misc::ErrorTraping(QStringLiteral("Automation error"), float(-2147221504.0), QStringLiteral("s"), QStringLiteral("p"), false);
