@@ -9,6 +9,7 @@
 #include "common/ThreadUsage.h"
 #include "core/Hosts.h"
 #include "core/PageTree.h"
+#include "core/ReadAhead.h"
 #include "platform/LoopbackServer.h"
 
 #include <QAction>
@@ -193,7 +194,8 @@ private Q_SLOTS:
             shown = Stocks;
             onDisk = SavedSet();
         });
-        f.OnceRequested(4, [this, exit] {
+        // Stock 2 is read once the pages of the stocks after it came.
+        f.OnceRequested(4 + qsizetype(ReadAhead<int>::Depth), [this, exit] {
             if (exit)
                 f.m->close();
             else
