@@ -1,6 +1,7 @@
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
+#include "core/Misc.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Dialogs.h"
@@ -251,10 +252,12 @@ private Q_SLOTS:
     }
 
     // A failed read or save is logged without a box, reported, and leaves
-    // the table, its count and the disk as they were.
+    // the table, its count and the disk as they were. Where the log cannot
+    // be written either, one box tells it.
     void fileFailures()
     {
         QFETCH(bool, folderMissing);
+        Misc::NewRun();
         if (folderMissing)
             AppFolder = env->root() + QStringLiteral("/gone");
         else
@@ -267,11 +270,14 @@ private Q_SLOTS:
         QVERIFY(Stocks == before);
         QCOMPARE(StockCount, int16_t(5));
         QVERIFY(!Stock::SaveStocks());
-        QVERIFY(Dialogs::Log().isEmpty());
         if (folderMissing) {
+            QCOMPARE(Dialogs::Log().size(), 1);
+            QVERIFY2(Dialogs::Log()[0].text.contains(QStringLiteral("\r\nThe error log could not be written either: ")),
+                     qPrintable(Dialogs::Log()[0].text));
             QVERIFY(!QFileInfo::exists(AppFolder));
             return;
         }
+        QVERIFY(Dialogs::Log().isEmpty());
         const QByteArray log = env->ErrorLog();
         QCOMPARE(env->ErrorBlocks(), 2);
         QCOMPARE(log.count("Number:        75\r\n"), 2);
