@@ -184,6 +184,23 @@ class tst_keys : public QObject {
         }
     };
 
+    // A key of a layout and what it did, by row.
+    static void LayoutKeyColumns()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("place"); // the X key code
+        QTest::addColumn<QString>("gives");
+        QTest::addColumn<QString>("xkey"); // the key as xdotool presses it
+        QTest::addColumn<QString>("did");
+    }
+    static void LayoutKeyRow(const char *name, const char *layouts, const char *where, int place, char32_t gives,
+                             const char *xkey, const char *did)
+    {
+        QTest::newRow(name) << QString::fromLatin1(layouts) << QString::fromLatin1(where) << place
+                            << QString::fromUcs4(&gives, 1) << QString::fromLatin1(xkey) << QString::fromLatin1(did);
+    }
+
     static void WindowKeyRows()
     {
         QTest::addColumn<Qt::Key>("key");
@@ -440,17 +457,8 @@ private Q_SLOTS:
     // named as a desktop without X names them.
     void latinLetterOnEveryLayout_data()
     {
-        QTest::addColumn<QString>("layouts");
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<int>("place"); // the X key code
-        QTest::addColumn<QString>("gives");
-        QTest::addColumn<QString>("xkey"); // the key as xdotool presses it
-        QTest::addColumn<QString>("did");
-        const auto row = [](const char *name, const char *layouts, const char *where, int place, char32_t gives,
-                            const char *xkey, const char *did) {
-            QTest::newRow(name) << QString::fromLatin1(layouts) << QString::fromLatin1(where) << place
-                                << QString::fromUcs4(&gives, 1) << QString::fromLatin1(xkey) << QString::fromLatin1(did);
-        };
+        LayoutKeyColumns();
+        const auto row = &LayoutKeyRow;
         // Thai: U and N give vowel signs; X a letter.
         row("th main Alt+U", "th", "main", 30, U'\u0E35', "alt+30", "Update");
         row("th main Alt+N", "th", "main", 57, U'\u0E37', "alt+57", "Options");
@@ -586,19 +594,11 @@ private Q_SLOTS:
     // finds the letter itself), a key still acts once.
     void altLetterOnEveryLayout_data()
     {
-        QTest::addColumn<QString>("layouts");
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<int>("place"); // the X key code
-        QTest::addColumn<QString>("gives");
-        QTest::addColumn<QString>("xkey"); // the key as xdotool presses it
-        QTest::addColumn<QString>("did");
+        LayoutKeyColumns();
         const auto row = [](const char *layouts, const char *where, int place, char32_t gives, const char *xkey,
                             const char *did) {
-            const QString name = QStringLiteral("%1 %2 %3").arg(QLatin1String(layouts), QLatin1String(where),
-                                                                QLatin1String(xkey));
-            QTest::newRow(name.toLatin1().constData())
-                << QString::fromLatin1(layouts) << QString::fromLatin1(where) << place
-                << QString::fromUcs4(&gives, 1) << QString::fromLatin1(xkey) << QString::fromLatin1(did);
+            const QByteArray name = QByteArray(layouts) + ' ' + where + ' ' + xkey;
+            LayoutKeyRow(name.constData(), layouts, where, place, gives, xkey, did);
         };
         // Thai: N and S give letters, C a vowel; Y a vowel sign.
         row("th", "box", 57, U'\u0E37', "alt+57", "No");
