@@ -2,7 +2,7 @@
 
 #include "platform/FlexGrid.h"
 #include "platform/KeyPreview.h"
-#include "platform/MenuLetters.h"
+#include "platform/LatinLetters.h"
 #include "platform/TreeView.h"
 #include "platform/Vb.h"
 
@@ -18,7 +18,7 @@ enum : int {
 
 void frmMain::WireKeys()
 {
-    MenuLetters::Install();
+    LatinLetters::Install();
     // The focused control still gets every key.
     KeyPreview::Install(this, [this](int keyCode, int shift) {
         return Form_KeyDown(keyCode, shift) ? KeyPreview::Asked : KeyPreview::Passed;

@@ -20,6 +20,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 
 namespace tw::test {
@@ -217,6 +218,23 @@ inline void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, 
     e.setTimestamp(at);
     QSpontaneKeyEvent::setSpontaneous(&e);
     QApplication::instance()->notify(to, &e);
+}
+
+// A key event as the desktop delivers it, to the window that has the focus:
+// a press meets Qt's shortcut check first, then reaches the window, which
+// hands it to its popup menu or focused control. The key's place on the
+// keyboard (its X key code) as the desktop gives it.
+inline void SendWindowKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, quint64 at,
+                          const QString &text, quint32 place)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    QVERIFY2(window, "no window to take the key");
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(window, ulong(at), key, mods, text))
+        return;
+    QKeyEvent e(type, key, mods, place, 0, 0, text);
+    e.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(window, &e);
 }
 
 // A key held down: the press, the desktop's repeats (each a release and a

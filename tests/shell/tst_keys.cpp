@@ -8,6 +8,7 @@
 #include "platform/KeyPreview.h"
 #include "platform/TreeView.h"
 #include "services/News.h"
+#include "services/frmEmail.h"
 #include "services/frmSupport.h"
 #include "sheets/LayOut.h"
 #include "shell/MainFixture.h"
@@ -57,7 +58,9 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && text.isEmpty()) {
+        // A key Qt's shortcuts take is seen by its shortcut check alone.
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && text.isEmpty()) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->nativeScanCode() == place_)
                 text = key->text();
@@ -156,6 +159,46 @@ class tst_keys : public QObject {
             QVERIFY(open.window->isVisible());
             QCOMPARE(BoxTexts(open.window), open.texts);
         }
+    }
+
+    // The desktop's keyboard layouts for one case: on the X display the
+    // server's own after setxkbmap; offscreen named as a desktop without X
+    // names them.
+    static void UseLayouts(const QString &layouts)
+    {
+        if (OnX()) {
+            QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
+                     "xdotool is needed to press keys on the X display");
+            SetLayout(layouts);
+        } else {
+            qputenv("XKB_DEFAULT_LAYOUT", layouts.toLatin1());
+        }
+    }
+    struct UsAgain {
+        ~UsAgain()
+        {
+            if (OnX())
+                SetLayout(QStringLiteral("us"));
+            else
+                qunsetenv("XKB_DEFAULT_LAYOUT");
+        }
+    };
+
+    // A key of a layout and what it did, by row.
+    static void LayoutKeyColumns()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("place"); // the X key code
+        QTest::addColumn<QString>("gives");
+        QTest::addColumn<QString>("xkey"); // the key as xdotool presses it
+        QTest::addColumn<QString>("did");
+    }
+    static void LayoutKeyRow(const char *name, const char *layouts, const char *where, int place, char32_t gives,
+                             const char *xkey, const char *did)
+    {
+        QTest::newRow(name) << QString::fromLatin1(layouts) << QString::fromLatin1(where) << place
+                            << QString::fromUcs4(&gives, 1) << QString::fromLatin1(xkey) << QString::fromLatin1(did);
     }
 
     static void WindowKeyRows()
@@ -414,17 +457,8 @@ private Q_SLOTS:
     // named as a desktop without X names them.
     void latinLetterOnEveryLayout_data()
     {
-        QTest::addColumn<QString>("layouts");
-        QTest::addColumn<QString>("where");
-        QTest::addColumn<int>("place"); // the X key code
-        QTest::addColumn<QString>("gives");
-        QTest::addColumn<QString>("xkey"); // the key as xdotool presses it
-        QTest::addColumn<QString>("did");
-        const auto row = [](const char *name, const char *layouts, const char *where, int place, char32_t gives,
-                            const char *xkey, const char *did) {
-            QTest::newRow(name) << QString::fromLatin1(layouts) << QString::fromLatin1(where) << place
-                                << QString::fromUcs4(&gives, 1) << QString::fromLatin1(xkey) << QString::fromLatin1(did);
-        };
+        LayoutKeyColumns();
+        const auto row = &LayoutKeyRow;
         // Thai: U and N give vowel signs; X a letter.
         row("th main Alt+U", "th", "main", 30, U'\u0E35', "alt+30", "Update");
         row("th main Alt+N", "th", "main", 57, U'\u0E37', "alt+57", "Options");
@@ -459,22 +493,10 @@ private Q_SLOTS:
         QFETCH(QString, gives);
         QFETCH(QString, xkey);
         QFETCH(QString, did);
-        if (OnX()) {
-            QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
-                     "xdotool is needed to press keys on the X display");
-            SetLayout(layouts);
-        } else {
-            qputenv("XKB_DEFAULT_LAYOUT", layouts.toLatin1());
-        }
-        struct UsAgain {
-            ~UsAgain()
-            {
-                if (OnX())
-                    SetLayout(QStringLiteral("us"));
-                else
-                    qunsetenv("XKB_DEFAULT_LAYOUT");
-            }
-        } usAgain;
+        const UsAgain usAgain;
+        UseLayouts(layouts);
+        if (QTest::currentTestFailed())
+            return;
         QWidget *window = f.main;
         QWidget *control = edit;
         if (where == QLatin1String("News")) {
@@ -560,6 +582,133 @@ private Q_SLOTS:
             up.setTimestamp(1100);
             QApplication::sendEvent(to, &up);
         }
+    }
+
+    // A button's Alt letter is the Latin letter of its key on any layout,
+    // as Qt's shortcuts find it on a US keyboard: Alt with a key of a Thai,
+    // Devanagari or Russian layout presses "&No" or "&Yes" in a message box,
+    // "&Send" and "&Close" in the e-mail window, "&Cancel" in Options. As on
+    // US, the letter is tried before the window's own keys: a button "&Send"
+    // in the main window is pressed, once, and the main window's Alt+S (the
+    // Start menu) does nothing. On US, and on US beside Russian (where Qt
+    // finds the letter itself), a key still acts once.
+    void altLetterOnEveryLayout_data()
+    {
+        LayoutKeyColumns();
+        const auto row = [](const char *layouts, const char *where, int place, char32_t gives, const char *xkey,
+                            const char *did) {
+            const QByteArray name = QByteArray(layouts) + ' ' + where + ' ' + xkey;
+            LayoutKeyRow(name.constData(), layouts, where, place, gives, xkey, did);
+        };
+        // Thai: N and S give letters, C a vowel; Y a vowel sign.
+        row("th", "box", 57, U'\u0E37', "alt+57", "No");
+        row("th", "box", 29, U'\u0E31', "alt+29", "Yes");
+        row("th", "Email", 39, U'\u0E2B', "alt+39", "asked");
+        row("th", "Options", 54, U'\u0E41', "alt+54", "cancelled");
+        row("th", "main", 39, U'\u0E2B', "alt+39", "button");
+        // Devanagari: S gives a vowel sign.
+        row("in", "box", 29, U'\u092C', "alt+29", "Yes");
+        row("in", "Email", 39, U'\u0947', "alt+39", "asked");
+        row("in", "Email", 54, U'\u092E', "alt+54", "closed");
+        row("in", "Options", 54, U'\u092E', "alt+54", "cancelled");
+        row("in", "main", 39, U'\u0947', "alt+39", "button");
+        // Russian alone.
+        row("ru", "box", 57, U'\u0442', "alt+57", "No");
+        row("ru", "Email", 39, U'\u044B', "alt+39", "asked");
+        row("ru", "Email", 54, U'\u0441', "alt+54", "closed");
+        row("ru", "Options", 54, U'\u0441', "alt+54", "cancelled");
+        row("ru", "main", 39, U'\u044B', "alt+39", "button");
+        // US first, Russian in use.
+        row("us,ru", "box", 57, U'\u0442', "alt+Cyrillic_te", "No");
+        row("us,ru", "Email", 39, U'\u044B', "alt+Cyrillic_yeru", "asked");
+        row("us,ru", "main", 39, U'\u044B', "alt+Cyrillic_yeru", "button");
+        // US.
+        row("us", "box", 57, U'n', "alt+n", "No");
+        row("us", "Email", 54, U'c', "alt+c", "closed");
+        row("us", "main", 39, U's', "alt+s", "button");
+    }
+    void altLetterOnEveryLayout()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(QString, where);
+        QFETCH(int, place);
+        QFETCH(QString, gives);
+        QFETCH(QString, xkey);
+        QFETCH(QString, did);
+        const UsAgain usAgain;
+        UseLayouts(layouts);
+        if (QTest::currentTestFailed())
+            return;
+        struct Unload {
+            ~Unload() { frmEmail::Unload(); }
+        } unload;
+        QPointer<QWidget> window;
+        int clicks = 0;
+        if (where == QLatin1String("Email")) {
+            window = frmEmail::Load();
+            window->show();
+        } else if (where == QLatin1String("Options")) {
+            Options::ShowModeless();
+            window = Options::Loaded();
+        } else if (where == QLatin1String("main")) {
+            auto *send = new QPushButton(QStringLiteral("&Send"), f.main);
+            send->show();
+            connect(send, &QPushButton::clicked, [&clicks] { ++clicks; });
+            window = f.main;
+        }
+        const KeySeen seen{quint32(place)};
+        const auto check = [&] {
+            // The row's key gives what the layout gives there.
+            if (OnX())
+                QCOMPARE(seen.text, gives);
+            if (did == QLatin1String("asked")) {
+                QTRY_COMPARE(Dialogs::Log().size(), 1);
+                QCOMPARE(Dialogs::Log().first().title, QStringLiteral("Please fill empty fileds"));
+            } else if (did == QLatin1String("cancelled")) {
+                QTRY_VERIFY_WITH_TIMEOUT(!Options::Loaded(), 20000);
+            } else if (did == QLatin1String("button")) {
+                QTRY_COMPARE(clicks, 1);
+                QVERIFY(f.popups.isEmpty());
+            } else {
+                // The box or window is gone.
+                QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 20000);
+            }
+        };
+        const auto press = [&] {
+            QVERIFY(window);
+            window->activateWindow();
+            // Qt's focus window itself: a box counts active with the window
+            // it belongs to before it has the focus.
+            QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::focusWindow(), window->windowHandle(), 20000);
+            if (OnX()) {
+                RealKeys(f.main, window, {QStringLiteral("key"), xkey}, [&](const WhileOpen &) { check(); });
+                return;
+            }
+            const auto key = Qt::Key(QChar::toUpper(gives.toUcs4().constFirst()));
+            SendWindowKey(QEvent::KeyPress, key, Qt::AltModifier, 1000, gives, quint32(place));
+            if (QTest::currentTestFailed())
+                return;
+            check();
+            if (QGuiApplication::focusWindow())
+                SendWindowKey(QEvent::KeyRelease, key, Qt::AltModifier, 1100, gives, quint32(place));
+        };
+        if (where != QLatin1String("box")) {
+            press();
+            QCOMPARE(f.exits, 0);
+            return;
+        }
+        // A real box, on show in its own event loop while the key goes in.
+        Dialogs::SetScripted(false);
+        WhileOpen open(f.main, [&](const WhileOpen &opened) {
+            window = opened.window;
+            press();
+            EndOpen(f.main);
+        });
+        const int answer = Dialogs::MsgBox(QStringLiteral("Keep the changes?"), Dialogs::vbYesNo | Dialogs::vbQuestion);
+        Dialogs::SetScripted(true);
+        open.Run();
+        QVERIFY(open.done);
+        QCOMPARE(answer, did == QLatin1String("Yes") ? int(Dialogs::vbYes) : int(Dialogs::vbNo));
     }
 
     // A key held down asks once, and its repeats act nowhere: not in the
