@@ -278,23 +278,48 @@ public:
                 },
                 Qt::QueuedConnection);
     }
-    // Whether the tree is kept.
-    bool Keep(const QByteArray &page, std::shared_ptr<const PageTree> tree)
+    // Whether the tree is kept. A job reading ahead has the trees it puts
+    // out freed on a worker (by the next parse aside, or at once once they
+    // hold a few MB): freeing a tree takes longer than reading it.
+    enum class Out { Here, Aside };
+    bool Keep(const QByteArray &page, std::shared_ptr<const PageTree> tree, Out put = Out::Here)
     {
         const qint64 bytes = page.size() + tree->HeapBytes();
         if (bytes > kBytes)
             return false;
         // Trees put out are freed after the lock: freeing a large one
         // takes a while.
-        std::list<Entry> out;
-        QMutexLocker lock(&mutex_);
-        entries_.push_front({page, std::move(tree), bytes});
-        bytes_ += bytes;
-        while (entries_.size() > kCount || bytes_ > kBytes) {
-            bytes_ -= entries_.back().bytes;
-            out.splice(out.begin(), entries_, std::prev(entries_.end()));
+        auto out = std::make_shared<std::list<Entry>>();
+        {
+            QMutexLocker lock(&mutex_);
+            entries_.push_front({page, std::move(tree), bytes});
+            bytes_ += bytes;
+            while (entries_.size() > kCount || bytes_ > kBytes) {
+                bytes_ -= entries_.back().bytes;
+                out->splice(out->begin(), entries_, std::prev(entries_.end()));
+            }
         }
+        if (put == Out::Aside && !out->empty()) {
+            QMutexLocker lock(&mutex_);
+            for (const Entry &e : *out)
+                outBytes_ += e.bytes;
+            out_.splice(out_.end(), *out);
+            if (outBytes_ < kOutBytes)
+                return true;
+            outBytes_ = 0;
+            out->splice(out->end(), out_);
+        }
+        if (!out->empty())
+            QThreadPool::globalInstance()->start([out] { out->clear(); });
         return true;
+    }
+    // Frees the trees put out for a worker to free; on a worker.
+    void FreeOut()
+    {
+        std::list<Entry> out; // freed after the lock
+        QMutexLocker lock(&mutex_);
+        out.swap(out_);
+        outBytes_ = 0;
     }
     qint64 Bytes()
     {
@@ -357,6 +382,9 @@ private:
     qint64 bytes_ = 0;
     Entry held_;
     std::deque<std::shared_ptr<Aside>> aside_;
+    static constexpr qint64 kOutBytes = 2 * 1024 * 1024;
+    std::list<Entry> out_;
+    qint64 outBytes_ = 0;
 };
 
 Trees &Kept()
@@ -470,9 +498,11 @@ std::shared_ptr<const PageTree> PageTree::Of(const QByteArray &page)
         // endless.
         constexpr int kBoundMs = 10 * 60 * 1000;
         if (WaitUntil([&job] { return job->done.load(); }, kBoundMs)) {
-            if (!Kept().Keep(page, job->tree))
-                Kept().Hold(page, job->tree);
-            return job->tree;
+            // Taken from the job, which its worker may still hold a while.
+            std::shared_ptr<const PageTree> tree = std::move(job->tree);
+            if (!Kept().Keep(page, tree, Trees::Out::Aside))
+                Kept().Hold(page, tree);
+            return tree;
         }
     }
     auto tree = std::make_shared<const PageTree>(page);
@@ -489,6 +519,7 @@ void PageTree::StartAside(const QByteArray &page)
     QThreadPool::globalInstance()->start([job] {
         job->tree = std::make_shared<const PageTree>(job->page);
         job->done = true;
+        Kept().FreeOut();
         // Wakes the waiting event loop.
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);

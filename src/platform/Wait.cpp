@@ -8,6 +8,9 @@
 bool WaitUntil(const std::function<bool()> &done, int timeoutMs, const std::function<bool()> &abort,
                const std::function<qint64()> &progress)
 {
+    // Often done already: no timer is worth making then.
+    if (done())
+        return true;
     qint64 seen = progress ? progress() : 0;
     QElapsedTimer quiet;
     quiet.start();
