@@ -142,9 +142,8 @@ void UpdateNews(MainView &m)
                               Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol)),
                               m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol)
                                   + QStringLiteral(" Latest News..."))) {
-                Fetched f{symbol, Misc::ReadFile(page)};
-                const QByteArray bytes = f.bytes;
-                ahead.Add(std::move(f), &bytes);
+                const Fetched f{symbol, Misc::ReadFile(page)};
+                ahead.Add(f, f.bytes);
             }
             Misc::DoEvents();
             return true;

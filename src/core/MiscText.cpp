@@ -101,16 +101,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-QByteArray ReadFile(const QString &path)
+std::optional<QByteArray> ReadWholeFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     QByteArray all = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return {};
+        return std::nullopt;
     return all;
 }
+
+QByteArray ReadFile(const QString &path) { return ReadWholeFile(path).value_or(QByteArray()); }
 
 namespace {
 

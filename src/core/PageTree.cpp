@@ -289,28 +289,26 @@ public:
             return false;
         // Trees put out are freed after the lock: freeing a large one
         // takes a while.
-        auto out = std::make_shared<std::list<Entry>>();
-        {
-            QMutexLocker lock(&mutex_);
-            entries_.push_front({page, std::move(tree), bytes});
-            bytes_ += bytes;
-            while (entries_.size() > kCount || bytes_ > kBytes) {
-                bytes_ -= entries_.back().bytes;
-                out->splice(out->begin(), entries_, std::prev(entries_.end()));
-            }
+        std::list<Entry> out;
+        QMutexLocker lock(&mutex_);
+        entries_.push_front({page, std::move(tree), bytes});
+        bytes_ += bytes;
+        while (entries_.size() > kCount || bytes_ > kBytes) {
+            bytes_ -= entries_.back().bytes;
+            out.splice(out.begin(), entries_, std::prev(entries_.end()));
         }
-        if (put == Out::Aside && !out->empty()) {
-            QMutexLocker lock(&mutex_);
-            for (const Entry &e : *out)
-                outBytes_ += e.bytes;
-            out_.splice(out_.end(), *out);
-            if (outBytes_ < kOutBytes)
-                return true;
-            outBytes_ = 0;
-            out->splice(out->end(), out_);
-        }
-        if (!out->empty())
-            QThreadPool::globalInstance()->start([out] { out->clear(); });
+        if (put == Out::Here || out.empty())
+            return true;
+        for (const Entry &e : out)
+            outBytes_ += e.bytes;
+        out_.splice(out_.end(), out);
+        if (outBytes_ < kOutBytes)
+            return true;
+        auto all = std::make_shared<std::list<Entry>>();
+        all->swap(out_);
+        outBytes_ = 0;
+        lock.unlock();
+        QThreadPool::globalInstance()->start([all] { all->clear(); });
         return true;
     }
     // Frees the trees put out for a worker to free; on a worker.

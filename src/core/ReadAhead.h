@@ -21,11 +21,11 @@ public:
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
 
-    // A turn whose page came (its bytes) or not (nullptr).
-    void Add(Turn turn, const QByteArray *page)
+    // A turn and the page that came for it (empty: none came).
+    void Add(Turn turn, const QByteArray &page)
     {
-        if (page)
-            PageTree::StartAside(*page);
+        if (!page.isEmpty())
+            PageTree::StartAside(page);
         waiting_.push_back(std::move(turn));
         while (waiting_.size() > Depth)
             ReadFirst();

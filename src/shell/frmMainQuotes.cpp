@@ -73,16 +73,13 @@ QByteArray frmMain::Parse_PricePage(int16_t index)
 {
     if (index < 0 || index >= Stock::StockSlots)
         return {};
-    QFile page(SheetCache::DataSheet(QStringLiteral("YahooQuote.Sh")));
-    if (!page.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = page.readAll();
-    if (page.error() != QFileDevice::NoError)
+    const std::optional<QByteArray> bytes = Misc::ReadWholeFile(SheetCache::DataSheet(QStringLiteral("YahooQuote.Sh")));
+    if (!bytes)
         return {};
     // The run reads the page between fetches: parsed aside, the window
     // stays alive.
-    PageTree::ParseAside(bytes);
-    return QuotePage::Read(bytes, Stocks[size_t(index)]);
+    PageTree::ParseAside(*bytes);
+    return QuotePage::Read(*bytes, Stocks[size_t(index)]);
 }
 
 void frmMain::ClearStockQuote(int16_t index)
@@ -146,19 +143,12 @@ void frmMain::UpdatePrices()
                                      Hosts::Url(QStringLiteral("FinancePortal"),
                                                 QStringLiteral("/q?s=") + SheetCache::ForUrl(next.symbol.toLower())
                                                     + QStringLiteral("&d=t")),
-                                     status)) {
-                    QFile file(page);
-                    if (file.open(QIODevice::ReadOnly)) {
-                        next.bytes = file.readAll();
-                        if (file.error() != QFileDevice::NoError)
-                            next.bytes.reset();
-                    }
-                }
+                                     status))
+                    next.bytes = Misc::ReadWholeFile(page);
             }
         } catch (const std::exception &) {
         }
-        const QByteArray *bytes = next.bytes ? &*next.bytes : nullptr;
-        ahead.Add(next, bytes);
+        ahead.Add(next, next.bytes.value_or(QByteArray()));
         Misc::DoEvents();
     });
     ahead.Finish();
@@ -206,9 +196,8 @@ void frmMain::UpdateRec()
                 BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Recommendations. "));
             if (!fetched)
                 return;
-            Fetched f{slot, symbol, Misc::ReadFile(page)};
-            const QByteArray bytes = f.bytes;
-            ahead.Add(std::move(f), &bytes);
+            const Fetched f{slot, symbol, Misc::ReadFile(page)};
+            ahead.Add(f, f.bytes);
         } catch (const std::exception &) {
         }
     });

@@ -453,11 +453,11 @@ private Q_SLOTS:
                 read << t.n;
             });
             for (int i = 0; i < 4; ++i) {
-                ahead.Add(Turn{i, pages[i]}, &pages[i]);
+                ahead.Add(Turn{i, pages[i]}, pages[i]);
                 // at most Depth turns wait for their pages' parse
                 QCOMPARE(read.size(), qMax(0, i + 1 - int(ReadAhead<Turn>::Depth)));
             }
-            ahead.Add(Turn{4, {}}, nullptr);
+            ahead.Add(Turn{4, {}}, {});
             ahead.Finish();
         }
         QCOMPARE(read, (QList<int>{0, 1, 2, 3, 4}));
