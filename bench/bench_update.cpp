@@ -21,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The sample site and the main window for a 201-stock set; 0 when the site
@@ -103,27 +106,52 @@ double CurlMs(const QString &curl, const QList<QByteArray> &requests, quint16 po
 const QList<int> kDefaultBoxes{0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 // A run of the ticked boxes beside curl fetching the requests it sent, one
-// after another in one process: reported as name.run, name.requests,
-// name.curl, name.ratio_run_to_curl and name.longest_event_loop_stall. The
-// requests are those the site logged from the entry `from` on.
+// after another in one process, the two taking turns Repeats() times
+// (TW_BENCH_REPEAT, 5 unless named): a machine's speed swings from one
+// second to the next, and one pair tells little. Reported as name.run and name.curl (medians), name.requests,
+// name.ratio_run_to_curl (the median of the pairs' ratios, with the lowest
+// and highest) and name.longest_event_loop_stall (the longest of all). The
+// requests are those the site logged from the entry `from` on, in the first
+// turn.
 struct Measured {
-    TimedRun run;
+    double runMs = 0; // the median
     QList<QByteArray> requests;
 };
+int Repeats()
+{
+    return qEnvironmentVariableIsSet("TW_BENCH_REPEAT") ? qMax(1, qEnvironmentVariableIntValue("TW_BENCH_REPEAT")) : 5;
+}
 Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, quint16 port, const QString &dir)
 {
     Measured m;
-    m.run = Run();
-    m.requests = bench::LoggedRequests(log).mid(from);
-    bench::report(name + QStringLiteral(".requests"), double(m.requests.size()), QStringLiteral("requests"));
-    bench::report(name + QStringLiteral(".run"), m.run.ms, QStringLiteral("ms"));
-    bench::report(name + QStringLiteral(".longest_event_loop_stall"), double(m.run.longestStall),
-                  QStringLiteral("ms (target <= 50)"));
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
-    if (const double curlMs = CurlMs(curl, m.requests, port, dir + QStringLiteral("/curl.cfg")); curlMs > 0) {
-        bench::report(name + QStringLiteral(".curl"), curlMs, QStringLiteral("ms"));
-        bench::report(name + QStringLiteral(".ratio_run_to_curl"), m.run.ms / curlMs,
-                      QStringLiteral("x (target <= 1.5, goal 1.2)"));
+    std::vector<double> runs, curls, ratios;
+    qint64 stall = 0;
+    for (int turn = 0; turn < Repeats(); ++turn) {
+        const TimedRun r = Run();
+        if (turn == 0)
+            m.requests = bench::LoggedRequests(log).mid(from);
+        runs.push_back(r.ms);
+        stall = qMax(stall, r.longestStall);
+        if (const double curlMs = CurlMs(curl, m.requests, port, dir + QStringLiteral("/curl.cfg")); curlMs > 0) {
+            curls.push_back(curlMs);
+            ratios.push_back(r.ms / curlMs);
+        }
+    }
+    m.runMs = bench::median(runs);
+    bench::report(name + QStringLiteral(".requests"), double(m.requests.size()), QStringLiteral("requests"));
+    bench::report(name + QStringLiteral(".run"), m.runMs,
+                  QStringLiteral("ms (median of %1)").arg(runs.size()));
+    bench::report(name + QStringLiteral(".longest_event_loop_stall"), double(stall),
+                  QStringLiteral("ms (target <= 50)"));
+    if (!ratios.empty()) {
+        bench::report(name + QStringLiteral(".curl"), bench::median(curls),
+                      QStringLiteral("ms (median of %1)").arg(curls.size()));
+        const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+        bench::report(name + QStringLiteral(".ratio_run_to_curl"), bench::median(ratios),
+                      QStringLiteral("x (median; %1 to %2; target <= 1.5, goal 1.2)")
+                          .arg(*low, 0, 'f', 2)
+                          .arg(*high, 0, 'f', 2));
     }
     return m;
 }
@@ -148,7 +176,7 @@ TW_BENCH(update)
     const QList<int> boxes = TickOnly(kDefaultBoxes, "TW_BENCH_BOXES");
 
     const Measured whole = RunBesideCurl(QStringLiteral("update.whole"), log, 0, port, dir.path());
-    const double runMs = whole.run.ms;
+    const double runMs = whole.runMs;
     const QList<QByteArray> &requests = whole.requests;
 
     QElapsedTimer t;

@@ -508,13 +508,20 @@ std::shared_ptr<const PageTree> PageTree::Of(const QByteArray &page)
     return tree;
 }
 
+int PageTree::AsideWorkers() { return std::max(1, QThread::idealThreadCount() - 2); }
+
 void PageTree::StartAside(const QByteArray &page)
 {
     auto job = std::make_shared<Trees::Aside>();
     job->page = page;
     if (Kept().Started(job))
         return;
-    QThreadPool::globalInstance()->start([job] {
+    // Made after the trees (Kept above), so at exit it waits for its
+    // parses before they go.
+    static QThreadPool workers;
+    static const bool sized = (workers.setMaxThreadCount(AsideWorkers()), true);
+    Q_UNUSED(sized);
+    workers.start([job] {
         job->tree = std::make_shared<const PageTree>(job->page);
         job->done = true;
         Kept().FreeOut();

@@ -63,9 +63,14 @@ public:
     // Starts that parse and returns at once: a job reading stock after
     // stock fetches the next pages meanwhile (ReadAhead), and the page's
     // reader (Of) waits for what is left of the parse. The last AsideCount
-    // pages started and not yet read are held for their readers.
+    // pages started and not yet read are held for their readers. These
+    // parses run on a few workers of their own (AsideWorkers()).
     static void StartAside(const QByteArray &page);
-    static constexpr size_t AsideCount = 3;
+    static constexpr size_t AsideCount = 5;
+    // Two cores are left to the window's thread and to the rest of the
+    // machine (the network and whatever answers on it): more parses at once
+    // slow the fetches they wait for more than they gain. One at least.
+    static int AsideWorkers();
     // What the tree holds in memory: its nodes, attributes, texts, names,
     // shown text and its index, as the allocator hands them out.
     qint64 HeapBytes() const { return heapBytes_; }

@@ -2,8 +2,9 @@
 // A job that reads stock after stock fetches the next stocks' pages while
 // the pages before them are parsed on workers (PageTree::StartAside): a
 // turn is read Depth fetches after its page came, or when the job ends,
-// always in the job's order. Parsing takes longer than a fetch on loopback;
-// two fetches give it time enough.
+// always in the job's order. Parsing a page takes several times as long as
+// fetching it on loopback, and two workers (AsideWorkers) parse at once on
+// four cores: four fetches give the parses time to keep up.
 #include "core/PageTree.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@
 
 template <typename Turn> class ReadAhead {
 public:
-    static constexpr size_t Depth = 2;
+    static constexpr size_t Depth = 4;
     static_assert(Depth < PageTree::AsideCount, "the pages read ahead must stay held for their readers");
 
     explicit ReadAhead(std::function<void(const Turn &)> read) : read_(std::move(read)) {}
