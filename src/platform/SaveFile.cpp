@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThreadPool>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -38,7 +40,52 @@ bool WriteAll(int fd, QByteArrayView bytes)
     return true;
 }
 
+// Old images of cache pages, taken off their names and not yet removed.
+std::atomic<int> g_discarding = 0;
+
+QThreadPool &Discards()
+{
+    // One worker: the removals wait for each other, never for the window.
+    static QThreadPool pool;
+    static const bool one = (pool.setMaxThreadCount(1), true);
+    Q_UNUSED(one);
+    return pool;
+}
+
+// Removes the old image that a swap left under the temporary's name, on the
+// worker: freeing a page's blocks on the disk takes longer than writing the
+// page. Saves faster than the worker (a loop, a slow disk) remove theirs at
+// once beyond a few, so the disk never holds more than a few old images. A
+// kill before the removal leaves a temporary, which the next start removes.
+void Discard(const QByteArray &name)
+{
+    constexpr int MostPending = 8;
+    if (g_discarding >= MostPending) {
+        ::unlink(name.constData());
+        return;
+    }
+    ++g_discarding;
+    Discards().start([name] {
+        ::unlink(name.constData());
+        --g_discarding;
+    });
+}
+
+// The image swapped in for the file's old one in one step (the file is
+// always one or the other); false when the system cannot swap here (another
+// file system) or the file went meanwhile.
+bool Swap(const QByteArray &temporary, const QByteArray &target)
+{
+    return ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0;
+}
+
 } // namespace
+
+void Settle()
+{
+    if (g_discarding > 0)
+        Discards().waitForDone();
+}
 
 QString Mark() { return QStringLiteral(".tw-save#"); }
 
@@ -54,9 +101,11 @@ QString Target(const QString &path)
 QString TemporaryName(const QString &path)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    // From the system's source: a process's own generator is copied into a
+    // forked child, which would draw the names its parent drew.
     QString name = path + Mark();
     for (int i = 0; i < RandomLetters; ++i)
-        name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        name += QLatin1Char(letters[QRandomGenerator::system()->bounded(int(sizeof letters - 1))]);
     return name;
 }
 
@@ -90,29 +139,42 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     // the temporary while it is written.
     const mode_t others = readers == Readers::UserAlone ? 077 : 0;
     QByteArray tempName;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        tempName = QFile::encodeName(TemporaryName(target));
-        fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666 & ~others);
-        if (fd < 0 && errno != EEXIST)
-            return Why(errno);
+    int error = 0;
+    // A full disk may only wait for the old images being removed: once.
+    for (int round = 0; round < 2; ++round) {
+        int fd = -1;
+        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+            tempName = QFile::encodeName(TemporaryName(target));
+            fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666 & ~others);
+            if (fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (fd < 0) {
+            error = errno;
+        } else {
+            bool ok = !existed || ::fchmod(fd, was.st_mode & 07777 & ~others) == 0;
+            ok = ok && WriteAll(fd, bytes);
+            ok = ok && (!durable || ::fsync(fd) == 0);
+            error = ok ? 0 : errno;
+            if (::close(fd) != 0 && ok)
+                error = errno;
+            if (error != 0)
+                ::unlink(tempName.constData());
+        }
+        if (error == 0 || (error != ENOSPC && error != EDQUOT) || g_discarding == 0)
+            break;
+        Settle();
     }
-    if (fd < 0)
-        return Why(EEXIST);
-
-    bool ok = !existed || ::fchmod(fd, was.st_mode & 07777 & ~others) == 0;
-    ok = ok && WriteAll(fd, bytes);
-    ok = ok && (!durable || ::fsync(fd) == 0);
-    int error = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
+    if (error != 0)
+        return Why(error);
+    // A page a later run fetches again replaces its old image without
+    // waiting for the disk to free it; the user's own files as ever.
+    if (!durable && existed && S_ISREG(was.st_mode) && Swap(tempName, targetName)) {
+        Discard(tempName);
+        return std::nullopt;
+    }
+    if (::rename(tempName.constData(), targetName.constData()) != 0) {
         error = errno;
-    }
-    if (ok && ::rename(tempName.constData(), targetName.constData()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
         ::unlink(tempName.constData());
         return Why(error);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The one writer of whole files (sets, portfolio, index table, layout, My
 // List, the settings store, cache pages, reports, exports). The new image
-// goes to a temporary beside the file and is renamed over it, so a kill or a
-// full disk leaves either the old file or the new one, never a mix.
+// goes to a temporary beside the file and is renamed over it (a cache page
+// swaps names with it, and the old image is removed on a worker), so a kill
+// or a full disk leaves either the old file or the new one, never a mix.
 //
 // A temporary is named after its file, with a mark no user types and six
 // letters or digits: "Set0.dat.tw-save#Ab12Cd". A cut save leaves such a
@@ -28,9 +29,14 @@ enum class Readers { AsItWas, UserAlone };
 // permissions (UserAlone: less those of others); a new one gets the usual
 // ones (UserAlone: 0600). durable: the image is on the disk before it takes
 // the file's name (the user's own files); a cache page that a later run
-// fetches again need not wait for the disk.
+// fetches again need not wait for the disk, nor for the disk to free its
+// old image: it is swapped out in one step and removed on a worker.
 std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable = true,
                                Readers readers = Readers::AsItWas);
+
+// Waits until the old images of the cache pages replaced so far are gone
+// from the disk (a cache page's old image is removed on a worker).
+void Settle();
 
 // The file a save of path replaces, whose folder holds the save's
 // temporary: a link's target, through every link; else path itself.

@@ -11,6 +11,7 @@
 #include "platform/Artwork.h"
 #include "platform/Dialogs.h"
 #include "platform/Inet.h"
+#include "platform/SaveFile.h"
 #include "platform/Winsock.h"
 #include "services/frmEmail.h"
 #include "shell/Options.h"
@@ -134,6 +135,8 @@ void frmMain::FinishUpdate()
 {
     // Also a run cut short by a failing step.
     Stock::SaveRunChanges();
+    // No old image of a page outlives the run.
+    SaveFile::Settle();
     try {
         // The tip fetch returns before its reply; it is given its time-out
         // here rather than cut off by the stop below. Stop ends the wait.

@@ -194,8 +194,13 @@ private Q_SLOTS:
             shown = Stocks;
             onDisk = SavedSet();
         });
-        // Stock 2 is read once the pages of the stocks after it came.
-        f.OnceRequested(4 + qsizetype(ReadAhead<int>::Depth), [this, exit] {
+        // Stock 2 is read once the pages of the stocks after it came. The
+        // page asked next is held back, so the run is still on it when the
+        // user acts, however fast the rest would go.
+        const qsizetype asked = 4 + qsizetype(ReadAhead<int>::Depth);
+        QVERIFY(f.site->setFault("/q?s=s" + QByteArray::number(asked - 1) + "&d=t",
+                                 tw::test::SampleSite::Fault::Delay, 3000));
+        f.OnceRequested(asked, [this, exit] {
             if (exit)
                 f.m->close();
             else

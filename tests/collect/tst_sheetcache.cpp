@@ -3,11 +3,14 @@
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using tw::test::TestEnv;
 
@@ -115,14 +118,29 @@ private Q_SLOTS:
         QCOMPARE(SheetCache::Resolve(folder, QStringLiteral("c_IT.SH")), folder + QStringLiteral("/c_it.SH"));
     }
 
-    // A page is stored whole: the new bytes exactly, no part file left.
+    // A page is stored whole: the new bytes exactly, and once the old
+    // image's removal is done (it runs on a worker) no part file is left.
+    // The page is replaced, not written over: a second name of the old page
+    // keeps the old image, and the page keeps its permissions.
     void store()
     {
         const QString file = SheetCache::DataSheet(QStringLiteral("X_it.Sh"));
+        const QString other = AppFolder + QStringLiteral("/old copy");
         TestEnv::WriteAll(file, QByteArray(5000, 'o'));
-        QVERIFY(SheetCache::Store(file, "new page"));
-        QCOMPARE(TestEnv::ReadAll(file), QByteArray("new page"));
-        QCOMPARE(QDir(SheetCache::DataSheetFolder()).entryList(QDir::Files), QStringList{"X_it.Sh"});
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
+        QVERIFY(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()) == 0);
+        for (const QByteArray &bytes : {QByteArray("new page"), QByteArray(12000, 'n'), QByteArray()}) {
+            QVERIFY(SheetCache::Store(file, bytes));
+            QCOMPARE(TestEnv::ReadAll(file), bytes);
+        }
+        SaveFile::Settle();
+        QCOMPARE(QDir(SheetCache::DataSheetFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{"X_it.Sh"});
+        QCOMPARE(TestEnv::ReadAll(other), QByteArray(5000, 'o'));
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(other).constData(), &st) == 0);
+        QCOMPARE(int(st.st_nlink), 1);
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), 0640);
         QVERIFY(!SheetCache::Store(QString(), "page"));
         QVERIFY(!SheetCache::Store(AppFolder + QStringLiteral("/no such folder/X.Sh"), "page"));
     }

@@ -8,6 +8,7 @@
 #include "common/TestRegistry.h"
 #include "core/Misc.h"
 #include "platform/Dialogs.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
@@ -190,6 +191,9 @@ private Q_SLOTS:
         Headlines::AppendFromPage(page, file);
         const QByteArray older = "\" older story;\"\r\n\" Big story;\"\r\n";
         QCOMPARE(TestEnv::ReadAll(file), older);
+        // The file's old image goes on a worker: gone before the folder is
+        // taken onto the disk.
+        SaveFile::Settle();
 
         Unwritable unwritable(news, k);
         QVERIFY(unwritable.Made());

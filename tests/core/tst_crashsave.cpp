@@ -1,8 +1,8 @@
 // Saves cut short by a kill: a child saves a stock set, the portfolio, the
-// newsgroups' My List or the settings store over and over and is killed at
-// random moments. Each time the file on disk is exactly the old or exactly
-// the new content, and once the program starts again no temporary file of a
-// save is left, beside a link's target neither.
+// newsgroups' My List, the settings store or a cache page over and over and
+// is killed at random moments. Each time the file on disk is exactly the old
+// or exactly the new content, and once the program starts again no temporary
+// file of a save is left, beside a link's target neither.
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
@@ -31,6 +31,8 @@ QString FileOf(const QString &kind, const QString &folder)
         return folder + QStringLiteral("/Portfolio.dat");
     if (kind == QLatin1String("mylist"))
         return folder + QStringLiteral("/server.lst");
+    if (kind == QLatin1String("page"))
+        return folder + QStringLiteral("/Page.Sh");
     return folder + QStringLiteral("/Tickerwatch.reg");
 }
 
@@ -85,6 +87,9 @@ private Q_SLOTS:
         QTest::newRow("portfolio") << "portfolio" << false;
         QTest::newRow("My List") << "mylist" << false;
         QTest::newRow("settings store") << "store" << false;
+        // Its old image is swapped out and removed on a worker: a kill
+        // before that leaves it under a temporary name.
+        QTest::newRow("cache page") << "page" << false;
     }
     void killedWhileSaving()
     {

@@ -1,12 +1,13 @@
 // Saves one of the program's files over and over, switching between two
-// contents, until it is killed: tw_savechild set|portfolio|store|mylist FOLDER
-// fork. With "cut" in place of "fork", one save of the second content is
+// contents, until it is killed: tw_savechild set|portfolio|store|mylist|page
+// FOLDER fork. With "cut" in place of "fork", one save of the second content is
 // cut while it writes its temporary.
 // It stays up and, for each line on its input, forks a copy that saves over
 // and over and tells its process id; once the crash test has killed that
 // copy at a random moment, it says "done" and the signal that ended it, and
 // the test looks at what is on disk. A fork costs far less than starting a
 // process, so a busy machine gets through a hundred kills in little time.
+#include "collect/SheetCache.h"
 #include "core/AppFolder.h"
 #include "core/Settings.h"
 #include "core/Stock.h"
@@ -28,6 +29,8 @@ namespace savechild {
 
 // The newsgroups' My List as Save List writes it.
 QByteArray MyList;
+// A cache page, which replaces its old image without waiting for the disk.
+QByteArray Page;
 
 // The two contents each kind switches between; the test makes the same.
 void Fill(const char *kind, int which)
@@ -43,6 +46,8 @@ void Fill(const char *kind, int which)
         Portfolio.fill({});
         for (int i = 0; i < (which ? 100 : 2); ++i)
             Portfolio[size_t(i)].Symbol = (which ? "Q" : "P") + QByteArray::number(i);
+    } else if (!std::strcmp(kind, "page")) {
+        Page = which ? QByteArray(11000, 'b') : QByteArray(3000, 'a');
     } else if (!std::strcmp(kind, "mylist")) {
         MyList.clear();
         for (int i = 0; i < (which ? 2000 : 2); ++i)
@@ -60,6 +65,8 @@ bool Save(const char *kind)
         return Stock::SavePortfolio();
     if (!std::strcmp(kind, "mylist"))
         return FileOut::Replace(AppFolder + QStringLiteral("/server.lst"), MyList);
+    if (!std::strcmp(kind, "page"))
+        return SheetCache::Store(AppFolder + QStringLiteral("/Page.Sh"), Page);
     return Registry::instance().Flush();
 }
 
