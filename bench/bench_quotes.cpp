@@ -42,7 +42,7 @@ void PagePair(frmMain *m, const QString &path, const QByteArray &page, const QSt
         return;
     qsizetype sink = 0;
     const double read = bench::medianMs(301, [&] { sink += Misc::ReadFile(path).size(); });
-    const double parsed = bench::medianMs(301, [&] { sink += m->Parse_PricePage(0).size(); });
+    const double parsed = bench::medianMs(301, [&] { sink += m->Parse_PricePage(0, Misc::ReadFile(path)).size(); });
     const double kb = double(page.size()) / 1024.0;
     bench::report(QStringLiteral("quotes %1 page size").arg(label), kb, QStringLiteral("KB"));
     bench::report(QStringLiteral("quotes %1 read from the cache").arg(label), read, QStringLiteral("ms (median)"));
@@ -114,8 +114,7 @@ TW_BENCH(quotes)
     Stocks.fill({});
     for (int i = 0; i < Stock::StockSlots; ++i) {
         Stocks[size_t(i)].Symbol = "S" + QByteArray::number(i);
-        bench::writeFile(path, Get(port, "/q?s=S" + QByteArray::number(i) + "&d=t"));
-        m->Parse_PricePage(int16_t(i));
+        m->Parse_PricePage(int16_t(i), Get(port, "/q?s=S" + QByteArray::number(i) + "&d=t"));
         if (i % 10 == 0)
             Stocks[size_t(i)].LowAlert = 1000;
     }

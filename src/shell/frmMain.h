@@ -570,9 +570,9 @@ private:
     void WireGrid();
     // --- quotes: price refresh, fast update, prices grid (frmMainQuotes.cpp) ---
 public:
-    // Cuts the cached quote page into slot index of Stocks and returns the
-    // company name found; a missing page changes nothing and gives "".
-    QByteArray Parse_PricePage(int16_t index);
+    // Cuts the quote page the price job fetched for slot index into that
+    // slot of Stocks and returns the company name found.
+    QByteArray Parse_PricePage(int16_t index, const QByteArray &page);
     // Resets the quote fields of slot index (in memory); alerts stay.
     void ClearStockQuote(int16_t index);
     // Stores the cached quote list into Stocks (in memory).

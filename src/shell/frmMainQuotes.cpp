@@ -69,17 +69,11 @@ void frmMain::ShowRunning()
 
 // --- price refresh ---
 
-QByteArray frmMain::Parse_PricePage(int16_t index)
+QByteArray frmMain::Parse_PricePage(int16_t index, const QByteArray &page)
 {
     if (index < 0 || index >= Stock::StockSlots)
         return {};
-    const std::optional<QByteArray> bytes = Misc::ReadWholeFile(SheetCache::DataSheet(QStringLiteral("YahooQuote.Sh")));
-    if (!bytes)
-        return {};
-    // The run reads the page between fetches: parsed aside, the window
-    // stays alive.
-    PageTree::ParseAside(*bytes);
-    return QuotePage::Read(*bytes, Stocks[size_t(index)]);
+    return QuotePage::Read(page, Stocks[size_t(index)]);
 }
 
 void frmMain::ClearStockQuote(int16_t index)
@@ -103,7 +97,7 @@ void frmMain::UpdatePrices()
         const QByteArray &symbol = f.symbol;
         try {
             if (f.bytes) {
-                QuotePage::Read(*f.bytes, Stocks[size_t(slot)]);
+                Parse_PricePage(slot, *f.bytes);
                 Misc::DoEvents();
             }
             Stock::RunChanged(Stock::RunFile::Set);

@@ -8,7 +8,6 @@
 #include "common/TestRegistry.h"
 #include "core/Misc.h"
 #include "platform/Dialogs.h"
-#include "platform/SaveFile.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
@@ -191,9 +190,6 @@ private Q_SLOTS:
         Headlines::AppendFromPage(page, file);
         const QByteArray older = "\" older story;\"\r\n\" Big story;\"\r\n";
         QCOMPARE(TestEnv::ReadAll(file), older);
-        // The file's old image goes on a worker: gone before the folder is
-        // taken onto the disk.
-        SaveFile::Settle();
 
         Unwritable unwritable(news, k);
         QVERIFY(unwritable.Made());

@@ -1,5 +1,7 @@
 #include "common/SmallDisk.h"
 
+#include "platform/SaveFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -71,6 +73,9 @@ SmallDisk::SmallDisk(const QString &folder) : folder_(folder)
 {
     if (!Unavailable().isEmpty())
         return;
+    // The folder as the program left it: the old images of the pages it
+    // replaced go on a worker, which must not race the copy.
+    SaveFile::Settle();
     QTemporaryDir stash;
     if (!stash.isValid() || !CopyTree(folder, stash.path()))
         return;

@@ -10,7 +10,6 @@
 #include "common/ThreadUsage.h"
 
 #include <QScopeGuard>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <QTest>
@@ -425,8 +424,10 @@ private Q_SLOTS:
     // pages started and never read are let go beyond the count held.
     void pagesReadAhead()
     {
+        // Enough turns that some are read while the job still fetches.
+        const int turns = int(ReadAhead<int>::Depth) + 2;
         QList<QByteArray> pages;
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < turns; ++i)
             pages << tw::test::TablePage(256 * 1024, "Ahead" + QByteArray::number(i));
         const auto cpuUs = [](const std::function<void()> &run) {
             const tw::test::ThreadUsage before = tw::test::ThreadUsage::Now();
@@ -452,15 +453,18 @@ private Q_SLOTS:
                 QCOMPARE(tree->Text(tree->Next("td", 0)), "Ahead" + QByteArray::number(t.n) + " 0");
                 read << t.n;
             });
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < turns; ++i) {
                 ahead.Add(Turn{i, pages[i]}, pages[i]);
                 // at most Depth turns wait for their pages' parse
                 QCOMPARE(read.size(), qMax(0, i + 1 - int(ReadAhead<Turn>::Depth)));
             }
-            ahead.Add(Turn{4, {}}, {});
+            ahead.Add(Turn{turns, {}}, {});
             ahead.Finish();
         }
-        QCOMPARE(read, (QList<int>{0, 1, 2, 3, 4}));
+        QList<int> order;
+        for (int i = 0; i <= turns; ++i)
+            order << i;
+        QCOMPARE(read, order);
         QVERIFY2(readingUs < inlineParse, qPrintable(QStringLiteral("%1 of %2 us").arg(readingUs).arg(inlineParse)));
 
         // Started and never read: no more than the count are held.
@@ -469,7 +473,6 @@ private Q_SLOTS:
             const QByteArray page = tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(i));
             PageTree::StartAside(page);
         }
-        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         // the first two were dropped: read now, they are parsed again here
         const QByteArray first = tw::test::TablePage(64 * 1024, "Unread0");

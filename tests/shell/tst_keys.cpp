@@ -200,6 +200,22 @@ class tst_keys : public QObject {
         QTest::newRow(name) << QString::fromLatin1(layouts) << QString::fromLatin1(where) << place
                             << QString::fromUcs4(&gives, 1) << QString::fromLatin1(xkey) << QString::fromLatin1(did);
     }
+    // The row's key, as LayoutKeyRow put it.
+    struct LayoutKey {
+        QString layouts, where;
+        int place;
+        QString gives, xkey, did;
+    };
+    static LayoutKey FetchLayoutKey()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(QString, where);
+        QFETCH(int, place);
+        QFETCH(QString, gives);
+        QFETCH(QString, xkey);
+        QFETCH(QString, did);
+        return {layouts, where, place, gives, xkey, did};
+    }
 
     static void WindowKeyRows()
     {
@@ -487,12 +503,7 @@ private Q_SLOTS:
     }
     void latinLetterOnEveryLayout()
     {
-        QFETCH(QString, layouts);
-        QFETCH(QString, where);
-        QFETCH(int, place);
-        QFETCH(QString, gives);
-        QFETCH(QString, xkey);
-        QFETCH(QString, did);
+        const auto [layouts, where, place, gives, xkey, did] = FetchLayoutKey();
         const UsAgain usAgain;
         UseLayouts(layouts);
         if (QTest::currentTestFailed())
@@ -629,12 +640,7 @@ private Q_SLOTS:
     }
     void altLetterOnEveryLayout()
     {
-        QFETCH(QString, layouts);
-        QFETCH(QString, where);
-        QFETCH(int, place);
-        QFETCH(QString, gives);
-        QFETCH(QString, xkey);
-        QFETCH(QString, did);
+        const auto [layouts, where, place, gives, xkey, did] = FetchLayoutKey();
         const UsAgain usAgain;
         UseLayouts(layouts);
         if (QTest::currentTestFailed())
