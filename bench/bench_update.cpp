@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -56,8 +57,15 @@ QList<int> TickOnly(QList<int> boxes, const char *env)
 // The run, timed, with the longest gap between two turns of the event loop.
 struct TimedRun {
     double ms = 0;
+    double cpuMs = 0; // the window's thread alone
     qint64 longestStall = 0;
 };
+double ThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 TimedRun Run()
 {
     TimedRun r;
@@ -68,9 +76,11 @@ TimedRun Run()
     QElapsedTimer t;
     gap.start();
     beat.start(1);
+    const double cpu = ThreadCpuMs();
     t.start();
     frmMain::Instance()->RunUpdate();
     r.ms = double(t.nsecsElapsed()) / 1e6;
+    r.cpuMs = ThreadCpuMs() - cpu;
     return r;
 }
 
@@ -108,7 +118,8 @@ const QList<int> kDefaultBoxes{0, 1, 2, 3, 4, 5, 6, 7, 8};
 // A run of the ticked boxes beside curl fetching the requests it sent, one
 // after another in one process, the two taking turns Repeats() times
 // (TW_BENCH_REPEAT, 5 unless named): a machine's speed swings from one
-// second to the next, and one pair tells little. Reported as name.run and name.curl (medians), name.requests,
+// second to the next, and one pair tells little. Reported as name.run, name.window_thread_cpu (the
+// window thread's own CPU time) and name.curl (medians), name.requests,
 // name.ratio_run_to_curl (the median of the pairs' ratios, with the lowest
 // and highest) and name.longest_event_loop_stall (the longest of all). The
 // requests are those the site logged from the entry `from` on, in the first
@@ -125,13 +136,14 @@ Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, 
 {
     Measured m;
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
-    std::vector<double> runs, curls, ratios;
+    std::vector<double> runs, cpus, curls, ratios;
     qint64 stall = 0;
     for (int turn = 0; turn < Repeats(); ++turn) {
         const TimedRun r = Run();
         if (turn == 0)
             m.requests = bench::LoggedRequests(log).mid(from);
         runs.push_back(r.ms);
+        cpus.push_back(r.cpuMs);
         stall = qMax(stall, r.longestStall);
         if (const double curlMs = CurlMs(curl, m.requests, port, dir + QStringLiteral("/curl.cfg")); curlMs > 0) {
             curls.push_back(curlMs);
@@ -142,6 +154,8 @@ Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, 
     bench::report(name + QStringLiteral(".requests"), double(m.requests.size()), QStringLiteral("requests"));
     bench::report(name + QStringLiteral(".run"), m.runMs,
                   QStringLiteral("ms (median of %1)").arg(runs.size()));
+    bench::report(name + QStringLiteral(".window_thread_cpu"), bench::median(cpus),
+                  QStringLiteral("ms (median of %1)").arg(cpus.size()));
     bench::report(name + QStringLiteral(".longest_event_loop_stall"), double(stall),
                   QStringLiteral("ms (target <= 50)"));
     if (!ratios.empty()) {

@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include <optional>
+#include <utility>
 
 namespace StockPageJobs {
 
@@ -142,7 +143,7 @@ void UpdateNews(MainView &m)
                               Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol)),
                               m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol)
                                   + QStringLiteral(" Latest News..."))) {
-                const Fetched f{symbol, Misc::ReadFile(page)};
+                const Fetched f{symbol, std::exchange(m.StoredPage, {})};
                 ahead.Add(f, f.bytes);
             }
             Misc::DoEvents();

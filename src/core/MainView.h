@@ -36,6 +36,9 @@ public:
     // removes the older page and counts as fetched.
     virtual bool DownloadURL(const QString &file, const QString &url, const QString &status, qint64 minimum = 0,
                              HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) = 0;
+    // The bytes DownloadURL stored last, as its file holds them; "" when it
+    // stored nothing. A job reads its page from here, not back from the disk.
+    QByteArray StoredPage;
     virtual bool SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file,
                              const QString &status, qint64 minimum = 0,
                              HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) = 0;

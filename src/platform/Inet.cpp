@@ -2,6 +2,8 @@
 
 #include "platform/HttpPage.h"
 #include "platform/ProxyText.h"
+#include "platform/Vb.h"
+#include "platform/Winsock.h"
 
 #include <QEventLoop>
 #include <QNetworkProxy>
@@ -21,6 +23,10 @@
 
 // The transfer runs on this thread over a socket of its own: a request to a
 // worker thread and back costs more than a whole page from a nearby host.
+// A plain page, straight or through an http proxy, goes over the system's
+// socket (Winsock), which costs half what QTcpSocket does per page and tells
+// a reset itself; a secure page or a tunnel needs QTcpSocket's TLS and
+// proxies.
 
 namespace {
 
@@ -63,10 +69,24 @@ QString StatusLine(const QByteArray &head)
     return QString::fromLatin1(line);
 }
 
+// A plain socket's failure in the words QTcpSocket uses for it, which the
+// user and the error log have always seen.
+QString PlainError(int number, const QString &description)
+{
+    switch (number) {
+    case Winsock::sckConnectionRefused: return QStringLiteral("Connection refused");
+    case Winsock::sckHostNotFound: return QStringLiteral("Host not found");
+    case Winsock::sckNetworkUnreachable: return QStringLiteral("Network unreachable");
+    case Winsock::sckTimedout: return QStringLiteral("Socket operation timed out");
+    default: return description;
+    }
+}
+
 } // namespace
 
 struct Inet::Pending {
-    std::unique_ptr<QTcpSocket> socket;
+    std::unique_ptr<QTcpSocket> socket; // a secure page or a tunnel
+    QPointer<Winsock> plain; // any other page: the control's own, kept
     QEventLoop loop;
     QTimer silence;
     QTimer overall; // a drip that never goes silent still ends
@@ -92,6 +112,8 @@ struct Inet::Pending {
     }
     ~Pending()
     {
+        if (plain)
+            plain->Close();
         if (socket) {
             socket->disconnect();
             socket->abort();
@@ -109,6 +131,9 @@ Inet::~Inet()
     if (pending_) {
         pending_->gone = true;
         pending_->End();
+        // Its event may be on the stack: it goes once that has returned.
+        if (plain_)
+            plain_.release()->deleteLater();
     }
 }
 
@@ -139,11 +164,10 @@ void Inet::Reach(Pending &p, int state)
 }
 
 // Bytes that came: the head once, then the body up to its end.
-void Inet::Take(Pending &p)
+void Inet::Take(Pending &p, const QByteArray &bytes)
 {
     if (p.finished)
         return;
-    const QByteArray bytes = p.socket->readAll();
     if (bytes.isEmpty())
         return;
     p.silence.start();
@@ -217,9 +241,6 @@ QByteArray Inet::OpenURL(const QString &url)
 
     Pending p;
     pending_ = &p;
-    p.socket.reset(https ? new QSslSocket : new QTcpSocket);
-    QTcpSocket *socket = p.socket.get();
-    socket->setProxy(viaHttpProxy ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy);
 
     const int port = u.port(https ? 443 : 80);
     const QByteArray host = u.host(QUrl::FullyEncoded).toLatin1()
@@ -231,6 +252,8 @@ QByteArray Inet::OpenURL(const QString &url)
     const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target) + " HTTP/1.1\r\nHost: " + host
                              + "\r\n" + (viaHttpProxy && accessType_ == icNamedProxy ? ProxyLogin(proxy) : QByteArray())
                              + "User-Agent: Mozilla/5.0\r\nAccept: */*\r\nConnection: close\r\n\r\n";
+    const QString name = viaHttpProxy ? proxy.hostName() : u.host();
+    const quint16 to = viaHttpProxy ? proxy.port() : quint16(port);
 
     p.silence.setSingleShot(true);
     p.overall.setSingleShot(true);
@@ -243,17 +266,8 @@ QByteArray Inet::OpenURL(const QString &url)
     p.silence.start(SilenceMs());
     p.overall.start(SilenceMs());
 
-    connect(socket, &QAbstractSocket::hostFound, this, [this, &p] {
-        if (!p.finished)
-            Reach(p, icHostResolved);
-    });
-    connect(socket, &QAbstractSocket::stateChanged, this, [this, &p](QAbstractSocket::SocketState s) {
-        if (!p.finished && s == QAbstractSocket::ConnectingState) {
-            p.silence.start();
-            Reach(p, icConnecting);
-        }
-    });
-    const auto send = [this, &p, socket, request] {
+    // Connected (through TLS too): the request goes out.
+    const auto send = [this, &p, request](const std::function<void()> &write) {
         if (p.finished)
             return;
         p.silence.start();
@@ -264,53 +278,116 @@ QByteArray Inet::OpenURL(const QString &url)
         if (p.gone || p.finished)
             return;
         p.toSend = request.size();
-        socket->write(request);
+        write();
     };
-    connect(socket, &QAbstractSocket::connected, this, [&p, socket] {
-        p.connected = true;
-        if (p.watch < 0)
-            p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-    });
-    if (https)
-        connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, send);
-    else
-        connect(socket, &QAbstractSocket::connected, this, send);
-    connect(socket, &QAbstractSocket::bytesWritten, this, [this, &p](qint64 n) {
-        p.silence.start();
-        p.toSend -= n;
-        if (!p.finished && p.toSend <= 0)
-            Reach(p, icRequestSent);
-    });
-    connect(socket, &QAbstractSocket::readyRead, this, [this, &p] { Take(p); });
-    // An orderly close ends a body that has no length; a reset or any other
-    // error ends the transfer without a page.
-    const auto closed = [this, &p] {
-        Take(p);
+    // An orderly close ends a body that has no length; a reset ends the
+    // transfer without a page. Judged on what came, not on who saw it
+    // first: the bytes may have been taken by a call still waiting on its
+    // state event.
+    const auto ended = [this, &p](bool reset) {
         if (p.finished)
             return;
-        p.reset = WasReset(p.watch);
-        // Judged on what came, not on who saw it first: the bytes may have
-        // been taken by a call still waiting on its state event.
+        p.reset = reset;
         p.in.Read(!p.reset);
         Judge(p);
     };
-    connect(socket, &QAbstractSocket::disconnected, this, closed);
-    connect(socket, &QAbstractSocket::errorOccurred, this, [&p, socket, closed](QAbstractSocket::SocketError e) {
-        if (p.finished)
-            return;
-        if (e == QAbstractSocket::RemoteHostClosedError) {
-            closed();
-            return;
-        }
-        p.error = socket->errorString();
-        p.socketError = e;
-        p.End();
-    });
 
     Reach(p, icResolvingHost);
-    if (!p.finished && !p.gone) {
-        const QString name = viaHttpProxy ? proxy.hostName() : u.host();
-        const quint16 to = viaHttpProxy ? proxy.port() : quint16(port);
+    if (!p.finished && !p.gone && (viaHttpProxy || (!https && proxy.type() == QNetworkProxy::NoProxy))) {
+        if (!plain_)
+            plain_ = std::make_unique<Winsock>();
+        Winsock *w = plain_.get();
+        p.plain = w;
+        w->Close();
+        // The transfer's own bounds end a connect that never comes.
+        w->SetConnectTimeout(2 * MaxSilenceSeconds * 1000);
+        connect(w, &Winsock::Connected, &p.loop, [this, &p, w, send, request] {
+            p.connected = true;
+            // Handed to the system whole: a request is far smaller than its
+            // send buffer.
+            send([this, &p, w, request] {
+                try {
+                    w->SendData(request);
+                } catch (const VbError &e) { // closed under a state handler
+                    p.error = e.description;
+                    p.End();
+                    return;
+                }
+                Reach(p, icRequestSent);
+            });
+        });
+        connect(w, &Winsock::DataArrival, &p.loop, [this, &p, w] {
+            QByteArray bytes;
+            w->GetData(bytes);
+            Take(p, bytes);
+        });
+        connect(w, &Winsock::Closed, &p.loop, [ended] { ended(false); });
+        connect(w, &Winsock::Error, &p.loop, [&p, ended](int number, const QString &description) {
+            if (number == Winsock::sckConnectionReset) {
+                ended(true);
+            } else if (!p.finished) {
+                p.error = PlainError(number, description);
+                p.End();
+            }
+        });
+        try {
+            w->Connect(name, to);
+            if (w->State() == Winsock::sckConnecting)
+                Reach(p, icConnecting);
+        } catch (const VbError &e) {
+            p.error = e.description;
+            p.End();
+        }
+    } else if (!p.finished && !p.gone) {
+        p.socket.reset(https ? new QSslSocket : new QTcpSocket);
+        QTcpSocket *socket = p.socket.get();
+        socket->setProxy(viaHttpProxy ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy);
+        connect(socket, &QAbstractSocket::hostFound, this, [this, &p] {
+            if (!p.finished)
+                Reach(p, icHostResolved);
+        });
+        connect(socket, &QAbstractSocket::stateChanged, this, [this, &p](QAbstractSocket::SocketState s) {
+            if (!p.finished && s == QAbstractSocket::ConnectingState) {
+                p.silence.start();
+                Reach(p, icConnecting);
+            }
+        });
+        connect(socket, &QAbstractSocket::connected, this, [&p, socket] {
+            p.connected = true;
+            if (p.watch < 0)
+                p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        });
+        const auto write = [socket, request] { socket->write(request); };
+        if (https)
+            connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, [send, write] { send(write); });
+        else
+            connect(socket, &QAbstractSocket::connected, this, [send, write] { send(write); });
+        connect(socket, &QAbstractSocket::bytesWritten, this, [this, &p](qint64 n) {
+            p.silence.start();
+            p.toSend -= n;
+            if (!p.finished && p.toSend <= 0)
+                Reach(p, icRequestSent);
+        });
+        connect(socket, &QAbstractSocket::readyRead, this, [this, &p, socket] { Take(p, socket->readAll()); });
+        // Qt's socket reads a reset like a close: the descriptor kept at the
+        // connect tells them apart.
+        const auto closed = [this, &p, socket, ended] {
+            Take(p, socket->readAll());
+            if (!p.finished)
+                ended(WasReset(p.watch));
+        };
+        connect(socket, &QAbstractSocket::disconnected, this, closed);
+        connect(socket, &QAbstractSocket::errorOccurred, this, [&p, socket, closed](QAbstractSocket::SocketError e) {
+            if (p.finished)
+                return;
+            if (e == QAbstractSocket::RemoteHostClosedError) {
+                closed();
+                return;
+            }
+            p.error = socket->errorString();
+            p.socketError = e;
+            p.End();
+        });
         if (https)
             static_cast<QSslSocket *>(socket)->connectToHostEncrypted(name, to);
         else
@@ -327,7 +404,8 @@ QByteArray Inet::OpenURL(const QString &url)
     pending_ = nullptr;
     p.silence.stop();
     p.overall.stop();
-    socket->disconnect(this);
+    if (p.socket)
+        p.socket->disconnect(this);
     // A refused nested call may have written these meanwhile.
     completed_ = false;
     responseCode_ = p.in.reply.headEnded ? p.in.reply.status : 0;

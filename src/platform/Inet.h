@@ -8,7 +8,10 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QNetworkProxy;
+class Winsock;
 
 class Inet : public QObject {
     Q_OBJECT
@@ -91,11 +94,12 @@ private:
     struct Pending;
     int SilenceMs() const;
     void Reach(Pending &p, int state);
-    void Take(Pending &p);
+    void Take(Pending &p, const QByteArray &bytes);
     void Judge(Pending &p);
     QString Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedProxy) const;
 
     Pending *pending_ = nullptr;
+    std::unique_ptr<Winsock> plain_; // the socket of plain pages, kept between them
     int requestTimeout_ = 60;
     int accessType_ = icUseDefault;
     QString proxy_;

@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThreadPool>
@@ -40,8 +42,12 @@ bool WriteAll(int fd, QByteArrayView bytes)
     return true;
 }
 
-// Old images of cache pages, taken off their names and not yet removed.
+// Old images of cache pages, taken off their names and not yet removed:
+// waiting for a batch, or on the worker.
 std::atomic<int> g_discarding = 0;
+QMutex g_discardLock;
+QList<QByteArray> g_waiting; // under the lock, as is g_draining
+bool g_draining = false;
 
 QThreadPool &Discards()
 {
@@ -49,26 +55,59 @@ QThreadPool &Discards()
     static QThreadPool pool;
     static const bool one = (pool.setMaxThreadCount(1), true);
     Q_UNUSED(one);
+    // Gone before the pool: at exit the images still waiting are removed.
+    static const struct Last {
+        ~Last() { Settle(); }
+    } last;
+    Q_UNUSED(last);
     return pool;
+}
+
+// Hands what waits to the worker, which removes until nothing does. Called
+// under the lock.
+void StartDraining()
+{
+    if (g_draining || g_waiting.isEmpty())
+        return;
+    g_draining = true;
+    Discards().start([] {
+        for (;;) {
+            QList<QByteArray> batch;
+            {
+                QMutexLocker lock(&g_discardLock);
+                batch.swap(g_waiting);
+                if (batch.isEmpty()) {
+                    g_draining = false;
+                    return;
+                }
+            }
+            for (const QByteArray &name : batch)
+                ::unlink(name.constData());
+            g_discarding -= int(batch.size());
+        }
+    });
 }
 
 // Removes the old image that a swap left under the temporary's name, on the
 // worker: freeing a page's blocks on the disk takes longer than writing the
-// page. Saves faster than the worker (a loop, a slow disk) remove theirs at
-// once beyond a few, so the disk never holds more than a few old images. A
-// kill before the removal leaves a temporary, which the next start removes.
+// page. The worker is woken for a few at a time, since waking it costs the
+// window about what one removal does. Saves faster than the worker (a loop,
+// a slow disk) remove theirs at once beyond a few, so the disk never holds
+// more than a few old images. A kill before the removal leaves a temporary,
+// which the next start removes.
 void Discard(const QByteArray &name)
 {
     constexpr int MostPending = 8;
+    constexpr int Batch = 4;
     if (g_discarding >= MostPending) {
         ::unlink(name.constData());
         return;
     }
     ++g_discarding;
-    Discards().start([name] {
-        ::unlink(name.constData());
-        --g_discarding;
-    });
+    QMutexLocker lock(&g_discardLock);
+    g_waiting.push_back(name);
+    if (g_waiting.size() >= Batch)
+        StartDraining();
 }
 
 // The image swapped in for the file's old one in one step (the file is
@@ -83,8 +122,13 @@ bool Swap(const QByteArray &temporary, const QByteArray &target)
 
 void Settle()
 {
-    if (g_discarding > 0)
-        Discards().waitForDone();
+    if (g_discarding == 0)
+        return;
+    {
+        QMutexLocker lock(&g_discardLock);
+        StartDraining();
+    }
+    Discards().waitForDone();
 }
 
 QString Mark() { return QStringLiteral(".tw-save#"); }
@@ -124,10 +168,17 @@ bool IsTemporaryOf(const QString &fileName, const QString &file)
 
 std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable, Readers readers)
 {
-    const QString target = Target(path);
-    const QByteArray targetName = QFile::encodeName(target);
+    // Most files are no link: one look at the name tells that and gives
+    // what the file is.
+    QString target = path;
+    QByteArray targetName = QFile::encodeName(target);
     struct stat was {};
-    const bool existed = ::stat(targetName.constData(), &was) == 0;
+    bool existed = ::lstat(targetName.constData(), &was) == 0;
+    if (existed && S_ISLNK(was.st_mode)) {
+        target = Target(path);
+        targetName = QFile::encodeName(target);
+        existed = ::stat(targetName.constData(), &was) == 0;
+    }
     // A folder is no file to replace, and a file the user made read-only
     // stays as it is.
     if (existed && S_ISDIR(was.st_mode))

@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 // The turns of a per-stock quote job: the slot of CurrentSymbol alone in
@@ -138,7 +140,7 @@ void frmMain::UpdatePrices()
                                                 QStringLiteral("/q?s=") + SheetCache::ForUrl(next.symbol.toLower())
                                                     + QStringLiteral("&d=t")),
                                      status))
-                    next.bytes = Misc::ReadWholeFile(page);
+                    next.bytes = std::exchange(StoredPage, {});
             }
         } catch (const std::exception &) {
         }
@@ -190,7 +192,7 @@ void frmMain::UpdateRec()
                 BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Recommendations. "));
             if (!fetched)
                 return;
-            const Fetched f{slot, symbol, Misc::ReadFile(page)};
+            const Fetched f{slot, symbol, std::exchange(StoredPage, {})};
             ahead.Add(f, f.bytes);
         } catch (const std::exception &) {
         }

@@ -65,6 +65,7 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
     // A cancelled, refused, cut, silent or error reply stores nothing, nor
     // does one under the job's minimum: the older page stays as it was.
     Kept kept = Kept::Nothing;
+    StoredPage.clear();
     if (inet && inet->LastCompleted()) {
         // The reply as it was framed; its size is the body's, which is what
         // is stored and what the job's minimum is of.
@@ -74,7 +75,10 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
         // body, as a page the socket stores does, so the page's readers
         // decode it as a browser does; any other keeps the body alone.
         const QByteArray head = PageCharset::HeaderCharset(inet->LastHead()).isEmpty() ? QByteArray() : inet->LastHead();
-        kept = KeepReply(file, head + body, head.size(), reply, minimum, shortAnswer);
+        const QByteArray page = head + body;
+        kept = KeepReply(file, page, head.size(), reply, minimum, shortAnswer);
+        if (kept == Kept::Page)
+            StoredPage = page;
     }
     CountPage(kept != Kept::Nothing);
     Misc::DoEvents();

@@ -5,6 +5,7 @@
 #include "platform/Inet.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSslSocket>
 #include <QTest>
 #include <QTimer>
@@ -331,6 +332,36 @@ private Q_SLOTS:
         });
         QCOMPARE(inet.OpenURL(server.base() + "/x"), QByteArray("the page"));
         QVERIFY(inet.LastSucceeded());
+    }
+
+    // A handler may destroy the control while its page comes (the window
+    // that owns it closing): the call returns nothing, touches nothing of
+    // the control after, and its socket goes once the event has returned.
+    void destroyedByHandler_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("connected") << int(Inet::icConnected);
+        QTest::newRow("request sent") << int(Inet::icRequestSent);
+        QTest::newRow("receiving") << int(Inet::icReceivingResponse);
+    }
+    void destroyedByHandler()
+    {
+        QFETCH(int, state);
+        LoopbackServer::Script s;
+        s.reply = Http10("200 OK", "the page");
+        LoopbackServer server(s);
+        auto *inet = new DirectInet(5);
+        inet->OpenURL(server.base() + "/first"); // the socket is kept from a page before
+        QVERIFY(inet->LastSucceeded());
+        connect(inet, &Inet::StateChanged, inet, [inet, state](int st) {
+            if (st == state)
+                delete inet;
+        });
+        QPointer<Inet> alive(inet);
+        QCOMPARE(inet->OpenURL(server.base() + "/x"), QByteArray());
+        QVERIFY(!alive);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(50); // whatever the closed socket still had to say
     }
 
     // One request at a time: a second OpenURL while one is pending (from a
