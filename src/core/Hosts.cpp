@@ -5,6 +5,8 @@
 #include "platform/Registry.h"
 #include "platform/Text.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -269,7 +271,7 @@ std::optional<Endpoint> Override(const QString &valueName)
     return e;
 }
 
-std::optional<Endpoint> Resolve(const QString &name)
+std::optional<Endpoint> Lookup(const QString &name)
 {
     const Site *s = Find(name);
     Q_ASSERT_X(s, "Hosts", qPrintable(QStringLiteral("unknown site name ") + name));
@@ -285,6 +287,27 @@ std::optional<Endpoint> Resolve(const QString &name)
     if (auto e = Override(Hosts::AllSites))
         return e;
     return Endpoint{QLatin1String(s->host), 80};
+}
+
+// A run asks for a site's address three times a page: the answers are kept
+// until the settings store changes.
+std::optional<Endpoint> Resolve(const QString &name)
+{
+    static QMutex lock;
+    static quint64 generation = 0;
+    static QHash<QString, std::optional<Endpoint>> known;
+    const QMutexLocker locker(&lock);
+    const quint64 now = Registry::instance().Generation();
+    if (now != generation) {
+        known.clear();
+        generation = now;
+    }
+    if (const auto it = known.constFind(name); it != known.constEnd())
+        return *it;
+    std::optional<Endpoint> e = Lookup(name);
+    if (Find(name)) // an unknown name is a fault, told each time
+        known.insert(name, e);
+    return e;
 }
 
 } // namespace

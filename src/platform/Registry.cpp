@@ -212,6 +212,7 @@ bool Registry::DeleteValue(const QString &path, const QString &name)
 
 bool Registry::Apply(const Change &c)
 {
+    ++generation_;
     switch (c.kind) {
     case Change::Create: {
         const QStringList parts = c.path.split(u'\\', Qt::SkipEmptyParts);
@@ -344,6 +345,7 @@ void Registry::Load()
 
 void Registry::Parse(const QByteArray &all)
 {
+    ++generation_;
     header_.clear();
     keys_.clear();
     // Lines end in CR LF as written here; a file of another tool may use LF

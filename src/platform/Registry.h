@@ -54,6 +54,10 @@ public:
 
     // Serialised form of the whole store (what the file holds).
     QByteArray Serialize() const;
+    // Moves on whenever what the store holds may have changed (a value set
+    // or removed, a key made, the file read again): what is worked out
+    // from its values holds while this stays the same.
+    quint64 Generation() const { return generation_; }
 
 private:
     Registry();
@@ -87,4 +91,5 @@ private:
     bool flushQueued_ = false;
     bool failureTold_ = false; // since Open
     bool closing_ = false;     // the process ends: nobody is left to tell
+    quint64 generation_ = 0;
 };

@@ -135,6 +135,9 @@ private Q_SLOTS:
     // The run command and the tests rely on this exact form in the store file.
     void setOverrideWritesTheStore()
     {
+        // Asked before the change, as a run asks every page: the change is
+        // seen all the same.
+        QCOMPARE(Hosts::Host(QStringLiteral("QuoteHost")), QStringLiteral("quotes.test"));
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:8088")));
         QVERIFY(Hosts::SetOverride(QStringLiteral("bizNEWShost"), QStringLiteral("n.local")));
         QVERIFY(Registry::instance().Flush());
