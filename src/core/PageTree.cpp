@@ -508,7 +508,7 @@ std::shared_ptr<const PageTree> PageTree::Of(const QByteArray &page)
     return tree;
 }
 
-int PageTree::AsideWorkers() { return std::max(1, QThread::idealThreadCount() - 2); }
+int PageTree::AsideWorkers() { return std::clamp(QThread::idealThreadCount() - 2, 1, 2); }
 
 void PageTree::StartAside(const QByteArray &page)
 {

@@ -68,8 +68,9 @@ public:
     static void StartAside(const QByteArray &page);
     static constexpr size_t AsideCount = 5;
     // Two cores are left to the window's thread and to the rest of the
-    // machine (the network and whatever answers on it): more parses at once
-    // slow the fetches they wait for more than they gain. One at least.
+    // machine (the network and whatever answers on it), and two parses at
+    // once are the most: more slow the fetches they wait for more than they
+    // gain, on a large machine too. One at least.
     static int AsideWorkers();
     // What the tree holds in memory: its nodes, attributes, texts, names,
     // shown text and its index, as the allocator hands them out.

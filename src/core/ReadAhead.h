@@ -3,8 +3,8 @@
 // the pages before them are parsed on workers (PageTree::StartAside): a
 // turn is read Depth fetches after its page came, or when the job ends,
 // always in the job's order. Parsing a page takes several times as long as
-// fetching it on loopback, and two workers (AsideWorkers) parse at once on
-// four cores: four fetches give the parses time to keep up.
+// fetching it on loopback, and two workers at most (AsideWorkers) parse at
+// once: four fetches give the parses time to keep up.
 #include "core/PageTree.h"
 
 #include <QByteArray>
