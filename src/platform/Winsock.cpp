@@ -62,13 +62,13 @@ socklen_t ToSockaddr(const QHostAddress &a, int port, sockaddr_storage &ss)
     return 0;
 }
 
+// The notifier stays for the next connection: only disarmed, so one whose
+// own signal is on the stack is never deleted under it.
 void Drop(QSocketNotifier *&n)
 {
     if (!n)
         return;
-    // Its own signal may be on the stack: disarm now, delete later.
     n->setEnabled(false);
-    n->deleteLater();
     n = nullptr;
 }
 
@@ -122,6 +122,20 @@ int Winsock::LocalPort() const
                                                    : reinterpret_cast<sockaddr_in *>(&ss)->sin_port);
     }
     return localPort_;
+}
+
+// The notifier of this kind, made once and pointed at the connection now
+// open: a page a connection, a notifier made and deleted each time cost the
+// loop more than the page.
+QSocketNotifier *Winsock::Arm(QSocketNotifier *&kept, QSocketNotifier::Type type, void (Winsock::*handler)())
+{
+    if (!kept) {
+        kept = new QSocketNotifier(type, this);
+        connect(kept, &QSocketNotifier::activated, this, handler);
+    }
+    kept->setSocket(fd_); // disarms it
+    kept->setEnabled(true);
+    return kept;
 }
 
 void Winsock::Connect(const QString &host, int port)
@@ -207,8 +221,7 @@ void Winsock::TryNextAddress()
         // loop, never from inside Connect.
         fd_ = fd;
         state_ = sckConnecting;
-        writeNote_ = new QSocketNotifier(fd_, QSocketNotifier::Write, this);
-        connect(writeNote_, &QSocketNotifier::activated, this, &Winsock::Writable);
+        writeNote_ = Arm(writable_, QSocketNotifier::Write, &Winsock::Writable);
         return;
     }
     FailLater(lastErrno_ ? NumberOfErrno(lastErrno_) : int(sckHostNotFound));
@@ -237,8 +250,7 @@ void Winsock::Writable()
     connectTimer_.stop();
     state_ = sckConnected;
     writeNote_->setEnabled(false);
-    readNote_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-    connect(readNote_, &QSocketNotifier::activated, this, &Winsock::Readable);
+    readNote_ = Arm(readable_, QSocketNotifier::Read, &Winsock::Readable);
     emit Connected();
 }
 

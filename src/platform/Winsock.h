@@ -11,12 +11,12 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 #include <climits>
 
 class QHostInfo;
-class QSocketNotifier;
 
 class Winsock : public QObject {
     Q_OBJECT
@@ -94,6 +94,7 @@ private:
     void Fail(int number);
     void FailLater(int number);
     void Release();
+    QSocketNotifier *Arm(QSocketNotifier *&kept, QSocketNotifier::Type type, void (Winsock::*handler)());
 
     QString remoteHost_;
     int remotePort_ = 0;
@@ -102,10 +103,12 @@ private:
     int connectTimeoutMs_ = DefaultConnectTimeoutMs;
 
     int fd_ = -1;
-    QSocketNotifier *readNote_ = nullptr;
+    QSocketNotifier *readNote_ = nullptr; // armed on the connection, or none
+    QSocketNotifier *readable_ = nullptr; // kept from one connection to the next
     // A DataArrival handler up the stack has not taken its bytes yet.
     bool holding_ = false;
     QSocketNotifier *writeNote_ = nullptr;
+    QSocketNotifier *writable_ = nullptr;
     int lookupId_ = -1;
     QList<QHostAddress> addresses_;
     int lastErrno_ = 0;
