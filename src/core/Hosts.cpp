@@ -295,7 +295,7 @@ std::optional<Endpoint> Resolve(const QString &name)
 {
     static QMutex lock;
     static quint64 generation = 0;
-    static QHash<QString, std::optional<Endpoint>> known;
+    static QHash<QString, Endpoint> known;
     const QMutexLocker locker(&lock);
     const quint64 now = Registry::instance().Generation();
     if (now != generation) {
@@ -304,9 +304,11 @@ std::optional<Endpoint> Resolve(const QString &name)
     }
     if (const auto it = known.constFind(name); it != known.constEnd())
         return *it;
-    std::optional<Endpoint> e = Lookup(name);
-    if (Find(name)) // an unknown name is a fault, told each time
-        known.insert(name, e);
+    // Only a known name has an address; an unknown one is a fault, told
+    // each time.
+    const std::optional<Endpoint> e = Lookup(name);
+    if (e)
+        known.insert(name, *e);
     return e;
 }
 

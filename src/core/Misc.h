@@ -50,10 +50,8 @@ void TellOncePerRun(const QString &description, float number, const QString &sou
 void NewRun();
 
 // --- text routines of the readers (bytes in, bytes out) ---
+// The file's bytes; "" when it cannot be opened or read whole.
 QByteArray ReadFile(const QString &path);
-// The file's bytes, or none when it cannot be opened or read whole (an
-// empty file is empty bytes).
-std::optional<QByteArray> ReadWholeFile(const QString &path);
 QByteArray FormatP(QByteArray &price, bool fourDecimals = false);
 inline QByteArray FormatP(QByteArray &&price, bool fourDecimals = false) { return FormatP(price, fourDecimals); }
 // The number a price text stands for, read as FormatP reads it but not

@@ -101,18 +101,16 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-std::optional<QByteArray> ReadWholeFile(const QString &path)
+QByteArray ReadFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {};
     QByteArray all = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return {};
     return all;
 }
-
-QByteArray ReadFile(const QString &path) { return ReadWholeFile(path).value_or(QByteArray()); }
 
 namespace {
 

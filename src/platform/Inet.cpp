@@ -267,7 +267,7 @@ QByteArray Inet::OpenURL(const QString &url)
     p.overall.start(SilenceMs());
 
     // Connected (through TLS too): the request goes out.
-    const auto send = [this, &p, request](const std::function<void()> &write) {
+    const auto send = [this, &p](const std::function<void()> &write) {
         if (p.finished)
             return;
         p.silence.start();
@@ -277,7 +277,6 @@ QByteArray Inet::OpenURL(const QString &url)
         Reach(p, icRequesting);
         if (p.gone || p.finished)
             return;
-        p.toSend = request.size();
         write();
     };
     // An orderly close ends a body that has no length; a reset ends the
@@ -357,7 +356,10 @@ QByteArray Inet::OpenURL(const QString &url)
             if (p.watch < 0)
                 p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
         });
-        const auto write = [socket, request] { socket->write(request); };
+        const auto write = [&p, socket, request] {
+            p.toSend = request.size();
+            socket->write(request);
+        };
         if (https)
             connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, [send, write] { send(write); });
         else
