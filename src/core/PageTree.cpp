@@ -119,60 +119,129 @@ qint64 ThreadCpuMs() { return ClockMs(CLOCK_THREAD_CPUTIME_ID); }
 // thread spends no more time than passes.
 qint64 WallMs() { return ClockMs(CLOCK_MONOTONIC); }
 
-// The parser's memory, each block linked to the others so that a parse
-// given up half way leaves nothing behind.
+// The parser's memory. The parser makes and frees a great many small
+// pieces; the general allocator spent a quarter of a parse on them. Pieces
+// are cut from large chunks instead, a freed piece waits on a list for its
+// size to be used again, and all of it goes at once when the tree is read
+// (no walk over the parser's nodes) or a parse is given up half way.
 struct Bounded {
-    struct Block {
-        Block *prev, *next;
+    // Each piece is headed by its size, just before it; a large piece has
+    // a block of its own, linked to the others.
+    static constexpr size_t kAlign = alignof(std::max_align_t);
+    static constexpr size_t kSmall = 1024; // the largest piece cut from a chunk
+    struct Chunk {
+        Chunk *next;
         size_t size;
-        alignas(std::max_align_t) unsigned char data[1];
     };
+    struct Large {
+        Large *prev, *next;
+        size_t unused;
+        size_t size; // the piece's header
+    };
+    static_assert(sizeof(Large) % kAlign == 0 && sizeof(Chunk) <= kAlign);
+    static constexpr size_t kMinChunk = 64 * 1024, kMaxChunk = 4 * 1024 * 1024;
+
     std::jmp_buf out;
     qint64 deadlineMs = 0; // the thread's time
     qint64 wallFromMs = 0, boundMs = 0;
     unsigned calls = 0;
-    Block *head = nullptr;
-    // What the parser holds, and the most it held.
+    Chunk *chunks = nullptr;
+    unsigned char *at = nullptr, *end = nullptr;
+    void *freed[kSmall / kAlign + 1] = {};
+    Large *large = nullptr;
+    // What the parser's memory takes, and the most it took.
     qint64 held = 0, most = 0;
 
+    Bounded() = default;
+    Bounded(const Bounded &) = delete;
+    Bounded &operator=(const Bounded &) = delete;
+    ~Bounded() { FreeAll(); }
+
+    static size_t &SizeOf(void *p)
+    {
+        return *reinterpret_cast<size_t *>(static_cast<unsigned char *>(p) - sizeof(size_t));
+    }
+    void Took(qint64 bytes)
+    {
+        held += bytes;
+        most = std::max(most, held);
+    }
+    void *Cut(size_t size)
+    {
+        const size_t need = kAlign + size;
+        if (size_t(end - at) < need) {
+            const size_t bytes = std::clamp<size_t>(size_t(held), kMinChunk, kMaxChunk);
+            auto *chunk = static_cast<Chunk *>(std::malloc(bytes));
+            if (!chunk)
+                std::longjmp(out, 1);
+            chunk->next = chunks;
+            chunk->size = bytes;
+            chunks = chunk;
+            Took(qint64(bytes));
+            at = reinterpret_cast<unsigned char *>(chunk) + kAlign;
+            end = reinterpret_cast<unsigned char *>(chunk) + bytes;
+        }
+        void *p = at + kAlign;
+        at += need;
+        return p;
+    }
     static void *Allocate(void *self, size_t size)
     {
         auto *b = static_cast<Bounded *>(self);
         if ((++b->calls & 255) == 0 && WallMs() - b->wallFromMs > b->boundMs && ThreadCpuMs() > b->deadlineMs)
             std::longjmp(b->out, 1);
-        const size_t bytes = offsetof(Block, data) + std::max<size_t>(size, 1);
-        auto *block = static_cast<Block *>(std::malloc(bytes));
+        const size_t rounded = (std::max<size_t>(size, 1) + kAlign - 1) & ~(kAlign - 1);
+        if (rounded <= kSmall) {
+            void *&list = b->freed[rounded / kAlign];
+            void *p = list;
+            if (p)
+                list = *static_cast<void **>(p);
+            else
+                p = b->Cut(rounded);
+            SizeOf(p) = rounded;
+            return p;
+        }
+        if (rounded > SIZE_MAX - sizeof(Large))
+            std::longjmp(b->out, 1);
+        auto *block = static_cast<Large *>(std::malloc(sizeof(Large) + rounded));
         if (!block)
             std::longjmp(b->out, 1);
         block->prev = nullptr;
-        block->next = b->head;
-        block->size = bytes;
-        if (b->head)
-            b->head->prev = block;
-        b->head = block;
-        b->held += qint64(bytes);
-        b->most = std::max(b->most, b->held);
-        return block->data;
+        block->next = b->large;
+        block->size = rounded;
+        if (b->large)
+            b->large->prev = block;
+        b->large = block;
+        b->Took(qint64(sizeof(Large) + rounded));
+        return block + 1;
     }
     static void Free(void *self, void *p)
     {
         if (!p)
             return;
         auto *b = static_cast<Bounded *>(self);
-        auto *block = reinterpret_cast<Block *>(static_cast<unsigned char *>(p) - offsetof(Block, data));
-        (block->prev ? block->prev->next : b->head) = block->next;
+        const size_t size = SizeOf(p);
+        if (size <= kSmall) {
+            void *&list = b->freed[size / kAlign];
+            *static_cast<void **>(p) = list;
+            list = p;
+            return;
+        }
+        auto *block = static_cast<Large *>(p) - 1;
+        (block->prev ? block->prev->next : b->large) = block->next;
         if (block->next)
             block->next->prev = block->prev;
-        b->held -= qint64(block->size);
+        b->held -= qint64(sizeof(Large) + size);
         std::free(block);
     }
     void FreeAll()
     {
-        while (head) {
-            Block *next = head->next;
-            std::free(head);
-            head = next;
-        }
+        while (chunks)
+            std::free(std::exchange(chunks, chunks->next));
+        while (large)
+            std::free(std::exchange(large, large->next));
+        at = end = nullptr;
+        std::fill(std::begin(freed), std::end(freed), nullptr);
         held = 0;
     }
 };
@@ -446,13 +515,13 @@ PageTree::PageTree(QByteArrayView page)
     // again, once.
     if (out && !decoded.certain)
         if (const auto again = PageCharset::ChangeEncoding(page, decoded, FirstMetaCharset(out->document))) {
-            gumbo_destroy_output(&options, out);
+            bounded.FreeAll();
             utf8 = again->text.toUtf8();
             out = ParseBounded(bounded, options, utf8);
         }
     if (out) {
         Build(out->document);
-        gumbo_destroy_output(&options, out);
+        bounded.FreeAll(); // the parser's nodes with it
     } else {
         GumboNode empty{};
         empty.type = GUMBO_NODE_DOCUMENT;
