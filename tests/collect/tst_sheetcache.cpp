@@ -145,6 +145,79 @@ private Q_SLOTS:
         QVERIFY(!SheetCache::Store(AppFolder + QStringLiteral("/no such folder/X.Sh"), "page"));
     }
 
+    // The old image of a replaced page takes the next page replaced in its
+    // folder, written over in place: each page gets exactly its bytes
+    // (shorter, longer, none) and keeps its own permissions. An old image
+    // that another name still holds is never taken, nor is whatever comes to
+    // stand under its name (a link to another file, a second name of one);
+    // and once the run settles no image is left.
+    void oldImageTakesTheNextPage()
+    {
+        const QString folder = SheetCache::DataSheetFolder();
+        const auto path = [&](const char *name) { return folder + u'/' + QLatin1String(name); };
+        const auto images = [&] {
+            return QDir(folder).entryList({QStringLiteral("*") + SaveFile::Mark() + QStringLiteral("*")},
+                                          QDir::Files | QDir::Hidden | QDir::System);
+        };
+        const auto mode = [](const QString &file) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(file).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        TestEnv::WriteAll(path("A.Sh"), QByteArray(3000, 'a'));
+        TestEnv::WriteAll(path("B.Sh"), QByteArray(10, 'b'));
+        QVERIFY(::chmod(QFile::encodeName(path("A.Sh")).constData(), 0640) == 0);
+        QVERIFY(::chmod(QFile::encodeName(path("B.Sh")).constData(), 0604) == 0);
+        for (const QByteArray &bytes : {QByteArray("short"), QByteArray(9000, 'n'), QByteArray(), QByteArray("x")}) {
+            QVERIFY(SheetCache::Store(path("A.Sh"), bytes + "A"));
+            QVERIFY(SheetCache::Store(path("B.Sh"), bytes));
+            QCOMPARE(TestEnv::ReadAll(path("A.Sh")), bytes + "A");
+            QCOMPARE(TestEnv::ReadAll(path("B.Sh")), bytes);
+            QCOMPARE(mode(path("A.Sh")), 0640);
+            QCOMPARE(mode(path("B.Sh")), 0604);
+        }
+
+        // Something else under the waiting image's name is left alone.
+        const QString victim = AppFolder + QStringLiteral("/victim");
+        const QByteArray victimName = QFile::encodeName(victim);
+        TestEnv::WriteAll(victim, "victim");
+        for (const bool link : {true, false}) {
+            SaveFile::Settle();
+            QVERIFY(SheetCache::Store(path("A.Sh"), "A again"));
+            const QStringList waiting = images();
+            QCOMPARE(waiting.size(), 1);
+            const QByteArray image = QFile::encodeName(folder + u'/' + waiting.first());
+            QVERIFY(::unlink(image.constData()) == 0);
+            QVERIFY(link ? ::symlink(victimName.constData(), image.constData()) == 0
+                         : ::link(victimName.constData(), image.constData()) == 0);
+            QVERIFY(SheetCache::Store(path("B.Sh"), "B again"));
+            QCOMPARE(TestEnv::ReadAll(path("B.Sh")), QByteArray("B again"));
+            QCOMPARE(mode(path("B.Sh")), 0604);
+            QCOMPARE(TestEnv::ReadAll(victim), QByteArray("victim"));
+        }
+
+        // A page with a second name: its old image stays whole there.
+        const QString copy = AppFolder + QStringLiteral("/C copy");
+        TestEnv::WriteAll(path("C.Sh"), QByteArray(4000, 'c'));
+        QVERIFY(::link(QFile::encodeName(path("C.Sh")).constData(), QFile::encodeName(copy).constData()) == 0);
+        QVERIFY(SheetCache::Store(path("C.Sh"), "new C"));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(SheetCache::Store(path("A.Sh"), QByteArray(100 + i, 'A')));
+            QVERIFY(SheetCache::Store(path("B.Sh"), QByteArray(200 + i, 'B')));
+        }
+        QCOMPARE(TestEnv::ReadAll(copy), QByteArray(4000, 'c'));
+        QCOMPARE(TestEnv::ReadAll(path("C.Sh")), QByteArray("new C"));
+
+        SaveFile::Settle();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"A.Sh", "B.Sh", "C.Sh"}));
+        QCOMPARE(TestEnv::ReadAll(path("A.Sh")), QByteArray(102, 'A'));
+        QCOMPARE(TestEnv::ReadAll(path("B.Sh")), QByteArray(202, 'B'));
+        QCOMPARE(TestEnv::ReadAll(victim), QByteArray("victim"));
+        struct stat st {};
+        QVERIFY(::stat(victimName.constData(), &st) == 0);
+        QCOMPARE(int(st.st_nlink), 1);
+    }
+
     void forUrl()
     {
         QCOMPARE(SheetCache::ForUrl("IBM"), QStringLiteral("IBM"));
