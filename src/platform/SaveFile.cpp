@@ -119,7 +119,6 @@ void Discard(const QByteArray &name)
 // long. Settle removes them.
 constexpr qint64 SpareBytes = 256 * 1024;
 QHash<QByteArray, QByteArray> g_spares; // folder -> name, under the lock
-std::atomic<int> g_spareCount = 0;
 
 QByteArray FolderOf(const QByteArray &name)
 {
@@ -129,13 +128,15 @@ QByteArray FolderOf(const QByteArray &name)
 
 QByteArray TakeSpare(const QByteArray &folder)
 {
-    if (g_spareCount == 0)
-        return {};
     QMutexLocker lock(&g_discardLock);
-    const QByteArray name = g_spares.take(folder);
-    if (!name.isEmpty())
-        --g_spareCount;
-    return name;
+    return g_spares.take(folder);
+}
+
+// Old images on the disk that Settle would remove.
+bool AnyOldImage()
+{
+    QMutexLocker lock(&g_discardLock);
+    return g_discarding > 0 || !g_spares.isEmpty();
 }
 
 // The old image a swap left under name: kept as its folder's spare when
@@ -147,7 +148,6 @@ void Retire(const QByteArray &folder, const QByteArray &name, const struct stat 
         QMutexLocker lock(&g_discardLock);
         if (!g_spares.contains(folder)) {
             g_spares.insert(folder, name);
-            ++g_spareCount;
             return;
         }
     }
@@ -183,8 +183,6 @@ bool Swap(const QByteArray &temporary, const QByteArray &target)
 
 void Settle()
 {
-    if (g_discarding == 0 && g_spareCount == 0)
-        return;
     {
         QMutexLocker lock(&g_discardLock);
         for (const QByteArray &name : std::as_const(g_spares)) {
@@ -192,7 +190,8 @@ void Settle()
             ++g_discarding;
         }
         g_spares.clear();
-        g_spareCount = 0;
+        if (g_discarding == 0)
+            return;
         StartDraining();
     }
     Discards().waitForDone();
@@ -290,7 +289,7 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
             if (error != 0)
                 ::unlink(tempName.constData());
         }
-        if (error == 0 || (error != ENOSPC && error != EDQUOT) || (g_discarding == 0 && g_spareCount == 0))
+        if (error == 0 || (error != ENOSPC && error != EDQUOT) || !AnyOldImage())
             break;
         tempName.clear();
         Settle();
