@@ -1,32 +1,19 @@
 #include "core/PageTree.h"
 
+#include "core/PageArena.h"
 #include "core/PageCharset.h"
+#include "core/PageMemory.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
-#include "platform/Wait.h"
 
-#include <QCoreApplication>
-#include <QMutex>
-#include <QThread>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <gumbo.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
-#include <csetjmp>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <deque>
-#include <list>
 #include <utility>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -99,367 +86,6 @@ bool IsUnsearched(GumboTag tag)
 
 QString FromPiece(const char *data, size_t length) { return QString::fromUtf8(data, qsizetype(length)); }
 
-// The parse's bound in time. The parsing algorithm takes time that grows
-// with the square of how deep elements nest, so a page of a few MB of
-// unclosed <div> tags would take hours; a parse past its bound gives up and
-// the page reads as empty. The bound is far above what any page takes: a
-// base and a share per MB of the page, in the thread's own CPU time, so a
-// busy machine does not shorten it.
-std::atomic<int> g_baseBoundMs = 5000;
-constexpr qint64 kBoundPerMbMs = 1000;
-
-qint64 ClockMs(clockid_t clock)
-{
-    timespec t{};
-    clock_gettime(clock, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-qint64 ThreadCpuMs() { return ClockMs(CLOCK_THREAD_CPUTIME_ID); }
-// A thread's time is a system call; the monotonic clock is not, and a
-// thread spends no more time than passes.
-qint64 WallMs() { return ClockMs(CLOCK_MONOTONIC); }
-
-// The parser's memory. The parser makes and frees a great many small
-// pieces; the general allocator spent a quarter of a parse on them. Pieces
-// are cut from large chunks instead, a freed piece waits on a list for its
-// size to be used again, and all of it goes at once when the tree is read
-// (no walk over the parser's nodes) or a parse is given up half way.
-struct Bounded {
-    // Each piece is headed by its size, just before it; a large piece has
-    // a block of its own, linked to the others.
-    static constexpr size_t kAlign = alignof(std::max_align_t);
-    static constexpr size_t kSmall = 1024; // the largest piece cut from a chunk
-    struct Chunk {
-        Chunk *next;
-        size_t size;
-    };
-    struct Large {
-        Large *prev, *next;
-        size_t unused;
-        size_t size; // the piece's header
-    };
-    static_assert(sizeof(Large) % kAlign == 0 && sizeof(Chunk) <= kAlign);
-    static constexpr size_t kMinChunk = 64 * 1024, kMaxChunk = 4 * 1024 * 1024;
-
-    std::jmp_buf out;
-    qint64 deadlineMs = 0; // the thread's time
-    qint64 wallFromMs = 0, boundMs = 0;
-    unsigned calls = 0;
-    Chunk *chunks = nullptr;
-    unsigned char *at = nullptr, *end = nullptr;
-    void *freed[kSmall / kAlign + 1] = {};
-    Large *large = nullptr;
-    // What the parser's memory takes, and the most it took.
-    qint64 held = 0, most = 0;
-
-    Bounded() = default;
-    Bounded(const Bounded &) = delete;
-    Bounded &operator=(const Bounded &) = delete;
-    ~Bounded() { FreeAll(); }
-
-    static size_t &SizeOf(void *p)
-    {
-        return *reinterpret_cast<size_t *>(static_cast<unsigned char *>(p) - sizeof(size_t));
-    }
-    void Took(qint64 bytes)
-    {
-        held += bytes;
-        most = std::max(most, held);
-    }
-    void *Cut(size_t size)
-    {
-        const size_t need = kAlign + size;
-        if (size_t(end - at) < need) {
-            const size_t bytes = std::clamp<size_t>(size_t(held), kMinChunk, kMaxChunk);
-            auto *chunk = static_cast<Chunk *>(std::malloc(bytes));
-            if (!chunk)
-                std::longjmp(out, 1);
-            chunk->next = chunks;
-            chunk->size = bytes;
-            chunks = chunk;
-            Took(qint64(bytes));
-            at = reinterpret_cast<unsigned char *>(chunk) + kAlign;
-            end = reinterpret_cast<unsigned char *>(chunk) + bytes;
-        }
-        void *p = at + kAlign;
-        at += need;
-        return p;
-    }
-    static void *Allocate(void *self, size_t size)
-    {
-        auto *b = static_cast<Bounded *>(self);
-        if ((++b->calls & 255) == 0 && WallMs() - b->wallFromMs > b->boundMs && ThreadCpuMs() > b->deadlineMs)
-            std::longjmp(b->out, 1);
-        const size_t rounded = (std::max<size_t>(size, 1) + kAlign - 1) & ~(kAlign - 1);
-        if (rounded <= kSmall) {
-            void *&list = b->freed[rounded / kAlign];
-            void *p = list;
-            if (p)
-                list = *static_cast<void **>(p);
-            else
-                p = b->Cut(rounded);
-            SizeOf(p) = rounded;
-            return p;
-        }
-        if (rounded > SIZE_MAX - sizeof(Large))
-            std::longjmp(b->out, 1);
-        auto *block = static_cast<Large *>(std::malloc(sizeof(Large) + rounded));
-        if (!block)
-            std::longjmp(b->out, 1);
-        block->prev = nullptr;
-        block->next = b->large;
-        block->size = rounded;
-        if (b->large)
-            b->large->prev = block;
-        b->large = block;
-        b->Took(qint64(sizeof(Large) + rounded));
-        return block + 1;
-    }
-    static void Free(void *self, void *p)
-    {
-        if (!p)
-            return;
-        auto *b = static_cast<Bounded *>(self);
-        const size_t size = SizeOf(p);
-        if (size <= kSmall) {
-            void *&list = b->freed[size / kAlign];
-            *static_cast<void **>(p) = list;
-            list = p;
-            return;
-        }
-        auto *block = static_cast<Large *>(p) - 1;
-        (block->prev ? block->prev->next : b->large) = block->next;
-        if (block->next)
-            block->next->prev = block->prev;
-        b->held -= qint64(sizeof(Large) + size);
-        std::free(block);
-    }
-    void FreeAll()
-    {
-        while (chunks)
-            std::free(std::exchange(chunks, chunks->next));
-        while (large)
-            std::free(std::exchange(large, large->next));
-        at = end = nullptr;
-        std::fill(std::begin(freed), std::end(freed), nullptr);
-        held = 0;
-    }
-};
-
-// The parse, or nothing when it went past its bound (its memory freed).
-// Nothing here needs unwinding: the parser is C and its memory is ours.
-GumboOutput *ParseBounded(Bounded &bounded, GumboOptions &options, const QByteArray &utf8)
-{
-    options.allocator = &Bounded::Allocate;
-    options.deallocator = &Bounded::Free;
-    options.userdata = &bounded;
-    bounded.boundMs = g_baseBoundMs + kBoundPerMbMs * utf8.size() / (1024 * 1024);
-    bounded.deadlineMs = ThreadCpuMs() + bounded.boundMs;
-    bounded.wallFromMs = WallMs();
-    if (setjmp(bounded.out) != 0) {
-        bounded.FreeAll();
-        return nullptr;
-    }
-    return gumbo_parse_with_options(&options, utf8.constData(), size_t(utf8.size()));
-}
-
-// Memory freed at once from this much on goes back to the system: glibc
-// keeps what a large parse or tree freed in the middle of its heap, for the
-// process alone, and a page of a few MB frees hundreds. Smaller pages are
-// not worth the walk over the heap.
-constexpr qint64 kLargeBytes = 16 * 1024 * 1024;
-
-void GiveBack(qint64 freed)
-{
-#if defined(__GLIBC__)
-    if (freed < kLargeBytes)
-        return;
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app) {
-        malloc_trim(0);
-        return;
-    }
-    // Once, when the event loop turns again: by then the reader has let go
-    // of the page and whatever else it read with the tree.
-    static std::atomic<bool> pending = false;
-    if (!pending.exchange(true))
-        QMetaObject::invokeMethod(
-            app,
-            [] {
-                pending = false;
-                malloc_trim(0);
-            },
-            Qt::QueuedConnection);
-#else
-    Q_UNUSED(freed);
-#endif
-}
-
-// What the allocator takes for a block of n bytes: its own header, in steps
-// of 16 bytes (glibc's malloc).
-qint64 Block(qint64 n) { return n <= 0 ? 0 : std::max<qint64>(32, (n + 8 + 15) & ~qint64(15)); }
-template <class T>
-qint64 HeldBy(const std::vector<T> &v)
-{
-    return Block(qint64(v.capacity() * sizeof(T)));
-}
-// A string's block: Qt's header, its characters and the closing nul.
-qint64 HeldBy(const QString &s) { return s.capacity() ? Block(16 + (s.capacity() + 1) * 2) : 0; }
-qint64 HeldBy(const QByteArray &s) { return s.capacity() ? Block(16 + s.capacity() + 1) : 0; }
-
-// The trees parsed lately, for the next readers of the same bytes: a sheet,
-// its report and the summary read one page each. Bounded by what the trees
-// and their pages hold in memory (a tree holds many times its page), and by
-// their number.
-class Trees {
-public:
-    static constexpr qint64 kBytes = 32 * 1024 * 1024;
-
-    std::shared_ptr<const PageTree> Find(const QByteArray &page)
-    {
-        QMutexLocker lock(&mutex_);
-        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-            if (it->page.size() != page.size() || it->page != page)
-                continue;
-            entries_.splice(entries_.begin(), entries_, it);
-            return entries_.front().tree;
-        }
-        if (held_.tree && held_.page == page)
-            return held_.tree;
-        return nullptr;
-    }
-    // A tree parsed aside that is too large to keep: its reader, who asks
-    // before the event loop turns again, has it all the same; then it goes.
-    void Hold(const QByteArray &page, std::shared_ptr<const PageTree> tree)
-    {
-        Entry gone; // freed after the lock, as in Keep
-        {
-            QMutexLocker lock(&mutex_);
-            gone = std::exchange(held_, Entry{page, std::move(tree), 0});
-        }
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app,
-                [this] {
-                    Entry turned;
-                    QMutexLocker lock(&mutex_);
-                    turned = std::exchange(held_, Entry{});
-                },
-                Qt::QueuedConnection);
-    }
-    // Whether the tree is kept. A job reading ahead has the trees it puts
-    // out freed on a worker (by the next parse aside, or at once once they
-    // hold a few MB): freeing a tree takes longer than reading it.
-    enum class Out { Here, Aside };
-    bool Keep(const QByteArray &page, std::shared_ptr<const PageTree> tree, Out put = Out::Here)
-    {
-        const qint64 bytes = page.size() + tree->HeapBytes();
-        if (bytes > kBytes)
-            return false;
-        // Trees put out are freed after the lock: freeing a large one
-        // takes a while.
-        std::list<Entry> out;
-        QMutexLocker lock(&mutex_);
-        entries_.push_front({page, std::move(tree), bytes});
-        bytes_ += bytes;
-        while (entries_.size() > kCount || bytes_ > kBytes) {
-            bytes_ -= entries_.back().bytes;
-            out.splice(out.begin(), entries_, std::prev(entries_.end()));
-        }
-        if (put == Out::Here || out.empty())
-            return true;
-        for (const Entry &e : out)
-            outBytes_ += e.bytes;
-        out_.splice(out_.end(), out);
-        if (outBytes_ < kOutBytes)
-            return true;
-        auto all = std::make_shared<std::list<Entry>>();
-        all->swap(out_);
-        outBytes_ = 0;
-        lock.unlock();
-        QThreadPool::globalInstance()->start([all] { all->clear(); });
-        return true;
-    }
-    // Frees the trees put out for a worker to free; on a worker.
-    void FreeOut()
-    {
-        std::list<Entry> out; // freed after the lock
-        QMutexLocker lock(&mutex_);
-        out.swap(out_);
-        outBytes_ = 0;
-    }
-    qint64 Bytes()
-    {
-        QMutexLocker lock(&mutex_);
-        return bytes_;
-    }
-
-    // A parse started on a worker and not yet asked for.
-    struct Aside {
-        QByteArray page;
-        std::atomic<bool> done = false;
-        std::shared_ptr<const PageTree> tree;
-    };
-    // Whether the parse of these bytes was started aside or its tree is
-    // kept; else starts it.
-    bool Started(const std::shared_ptr<Aside> &job)
-    {
-        std::shared_ptr<Aside> dropped; // freed after the lock
-        QMutexLocker lock(&mutex_);
-        for (const auto &a : aside_)
-            if (a->page == job->page)
-                return true;
-        for (const Entry &e : entries_)
-            if (e.page == job->page)
-                return true;
-        if (held_.tree && held_.page == job->page)
-            return true;
-        aside_.push_back(job);
-        // A job that stops reading half way leaves its last pages unread.
-        if (aside_.size() > PageTree::AsideCount) {
-            dropped = std::move(aside_.front());
-            aside_.pop_front();
-        }
-        return false;
-    }
-    // The parse started aside for these bytes, no longer listed; nullptr
-    // when none was.
-    std::shared_ptr<Aside> TakeAside(const QByteArray &page)
-    {
-        QMutexLocker lock(&mutex_);
-        for (auto it = aside_.begin(); it != aside_.end(); ++it) {
-            if ((*it)->page.size() != page.size() || (*it)->page != page)
-                continue;
-            std::shared_ptr<Aside> job = std::move(*it);
-            aside_.erase(it);
-            return job;
-        }
-        return nullptr;
-    }
-
-private:
-    static constexpr size_t kCount = 24;
-    struct Entry {
-        QByteArray page;
-        std::shared_ptr<const PageTree> tree;
-        qint64 bytes = 0; // the page's and the tree's
-    };
-    QMutex mutex_;
-    std::list<Entry> entries_;
-    qint64 bytes_ = 0;
-    Entry held_;
-    std::deque<std::shared_ptr<Aside>> aside_;
-    static constexpr qint64 kOutBytes = 2 * 1024 * 1024;
-    std::list<Entry> out_;
-    qint64 outBytes_ = 0;
-};
-
-Trees &Kept()
-{
-    static Trees trees;
-    return trees;
-}
-
 // The encoding the first <meta> the parser met names, in the order the
 // parser meets them (the page's), wherever the tree put it; empty when no
 // meta names one. Inside noscript a meta is text to a browser that runs
@@ -508,27 +134,28 @@ PageTree::PageTree(QByteArrayView page)
     decoded.text.clear();
     GumboOptions options = kGumboDefaultOptions;
     options.max_errors = 0; // the page's faults are not ours to list
-    Bounded bounded;
-    GumboOutput *out = ParseBounded(bounded, options, utf8);
+    PageArena arena;
+    GumboOutput *out = arena.Parse(options, utf8);
     // A <meta> the prescan did not reach names another encoding than the
     // page was read in: a browser decodes the page again and parses it
     // again, once.
     if (out && !decoded.certain)
         if (const auto again = PageCharset::ChangeEncoding(page, decoded, FirstMetaCharset(out->document))) {
-            bounded.FreeAll();
+            arena.FreeAll();
             utf8 = again->text.toUtf8();
-            out = ParseBounded(bounded, options, utf8);
+            out = arena.Parse(options, utf8);
         }
     if (out) {
         Build(out->document);
-        bounded.FreeAll(); // the parser's nodes with it
+        arena.FreeAll(); // the parser's nodes with it
     } else {
         GumboNode empty{};
         empty.type = GUMBO_NODE_DOCUMENT;
         Build(&empty);
     }
-    GiveBack(bounded.most);
+    PageMemory::GiveBack(arena.most);
 
+    using PageMemory::HeldBy;
     heapBytes_ = HeldBy(nodes_) + HeldBy(attrs_) + HeldBy(data_) + HeldBy(names_) + HeldBy(shown_)
                  + HeldBy(shownNode_);
     for (const Attr &a : attrs_)
@@ -548,62 +175,7 @@ PageTree::~PageTree()
     std::vector<QByteArray>().swap(names_);
     shown_ = QString();
     std::vector<int>().swap(shownNode_);
-    GiveBack(heapBytes_);
-}
-
-qint64 PageTree::KeptBytes() { return Kept().Bytes(); }
-qint64 PageTree::KeptBound() { return Trees::kBytes; }
-
-void PageTree::SetTimeBound(int baseMs) { g_baseBoundMs = baseMs > 0 ? baseMs : 5000; }
-
-std::shared_ptr<const PageTree> PageTree::Of(const QByteArray &page)
-{
-    if (auto tree = Kept().Find(page))
-        return tree;
-    if (const std::shared_ptr<Trees::Aside> job = Kept().TakeAside(page)) {
-        // A parse always ends; the bound only keeps the wait from being
-        // endless.
-        constexpr int kBoundMs = 10 * 60 * 1000;
-        if (WaitUntil([&job] { return job->done.load(); }, kBoundMs)) {
-            // Taken from the job, which its worker may still hold a while.
-            std::shared_ptr<const PageTree> tree = std::move(job->tree);
-            if (!Kept().Keep(page, tree, Trees::Out::Aside))
-                Kept().Hold(page, tree);
-            return tree;
-        }
-    }
-    auto tree = std::make_shared<const PageTree>(page);
-    Kept().Keep(page, tree);
-    return tree;
-}
-
-int PageTree::AsideWorkers() { return std::clamp(QThread::idealThreadCount() - 2, 1, 2); }
-
-void PageTree::StartAside(const QByteArray &page)
-{
-    auto job = std::make_shared<Trees::Aside>();
-    job->page = page;
-    if (Kept().Started(job))
-        return;
-    // Made after the trees (Kept above), so at exit it waits for its
-    // parses before they go.
-    static QThreadPool workers;
-    static const bool sized = (workers.setMaxThreadCount(AsideWorkers()), true);
-    Q_UNUSED(sized);
-    workers.start([job] {
-        job->tree = std::make_shared<const PageTree>(job->page);
-        job->done = true;
-        Kept().FreeOut();
-        // Wakes the waiting event loop.
-        if (QCoreApplication *app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);
-    });
-}
-
-void PageTree::ParseAside(const QByteArray &page)
-{
-    StartAside(page);
-    Of(page);
+    PageMemory::GiveBack(heapBytes_);
 }
 
 void PageTree::Build(const void *gumboRoot)
