@@ -18,7 +18,8 @@
 
 namespace bench {
 
-quint16 StartSampleRun(const QTemporaryDir &dir, QProcess &site, const QString &log, const QList<QByteArray> &symbols)
+quint16 StartSampleRun(const QTemporaryDir &dir, QProcess &site, const QString &log, const QList<QByteArray> &symbols,
+                       const QStringList &siteArgs)
 {
     AppFolder = dir.path() + QStringLiteral("/data");
     QDir().mkpath(AppFolder + QStringLiteral("/Cache/DataSheet"));
@@ -27,7 +28,9 @@ quint16 StartSampleRun(const QTemporaryDir &dir, QProcess &site, const QString &
     Registry::instance().CreateKey(QStringLiteral("HKEY_CURRENT_USER\\") + Settings::GroupsPath);
     Dialogs::SetScripted(true);
 
-    site.start(QStringLiteral(TW_SAMPLESITE), {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log});
+    const QString program = qEnvironmentVariableIsEmpty("TW_BENCH_SITE") ? QStringLiteral(TW_SAMPLESITE)
+                                                                          : qEnvironmentVariable("TW_BENCH_SITE");
+    site.start(program, QStringList{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log} + siteArgs);
     QDeadlineTimer deadline(10000);
     while (!site.canReadLine() && !deadline.hasExpired())
         site.waitForReadyRead(100);

@@ -6,13 +6,17 @@
 #include <QList>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace bench {
 
-// Starts the site and the main window for these stocks; 0 when the site
-// did not start.
-quint16 StartSampleRun(const QTemporaryDir &dir, QProcess &site, const QString &log, const QList<QByteArray> &symbols);
+// Starts the site (with siteArgs added to its command line) and the main
+// window for these stocks; 0 when the site did not start. The site is the
+// one TW_BENCH_SITE names when set, so a build before a change can be timed
+// against the same site.
+quint16 StartSampleRun(const QTemporaryDir &dir, QProcess &site, const QString &log, const QList<QByteArray> &symbols,
+                       const QStringList &siteArgs = {});
 // The windows closed and the site stopped.
 void EndSampleRun(QProcess &site);
 // Each request sent to the site on its own connection, one after another,

@@ -1,9 +1,12 @@
 // The Update run for a 201-stock set against the sample site on loopback,
-// next to fetching the same requests one after another with curl (and with a
-// plain socket client); and the longest time the event loop went without a
-// turn during the run.
+// and for a 10-stock set of large pages, next to fetching the same requests
+// one after another with curl (and with a plain socket client); the longest
+// time the event loop went without a turn during the run, and what the
+// process holds resident after it.
 #include "Bench.h"
 #include "SampleRun.h"
+
+#include "common/HeapInUse.h"
 
 #include "collect/UpdateJobs.h"
 #include "core/Settings.h"
@@ -15,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -27,14 +31,15 @@
 
 namespace {
 
-// The sample site and the main window for a 201-stock set; 0 when the site
-// did not start.
-quint16 StartRun(const QTemporaryDir &dir, QProcess &site, const QString &log)
+// The sample site and the main window for a set of `stocks` stocks; 0 when
+// the site did not start.
+quint16 StartRun(const QTemporaryDir &dir, QProcess &site, const QString &log, int stocks,
+                 const QStringList &siteArgs = {})
 {
     QList<QByteArray> symbols;
-    for (int i = 0; i < Stock::StockSlots; ++i)
+    for (int i = 0; i < stocks; ++i)
         symbols << "S" + QByteArray::number(i);
-    return bench::StartSampleRun(dir, site, log, symbols);
+    return bench::StartSampleRun(dir, site, log, symbols, siteArgs);
 }
 
 // Only these update boxes ticked, unless the variable named by env ("5,7,8")
@@ -170,6 +175,47 @@ Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, 
     return m;
 }
 
+// What the process holds resident, in MB.
+double ResidentMb() { return double(tw::test::ProcessBytes("VmRSS")) / (1024 * 1024); }
+
+// The event loop left to turn with nothing to do for a while
+// (TW_BENCH_IDLE_S seconds, 10 unless named), as a program between runs.
+void Idle()
+{
+    const int seconds = qEnvironmentVariableIsSet("TW_BENCH_IDLE_S") ? qEnvironmentVariableIntValue("TW_BENCH_IDLE_S") : 10;
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The Update of a set of `stocks` stocks (every default box ticked;
+// TW_BENCH_BOXES names others) beside curl on the same addresses; what the
+// process holds resident after the runs, and after an idle while, more than
+// before the first; with perJob, then each of its jobs alone. Answers the
+// whole run's requests and median time.
+Measured UpdateBesideCurl(const QString &name, const QTemporaryDir &dir, const QString &log, quint16 port,
+                          bool perJob)
+{
+    Settings::Set(QStringLiteral("US"), QStringLiteral("0"));
+    const QList<int> boxes = TickOnly(kDefaultBoxes, "TW_BENCH_BOXES");
+
+    const double resident = ResidentMb();
+    const Measured whole = RunBesideCurl(name + QStringLiteral(".whole"), log, 0, port, dir.path());
+    bench::report(name + QStringLiteral(".resident_after_runs"), ResidentMb() - resident,
+                  QStringLiteral("MB more than before the first"));
+    Idle();
+    bench::report(name + QStringLiteral(".resident_after_idle"), ResidentMb() - resident,
+                  QStringLiteral("MB more than before the first run"));
+
+    // Each job alone, in the run's order.
+    for (int box : perJob ? boxes : QList<int>{}) {
+        TickOnly({box}, nullptr);
+        RunBesideCurl(name + QStringLiteral(".box%1").arg(box), log, bench::LoggedRequests(log).size(), port,
+                      dir.path());
+    }
+    return whole;
+}
+
 } // namespace
 
 // The Update a new user starts for a 201-stock set (every box ticked by
@@ -181,15 +227,12 @@ TW_BENCH(update)
     QTemporaryDir dir;
     const QString log = dir.path() + QStringLiteral("/requests.log");
     QProcess site;
-    const quint16 port = StartRun(dir, site, log);
+    const quint16 port = StartRun(dir, site, log, Stock::StockSlots);
     if (!port) {
         std::printf("update: the sample site did not start\n");
         return;
     }
-    Settings::Set(QStringLiteral("US"), QStringLiteral("0"));
-    const QList<int> boxes = TickOnly(kDefaultBoxes, "TW_BENCH_BOXES");
-
-    const Measured whole = RunBesideCurl(QStringLiteral("update.whole"), log, 0, port, dir.path());
+    const Measured whole = UpdateBesideCurl(QStringLiteral("update"), dir, log, port, false);
     const double runMs = whole.runMs;
     const QList<QByteArray> &requests = whole.requests;
 
@@ -241,11 +284,32 @@ TW_BENCH(update)
         std::printf("update: no curl to compare with\n");
 
     // Each job alone, in the run's order.
-    for (int box : boxes) {
+    for (int box : TickOnly(kDefaultBoxes, "TW_BENCH_BOXES")) {
         TickOnly({box}, nullptr);
         RunBesideCurl(QStringLiteral("update.box%1").arg(box), log, bench::LoggedRequests(log).size(), port,
                       dir.path());
     }
+    bench::EndSampleRun(site);
+}
+
+// The Update of a 10-stock set whose pages are large (TW_BENCH_PAGE_BYTES,
+// 1.3 MB unless named: a site whose every page carries a long footer), with
+// every default box ticked, beside curl, then each job alone; and what the
+// process holds resident after it.
+TW_BENCH(update_large)
+{
+    QTemporaryDir dir;
+    const QString log = dir.path() + QStringLiteral("/requests.log");
+    QProcess site;
+    const qint64 pageBytes = qEnvironmentVariableIsSet("TW_BENCH_PAGE_BYTES")
+                                 ? qEnvironmentVariable("TW_BENCH_PAGE_BYTES").toLongLong()
+                                 : 13 * 1024 * 1024 / 10;
+    const quint16 port = StartRun(dir, site, log, 10, {QStringLiteral("--page-size"), QString::number(pageBytes)});
+    if (!port) {
+        std::printf("update_large: the sample site did not start\n");
+        return;
+    }
+    UpdateBesideCurl(QStringLiteral("update_large"), dir, log, port, true);
     bench::EndSampleRun(site);
 }
 
@@ -258,7 +322,7 @@ TW_BENCH(update_research)
     QTemporaryDir dir;
     const QString log = dir.path() + QStringLiteral("/requests.log");
     QProcess site;
-    const quint16 port = StartRun(dir, site, log);
+    const quint16 port = StartRun(dir, site, log, Stock::StockSlots);
     if (!port) {
         std::printf("update_research: the sample site did not start\n");
         return;

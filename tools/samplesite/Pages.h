@@ -44,6 +44,11 @@ QByteArray Grouped(qint64 n);
 QByteArray Cells(const QList<QByteArray> &texts);
 QByteArray Padding();
 QByteArray Html(const QByteArray &title, const QByteArray &body);
+// The page made at least `size` bytes long by a footer before its end, as
+// a large site's pages carry (a site map of links): elements a browser
+// shows, none of them a table, a label, a marker or a figure a reader looks
+// for, so every reader reads the page as before.
+QByteArray Enlarged(const QByteArray &page, qsizetype size);
 
 Reply VersionFile(const Request &r);
 Reply ProductPage(const Request &r);

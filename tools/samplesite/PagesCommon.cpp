@@ -28,6 +28,26 @@ int SymbolData::Between(int lo, int hi) { return lo + int(Next() % quint32(hi - 
 
 QByteArray SymbolData::Price(int lo, int hi) { return Hundredths(Between(lo, hi)); }
 
+QByteArray Enlarged(const QByteArray &page, qsizetype size)
+{
+    if (page.size() >= size)
+        return page;
+    const QByteArray lower = page.toLower();
+    qsizetype at = lower.lastIndexOf("</body>");
+    if (at < 0)
+        at = lower.lastIndexOf("</html>");
+    if (at < 0)
+        at = page.size();
+    QByteArray footer = "<div class=sitemap>\r\n";
+    footer.reserve(size - page.size() + 64);
+    for (int i = 0; footer.size() + page.size() < size; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        footer += "<div><span>Zyx " + n + "</span> <a href=\"#zyx" + n + "\">Qwv</a></div>\r\n";
+    }
+    footer += "</div>\r\n";
+    return page.left(at) + footer + page.mid(at);
+}
+
 QByteArray Hundredths(int value)
 {
     const int a = value < 0 ? -value : value;

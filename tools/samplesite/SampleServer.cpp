@@ -1,5 +1,6 @@
 #include "SampleServer.h"
 
+#include "Pages.h"
 #include "Protocol.h"
 #include "Routes.h"
 
@@ -101,10 +102,13 @@ void SampleServer::Serve(QTcpSocket *socket, const QByteArray &head)
     Log(head);
 
     const std::optional<Fault> fault = faults_.Take(req);
-    auto ordinary = [&req] {
+    auto ordinary = [this, &req] {
         if (req.method != "GET")
             return Reply::Status(501);
-        return Routes::Answer(req).value_or(Reply::Status(404));
+        Reply reply = Routes::Answer(req).value_or(Reply::Status(404));
+        if (pageSize_ > 0 && reply.status == 200 && reply.contentType == "text/html")
+            reply.body = Pages::Enlarged(reply.body, pageSize_);
+        return reply;
     };
     if (!fault) {
         Send(socket, ordinary().Serialize());

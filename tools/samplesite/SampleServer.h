@@ -13,6 +13,9 @@ class SampleServer : public QObject {
     Q_OBJECT
 public:
     explicit SampleServer(const QString &logFile, QObject *parent = nullptr);
+    // Every HTML page made at least this long (Pages::Enlarged); 0: as
+    // written.
+    void SetPageSize(qsizetype bytes) { pageSize_ = bytes; }
     // Listens on 127.0.0.1; port 0 takes any free port.
     bool Listen(quint16 port);
     quint16 Port() const { return server_.serverPort(); }
@@ -26,4 +29,5 @@ private:
     QTcpServer server_;
     QString logFile_;
     Faults faults_;
+    qsizetype pageSize_ = 0;
 };

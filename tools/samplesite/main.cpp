@@ -2,6 +2,8 @@
 // symbol, on 127.0.0.1. It runs in the foreground until it is stopped.
 //   --port N           0 (the default) takes any free port
 //   --log FILE         appends every request as received (Protocol.h)
+//   --page-size BYTES  makes every HTML page at least that long (a footer
+//                      no reader reads), for what large pages cost
 //   --point-user-here  points this user's Tickerwatch at the site
 #include "Protocol.h"
 #include "SampleServer.h"
@@ -24,9 +26,12 @@ int main(int argc, char **argv)
                                   QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Append each request as received to FILE."),
                                  QStringLiteral("FILE"));
+    const QCommandLineOption pageSize(QStringLiteral("page-size"),
+                                      QStringLiteral("Make every HTML page at least BYTES long."),
+                                      QStringLiteral("BYTES"), QStringLiteral("0"));
     const QCommandLineOption pointUser(QStringLiteral("point-user-here"),
                                        QStringLiteral("Point this user's Tickerwatch settings at the site."));
-    cli.addOptions({port, log, pointUser});
+    cli.addOptions({port, log, pageSize, pointUser});
     cli.process(app);
 
     bool ok = false;
@@ -36,7 +41,14 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    const qlonglong pageBytes = cli.value(pageSize).toLongLong(&ok);
+    if (!ok || pageBytes < 0 || pageBytes > 64 * 1024 * 1024) {
+        std::fprintf(stderr, "samplesite: bad page size %s\n", qPrintable(cli.value(pageSize)));
+        return 2;
+    }
+
     SampleServer server(cli.value(log));
+    server.SetPageSize(qsizetype(pageBytes));
     if (!server.Listen(quint16(portNumber))) {
         std::fprintf(stderr, "samplesite: cannot listen on 127.0.0.1:%u: %s\n", portNumber,
                      qPrintable(server.ErrorString()));
