@@ -9,6 +9,8 @@ pkgs=(cmake ninja-build g++ ccache qt6-base-dev qt6-speech-dev qt6-declarative-d
 pkgs+=(python3-html5lib)
 # curl: the Update benchmarks fetch the run's addresses with it to compare.
 pkgs+=(curl)
+# Every locale glibc knows: typed numbers and dates are checked on each.
+pkgs+=(locales-all)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do

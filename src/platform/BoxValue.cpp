@@ -12,8 +12,13 @@
 #include <QStringView>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <langinfo.h>
 #include <limits>
+#include <vector>
 
 int Vb::BoxValue(const QCheckBox *box)
 {
@@ -69,26 +74,148 @@ bool LeadsWithZeroGroup(const QString &text, const QLocale &desktop)
     return zeros > 0 && !group.isEmpty() && t.mid(zeros).startsWith(group);
 }
 
-// The number the desktop's own rules read in a typed text, whatever marks
-// it holds: the desktop's digits, decimal sign and digit-group mark, that
-// mark also as a keyboard types it. None where the desktop reads none.
-std::optional<double> DesktopReading(const QString &text)
+// A text with the marks a keyboard types for a desktop's digit-group mark
+// written as that mark.
+QString AsTyped(const QString &text, QChar group)
 {
-    const QLocale desktop;
     QString t = text.trimmed();
-    const QString group = desktop.groupSeparator();
     for (const QStringView alike : {QStringView(kBlanks), QStringView(kApostrophes)}) {
-        if (group.size() != 1 || !alike.contains(group[0]))
+        if (!alike.contains(group))
             continue;
         for (QChar &c : t)
             if (alike.contains(c))
-                c = group[0];
+                c = group;
     }
+    return t;
+}
+
+// Qt's reading of a typed text on the desktop: its digits, decimal sign and
+// digit-group mark, that mark also as a keyboard types it.
+std::optional<double> QtReading(const QString &text)
+{
+    const QLocale desktop;
+    const QString group = desktop.groupSeparator();
+    const QString t = group.size() == 1 ? AsTyped(text, group[0]) : text.trimmed();
     if (LeadsWithZeroGroup(t, desktop))
         return std::nullopt;
     bool ok = false;
     const double v = desktop.toDouble(t, &ok);
     return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// A desktop's marks for numbers: the decimal sign, the digit-group mark
+// (none: it groups no digits) and the sizes of its groups from the right,
+// the last repeating.
+struct Marks {
+    QChar decimal;
+    QChar group;
+    std::vector<int> sizes;
+};
+
+// The C library's marks, of the locale in force: Qt set it from the
+// desktop at start, and it is read, never changed. Its own grouping where
+// it has one; a thousands mark without one groups by threes, as its users
+// write it.
+Marks CLibraryMarks()
+{
+    const auto wide = [](nl_item item) {
+        const auto c = char32_t(uint32_t(reinterpret_cast<uintptr_t>(nl_langinfo(item))));
+        return c > 0 && c <= 0xffff ? QChar(char16_t(c)) : QChar();
+    };
+    Marks m{wide(_NL_NUMERIC_DECIMAL_POINT_WC), wide(_NL_NUMERIC_THOUSANDS_SEP_WC), {}};
+    for (const char *g = nl_langinfo(GROUPING); *g > 0 && *g != CHAR_MAX; ++g)
+        m.sizes.push_back(*g);
+    if (m.sizes.empty())
+        m.sizes.push_back(3);
+    return m;
+}
+
+// The number a text is with a desktop's marks: digits (any script's) in
+// groups of the marks' sizes after the first group, then decimals. A first
+// group of zeros alone is no grouping (LeadsWithZeroGroup).
+std::optional<double> MarkedReading(const QString &text, const Marks &m)
+{
+    if (m.decimal.isNull())
+        return std::nullopt;
+    const QString t = m.group.isNull() ? text.trimmed() : AsTyped(text, m.group);
+    qsizetype i = 0;
+    QByteArray digits;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+' || t[i] == u'\u2212')) {
+        if (t[i] != u'+')
+            digits += '-';
+        ++i;
+    }
+    std::vector<qsizetype> groups{0};
+    bool zerosOnly = true;
+    for (; i < t.size(); ++i) {
+        if (t[i].isDigit()) {
+            digits += char('0' + t[i].digitValue());
+            zerosOnly = zerosOnly && t[i].digitValue() == 0;
+            ++groups.back();
+        } else if (!m.group.isNull() && t[i] == m.group && groups.back() > 0) {
+            if (groups.size() == 1 && zerosOnly)
+                return std::nullopt;
+            groups.push_back(0);
+        } else {
+            break;
+        }
+    }
+    // Each group after the first as long as the sizes say, the first no
+    // longer.
+    for (size_t k = groups.size(); k-- > 0;) {
+        const size_t fromRight = groups.size() - 1 - k;
+        const int size = m.sizes[std::min(fromRight, m.sizes.size() - 1)];
+        if (groups.size() > 1 && (k > 0 ? groups[k] != size : groups[k] > size))
+            return std::nullopt;
+    }
+    bool any = groups.size() > 1 || groups[0] > 0;
+    if (i < t.size() && t[i] == m.decimal) {
+        digits += '.';
+        for (++i; i < t.size() && t[i].isDigit(); ++i) {
+            digits += char('0' + t[i].digitValue());
+            any = true;
+        }
+    }
+    if (!any || i != t.size())
+        return std::nullopt;
+    bool ok = false;
+    const double v = digits.toDouble(&ok);
+    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// Every number the desktop's users may mean by a typed text, whatever
+// marks it holds: Qt's reading, the C library's marks', Qt's marks grouped
+// by threes from four digits on (Qt reads "1.000" in Spain as no number,
+// its minimum grouping being two groups, where the C library and a Spanish
+// user read a thousand), and on a desktop with a decimal comma the point as
+// a digit-group mark (a Portuguese user writes a thousand "1.000" too,
+// though Qt and the C library group there with a blank).
+std::vector<double> DesktopReadings(const QString &text)
+{
+    std::vector<double> out;
+    const auto add = [&out](std::optional<double> v) {
+        if (v && std::find(out.begin(), out.end(), *v) == out.end())
+            out.push_back(*v);
+    };
+    add(QtReading(text));
+    const Marks c = CLibraryMarks();
+    add(MarkedReading(text, c));
+    const QLocale desktop;
+    const QChar qtDecimal = desktop.decimalPoint().size() == 1 ? desktop.decimalPoint()[0] : QChar();
+    if (!qtDecimal.isNull() && desktop.groupSeparator().size() == 1)
+        add(MarkedReading(text, {qtDecimal, desktop.groupSeparator()[0], {3}}));
+    if (qtDecimal == u',' || c.decimal == u',')
+        add(MarkedReading(text, {u',', u'.', {3}}));
+    return out;
+}
+
+// The first of the desktop's readings of a text that is not the program's.
+std::optional<double> OtherReading(const QString &text, std::optional<double> program)
+{
+    for (const double v : DesktopReadings(text))
+        if (!program || v != *program)
+            return v;
+    return std::nullopt;
 }
 
 // The program's reading: commas only between a digit and three digits.
@@ -124,18 +251,15 @@ const char *const kFilled = "twFilledText";
 std::optional<double> Vb::NumberBoxValue(const QString &text)
 {
     const std::optional<double> v = GroupedReading(text);
-    if (!v)
-        return std::nullopt;
-    const std::optional<double> desktop = DesktopReading(text);
-    if (desktop && *desktop != *v)
+    if (!v || OtherReading(text, v))
         return std::nullopt;
     return v;
 }
 
 std::optional<QString> Vb::PointForm(const QString &text)
 {
-    const std::optional<double> desktop = DesktopReading(text);
-    if (!desktop || GroupedReading(text) == desktop)
+    const std::optional<double> desktop = OtherReading(text, GroupedReading(text));
+    if (!desktop)
         return std::nullopt;
     return DoubleToString(*desktop);
 }

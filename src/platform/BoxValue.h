@@ -19,14 +19,17 @@ void SetBoxValue(QCheckBox *box, int value);
 // that a comma only groups digits: it stands between a digit and exactly
 // three digits ("1,234,567.5"). Any other comma ("12,5", a decimal comma)
 // makes the text no number, where the lenient reading would take 125. A
-// text that the desktop's own rules read as another number is no number
-// either, whatever marks it holds: "14,875" (14.875 on a comma-decimal
-// desktop, 14875 here), "1.000" (a thousand on a German desktop, 1 here),
-// "1'000" and "1 000" (a thousand on a Swiss and a French one, none here),
-// a number in Arabic-Indic or Persian digits: what it means depends on
-// whose rules read it. A first digit group of zeros alone before a group
-// mark ("0.125" on a German desktop) is no grouping any desktop means, so
-// it counts as no reading of the desktop's.
+// text that the desktop's users may read as another number is no number
+// either, whatever marks it holds: every reading counts, Qt's, the C
+// library's marks', the desktop's group mark without Qt's minimum grouping
+// and, where the decimal sign is a comma, the point as a group mark.
+// "14,875" (14.875 on a comma-decimal desktop, 14875 here), "1.000" (a
+// thousand on a German, Spanish or Portuguese desktop, 1 here), "1'000" and
+// "1 000" (a thousand on a Swiss and a French one, none here), a number in
+// Arabic-Indic or Persian digits: what it means depends on whose rules
+// read it. A first digit group of zeros alone before a group mark ("0.125"
+// on a German desktop) is no grouping any desktop means, so it counts as no
+// reading of the desktop's.
 std::optional<double> NumberBoxValue(const QString &text);
 // The form to type for a text the desktop reads as another number than
 // the program does: the desktop's reading in the program's own form

@@ -36,18 +36,29 @@ private:
     bool set_ = false;
 };
 
-// Qt's locale alone set to a point-decimal one (US English) for a while,
-// for cases that tell how typed numbers read on such a desktop; the C
-// library keeps the desktop's.
+// A point-decimal desktop (US English) for a while, for cases that tell
+// how typed numbers read on such a desktop: Qt's locale and the C
+// library's numeric one, whose marks count too; the others keep the
+// desktop's.
 class PointDecimalDesktop {
 public:
-    PointDecimalDesktop() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-    ~PointDecimalDesktop() { QLocale::setDefault(before_); }
+    PointDecimalDesktop() : before_(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (!std::setlocale(LC_NUMERIC, "en_US.UTF-8"))
+            std::setlocale(LC_NUMERIC, "C");
+    }
+    ~PointDecimalDesktop()
+    {
+        std::setlocale(LC_NUMERIC, before_.c_str());
+        QLocale::setDefault(beforeQt_);
+    }
     PointDecimalDesktop(const PointDecimalDesktop &) = delete;
     PointDecimalDesktop &operator=(const PointDecimalDesktop &) = delete;
 
 private:
-    QLocale before_;
+    std::string before_;
+    QLocale beforeQt_;
 };
 
 // Fails the case when the locale is not installed.

@@ -26,7 +26,8 @@ const char *const kLocales[] = {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8"
 
 // Values with one, two and three decimals, as the program shows them, an
 // edited number that every desktop reads alike, and what a desktop that
-// groups digits with a point (German, Turkish) reads in the shown form.
+// groups digits with a point reads in the shown form: every desktop with a
+// decimal comma (German, French, Turkish).
 struct Figure {
     const char *name;
     float value;
@@ -40,7 +41,10 @@ const Figure kFigures[] = {
     {"three decimals", 1.125f, "1.125", "1.1875", "1125"},
 };
 
-bool GroupsWithAPoint(const QByteArray &locale) { return locale.startsWith("de_DE") || locale.startsWith("tr_TR"); }
+bool GroupsWithAPoint(const QByteArray &locale)
+{
+    return QLocale(QString::fromLatin1(locale).section(u'.', 0, 0)).decimalPoint() == QStringLiteral(",");
+}
 
 // Set 0 holds ACME with these alerts; it is opened.
 void OpenSetWithAlerts(frmMain *main, float low, float high)

@@ -1,6 +1,7 @@
 // Numbers typed into every box that takes one, on desktops whose own rules
-// read numbers otherwise: German and Swiss digit groups, French and Swedish
-// blanks, Egyptian and Persian digits, and the plain desktop. A text the
+// read numbers otherwise: German, Spanish and Swiss digit groups, Austrian,
+// Portuguese, French and Swedish blanks, Egyptian and Persian digits, and
+// the plain desktop. A text the
 // desktop reads as the program does, or not at all, is taken as the program
 // reads it (the US form) or refused as on any desktop; one the desktop
 // reads as another number is refused naming the box and both readings, and
@@ -39,8 +40,8 @@ using tw::test::TestEnv;
 
 namespace {
 
-const char *const kDesktops[] = {"C", "de_DE.UTF-8", "de_CH.UTF-8", "fr_FR.UTF-8",
-                                 "sv_SE.UTF-8", "ar_EG.UTF-8", "fa_IR.UTF-8"};
+const char *const kDesktops[] = {"C",           "de_DE.UTF-8", "es_ES.UTF-8", "de_AT.UTF-8", "pt_PT.UTF-8",
+                                 "de_CH.UTF-8", "fr_FR.UTF-8", "sv_SE.UTF-8", "ar_EG.UTF-8", "fa_IR.UTF-8"};
 
 // What a user of one of those desktops types for a thousand, and for
 // twelve and a half, and what the program reads in it (none: no number).
@@ -70,24 +71,33 @@ const Typed kTyped[] = {
 };
 
 // The texts each desktop reads as another number than the program does,
-// with that number in the program's form.
+// with that number in the program's form. Where the decimal sign is a
+// comma, a point groups digits (the C library's thousands mark in Germany,
+// Spain and Austria, a user's in Portugal, France and Sweden).
 QMap<QString, QString> DesktopReadings(const QByteArray &desktop)
 {
     const QString thousand = QStringLiteral("1000");
     const QString eighth = QStringLiteral("0.125");
-    if (desktop.startsWith("de_DE"))
-        return {{QStringLiteral("1.000"), thousand}, {QStringLiteral("1.234"), QStringLiteral("1234")},
-                {QStringLiteral("12,5"), QStringLiteral("12.5")}, {QStringLiteral("0,125"), eighth}};
+    const QMap<QString, QString> decimalComma = {{QStringLiteral("1.000"), thousand},
+                                                 {QStringLiteral("1.234"), QStringLiteral("1234")},
+                                                 {QStringLiteral("12,5"), QStringLiteral("12.5")},
+                                                 {QStringLiteral("0,125"), eighth}};
+    if (desktop.startsWith("de_DE") || desktop.startsWith("es_ES"))
+        return decimalComma;
     if (desktop.startsWith("de_CH"))
         return {{QStringLiteral("1'000"), thousand}, {QStringLiteral("1\u2019000"), thousand}};
-    if (desktop.startsWith("fr_FR") || desktop.startsWith("sv_SE"))
-        return {{QStringLiteral("1 000"), thousand}, {QStringLiteral("1\u00a0000"), thousand},
-                {QStringLiteral("1\u202f000"), thousand}, {QStringLiteral("12,5"), QStringLiteral("12.5")},
-                {QStringLiteral("0,125"), eighth}};
-    if (desktop.startsWith("ar_EG"))
-        return {{kTyped[8].text, thousand}, {kTyped[9].text, QStringLiteral("12.5")}};
-    if (desktop.startsWith("fa_IR"))
-        return {{kTyped[10].text, thousand}, {kTyped[11].text, QStringLiteral("12.5")}};
+    if (desktop.startsWith("fr_FR") || desktop.startsWith("sv_SE") || desktop.startsWith("de_AT")
+        || desktop.startsWith("pt_PT")) {
+        QMap<QString, QString> blanks = decimalComma;
+        for (const QString &blank : {QStringLiteral("1 000"), QStringLiteral("1\u00a0000"), QStringLiteral("1\u202f000")})
+            blanks.insert(blank, thousand);
+        return blanks;
+    }
+    // Arabic-Indic and Persian digits read alike to users of either, with
+    // the Arabic marks.
+    if (desktop.startsWith("ar_EG") || desktop.startsWith("fa_IR"))
+        return {{kTyped[8].text, thousand}, {kTyped[9].text, QStringLiteral("12.5")},
+                {kTyped[10].text, thousand}, {kTyped[11].text, QStringLiteral("12.5")}};
     return {};
 }
 
