@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QRandomGenerator>
@@ -111,66 +110,6 @@ void Discard(const QByteArray &name)
         StartDraining();
 }
 
-// The old image of a small cache page is kept, under its temporary's name,
-// to take the next page replaced in its folder: a new file and a removed
-// one cost the file system more than the page's bytes (on ext4 without a
-// journal, a search past every file removed in the last seconds). One per
-// folder; a larger image goes to the worker, as freeing its blocks takes
-// long. Settle removes them.
-constexpr qint64 SpareBytes = 256 * 1024;
-QHash<QByteArray, QByteArray> g_spares; // folder -> name, under the lock
-
-QByteArray FolderOf(const QByteArray &name)
-{
-    const qsizetype slash = name.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : name.left(slash + 1);
-}
-
-QByteArray TakeSpare(const QByteArray &folder)
-{
-    QMutexLocker lock(&g_discardLock);
-    return g_spares.take(folder);
-}
-
-// Old images on the disk that Settle would remove.
-bool AnyOldImage()
-{
-    QMutexLocker lock(&g_discardLock);
-    return g_discarding > 0 || !g_spares.isEmpty();
-}
-
-// The old image a swap left under name: kept as its folder's spare when
-// it is small and no other name holds it, else removed (no folder: none
-// is kept there).
-void Retire(const QByteArray &folder, const QByteArray &name, const struct stat &old)
-{
-    if (!folder.isEmpty() && old.st_nlink == 1 && old.st_size <= SpareBytes) {
-        QMutexLocker lock(&g_discardLock);
-        if (!g_spares.contains(folder)) {
-            g_spares.insert(folder, name);
-            return;
-        }
-    }
-    Discard(name);
-}
-
-// A spare opened to take bytes: still a plain file of ours that no other
-// name holds (anything else under its name is left alone), written over
-// from its start and cut to the page's length, with the page's
-// permissions. Not emptied first: ext4 writes a file emptied and written
-// again to the disk at its close. False when it could not be used.
-bool Refill(const QByteArray &spare, QByteArrayView bytes, mode_t mode)
-{
-    const int fd = ::open(spare.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid()
-                    && ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes)
-                    && (st.st_size <= bytes.size() || ::ftruncate(fd, bytes.size()) == 0);
-    return ::close(fd) == 0 && ok;
-}
-
 // The image swapped in for the file's old one in one step (the file is
 // always one or the other); false when the system cannot swap here (another
 // file system) or the file went meanwhile.
@@ -183,15 +122,10 @@ bool Swap(const QByteArray &temporary, const QByteArray &target)
 
 void Settle()
 {
+    if (g_discarding == 0)
+        return;
     {
         QMutexLocker lock(&g_discardLock);
-        for (const QByteArray &name : std::as_const(g_spares)) {
-            g_waiting.push_back(name);
-            ++g_discarding;
-        }
-        g_spares.clear();
-        if (g_discarding == 0)
-            return;
         StartDraining();
     }
     Discards().waitForDone();
@@ -257,19 +191,8 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     const mode_t others = readers == Readers::UserAlone ? 077 : 0;
     QByteArray tempName;
     int error = 0;
-    const bool swapping = !durable && existed && S_ISREG(was.st_mode);
-    // Not in a folder a link leads to (the user's own): no image waits
-    // there for a kill to leave behind.
-    const QByteArray folder = swapping && target == path ? FolderOf(targetName) : QByteArray();
-    if (!folder.isEmpty()) {
-        tempName = TakeSpare(folder);
-        if (!tempName.isEmpty() && !Refill(tempName, bytes, was.st_mode & 07777 & ~others)) {
-            ::unlink(tempName.constData());
-            tempName.clear();
-        }
-    }
     // A full disk may only wait for the old images being removed: once.
-    for (int round = 0; tempName.isEmpty() && round < 2; ++round) {
+    for (int round = 0; round < 2; ++round) {
         int fd = -1;
         for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
             tempName = QFile::encodeName(TemporaryName(target));
@@ -289,17 +212,16 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
             if (error != 0)
                 ::unlink(tempName.constData());
         }
-        if (error == 0 || (error != ENOSPC && error != EDQUOT) || !AnyOldImage())
+        if (error == 0 || (error != ENOSPC && error != EDQUOT) || g_discarding == 0)
             break;
-        tempName.clear();
         Settle();
     }
     if (error != 0)
         return Why(error);
     // A page a later run fetches again replaces its old image without
     // waiting for the disk to free it; the user's own files as ever.
-    if (swapping && Swap(tempName, targetName)) {
-        Retire(folder, tempName, was);
+    if (!durable && existed && S_ISREG(was.st_mode) && Swap(tempName, targetName)) {
+        Discard(tempName);
         return std::nullopt;
     }
     if (::rename(tempName.constData(), targetName.constData()) != 0) {

@@ -2,9 +2,11 @@
 // The one writer of whole files (sets, portfolio, index table, layout, My
 // List, the settings store, cache pages, reports, exports). The new image
 // goes to a temporary beside the file and is renamed over it (a cache page
-// swaps names with it, and its old image is removed on a worker or written
-// over for the next page of its folder), so a kill or a full disk leaves
-// either the old file or the new one, never a mix.
+// swaps names with it, and its old image is removed on a worker), so a kill
+// or a full disk leaves either the old file or the new one, never a mix.
+// Each image is a new file: one written over in place reaches the disk
+// after the name that points at it, so after a power loss a page's name
+// could show another page's bytes.
 //
 // A temporary is named after its file, with a mark no user types and six
 // letters or digits: "Set0.dat.tw-save#Ab12Cd". A cut save leaves such a
@@ -36,7 +38,7 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
                                Readers readers = Readers::AsItWas);
 
 // Waits until the old images of the cache pages replaced so far are gone
-// from the disk (removed on a worker, or kept for the next page).
+// from the disk (a cache page's old image is removed on a worker).
 void Settle();
 
 // The file a save of path replaces, whose folder holds the save's

@@ -7,8 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,13 +149,15 @@ private Q_SLOTS:
         QVERIFY(!SheetCache::Store(AppFolder + QStringLiteral("/no such folder/X.Sh"), "page"));
     }
 
-    // The old image of a replaced page takes the next page replaced in its
-    // folder, written over in place: each page gets exactly its bytes
-    // (shorter, longer, none) and keeps its own permissions. An old image
-    // that another name still holds is never taken, nor is whatever comes to
-    // stand under its name (a link to another file, a second name of one);
-    // and once the run settles no image is left.
-    void oldImageTakesTheNextPage()
+    // A replaced page takes a new file of its own, never the old image of
+    // another page: bytes written over in place reach the disk after the
+    // name that points at them, so after a power loss a page could show
+    // another page's bytes. Every image a page had (held open, so its file
+    // stays its own) keeps exactly its bytes, no two are one file, and each
+    // page keeps its permissions. What comes to stand under the name of an
+    // old image waiting for removal (a link to another file, a second name
+    // of one) is left whole; once the run settles no image is left.
+    void eachPageTakesANewFile()
     {
         const QString folder = SheetCache::DataSheetFolder();
         const auto path = [&](const char *name) { return folder + u'/' + QLatin1String(name); };
@@ -167,14 +173,28 @@ private Q_SLOTS:
         TestEnv::WriteAll(path("B.Sh"), QByteArray(10, 'b'));
         QVERIFY(::chmod(QFile::encodeName(path("A.Sh")).constData(), 0640) == 0);
         QVERIFY(::chmod(QFile::encodeName(path("B.Sh")).constData(), 0604) == 0);
+        std::vector<std::pair<std::unique_ptr<QFile>, QByteArray>> had;
+        QSet<ino_t> files;
         for (const QByteArray &bytes : {QByteArray("short"), QByteArray(9000, 'n'), QByteArray(), QByteArray("x")}) {
-            QVERIFY(SheetCache::Store(path("A.Sh"), bytes + "A"));
-            QVERIFY(SheetCache::Store(path("B.Sh"), bytes));
-            QCOMPARE(TestEnv::ReadAll(path("A.Sh")), bytes + "A");
-            QCOMPARE(TestEnv::ReadAll(path("B.Sh")), bytes);
-            QCOMPARE(mode(path("A.Sh")), 0640);
-            QCOMPARE(mode(path("B.Sh")), 0604);
+            for (const auto &[page, image, pageMode] : {std::tuple(path("A.Sh"), bytes + "A", 0640),
+                                                        std::tuple(path("B.Sh"), bytes, 0604)}) {
+                QVERIFY(SheetCache::Store(page, image));
+                auto held = std::make_unique<QFile>(page);
+                QVERIFY(held->open(QIODevice::ReadOnly));
+                struct stat st {};
+                QVERIFY(::fstat(held->handle(), &st) == 0);
+                QVERIFY2(!files.contains(st.st_ino), qPrintable(page + QStringLiteral(" took the file of an earlier image")));
+                files.insert(st.st_ino);
+                QCOMPARE(held->readAll(), image);
+                QCOMPARE(mode(page), pageMode);
+                had.emplace_back(std::move(held), image);
+            }
         }
+        for (const auto &[held, image] : had) {
+            QVERIFY(held->seek(0));
+            QCOMPARE(held->readAll(), image);
+        }
+        had.clear();
 
         // Something else under the waiting image's name is left alone.
         const QString victim = AppFolder + QStringLiteral("/victim");
