@@ -7,6 +7,11 @@
 // to run); and what the tree cache holds after that page and after pages
 // of 1 and 2 MB, as the allocator counts it, against the cache's bound.
 //
+// What the process keeps resident is taken twice: once the event loop has
+// turned, and after an idle while (TW_BENCH_IDLE_S seconds, 10 unless
+// named), as a program between runs. And what 4 pages of 2 MB started aside
+// and never read hold after that while.
+//
 // The code before the cache counted its trees compiles here too: the
 // figures it cannot give read -1.
 #include "Bench.h"
@@ -16,6 +21,8 @@
 #include "core/PageTree.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QList>
 
 #include <gumbo.h>
@@ -43,7 +50,25 @@ qint64 KeptCount()
         return -1;
 }
 
+template <class Tree>
+qint64 AsideCount()
+{
+    if constexpr (requires { Tree::AsideBytes(); })
+        return Tree::AsideBytes();
+    else
+        return -1;
+}
+
 double InMb(qint64 bytes) { return double(bytes) / double(kMb); }
+
+// The event loop left to turn with nothing to do for a while.
+void Idle()
+{
+    const int seconds = qEnvironmentVariableIsSet("TW_BENCH_IDLE_S") ? qEnvironmentVariableIntValue("TW_BENCH_IDLE_S") : 10;
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // What the cache holds: all the heap holds beyond where the benchmark
 // began, when no page is alive.
@@ -103,8 +128,12 @@ TW_BENCH(pagememory)
                       QStringLiteral("x its page's bytes, as the tree counts it"));
     }
     QCoreApplication::processEvents();
+    bench::report(QStringLiteral("pagememory.resident_after_30mb_page_one_turn"),
+                  InMb(ProcessBytes("VmRSS") - rssBefore), QStringLiteral("MB more than before"));
+    Idle();
     const qint64 kept = ProcessBytes("VmRSS") - rssBefore;
-    bench::report(QStringLiteral("pagememory.resident_after_30mb_page"), InMb(kept), QStringLiteral("MB more than before"));
+    bench::report(QStringLiteral("pagememory.resident_after_30mb_page"), InMb(kept),
+                  QStringLiteral("MB more than before, after an idle while"));
     bench::report(QStringLiteral("pagememory.resident_after_bare_parse"), InMb(plain),
                   QStringLiteral("MB more than before (the plain reference)"));
     bench::report(QStringLiteral("pagememory.resident_over_page"), double(kept) / double(30 * kMb),
@@ -122,6 +151,20 @@ TW_BENCH(pagememory)
         }
         QCoreApplication::processEvents();
         ReportCache(QStringLiteral("pagememory.cache_after_%1mb_pages").arg(mb), HeapInUse() - start);
+    }
+
+    // Pages started aside and never read, as a job stopped half way leaves
+    // them, then an idle while.
+    {
+        Idle();
+        const qint64 resident = ProcessBytes("VmRSS");
+        for (int i = 0; i < 4; ++i)
+            PageTree::StartAside(TablePage(2 * kMb, "Unread " + QByteArray::number(i)));
+        Idle();
+        const qint64 counted = AsideCount<PageTree>();
+        bench::report(QStringLiteral("pagememory.unread_aside_after_idle"), InMb(ProcessBytes("VmRSS") - resident),
+                      QStringLiteral("MB more resident than before 4 pages of 2 MB were started aside (counted %1 MB)")
+                          .arg(counted < 0 ? QStringLiteral("-1") : QString::number(InMb(counted), 'f', 1)));
     }
     PageTree::SetTimeBound(0);
 }

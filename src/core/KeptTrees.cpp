@@ -4,16 +4,28 @@
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <list>
+#include <optional>
 #include <utility>
 
 namespace {
+
+// Lets go of what it is handed on a worker: freeing a large tree takes a
+// while, and the window's thread has better to do.
+template <class T>
+void LetGoOnWorker(T what)
+{
+    auto held = std::make_shared<std::optional<T>>(std::move(what));
+    QThreadPool::globalInstance()->start([held] { held->reset(); });
+}
 
 // The trees parsed lately, for the next readers of the same bytes: a sheet,
 // its report and the summary read one page each. Bounded by what the trees
@@ -40,18 +52,24 @@ public:
     // before the event loop turns again, has it all the same; then it goes.
     void Hold(const QByteArray &page, std::shared_ptr<const PageTree> tree)
     {
-        Entry gone; // freed after the lock, as in Keep
+        Entry gone;
         {
             QMutexLocker lock(&mutex_);
             gone = std::exchange(held_, Entry{page, std::move(tree), 0});
         }
+        if (gone.tree)
+            LetGoOnWorker(std::move(gone.tree));
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 app,
                 [this] {
                     Entry turned;
-                    QMutexLocker lock(&mutex_);
-                    turned = std::exchange(held_, Entry{});
+                    {
+                        QMutexLocker lock(&mutex_);
+                        turned = std::exchange(held_, Entry{});
+                    }
+                    if (turned.tree)
+                        LetGoOnWorker(std::move(turned.tree));
                 },
                 Qt::QueuedConnection);
     }
@@ -112,7 +130,11 @@ public:
     // kept; else starts it.
     bool Started(const std::shared_ptr<Aside> &job)
     {
-        std::shared_ptr<Aside> dropped; // freed after the lock
+        std::shared_ptr<Aside> dropped;
+        const auto letGo = qScopeGuard([&dropped] {
+            if (dropped)
+                LetGoOnWorker(std::move(dropped));
+        });
         QMutexLocker lock(&mutex_);
         for (const auto &a : aside_)
             if (a->page == job->page)
@@ -129,6 +151,29 @@ public:
             aside_.pop_front();
         }
         return false;
+    }
+    // The parses started aside that `gone` names, no longer listed.
+    std::deque<std::shared_ptr<Aside>> LetGo(const std::function<bool(const QByteArray &)> &gone)
+    {
+        std::deque<std::shared_ptr<Aside>> out;
+        QMutexLocker lock(&mutex_);
+        for (auto it = aside_.begin(); it != aside_.end();) {
+            if (gone((*it)->page)) {
+                out.push_back(std::move(*it));
+                it = aside_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return out;
+    }
+    qint64 AsideBytes()
+    {
+        QMutexLocker lock(&mutex_);
+        qint64 bytes = 0;
+        for (const auto &a : aside_)
+            bytes += a->page.size() + (a->done && a->tree ? a->tree->HeapBytes() : 0);
+        return bytes;
     }
     // The parse started aside for these bytes, no longer listed; nullptr
     // when none was.
@@ -193,6 +238,20 @@ std::shared_ptr<const PageTree> PageTree::Of(const QByteArray &page)
     Kept().Keep(page, tree);
     return tree;
 }
+
+void PageTree::LetGoAside(const QList<QByteArray> &pages)
+{
+    auto gone = Kept().LetGo([&pages](const QByteArray &page) { return pages.contains(page); });
+    if (!gone.empty())
+        LetGoOnWorker(std::move(gone));
+}
+
+void PageTree::LetGoUnread()
+{
+    Kept().LetGo([](const QByteArray &) { return true; });
+}
+
+qint64 PageTree::AsideBytes() { return Kept().AsideBytes(); }
 
 int PageTree::AsideWorkers() { return std::clamp(QThread::idealThreadCount() - 2, 1, 2); }
 

@@ -166,17 +166,7 @@ PageTree::PageTree(QByteArrayView page)
         heapBytes_ += HeldBy(n);
 }
 
-PageTree::~PageTree()
-{
-    // Freed here, before the memory goes back, rather than after this body.
-    std::vector<NodeRec>().swap(nodes_);
-    std::vector<Attr>().swap(attrs_);
-    std::vector<QString>().swap(data_);
-    std::vector<QByteArray>().swap(names_);
-    shown_ = QString();
-    std::vector<int>().swap(shownNode_);
-    PageMemory::GiveBack(heapBytes_);
-}
+PageTree::~PageTree() { PageMemory::GiveBack(heapBytes_); }
 
 void PageTree::Build(const void *gumboRoot)
 {

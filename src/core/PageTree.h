@@ -47,7 +47,7 @@ public:
     // The page as stored: a reply's head (status line and headers) before
     // the body when it has one.
     explicit PageTree(QByteArrayView page);
-    // A large tree gives its memory back to the system.
+    // A large tree's memory goes back to the system (PageMemory).
     ~PageTree();
 
     // The one tree of these bytes: parsed at the first reader that asks,
@@ -67,6 +67,15 @@ public:
     // parses run on a few workers of their own (AsideWorkers()).
     static void StartAside(const QByteArray &page);
     static constexpr size_t AsideCount = 5;
+    // The parses started aside for these pages are let go, on a worker: a
+    // job that stops half way reads its last pages no more.
+    static void LetGoAside(const QList<QByteArray> &pages);
+    // Every parse started aside and not read is let go, here: what no
+    // reader took by the time the program is idle never will be.
+    static void LetGoUnread();
+    // What the parses started aside and not read hold: their pages, and
+    // their trees once parsed.
+    static qint64 AsideBytes();
     // Two cores are left to the window's thread and to the rest of the
     // machine (the network and whatever answers on it), and two parses at
     // once are the most: more slow the fetches they wait for more than they

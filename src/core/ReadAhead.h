@@ -5,9 +5,11 @@
 // always in the job's order. Parsing a page takes several times as long as
 // fetching it on loopback, and two workers at most (AsideWorkers) parse at
 // once: four fetches give the parses time to keep up.
+#include "core/PageMemory.h"
 #include "core/PageTree.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <deque>
 #include <functional>
@@ -19,6 +21,17 @@ public:
     static_assert(Depth < PageTree::AsideCount, "the pages read ahead must stay held for their readers");
 
     explicit ReadAhead(std::function<void(const Turn &)> read) : read_(std::move(read)) {}
+    // A job that stops half way (Finish not reached) reads the pages it
+    // started no more: their parses are let go.
+    ~ReadAhead()
+    {
+        QList<QByteArray> unread;
+        for (const Waiting &w : waiting_)
+            if (!w.page.isEmpty())
+                unread.append(w.page);
+        if (!unread.isEmpty())
+            PageTree::LetGoAside(unread);
+    }
     ReadAhead(const ReadAhead &) = delete;
     ReadAhead &operator=(const ReadAhead &) = delete;
 
@@ -27,7 +40,7 @@ public:
     {
         if (!page.isEmpty())
             PageTree::StartAside(page);
-        waiting_.push_back(std::move(turn));
+        waiting_.push_back({std::move(turn), page});
         while (waiting_.size() > Depth)
             ReadFirst();
     }
@@ -41,10 +54,16 @@ public:
 private:
     void ReadFirst()
     {
-        const Turn turn = std::move(waiting_.front());
+        const Turn turn = std::move(waiting_.front().turn);
         waiting_.pop_front();
         read_(turn);
     }
+    struct Waiting {
+        Turn turn;
+        QByteArray page;
+    };
+    // Memory goes back once the job is over, not between its pages.
+    const PageMemory::Busy busy_;
     std::function<void(const Turn &)> read_;
-    std::deque<Turn> waiting_;
+    std::deque<Waiting> waiting_;
 };

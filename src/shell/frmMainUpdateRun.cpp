@@ -5,6 +5,7 @@
 #include "collect/UpdateJobs.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
+#include "core/PageMemory.h"
 #include "core/Settings.h"
 #include "core/Stock.h"
 #include "core/ViewState.h"
@@ -84,6 +85,8 @@ void frmMain::Panel7(int16_t &remaining)
 
 void frmMain::RunUpdate()
 {
+    // What the run's pages free goes back to the system once, after it.
+    const PageMemory::Busy reading;
     PagesTried = PagesFailed = 0;
     SocketErrorShown = false;
     try {

@@ -5,11 +5,13 @@
 #include "common/LargePage.h"
 #include "common/TestRegistry.h"
 #include "core/PageCharset.h"
+#include "core/PageMemory.h"
 #include "core/PageTree.h"
 #include "core/ReadAhead.h"
 #include "common/ThreadUsage.h"
 
 #include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 
 #include <QTest>
@@ -415,7 +417,10 @@ private Q_SLOTS:
         QCOMPARE(tree->Text(tree->Next("td", 0)), QByteArray("Row 0"));
         const std::weak_ptr<const PageTree> read = std::exchange(tree, nullptr);
         QCoreApplication::processEvents();
-        QCOMPARE(read.expired(), !kept);
+        if (kept)
+            QVERIFY(!read.expired());
+        else // freed on a worker
+            QTRY_VERIFY(read.expired());
     }
 
     // Pages started aside while the job fetches the next ones: each reader
@@ -520,6 +525,7 @@ private Q_SLOTS:
             }
         }
         QCoreApplication::processEvents();
+        PageMemory::GiveBackNow(); // the program idle
         const qint64 held = tw::test::HeapInUse() - heap;
         const QString figures = QStringLiteral("the cache counts %1 MB; the kept trees hold %2 MB of the heap")
                                     .arg(PageTree::KeptBytes() / kMb)
@@ -533,6 +539,95 @@ private Q_SLOTS:
         QVERIFY2(grown <= PageTree::KeptBytes() + 8 * kMb,
                  qPrintable(figures + QStringLiteral("; the process holds %1 MB more").arg(grown / kMb)));
 #endif
+    }
+
+    // Memory a large parse or tree freed goes back to the system once the
+    // program is idle, off the window's thread: never between the pages of
+    // a job reading ahead, where the window would wait for each walk over
+    // the heap and the next page take the memory again; after it.
+    void memoryGoesBackWhenIdle()
+    {
+        struct Trims {
+            std::atomic<int> all = 0, here = 0;
+        };
+        auto trims = std::make_shared<Trims>();
+        PageMemory::SetTrim([trims] {
+            ++trims->all;
+            if (QThread::currentThread() == qApp->thread())
+                ++trims->here;
+        });
+        PageMemory::SetIdleMs(1);
+        const auto restore = qScopeGuard([] {
+            PageMemory::SetTrim(nullptr);
+            PageMemory::SetIdleMs(0);
+        });
+        const auto bound = Unbounded();
+        QCoreApplication::processEvents();
+        PageMemory::GiveBackNow();
+        trims->all = 0;
+        trims->here = 0;
+
+        // Pages whose parse takes more memory than a give-back is worth.
+        QList<QByteArray> pages;
+        for (int i = 0; i < 3; ++i)
+            pages << tw::test::TablePage(768 * 1024, "Idle" + QByteArray::number(i));
+        QList<int> during;
+        {
+            ReadAhead<int> ahead([&](int n) {
+                const auto tree = PageTree::Of(pages[n]);
+                QCOMPARE(tree->Text(tree->Next("td", 0)), "Idle" + QByteArray::number(n) + " 0");
+                // the job turns the loop between its pages
+                for (int turn = 0; turn < 3; ++turn)
+                    QCoreApplication::processEvents();
+                during << trims->all;
+            });
+            for (int i = 0; i < pages.size(); ++i)
+                ahead.Add(i, pages[i]);
+            ahead.Finish();
+        }
+        QCOMPARE(during, QList<int>({0, 0, 0}));
+        QTRY_VERIFY(trims->all > 0);
+        QCOMPARE(trims->here.load(), 0);
+    }
+
+    // Parses started aside that no reader takes are let go: those of a job
+    // that stops half way at once, any other once the program is idle, so
+    // their trees (many times their pages) are not held on.
+    void unreadParsesLetGo_data()
+    {
+        QTest::addColumn<bool>("job");
+        QTest::newRow("a job stopped half way") << true;
+        QTest::newRow("started and never read") << false;
+    }
+    void unreadParsesLetGo()
+    {
+        QFETCH(bool, job);
+        const auto bound = Unbounded();
+        QCoreApplication::processEvents();
+        PageMemory::GiveBackNow();
+        QList<QByteArray> pages;
+        for (int i = 0; i < 3; ++i)
+            pages << tw::test::TablePage(512 * 1024, "Unread" + QByteArray::number(i) + QTest::currentDataTag());
+        qint64 onlyPages = 0;
+        for (const QByteArray &p : std::as_const(pages))
+            onlyPages += p.size();
+        const qint64 heap = tw::test::HeapInUse();
+        if (job) {
+            ReadAhead<int> ahead([](int) { QFAIL("no page is read"); });
+            for (int i = 0; i < pages.size(); ++i)
+                ahead.Add(i, pages[i]);
+            QVERIFY(PageTree::AsideBytes() >= onlyPages);
+        } else {
+            for (const QByteArray &p : std::as_const(pages))
+                PageTree::StartAside(p);
+            // once parsed, the trees are counted with their pages
+            QTRY_VERIFY(PageTree::AsideBytes() > 2 * onlyPages);
+            PageMemory::GiveBackNow();
+        }
+        QCOMPARE(PageTree::AsideBytes(), 0);
+        // Freed on workers, as each parse ends.
+        QTRY_VERIFY2(tw::test::HeapInUse() - heap < 2 * kMb,
+                     qPrintable(QStringLiteral("%1 MB held").arg((tw::test::HeapInUse() - heap) / kMb)));
     }
 
     // A stretch of the shown text between two places: what follows a label
