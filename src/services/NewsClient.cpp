@@ -174,10 +174,17 @@ bool NewsClient::Connect(const ServerAddress &server)
     // INN takes a connection from its own host or a feed peer for a feed's
     // until it hears MODE READER, and then opens no group. A reader that
     // is one already, or a server without the command (500), answers
-    // without changing anything, and so does a refusal: the reader goes on.
+    // without changing anything: the reader goes on. A server too loaded or
+    // paused (400) or closed to readers (502) ends the connection after its
+    // line, as a refused greeting does.
     const std::optional<Nntp::Reply> mode = Exchange("MODE READER");
     if (!self || !mode)
         return false;
+    if (mode->Code() == "400" || mode->Code() == "502") {
+        emit Refused(mode->status);
+        Drop();
+        return false;
+    }
     connected_ = true;
     emit LinkChanged(Link::Up);
     return true;

@@ -43,9 +43,10 @@ public:
     bool Connected() const { return connected_; }
 
     // Connects and waits for the greeting, then says MODE READER and waits
-    // for its answer, whatever it is: true when the server greeted with 200
-    // or 201 and answered. A fresh start: whatever was asked of an earlier
-    // connection is dropped.
+    // for its answer: true when the server greeted with 200 or 201 and
+    // answered with anything but 400 or 502, the refusals after which it
+    // closes. A fresh start: whatever was asked of an earlier connection is
+    // dropped.
     bool Connect(const ServerAddress &server);
     // Says QUIT when connected and ends the connection at once, without
     // waiting for the answer; gives up an attempt still under way.
@@ -79,7 +80,8 @@ signals:
     // reader's bounds, past the exchange's time, or none in time.
     void Failed(NewsClient::Failure why);
     void SocketError(int number, const QString &description);
-    // The greeting was not 200 or 201; the connection ends next.
+    // The greeting was not 200 or 201, or MODE READER was refused (400,
+    // 502); the connection ends next.
     void Refused(const QByteArray &status);
     // The whole group list, a group a line (Nntp::GroupName reads its name).
     void GroupsListed(const Nntp::Lines &list);

@@ -313,6 +313,21 @@ private slots:
         QTest::newRow("reset") << Turn({}, {}, 0, 0, 0, Then::Reset) << kReader << 0 << QStringLiteral("Error 10054");
         QTest::newRow("silence after MODE READER")
             << Turn("200 ready\r\n") << Turn({}, "MODE READER") << 700 << QStringLiteral("No reply from ");
+        // INN refuses a reader when it is loaded or paused (400) or closed to
+        // readers (502), and hangs up after its line.
+        QTest::newRow("MODE READER: overloaded")
+            << Turn("200 ready\r\n") << Turn("400 load at 26.16, try later\r\n", "MODE READER", 0, 0, 0, Then::Close)
+            << 0 << QStringLiteral("Error 400 load at 26.16, try later");
+        QTest::newRow("MODE READER: paused")
+            << Turn("201 read only\r\n") << Turn("400 Paused: nightly run\r\n", "MODE READER", 0, 0, 0, Then::Close)
+            << 0 << QStringLiteral("Error 400 Paused: nightly run");
+        QTest::newRow("MODE READER: no readers")
+            << Turn("200 ready\r\n")
+            << Turn("502 You have no permission to talk.  Goodbye!\r\n", "MODE READER", 0, 0, 0, Then::Close) << 0
+            << QStringLiteral("Error 502 You have no permission to talk.  Goodbye!");
+        QTest::newRow("MODE READER: refused, the line cut in two")
+            << Turn("200 ready\r\n") << Turn("400 load at 26.16, try later\r\n", "MODE READER", 0, 9, 5, Then::Close)
+            << 0 << QStringLiteral("Error 400 load at 26.16, try later");
     }
     void connectionFailures()
     {
@@ -337,8 +352,41 @@ private slots:
         QVERIFY(w->cmdConnect->isEnabled());
         QVERIFY(!w->cmdDisconnect->isEnabled());
         QTRY_VERIFY(peer.ended());
-        // MODE READER goes once the server has greeted.
-        QCOMPARE(peer.received(), greeting.reply.startsWith("200") ? QByteArray("MODE READER\r\n") : QByteArray());
+        // MODE READER goes once the server has greeted, and nothing after a refusal.
+        const bool greeted = greeting.reply.startsWith("200") || greeting.reply.startsWith("201");
+        QCOMPARE(peer.received(), greeted ? QByteArray("MODE READER\r\n") : QByteArray());
+        // The status stays with what it told.
+        QCoreApplication::processEvents();
+        QVERIFY2(StatusOf(w).startsWith(status), qPrintable(StatusOf(w)));
+    }
+
+    // A server that answers MODE READER with 200 or 201, or one without the
+    // command (500), is read from: the status says so and a group opens.
+    void modeReaderAnswered_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("posting allowed") << QByteArray("200 news.example.test InterNetNews NNRP server ready\r\n");
+        QTest::newRow("no posting") << QByteArray("201 news.example.test ready (no posting)\r\n");
+        QTest::newRow("no such command") << QByteArray("500 What?\r\n");
+    }
+    void modeReaderAnswered()
+    {
+        QFETCH(QByteArray, answer);
+        ScriptedPeer peer;
+        peer.greeting = {"200 ready\r\n"};
+        peer.turns = {{answer, "MODE READER"},
+                      {"211 0 1 0 alt.empty\r\n", "GROUP alt.empty"},
+                      {"423 no article\r\n", "STAT 1"}};
+        WriteMyList("alt.empty\n");
+        env->Set(QStringLiteral("NewsServer"), peer.hostPort());
+        News *w = OpenNews();
+        QVERIFY(w);
+        ClickLabel(w->cmdConnect);
+        QCOMPARE(StatusOf(w), QStringLiteral("Connected to ") + peer.hostPort());
+        QCOMPARE(w->NewsConnected, -1);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP alt.empty", "STAT 1"}));
+        QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
     }
 
     // A list that never ends (no final dot, a byte at a time, a flood)

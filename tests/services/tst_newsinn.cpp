@@ -94,9 +94,9 @@ private slots:
 
     // A reader says MODE READER once after the greeting, as newsreaders do:
     // INN takes a connection from its own host or a feed peer as a feed
-    // until then, and every group answers "401 MODE-READER". Whatever the
-    // answer, the reader goes on: a server that does not know the command,
-    // or will not switch, reads as before.
+    // until then, and every group answers "401 MODE-READER". A server that
+    // does not know the command, or asks for a login first, reads as before
+    // (one that refuses readers ends the connection: tst_newsclient).
     void readerModeAskedOnce_data()
     {
         QTest::addColumn<bool>("feed");
@@ -105,7 +105,6 @@ private slots:
         QTest::newRow("a reader already") << false << QByteArray();
         QTest::newRow("a server without the command") << false << QByteArray("500 What?");
         QTest::newRow("a login asked for") << false << QByteArray("480 Authentication required for command");
-        QTest::newRow("refused") << false << QByteArray("502 Permission denied");
     }
     void readerModeAskedOnce()
     {
