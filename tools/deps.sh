@@ -11,6 +11,8 @@ pkgs+=(python3-html5lib)
 pkgs+=(curl)
 # Every locale glibc knows: typed numbers and dates are checked on each.
 pkgs+=(locales-all)
+# uuencode: the news checks post a file as older newsreaders encode it.
+pkgs+=(sharutils)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do

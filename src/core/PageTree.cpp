@@ -494,7 +494,7 @@ QByteArray PageTree::Href(int n) const
     return out;
 }
 
-QString PageTree::ShownRange(qsizetype from, qsizetype to) const
+QString PageTree::ShownRange(qsizetype from, qsizetype to, bool blockLines) const
 {
     QString out;
     out.reserve(to - from);
@@ -504,12 +504,12 @@ QString PageTree::ShownRange(qsizetype from, qsizetype to) const
             out += c;
             continue;
         }
-        // A block's edge parts words with one blank, none beside a line
-        // break or at the ends.
+        // A block's edge parts words with one blank (or a line break), none
+        // beside a line break or at the ends.
         const QChar next = i + 1 < to ? shown_[i + 1] : QChar();
         if (!out.isEmpty() && !out.endsWith(u' ') && !out.endsWith(u'\n') && !next.isNull() && next != u'\n'
             && next != kBlock)
-            out += u' ';
+            out += blockLines ? u'\n' : u' ';
     }
     while (out.endsWith(u' '))
         out.chop(1);
@@ -519,6 +519,8 @@ QString PageTree::ShownRange(qsizetype from, qsizetype to) const
 }
 
 QString PageTree::Shown(int n) const { return ShownRange(ShownBegin(n), ShownEnd(n)); }
+
+QString PageTree::ShownByLines(int n) const { return ShownRange(ShownBegin(n), ShownEnd(n), true); }
 
 QByteArray PageTree::Text(int n) const
 {

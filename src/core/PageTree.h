@@ -178,6 +178,9 @@ public:
     QByteArray Text(int n) const;
     // The same parted at each <br>, each line trimmed, empty lines kept.
     QList<QByteArray> Lines(int n) const;
+    // The shown text as a plain text shows it: each block on lines of its
+    // own, a <br> a line break (an HTML article read as text).
+    QString ShownByLines(int n) const;
 
     // Where a label stands in the page's shown text.
     struct Hit {
@@ -229,7 +232,9 @@ private:
         QString value;
     };
     void Build(const void *gumboRoot);
-    QString ShownRange(qsizetype from, qsizetype to) const;
+    // blockLines: the edge of a block breaks the line rather than parting
+    // words with a blank.
+    QString ShownRange(qsizetype from, qsizetype to, bool blockLines = false) const;
 
     // The first base element with an href that a search sees; None.
     int base_ = None;

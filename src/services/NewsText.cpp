@@ -4,10 +4,13 @@
 
 #include "services/NewsText.h"
 
+#include "core/PageCharset.h"
+#include "core/PageTree.h"
 #include "platform/Text.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -69,10 +72,12 @@ QString OneLine(QString text)
 
 // A leaf part's content: its transfer encoding undone and, in a declared
 // charset GMime knows, turned into UTF-8 (an unknown one leaves the bytes
-// as they are, read as undeclared); lines end in LF. nullopt when the part
-// holds no content.
-std::optional<QByteArray> Decoded(GMimeObject *object)
+// as they are, read as undeclared; utf8 says which); lines end in LF.
+// nullopt when the part holds no content.
+std::optional<QByteArray> Decoded(GMimeObject *object, bool *utf8 = nullptr)
 {
+    if (utf8)
+        *utf8 = false;
     GMimeDataWrapper *content = g_mime_part_get_content(GMIME_PART(object));
     if (!content)
         return std::nullopt;
@@ -82,6 +87,8 @@ std::optional<QByteArray> Decoded(GMimeObject *object)
         if (GMimeFilter *convert = g_mime_filter_charset_new(charset, "UTF-8")) {
             g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered.get()), convert);
             g_object_unref(convert);
+            if (utf8)
+                *utf8 = true;
         }
     }
     g_mime_data_wrapper_write_to_stream(content, filtered.get());
@@ -110,49 +117,141 @@ void Leaves(GMimeObject *object, QList<GMimeObject *> &leaves, int depth = 0)
         Leaves(g_mime_multipart_get_part(multipart, i), leaves, depth + 1);
 }
 
-// The line that names a part not shown as text: its type and its file name.
-QString PartLine(GMimeObject *object)
+// The line that names a file an article carries: its type and its name.
+QString FileLine(const QString &type, const QString &name)
 {
-    const GText type(g_mime_content_type_get_mime_type(g_mime_object_get_content_type(object)));
-    QString line = QStringLiteral("[Attachment: ") + OneLine(FromServer(type ? type.get() : ""));
-    const char *name = GMIME_IS_PART(object) ? g_mime_part_get_filename(GMIME_PART(object)) : nullptr;
-    if (name && *name)
-        line += QStringLiteral(", ") + OneLine(FromServer(name));
+    QString line = QStringLiteral("[Attachment: ") + OneLine(type);
+    if (!name.isEmpty())
+        line += QStringLiteral(", ") + OneLine(name);
     return line + u']';
 }
 
-bool IsPlainText(GMimeObject *object)
+// The line of a part not shown as text, named by its disposition's file
+// name or else its type's name, whatever kind of part it is (an attached
+// message too); GMime decodes names in RFC 2231 or encoded words.
+QString PartLine(GMimeObject *object)
+{
+    const GText type(g_mime_content_type_get_mime_type(g_mime_object_get_content_type(object)));
+    const char *name = g_mime_object_get_content_disposition_parameter(object, "filename");
+    if (!name || !*name)
+        name = g_mime_object_get_content_type_parameter(object, "name");
+    return FileLine(FromServer(type ? type.get() : ""), FromServer(name ? name : ""));
+}
+
+bool IsText(GMimeObject *object, const char *subtype)
 {
     return GMIME_IS_TEXT_PART(object)
-           && g_mime_content_type_is_type(g_mime_object_get_content_type(object), "text", "plain");
+           && g_mime_content_type_is_type(g_mime_object_get_content_type(object), "text", subtype);
+}
+
+// A line of a uuencoded file: a length character, then that many bytes'
+// worth of characters of the encoding (some encoders add one or two more).
+// An empty line is one of no bytes that lost its blank on the way.
+bool IsUuLine(QStringView line)
+{
+    for (QChar c : line)
+        if (c.unicode() < 0x20 || c.unicode() > 0x60)
+            return false;
+    if (line.isEmpty())
+        return true;
+    const int bytes = (line[0].unicode() - 0x20) & 0x3f;
+    return bytes <= 45 && line.size() >= 1 + (bytes * 4 + 2) / 3 && line.size() <= 1 + (bytes + 2) / 3 * 4 + 2;
+}
+
+// A text without the files a poster's program uuencoded into it, each
+// "begin <mode> <name>", its lines, a line of no bytes and "end"; names:
+// those files' names, in order.
+QString WithoutUuencoded(const QString &text, QStringList &names)
+{
+    static const QRegularExpression begin(QStringLiteral("^begin [0-7]{3,4} (.*\\S.*)$"));
+    const QStringList lines = text.split(u'\n');
+    QStringList kept;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch m = begin.match(lines[i]);
+        qsizetype end = i + 1;
+        if (m.hasMatch()) {
+            while (end < lines.size() && lines[end] != QLatin1String("end") && IsUuLine(lines[end]))
+                ++end;
+        }
+        const bool file = m.hasMatch() && end < lines.size() && end > i + 1 && lines[end] == QLatin1String("end")
+                          && (lines[end - 1].isEmpty() || lines[end - 1] == u"`" || lines[end - 1] == u" ");
+        if (!file) {
+            kept << lines[i];
+            continue;
+        }
+        names << m.captured(1).trimmed();
+        i = end;
+        // The blank lines about it become one.
+        if (!kept.isEmpty() && kept.last().isEmpty() && i + 1 < lines.size() && lines[i + 1].isEmpty())
+            ++i;
+    }
+    return names.isEmpty() ? text : kept.join(u'\n');
+}
+
+// A plain text as it shows: its uuencoded files one line each behind it,
+// then the files the text came with (files); else as it is.
+QString PlainText(const QString &text, const QStringList &files = {})
+{
+    QStringList names;
+    QString shown = WithoutUuencoded(text, names);
+    if (names.isEmpty() && files.isEmpty())
+        return text;
+    while (shown.endsWith(u'\n'))
+        shown.chop(1);
+    QStringList lines;
+    for (const QString &name : std::as_const(names))
+        lines << FileLine(QStringLiteral("application/octet-stream"), name);
+    lines += files;
+    return shown + (shown.isEmpty() ? QString() : QStringLiteral("\n\n")) + lines.join(u'\n');
+}
+
+// An HTML part as a newsreader shows it when no plain text comes with it:
+// the text a browser shows, a block a line, references read. Its charset
+// is the part's; an undeclared one is the page's own (a <meta>), else
+// UTF-8 where the bytes are, else the code page.
+QString HtmlText(GMimeObject *object)
+{
+    bool utf8 = false;
+    QByteArray page = Decoded(object, &utf8).value_or(QByteArray());
+    if (utf8 || (PageCharset::MetaCharset(page).isEmpty() && page.isValidUtf8()))
+        page.prepend("\xEF\xBB\xBF");
+    const PageTree tree(page);
+    return tree.ShownByLines(0);
 }
 
 // An article of several parts (an attachment, an HTML copy): its first
-// plain text, then a line for each other part. One whose parts cannot be
-// told apart reads as undeclared text.
+// plain text, or its first HTML text where it has none, then a line for
+// each other part. One whose parts cannot be told apart reads as
+// undeclared text.
 QString Parts(GMimeObject *object, QByteArrayView text)
 {
     QList<GMimeObject *> leaves;
     Leaves(object, leaves);
     if (leaves.isEmpty())
         return FromServer(text);
+    const auto first = [&leaves](const char *subtype) -> GMimeObject * {
+        for (GMimeObject *leaf : std::as_const(leaves))
+            if (IsText(leaf, subtype))
+                return leaf;
+        return nullptr;
+    };
+    GMimeObject *const textPart = first("plain");
+    GMimeObject *const htmlPart = textPart ? nullptr : first("html");
     QString shown;
     QStringList others;
-    bool textShown = false;
     for (GMimeObject *leaf : std::as_const(leaves)) {
-        if (!textShown && IsPlainText(leaf)) {
-            textShown = true;
+        if (leaf == textPart) {
             QByteArray decoded = Decoded(leaf).value_or(QByteArray());
             while (decoded.endsWith('\n'))
                 decoded.chop(1);
             shown = FromServer(decoded);
+        } else if (leaf == htmlPart) {
+            shown = HtmlText(leaf);
         } else {
             others << PartLine(leaf);
         }
     }
-    if (others.isEmpty())
-        return shown;
-    return shown + (shown.isEmpty() ? QString() : QStringLiteral("\n\n")) + others.join(u'\n');
+    return PlainText(shown, others);
 }
 
 } // namespace
@@ -168,7 +267,7 @@ QString HeaderValue(QByteArrayView raw)
 QString Body(QByteArrayView text, QByteArrayView contentType, QByteArrayView transferEncoding)
 {
     if (contentType.isEmpty() && transferEncoding.isEmpty())
-        return FromServer(text);
+        return PlainText(FromServer(text));
     GMimeParserOptions *options = Options();
     QByteArray part;
     if (!contentType.isEmpty())
@@ -184,12 +283,14 @@ QString Body(QByteArrayView text, QByteArrayView contentType, QByteArrayView tra
         return Parts(object.get(), text);
     if (!object || !GMIME_IS_TEXT_PART(object.get()))
         return FromServer(text);
+    if (IsText(object.get(), "html"))
+        return HtmlText(object.get());
     std::optional<QByteArray> decoded = Decoded(object.get());
     if (!decoded)
         return FromServer(text);
     if (decoded->endsWith('\n') && !text.endsWith('\n'))
         decoded->chop(1);
-    return FromServer(*decoded);
+    return PlainText(FromServer(*decoded));
 }
 
 } // namespace NewsText

@@ -26,10 +26,14 @@ QString HeaderValue(QByteArrayView raw);
 // the article has none): the transfer encoding undone and a text type's
 // declared charset read. An article of several parts (multipart/mixed,
 // multipart/alternative, nested ones too) shows its first text/plain part
-// so, then a blank line and one line for each other part by its type and
-// file name: "[Attachment: application/pdf, report.pdf]". Text of no
-// declared charset, and any other single part, is read as FromServer reads
-// it.
+// so, or where it has none its first text/html part as text, then a blank
+// line and one line for each other part by its type and file name:
+// "[Attachment: application/pdf, report.pdf]". An HTML text shows what a
+// browser shows of it (PageTree), a block a line. A file uuencoded into a
+// plain text ("begin 644 name" to "end") shows as one such line
+// ("[Attachment: application/octet-stream, name]") behind the text. Text
+// of no declared charset, and any other single part, is read as
+// FromServer reads it.
 QString Body(QByteArrayView text, QByteArrayView contentType, QByteArrayView transferEncoding);
 
 } // namespace NewsText

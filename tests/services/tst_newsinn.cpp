@@ -13,11 +13,28 @@
 
 #include <QFrame>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <memory>
 
 using namespace tw::test;
 
 namespace {
+
+// What a program writes to its standard output, given input; it must
+// exit with 0.
+QByteArray Run(const QString &program, const QStringList &args, const QByteArray &input)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted())
+        return "did not start: " + program.toUtf8();
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return "failed: " + p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
 
 // Article n of a group: its subject says its number.
 QByteArray Numbered(quint64 n)
@@ -335,6 +352,86 @@ private slots:
             << QStringLiteral("Chart") << QStringLiteral("ann@example.test")
             << QStringLiteral("Chart f\u00fcr heute.\n\n[Attachment: image/gif, chart.gif]");
     }
+    // Articles as posting programs write them, made here by those
+    // programs: Python's email package (an HTML text with a PDF, an HTML
+    // text alone, a message forwarded as an attachment, named in RFC 2231
+    // or in its type) and uuencode (a file in a plain text, and in a
+    // declared one). Each shows its text as a newsreader shows it: an HTML
+    // text read (tags dropped, references read), every file in one line by
+    // its name.
+    void articlesAsProgramsWriteThem_data()
+    {
+        QTest::addColumn<QByteArray>("script"); // its article follows its standard input
+        QTest::addColumn<bool>("uuencoded"); // a file uuencode made is its standard input
+        QTest::addColumn<QString>("text");
+        const QByteArray html = "'<html><head><title>Kurse</title><style>p{color:red}</style></head><body>"
+                                "<p>Gr&uuml;&szlig;e aus <b>Z&uuml;rich</b>,</p>"
+                                "<p>der Bericht h\u00e4ngt an &amp; <a href=\"https://example.test/\">mehr</a>.</p>"
+                                "</body></html>'";
+        const QString read = QStringLiteral("Gr\u00fc\u00dfe aus Z\u00fcrich,\nder Bericht h\u00e4ngt an & mehr.");
+        QTest::newRow("HTML and a PDF")
+            << "m.set_content(" + html + ", subtype='html')\n"
+               "m.add_attachment(b'%PDF-1.4\\n%\\xe4\\xfc\\xf6\\xdf\\n', maintype='application', subtype='pdf',\n"
+               "                 filename='Bericht Q3.pdf')\n"
+            << false << read + QStringLiteral("\n\n[Attachment: application/pdf, Bericht Q3.pdf]");
+        QTest::newRow("HTML alone") << "m.set_content(" + html + ", subtype='html', cte='quoted-printable')\n"
+                                    << false << read;
+        const QByteArray inner = "inner = EmailMessage()\n"
+                                 "inner['From'] = 'bob@example.test'\n"
+                                 "inner['Subject'] = 'Kurse'\n"
+                                 "inner.set_content('Die Kurse von heute.')\n"
+                                 "m.set_content('Siehe die weitergeleitete Nachricht.')\n";
+        QTest::newRow("a forward as attachment, its name in RFC 2231")
+            << inner + "m.add_attachment(inner, filename='Kurs\u00fcbersicht vom 3. M\u00e4rz.eml')\n" << false
+            << QStringLiteral("Siehe die weitergeleitete Nachricht.\n\n"
+                              "[Attachment: message/rfc822, Kurs\u00fcbersicht vom 3. M\u00e4rz.eml]");
+        QTest::newRow("a forward as attachment, named in its type")
+            << inner + "m.add_attachment(inner, disposition='inline')\n"
+                       "m.get_payload()[1].set_param('name', 'Kurse.eml')\n"
+            << false << QStringLiteral("Siehe die weitergeleitete Nachricht.\n\n[Attachment: message/rfc822, Kurse.eml]");
+        QTest::newRow("uuencoded in a plain article")
+            << QByteArray("m = Message()\nfor k, v in head: m[k] = v\n"
+                          "m.set_payload('Der Chart von heute:\\n\\n' + sys.stdin.read() + '\\n-- \\nAnn\\n')\n")
+            << true << QStringLiteral("Der Chart von heute:\n\n-- \nAnn\n\n[Attachment: application/octet-stream, chart 1.gif]");
+        QTest::newRow("uuencoded in a declared text, behind a PDF")
+            << QByteArray("m.set_content('Der Chart:\\n' + sys.stdin.read() + 'Gru\u00df, Ann\\n')\n"
+                          "m.add_attachment(b'%PDF-1.4\\n', maintype='application', subtype='pdf', filename='a.pdf')\n")
+            << true
+            << QStringLiteral("Der Chart:\nGru\u00df, Ann\n\n[Attachment: application/octet-stream, chart 1.gif]\n"
+                              "[Attachment: application/pdf, a.pdf]");
+    }
+    void articlesAsProgramsWriteThem()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(bool, uuencoded);
+        QFETCH(QString, text);
+        // A file of every byte value, longer than one line of the encoding.
+        QByteArray file;
+        for (int i = 0; i < 300; ++i)
+            file += char(i * 7);
+        const QByteArray input = uuencoded ? Run("/usr/bin/uuencode", {QStringLiteral("chart 1.gif")}, file) : QByteArray();
+        QVERIFY2(!uuencoded || input.startsWith("begin 6"), input.constData());
+        const QByteArray article = Run("/usr/bin/python3", {QStringLiteral("-c"), QString::fromUtf8(
+            "import sys\n"
+            "from email.message import EmailMessage, Message\n"
+            "head = [('From', 'ann@example.test'), ('Newsgroups', 'misc.test'), ('Subject', 'Kurse')]\n"
+            "m = EmailMessage()\n"
+            "for k, v in head: m[k] = v\n" + script +
+            "sys.stdout.buffer.write(m.as_bytes())\n")}, input);
+        const qsizetype split = article.indexOf("\n\n");
+        QVERIFY2(split > 0, article.constData());
+        InnPeer peer;
+        const QByteArray date = "Date: Wed, 09 Dec 2026 10:00:00 +0000\n";
+        peer.groups = {{"misc.test", 1, 1, {{1, InnPeer::Article(1, article.left(split + 1) + date, article.mid(split + 2))}}}};
+        News *w = ConnectTo(peer, "misc.test\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 1, 2), QStringList{"Kurse"});
+        ClickRow(w->FG, 2);
+        QCOMPARE(peer.lines().last(), QByteArray("BODY 1"));
+        QCOMPARE(w->Text2->toPlainText(), text);
+    }
+
     void articlesShowAsPosted()
     {
         QFETCH(QByteArray, headers);

@@ -243,7 +243,19 @@ private slots:
                           "Content-Type: application/pdf\nContent-Disposition: attachment; filename=a.pdf\n\n"
                           "JVBE\n--b--")
             << QByteArray("multipart/mixed; boundary=b") << QByteArray()
-            << QStringLiteral("[Attachment: text/html]\n[Attachment: application/pdf, a.pdf]");
+            << QStringLiteral("x\n\n[Attachment: application/pdf, a.pdf]");
+        QTest::newRow("the first of two HTML texts, in its charset")
+            << QByteArray("--b\nContent-Type: image/png; name=p.png\n\n\n--b\nContent-Type: text/html; charset=iso-8859-1\n"
+                          "Content-Transfer-Encoding: quoted-printable\n\n<p>K=E4se&nbsp;&lt;3</p>\n<div>zwei<br>drei</div>\n"
+                          "--b\nContent-Type: text/html\n\n<p>second</p>\n--b--")
+            << QByteArray("multipart/mixed; boundary=b") << QByteArray()
+            << QStringLiteral("K\u00e4se <3\nzwei\ndrei\n\n[Attachment: image/png, p.png]\n[Attachment: text/html]");
+        QTest::newRow("HTML alone, undeclared UTF-8")
+            << QByteArray("<html><body><script>x()</script><p>B\xc3\xb6rse &euro;</p></body></html>")
+            << QByteArray("text/html") << QByteArray() << QStringLiteral("B\u00f6rse \u20ac");
+        QTest::newRow("HTML alone, its charset in a meta")
+            << QByteArray("<meta charset=iso-8859-7><p>\xca\xe1\xeb\xe7</p>") << QByteArray("text/html")
+            << QByteArray() << QStringLiteral("\u039a\u03b1\u03bb\u03b7");
         QTest::newRow("the first of two plain texts")
             << QByteArray("--b\nContent-Type: text/plain\n\none\n--b\nContent-Type: text/plain\n"
                           "Content-Disposition: attachment; filename=\"notes.txt\"\n\ntwo\n--b--")
@@ -259,6 +271,31 @@ private slots:
                           "Content-Type: image/png; name=\"=?UTF-8?Q?a=0D=0Ab.png?=\"\n\n\n--b--")
             << QByteArray("multipart/mixed; boundary=b") << QByteArray()
             << QStringLiteral("x\n\n[Attachment: image/png, a  b.png]");
+        QTest::newRow("an attached message named in RFC 2231")
+            << QByteArray("--b\n\nsee below\n--b\nContent-Type: message/rfc822\n"
+                          "Content-Disposition: attachment;\n filename*0*=UTF-8''Kurs%C3%BC;\n filename*1=bersicht.eml\n\n"
+                          "Subject: inner\n\ninner text\n--b--")
+            << QByteArray("multipart/mixed; boundary=b") << QByteArray()
+            << QStringLiteral("see below\n\n[Attachment: message/rfc822, Kurs\u00fcbersicht.eml]");
+        // A uuencoded file: one line for it, its block taken out of the text.
+        const QByteArray uu = "begin 644 a b.gif\n#86)C\n`\nend\n";
+        QTest::newRow("uuencoded, no MIME headers") << "see\n\n" + uu + "\n-- \nAnn" << QByteArray() << QByteArray()
+                                                    << QStringLiteral("see\n\n-- \nAnn\n\n[Attachment: application/octet-stream, a b.gif]");
+        QTest::newRow("two uuencoded files, spaces for backquotes")
+            << "one\n" + QByteArray(uu).replace('`', ' ') + "two\nbegin 600 c\n\nend" << QByteArray() << QByteArray()
+            << QStringLiteral("one\ntwo\n\n[Attachment: application/octet-stream, a b.gif]\n"
+                              "[Attachment: application/octet-stream, c]");
+        QTest::newRow("uuencoded in a plain part")
+            << "--b\nContent-Type: text/plain\n\nx\n" + uu + "--b--" << QByteArray("multipart/mixed; boundary=b")
+            << QByteArray() << QStringLiteral("x\n\n[Attachment: application/octet-stream, a b.gif]");
+        // Texts that only look like one stay as they are.
+        for (const QByteArray &text :
+             {QByteArray("begin 644 a.gif\n#86)C\n`\n"), QByteArray("begin 644 a.gif\n#86)C\nend"),
+              QByteArray("begin 644 a.gif\nthis is text\n`\nend"), QByteArray("begin 644\n`\nend"),
+              QByteArray("begin the meeting\n`\nend"), QByteArray("begin 644 a.gif\nend"),
+              QByteArray("begin 644 a.gif\n#86)C\nM\n`\nend")})
+            QTest::newRow(("looks uuencoded: " + text.left(text.indexOf('\n', 6))).constData())
+                << text << QByteArray() << QByteArray() << QString::fromLatin1(text);
         QTest::newRow("several parts, no boundary named")
             << QByteArray("--b\nContent-Type: text/plain\n\nx\n--b--") << QByteArray("multipart/mixed")
             << QByteArray() << QStringLiteral("--b\nContent-Type: text/plain\n\nx\n--b--");
