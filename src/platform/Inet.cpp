@@ -468,6 +468,11 @@ QString Inet::Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedPr
         if (!askedProxy && !p.error.isEmpty())
             return QStringLiteral("The proxy server refused the connection: ") + p.error;
     }
+    // Taken and ended without one byte of answer: the proxy turned the
+    // page away without saying why.
+    if (askedProxy && p.connected && !completed_ && !p.cancelled && !p.timedOut && !p.tooBig && p.in.raw.isEmpty())
+        return p.reset ? QStringLiteral("The proxy server reset the connection without answering")
+                       : QStringLiteral("The proxy server closed the connection without answering");
     // A reply through a tunnel is the site's own.
     if (!askedProxy || !completed_ || lastReply_.status == 0)
         return {};

@@ -82,8 +82,10 @@ public:
     // user name and password or did not take the ones given (407), its own
     // status line for a refused login (401), denied access (403) or a
     // gateway's failure (502, 503, 504), the socket's error for a proxy that
-    // could not be reached (down, a name that does not resolve), the refused
-    // tunnel of a secure address, or a proxy text that names no proxy. ""
+    // could not be reached (down, a name that does not resolve), a proxy
+    // that took the request and hung up without a byte of answer, the
+    // refused tunnel of a secure address, or a proxy text that names no
+    // proxy. ""
     // when the last request went through no proxy or the proxy passed it on.
     QString ProxyRefusal() const { return proxyRefusal_; }
 

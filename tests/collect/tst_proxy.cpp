@@ -132,6 +132,9 @@ private Q_SLOTS:
                                        << QStringLiteral("The proxy server answered: HTTP/1.1 401 Unauthorized");
         QTest::newRow("access denied") << right << Faults{{403, "/q?s=IBM"}} << 0 << false << 1
                                        << QStringLiteral("The proxy server answered: HTTP/1.1 403 Forbidden");
+        QTest::newRow("hang-up without an answer")
+            << right << Faults{{0, "/q?s=ZETA"}} << 0 << false << 1
+            << QStringLiteral("The proxy server closed the connection without answering");
         QTest::newRow("proxy down") << right << Faults{} << 1 << true << 0
                                     << QStringLiteral("The proxy server could not be reached: Connection refused");
         QTest::newRow("proxy name that does not resolve")

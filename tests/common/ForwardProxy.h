@@ -14,7 +14,8 @@ namespace tw::test {
 
 class ForwardProxy {
 public:
-    // login: "user:password"; faults: a status and a text of the address.
+    // login: "user:password"; faults: a status (0: a hang-up without an
+    // answer) and a text of the address.
     explicit ForwardProxy(const QByteArray &login, const QList<QPair<int, QByteArray>> &faults = {});
     ~ForwardProxy();
     ForwardProxy(const ForwardProxy &) = delete;

@@ -1,8 +1,9 @@
 """A forward HTTP proxy for one test, on 127.0.0.1:PORT. Like squid asking
 for a login it answers 407 until a request carries the right Basic
 credentials; it answers the gateway errors it is given for the addresses
-that hold their text; every other request goes on to the site it names
-without the proxy's own headers, and the site's reply comes back whole.
+that hold their text (status 0: it hangs up without answering); every
+other request goes on to the site it names without the proxy's own
+headers, and the site's reply comes back whole.
 Each request it receives is appended to LOG as one JSON line: the request
 line and the headers.
 
@@ -53,6 +54,9 @@ class Proxy(BaseHTTPRequestHandler):
             return self.error_page(407, [("Proxy-Authenticate", 'Basic realm="tests"')])
         for status, text in FAULTS:
             if text in self.path:
+                if status == 0:  # a proxy that hangs up without a word
+                    self.close_connection = True
+                    return
                 return self.error_page(status)
         url = urllib.parse.urlsplit(self.path)
         if url.scheme != "http" or not url.hostname:

@@ -511,6 +511,51 @@ private Q_SLOTS:
             QVERIFY(proxyServer.request().startsWith("CONNECT quotes.invalid:443 ") && proxyServer.request().contains(basic));
     }
 
+    // A proxy that takes the connection and ends it without a byte of
+    // answer turns the page away without saying why: that is told, for a
+    // plain page and a tunnel alike. A site that does so without a proxy
+    // tells nothing of a proxy.
+    void proxyEndsWithoutAnswer_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("refusal");
+        const int named = Inet::icNamedProxy;
+        const int close = int(LoopbackServer::End::Close), reset = int(LoopbackServer::End::Reset);
+        QTest::newRow("closed") << named << "http" << close
+                                << QStringLiteral("The proxy server closed the connection without answering");
+        QTest::newRow("reset") << named << "http" << reset
+                               << QStringLiteral("The proxy server reset the connection without answering");
+        QTest::newRow("tunnel: closed") << named << "https" << close
+                                        << QStringLiteral("The proxy server could not be reached: "
+                                                          "Proxy connection closed prematurely");
+        QTest::newRow("no proxy: closed") << int(Inet::icDirect) << "http" << close << QString();
+        QTest::newRow("no proxy: reset") << int(Inet::icDirect) << "http" << reset << QString();
+    }
+    void proxyEndsWithoutAnswer()
+    {
+        QFETCH(int, access);
+        QFETCH(QString, scheme);
+        QFETCH(int, end);
+        QFETCH(QString, refusal);
+        if (scheme == QLatin1String("https") && !QSslSocket::supportsSsl())
+            QSKIP("no secure connections on this machine");
+        LoopbackServer::Script s;
+        s.end = LoopbackServer::End(end);
+        LoopbackServer server(s);
+        Inet inet;
+        inet.SetRequestTimeout(5);
+        inet.SetAccessType(access);
+        inet.SetProxy(QStringLiteral("http://u:p@127.0.0.1:%1").arg(server.port()));
+        const QString url = access == Inet::icDirect ? server.base() + QStringLiteral("/q")
+                                                     : scheme + QStringLiteral("://quotes.invalid/q");
+        QCOMPARE(inet.OpenURL(url), QByteArray());
+        QVERIFY(!inet.LastCompleted());
+        QVERIFY(!server.request().isEmpty());
+        QCOMPARE(inet.ProxyRefusal(), refusal);
+    }
+
     // A proxy that is down, or whose name no resolver can resolve (a label
     // longer than a name may have, so no name server is asked), is told with
     // the socket's error, for a plain page and for a tunnel alike.
