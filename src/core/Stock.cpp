@@ -6,6 +6,8 @@
 #include "core/ViewState.h"
 #include "platform/Vb.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 Stock::StockTable Stocks;
@@ -64,13 +66,17 @@ bool ReadStocks(int16_t set, StockTable &table)
 
 bool SaveStocks(int16_t set, const StockTable &table)
 {
-    try {
-        RecordIO::SaveTable(StockSetFile(set), table, StockFields{});
+    const QString file = StockSetFile(set);
+    const std::optional<QString> why = RecordIO::SaveAtomicWhy(file, RecordIO::EncodeTable(table, StockFields{}));
+    if (!why)
         return true;
-    } catch (const VbError &e) {
-        Misc::ErrorTraping(e, QStringLiteral("Stocks_SaveStocks"), false);
-        return false;
-    }
+    // A run saves the set after each job and every few seconds: one block
+    // a run says which file and why, with the runtime's number for a file
+    // that cannot be written.
+    Misc::TellOncePerRun(QStringLiteral("The stock set \"") + QDir::toNativeSeparators(file)
+                             + QStringLiteral("\" could not be saved: ") + *why,
+                         VbError::FileAccess().number, QStringLiteral("Stock set"), QStringLiteral("Stocks_SaveStocks"));
+    return false;
 }
 
 int16_t CountStocks(const StockTable &table)

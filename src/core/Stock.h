@@ -111,7 +111,9 @@ QString USFile();
 // Loads the file of set into table (the file is created empty when missing).
 // A failure is logged and leaves the table as it was.
 bool ReadStocks(int16_t set, StockTable &table);
-// Saves table whole and atomically as the file of set; a failure is logged.
+// Saves table whole and atomically as the file of set, or leaves the file
+// as it was; a failure is told once a run with the file's name and the
+// writer's reason (Misc::TellOncePerRun).
 bool SaveStocks(int16_t set, const StockTable &table);
 // Empties every field of the slot but the last four (market cap, average
 // volume, dividend, yield). Slots outside the table are left alone.

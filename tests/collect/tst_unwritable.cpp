@@ -1,12 +1,14 @@
 // Writes the disk refuses: the page cache on a full disk or in a read-only
-// folder, and a settings store that cannot be written. The refusal is told
-// once, with the writer's own reason, in the error log, or in a box when
-// the log cannot be written either; nothing older is lost.
+// folder, a set a run saves there, and a settings store that cannot be
+// written. The refusal is told once, with the writer's own reason, in the
+// error log, or in a box when the log cannot be written either; nothing
+// older is lost.
 #include "UpdateFixture.h"
 #include "collect/Headlines.h"
 #include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "core/Misc.h"
+#include "core/Stock.h"
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 
@@ -103,6 +105,18 @@ private:
     bool made_ = false;
 };
 
+// The rows of a case on each kind of unwritable folder, with the error log
+// writable or not.
+void Kinds()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("logToo"); // the error log cannot be written either
+    QTest::newRow("full disk") << int(Unwritable::Full) << false;
+    QTest::newRow("read-only folder") << int(Unwritable::ReadOnly) << false;
+    QTest::newRow("full disk, the error log on it") << int(Unwritable::Full) << true;
+    QTest::newRow("read-only folder and error log") << int(Unwritable::ReadOnly) << true;
+}
+
 } // namespace
 
 class tst_unwritable : public QObject {
@@ -115,15 +129,7 @@ private Q_SLOTS:
 
     // Pages fetched but not stored are told once a run, with the reason,
     // and the older pages stay.
-    void pageCache_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("logToo"); // the error log cannot be written either
-        QTest::newRow("full disk") << int(Unwritable::Full) << false;
-        QTest::newRow("read-only folder") << int(Unwritable::ReadOnly) << false;
-        QTest::newRow("full disk, the error log on it") << int(Unwritable::Full) << true;
-        QTest::newRow("read-only folder and error log") << int(Unwritable::ReadOnly) << true;
-    }
+    void pageCache_data() { Kinds(); }
     void pageCache()
     {
         QFETCH(int, kind);
@@ -164,6 +170,62 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(CachePages(), before);
+    }
+
+    // A set the run changes that the disk refuses: told once a run, with
+    // the file's name and the writer's reason, in the error log or, where
+    // the log cannot be written either, in one box; the set on disk stays
+    // whole, and so does an older block of the log.
+    void stockSet_data() { Kinds(); }
+    void stockSet()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, logToo);
+        const auto k = Unwritable::Kind(kind);
+        if (!Unwritable::Unavailable(k).isEmpty())
+            QSKIP(qPrintable(Unwritable::Unavailable(k)));
+        f.SetStocks({"ZETA", "IBM"});
+        QVERIFY(Stock::SaveStocks());
+        // The set in a folder of its own, linked from its place, so the
+        // error log is not on it unless a case puts it there.
+        const QString set = Stock::StockSetFile(CurrentSet);
+        const QString folder = f.env->root() + QStringLiteral("/sets");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + u'/' + QFileInfo(set).fileName();
+        QVERIFY(QFile::rename(set, target));
+        QVERIFY(QFile::link(target, set));
+        const QByteArray before = TestEnv::ReadAll(target);
+        QVERIFY(before.contains("ZETA"));
+        const QString log = Misc::ErrorLogPath();
+        const QByteArray older = "--------------\r\nan older block\r\n";
+        if (!logToo)
+            TestEnv::WriteAll(log, older);
+
+        Unwritable unwritable(folder, k, logToo ? QStringList{log} : QStringList{});
+        QVERIFY(unwritable.Made());
+        if (logToo && unwritable.OnDisk())
+            QVERIFY(QFile::link(folder + QStringLiteral("/ErrorLog.txt"), log));
+
+        const QString told = QStringLiteral("The stock set \"") + QDir::toNativeSeparators(set)
+                           + QStringLiteral("\" could not be saved: ");
+        for (int run = 1; run <= 2; ++run) {
+            f.UpdateEverything();
+            QCOMPARE(f.m->PagesFailed, 0);
+            if (logToo) {
+                QCOMPARE(Dialogs::Log().size(), run);
+                const QString shown = Dialogs::Log().last().text;
+                QVERIFY2(shown.startsWith(told) && shown.contains(Unwritable::Reason(k)), qPrintable(shown));
+            } else {
+                QCOMPARE(Dialogs::Log().size(), 0);
+                const QByteArray blocks = f.env->ErrorLog();
+                QCOMPARE(f.env->ErrorBlocks(), run + 1);
+                QVERIFY(blocks.startsWith(older));
+                QCOMPARE(blocks.count("Description:   " + Text::ToCp1252(told)), run);
+                QCOMPARE(blocks.count(Text::ToCp1252(told + Unwritable::Reason(k)) + "\r\n"), run);
+                QCOMPARE(blocks.count("Where: Stocks_SaveStocks\r\n"), run);
+            }
+            QCOMPARE(TestEnv::ReadAll(target), before);
+        }
     }
 
     // Headlines added to a stock's file that the disk refuses: told once a

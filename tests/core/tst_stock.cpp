@@ -5,6 +5,7 @@
 #include "core/Stock.h"
 #include "core/ViewState.h"
 #include "platform/Dialogs.h"
+#include "platform/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -252,8 +253,10 @@ private Q_SLOTS:
     }
 
     // A failed read or save is logged without a box, reported, and leaves
-    // the table, its count and the disk as they were. Where the log cannot
-    // be written either, one box tells it.
+    // the table, its count and the disk as they were; the save's block names
+    // the file and why. Where the log cannot be written either, a box tells
+    // each: the read as any error the log cannot keep, the save with its
+    // file and reason.
     void fileFailures()
     {
         QFETCH(bool, folderMissing);
@@ -270,10 +273,14 @@ private Q_SLOTS:
         QVERIFY(Stocks == before);
         QCOMPARE(StockCount, int16_t(5));
         QVERIFY(!Stock::SaveStocks());
+        const QString saveTold = QStringLiteral("The stock set \"") + QDir::toNativeSeparators(Stock::StockSetFile(0))
+                               + QStringLiteral("\" could not be saved: ");
         if (folderMissing) {
-            QCOMPARE(Dialogs::Log().size(), 1);
-            QVERIFY2(Dialogs::Log()[0].text.contains(QStringLiteral("\r\nThe error log could not be written either: ")),
-                     qPrintable(Dialogs::Log()[0].text));
+            QCOMPARE(Dialogs::Log().size(), 2);
+            for (const Dialogs::Shown &box : Dialogs::Log())
+                QVERIFY2(box.text.contains(QStringLiteral("\r\nThe error log could not be written either: ")),
+                         qPrintable(box.text));
+            QVERIFY2(Dialogs::Log()[1].text.startsWith(saveTold), qPrintable(Dialogs::Log()[1].text));
             QVERIFY(!QFileInfo::exists(AppFolder));
             return;
         }
@@ -283,6 +290,7 @@ private Q_SLOTS:
         QCOMPARE(log.count("Number:        75\r\n"), 2);
         QVERIFY(log.contains("Where: Stocks_ReadStocks\r\n"));
         QVERIFY(log.contains("Where: Stocks_SaveStocks\r\n"));
+        QVERIFY2(log.contains("Description:   " + Text::ToCp1252(saveTold)), log.constData());
         QVERIFY(QFileInfo(Stock::StockSetFile(0)).isDir());
     }
 
