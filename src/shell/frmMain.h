@@ -293,10 +293,12 @@ public:
     bool SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
                      qint64 minimum = 0,
                      HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) override;
-    // Pages this run tried, and those that brought neither a page nor the
-    // site's "no data" answer; reset when a run starts.
+    // Pages this run tried, those that brought neither a page nor the
+    // site's "no data" answer, and those whose page came but could not be
+    // stored (a full disk); reset when a run starts.
     int PagesTried = 0;
     int PagesFailed = 0;
+    int PagesUnstored = 0;
     // Returns when the socket is closed, or after the fetch went silent for
     // the time-out (the socket is then closed and nothing is written).
     void WinsockWait();
@@ -364,11 +366,12 @@ private:
     // the socket free, and outside a run the caption tells its status no
     // more.
     void EndSocketFetch();
-    void CountPage(bool fetched);
     // What a fetch's reply did to the cached page, by one rule for both
     // transports: only a page replaces it, and only the site's "no data"
-    // answer, where the job takes a short page for one, removes it.
-    enum class Kept { Nothing, Page, NoData };
+    // answer, where the job takes a short page for one, removes it. A page
+    // the cache could not take (Unstored) leaves the older one.
+    enum class Kept { Nothing, Page, NoData, Unstored };
+    void CountPage(Kept kept);
     // bodyAt: where the reply's body begins in page (the socket keeps the
     // head before it).
     static Kept KeepReply(const QString &file, const QByteArray &page, qsizetype bodyAt, const HttpPage::Reply &reply,

@@ -23,7 +23,7 @@ frmMain::Kept frmMain::KeepReply(const QString &file, const QByteArray &page, qs
                                  const HttpPage::Reply &reply, qint64 minimum, HttpPage::ShortAnswer shortAnswer)
 {
     if (HttpPage::IsPage(reply, minimum))
-        return SheetCache::Store(file, page) ? Kept::Page : Kept::Nothing;
+        return SheetCache::Store(file, page) ? Kept::Page : Kept::Unstored;
     if (shortAnswer != HttpPage::ShortAnswer::IsNoData
         || !HttpPage::IsNoData(reply, QByteArrayView(page).sliced(bodyAt), minimum))
         return Kept::Nothing;
@@ -80,7 +80,7 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
         if (kept == Kept::Page)
             StoredPage = page;
     }
-    CountPage(kept != Kept::Nothing);
+    CountPage(kept);
     Misc::DoEvents();
     return kept == Kept::Page;
 }
@@ -114,18 +114,20 @@ bool frmMain::SocketFetch(const QString &site, const QString &pathAndQuery, cons
     // The tip window's fetch can cut this one and take the socket over; what
     // it stores then is its own page, not this one.
     const Kept kept = socketFetches_ == mine ? socketKept_ : Kept::Nothing;
-    CountPage(kept != Kept::Nothing);
+    CountPage(kept);
     return kept == Kept::Page;
 }
 
-void frmMain::CountPage(bool fetched)
+void frmMain::CountPage(Kept kept)
 {
     // A fetch cut by the user's Stop is no failure of the site.
     if (AbortFlag == -1)
         return;
     ++PagesTried;
-    if (!fetched)
+    if (kept == Kept::Nothing)
         ++PagesFailed;
+    else if (kept == Kept::Unstored)
+        ++PagesUnstored;
 }
 
 void frmMain::WinsockWait()

@@ -87,7 +87,7 @@ void frmMain::RunUpdate()
 {
     // What the run's pages free goes back to the system once, after it.
     const PageMemory::Busy reading;
-    PagesTried = PagesFailed = 0;
+    PagesTried = PagesFailed = PagesUnstored = 0;
     SocketErrorShown = false;
     try {
         if (!Misc::CheckOnline()) {
@@ -155,10 +155,17 @@ void frmMain::FinishUpdate()
     AbortFlag = -1;
     StopUpdate();
     // A run whose pages failed must not end looking like one that worked;
-    // the line stays until the next run starts.
+    // the line stays until the next run starts. Pages that came but could
+    // not be stored are no fault of the site: told apart.
+    const QString of = QStringLiteral(" of ") + QString::number(PagesTried);
+    QString told;
     if (PagesFailed > 0)
-        Panel1[6]->setText(QString::number(PagesFailed) + QStringLiteral(" of ") + QString::number(PagesTried)
-                           + QStringLiteral(" pages could not be fetched"));
+        told = QString::number(PagesFailed) + of + QStringLiteral(" pages could not be fetched");
+    if (PagesUnstored > 0)
+        told += told.isEmpty() ? QString::number(PagesUnstored) + of + QStringLiteral(" pages could not be stored")
+                               : QStringLiteral("; ") + QString::number(PagesUnstored) + QStringLiteral(" could not be stored");
+    if (!told.isEmpty())
+        Panel1[6]->setText(told);
 }
 
 void frmMain::SendQueuedFeedback()

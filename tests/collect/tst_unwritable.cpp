@@ -153,11 +153,23 @@ private Q_SLOTS:
 
         const QString told = QStringLiteral("The page cache could not be written: ") + Unwritable::Reason(k);
         for (int run = 1; run <= 2; ++run) {
+            // The second run has a page the site refuses too: the status
+            // line tells the pages not fetched and those not stored apart.
+            if (run == 2)
+                QVERIFY(f.site->setFault("/t/z/ZETA.html", SampleSite::Fault::Status, 500, 0));
             f.UpdateEverything();
-            QVERIFY(f.m->PagesFailed > 0);
-            QCOMPARE(f.m->Panel1[6]->text(), QString::number(f.m->PagesFailed) + QStringLiteral(" of ")
-                                                 + QString::number(f.m->PagesTried)
-                                                 + QStringLiteral(" pages could not be fetched"));
+            QVERIFY(f.m->PagesUnstored > 0);
+            const QString of = QStringLiteral(" of ") + QString::number(f.m->PagesTried);
+            const QString unstored = QString::number(f.m->PagesUnstored);
+            if (run == 1) {
+                QCOMPARE(f.m->PagesFailed, 0);
+                QCOMPARE(f.m->Panel1[6]->text(), unstored + of + QStringLiteral(" pages could not be stored"));
+            } else {
+                QVERIFY(f.m->PagesFailed > 0);
+                QCOMPARE(f.m->Panel1[6]->text(), QString::number(f.m->PagesFailed) + of
+                                                     + QStringLiteral(" pages could not be fetched; ") + unstored
+                                                     + QStringLiteral(" could not be stored"));
+            }
             if (logToo) {
                 QCOMPARE(f.env->ErrorLog(), QByteArray());
                 QCOMPARE(Dialogs::Log().size(), run);
