@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 
 namespace ProxyText {
 
@@ -22,26 +23,45 @@ int HexValue(QChar c)
     return -1;
 }
 
-// A user name or password as it stands before the "@": every character that
-// parts an address or a list ("@ : ; / ? # [ ] \", a blank) percent-encoded,
-// and every "%" the start of two hex digits. The decoded bytes are UTF-8 text,
+// The characters that part an address or a list: a user name or password
+// holds them percent-encoded, each by the code Refusal names.
+constexpr QStringView kParting = u"@:;/?#[]\\";
+
+// Where a user name or password as it stands before the "@" holds a
+// character it must hold percent-encoded (one of kParting, a blank or a
+// control character, a "%" that starts no two hex digits); -1 when none.
+qsizetype FirstUncoded(QStringView part)
+{
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const QChar c = part[i];
+        if (c == u'%') {
+            if (i + 2 < part.size() && HexValue(part[i + 1]) >= 0 && HexValue(part[i + 2]) >= 0) {
+                i += 2;
+                continue;
+            }
+            return i;
+        }
+        if (c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7f || kParting.contains(c))
+            return i;
+    }
+    return -1;
+}
+
+// A user name or password as it stands before the "@", every character
+// FirstUncoded looks for percent-encoded. The decoded bytes are UTF-8 text,
 // as the proxy's login sends them; nothing when they are not.
 std::optional<QString> Credential(QStringView part)
 {
+    if (FirstUncoded(part) >= 0)
+        return std::nullopt;
     QByteArray bytes;
     for (qsizetype i = 0; i < part.size(); ++i) {
         const QChar c = part[i];
         if (c == u'%') {
-            const int high = i + 2 < part.size() ? HexValue(part[i + 1]) : -1;
-            const int low = high >= 0 ? HexValue(part[i + 2]) : -1;
-            if (low < 0)
-                return std::nullopt;
-            bytes.append(char(high * 16 + low));
+            bytes.append(char(HexValue(part[i + 1]) * 16 + HexValue(part[i + 2])));
             i += 2;
             continue;
         }
-        if (c.isSpace() || c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"@:;/?#[]\\").contains(c))
-            return std::nullopt;
         const qsizetype n = c.isHighSurrogate() && i + 1 < part.size() ? 2 : 1;
         bytes += part.mid(i, n).toUtf8();
         i += n - 1;
@@ -186,23 +206,73 @@ std::optional<Proxy> Parse(const QString &text)
     return List(trimmed);
 }
 
-QString Refusal(const QString &name)
+namespace {
+
+// A character's percent-code as a login holds it: "%23" for "#", its UTF-8
+// bytes for any other ("%C2%A0" for a no-break space).
+QString Code(QStringView character)
+{
+    QString code;
+    for (const char byte : character.toUtf8())
+        code += u'%' + QString::number(uchar(byte), 16).toUpper().rightJustified(2, u'0');
+    return code;
+}
+
+// The first character that the user name and password of a typed text hold
+// as they stand where they must hold its code: those before the text's last
+// "@", back to its scheme's "://" or its list entry's "="; empty when none.
+QString UncodedCharacter(const QString &text)
+{
+    const qsizetype at = text.lastIndexOf(u'@');
+    if (at < 0)
+        return {};
+    QStringView login = QStringView(text).left(at);
+    const qsizetype scheme = login.lastIndexOf(u"://"), entry = login.lastIndexOf(u'=');
+    login = login.mid(std::max(scheme < 0 ? 0 : scheme + 3, entry + 1));
+    // The first ":" parts the user name from the password.
+    const qsizetype colon = login.indexOf(u':');
+    const QStringView user = colon < 0 ? login : login.left(colon);
+    qsizetype bad = FirstUncoded(user);
+    if (bad < 0 && colon >= 0) {
+        bad = FirstUncoded(login.mid(colon + 1));
+        if (bad >= 0)
+            bad += colon + 1;
+    }
+    if (bad < 0)
+        return {};
+    return login.mid(bad, login[bad].isHighSurrogate() && bad + 1 < login.size() ? 2 : 1).toString();
+}
+
+} // namespace
+
+QString Refusal(const QString &name, const QString &text)
 {
     // Put together, not through QString::arg: "%40" and "%3A" would read as
     // its place markers. The text itself is left out: it may hold a
     // password, and the error log is mailed to the maker.
-    return QStringLiteral("The text in \"") + name
-         + QStringLiteral("\" names no proxy server.\r\nPlease type it as host:port, or as "
-                          "http://user:password@host:port with %40 for @, %3A for :, %25 for %, %3B for ; and %20 "
-                          "for a blank in the user name and password, or as a list such as "
-                          "http=host:port ftp=host:port.");
+    QString refusal = QStringLiteral("The text in \"") + name + QStringLiteral("\" names no proxy server.\r\n");
+    // The box, where the user typed it, names the character refused.
+    const QString uncoded = UncodedCharacter(text);
+    if (!uncoded.isEmpty()) {
+        const QChar c = uncoded[0];
+        const QString shown = c.isSpace()                               ? QStringLiteral("A blank")
+                            : c.unicode() < 0x20 || c.unicode() == 0x7f ? QStringLiteral("A control character")
+                                                                         : QStringLiteral("A ") + uncoded;
+        refusal += shown + QStringLiteral(" in the user name or password is typed ") + Code(uncoded)
+                 + QStringLiteral(".\r\n");
+    }
+    refusal += QStringLiteral("Please type it as host:port, or as http://user:password@host:port with %40 for @, "
+                              "%3A for :, %25 for %, %3B for ;, %2F for /, %3F for ?, %23 for #, %5B for [, %5D for ], "
+                              "%5C for \\ and %20 for a blank in the user name and password, or as a list such as "
+                              "http=host:port ftp=host:port.");
+    return refusal;
 }
 
 bool BoxText(const QString &text, const QString &name, QWidget *box)
 {
     if (text.trimmed().isEmpty() || Parse(text))
         return true;
-    Dialogs::MsgBox(Refusal(name), Dialogs::vbExclamation, QStringLiteral("Proxy server not understood"));
+    Dialogs::MsgBox(Refusal(name, text), Dialogs::vbExclamation, QStringLiteral("Proxy server not understood"));
     if (box)
         box->setFocus();
     return false;

@@ -31,9 +31,11 @@ struct Proxy {
 std::optional<Proxy> Parse(const QString &text);
 
 // Why the box's text names no proxy, and what to type: the forms above and
-// the percent-codes. Shown by the box and written in the error log at a run,
-// without the text, which may hold a password.
-QString Refusal(const QString &name);
+// the percent-code of every character a login holds encoded. Given the text
+// the box refused, it first names the character of its user name or
+// password that must be typed as its code, and that code. Written in the
+// error log at a run without the text, which may hold a password.
+QString Refusal(const QString &name, const QString &text = {});
 
 // A typed proxy text the box can take: an empty one (no proxy named) or one
 // that names a proxy. Any other is refused with Refusal in a box titled

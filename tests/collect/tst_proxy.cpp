@@ -80,6 +80,23 @@ private:
 
 void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center()); }
 
+// The Options window on show at its page of the proxy box, the box on;
+// nullptr when the window did not come up.
+Options *ProxyBoxShown()
+{
+    Options *o = Options::Instance();
+    o->show();
+    QApplication::setActiveWindow(o);
+    if (!QTest::qWaitForWindowActive(o, tw::test::DesktopMs))
+        return nullptr;
+    for (int i = 0; i < Options::PageCount; ++i)
+        if (o->frm[i]->isAncestorOf(o->txtProxy))
+            Click(o->lblNav[i]);
+    if (!o->chkProxy->isChecked())
+        QTest::mouseClick(o->chkProxy, Qt::LeftButton, Qt::NoModifier, QPoint(8, o->chkProxy->height() / 2));
+    return o->txtProxy->isEnabled() && o->txtProxy->isVisible() ? o : nullptr;
+}
+
 // Replaces a box's text key by key, beyond ASCII too.
 void Type(QWidget *box, const QString &text)
 {
@@ -278,16 +295,8 @@ private Q_SLOTS:
             }
         };
         typedInto("Options", [&] {
-            Options *o = Options::Instance();
-            o->show();
-            QApplication::setActiveWindow(o);
-            QVERIFY(QTest::qWaitForWindowActive(o, tw::test::DesktopMs));
-            for (int i = 0; i < Options::PageCount; ++i)
-                if (o->frm[i]->isAncestorOf(o->txtProxy))
-                    Click(o->lblNav[i]);
-            if (!o->chkProxy->isChecked())
-                QTest::mouseClick(o->chkProxy, Qt::LeftButton, Qt::NoModifier, QPoint(8, o->chkProxy->height() / 2));
-            QVERIFY(o->txtProxy->isEnabled() && o->txtProxy->isVisible());
+            Options *o = ProxyBoxShown();
+            QVERIFY(o);
             Type(o->txtProxy, text);
             QTest::keyClick(o->txtProxy, Qt::Key_Tab); // leaving the box stores it
             QTRY_VERIFY(!o->txtProxy->hasFocus());
@@ -330,6 +339,71 @@ private Q_SLOTS:
             for (const QByteArray &request : asked)
                 QCOMPARE(LoginOf(request), login);
         }
+    }
+
+    // Every printable character in a password typed into the box: one the
+    // box refuses is named with its percent-code, and the password typed
+    // with that code is taken and reaches the proxy as the user meant it;
+    // any other is taken as typed and reaches it so.
+    void everyCharacterOfAPassword()
+    {
+        ForwardProxy proxy(kUser + ':' + kPassword);
+        QVERIFY(proxy.port());
+        Options *o = ProxyBoxShown();
+        QVERIFY(o);
+        const QString proxyAt = QStringLiteral("@127.0.0.1:") + QString::number(proxy.port());
+        const auto typed = [&](const QString &password) {
+            return QStringLiteral("http://") + QString::fromLatin1(kUser) + u':' + password + proxyAt;
+        };
+        // Typed, the box left: what the box said.
+        const auto enter = [&](const QString &text) {
+            Dialogs::Reset();
+            Type(o->txtProxy, text);
+            QTest::keyClick(o->txtProxy, Qt::Key_Tab);
+            const bool left = QTest::qWaitFor([&] { return !o->txtProxy->hasFocus(); });
+            QList<Dialogs::Shown> told = Dialogs::Log();
+            if (!left) {
+                told.append(Dialogs::Shown());
+                told.last().text = QStringLiteral("the box kept the focus");
+            }
+            return told;
+        };
+        const QString url = Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=ZETA"));
+        QStringList refused, unnamed, wrong;
+        for (char16_t c = 0x20; c < 0x7f; ++c) {
+            const QString character(QChar{c});
+            const QString code = u'%' + QString::number(int(c), 16).toUpper();
+            QString password = QStringLiteral("s3") + character + QStringLiteral("Pw");
+            const QList<Dialogs::Shown> told = enter(typed(password));
+            if (!told.isEmpty()) {
+                refused << character;
+                // Named with its code, in the line for it and among the codes.
+                const QString named = c == u' ' ? QStringLiteral("a blank") : character;
+                const QString line = (c == u' ' ? QStringLiteral("A blank") : QStringLiteral("A ") + character)
+                                   + QStringLiteral(" in the user name or password is typed ") + code + u'.';
+                if (told.size() != 1 || !told[0].text.contains(line)
+                    || !told[0].text.contains(code + QStringLiteral(" for ") + named))
+                    unnamed << character;
+                password = QStringLiteral("s3") + code + QStringLiteral("Pw");
+                QVERIFY2(enter(typed(password)).isEmpty(), qPrintable(password));
+            }
+            QCOMPARE(f.env->Get(QStringLiteral("Proxy")), typed(password));
+            // The stored text, as a run's transfer control takes it.
+            Inet inet;
+            inet.SetRequestTimeout(5);
+            inet.SetAccessType(Inet::icNamedProxy);
+            inet.SetProxy(f.env->Get(QStringLiteral("Proxy")));
+            const qsizetype asked = proxy.requests().size();
+            inet.OpenURL(url);
+            QCOMPARE(proxy.requests().size(), asked + 1);
+            const QByteArray login = kUser + ":s3" + character.toLatin1() + "Pw";
+            if (LoginOf(proxy.requests().last()) != login)
+                wrong << character;
+        }
+        QCOMPARE(refused.join(QString()), QStringLiteral(" #%/:;?@[\\]"));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("not named: ") + unnamed.join(u' ')));
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("another login: ") + wrong.join(u' ')));
+        Options::Unload();
     }
 };
 
