@@ -64,6 +64,10 @@ struct TimedRun {
     double ms = 0;
     double cpuMs = 0; // the window's thread alone
     qint64 longestStall = 0;
+    // The window thread's own CPU time in that longest gap: on a busy
+    // machine a gap the thread spent waiting for a processor is the
+    // machine's, not the program's.
+    double stallCpuMs = 0;
 };
 double ThreadCpuMs()
 {
@@ -77,7 +81,16 @@ TimedRun Run()
     QElapsedTimer gap;
     QTimer beat;
     beat.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&beat, &QTimer::timeout, [&] { r.longestStall = qMax(r.longestStall, gap.restart()); });
+    double beatCpu = ThreadCpuMs();
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        const qint64 ms = gap.restart();
+        const double cpu = ThreadCpuMs();
+        if (ms > r.longestStall) {
+            r.longestStall = ms;
+            r.stallCpuMs = cpu - beatCpu;
+        }
+        beatCpu = cpu;
+    });
     QElapsedTimer t;
     gap.start();
     beat.start(1);
@@ -126,7 +139,8 @@ const QList<int> kDefaultBoxes{0, 1, 2, 3, 4, 5, 6, 7, 8};
 // second to the next, and one pair tells little. Reported as name.run, name.window_thread_cpu (the
 // window thread's own CPU time) and name.curl (medians), name.requests,
 // name.ratio_run_to_curl (the median of the pairs' ratios, with the lowest
-// and highest) and name.longest_event_loop_stall (the longest of all). The
+// and highest) and name.longest_event_loop_stall (the longest of all, with
+// the window thread's CPU time in it). The
 // requests are those the site logged from the entry `from` on, in the first
 // turn.
 struct Measured {
@@ -143,13 +157,17 @@ Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, 
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
     std::vector<double> runs, cpus, curls, ratios;
     qint64 stall = 0;
+    double stallCpu = 0;
     for (int turn = 0; turn < Repeats(); ++turn) {
         const TimedRun r = Run();
         if (turn == 0)
             m.requests = bench::LoggedRequests(log).mid(from);
         runs.push_back(r.ms);
         cpus.push_back(r.cpuMs);
-        stall = qMax(stall, r.longestStall);
+        if (r.longestStall > stall) {
+            stall = r.longestStall;
+            stallCpu = r.stallCpuMs;
+        }
         if (const double curlMs = CurlMs(curl, m.requests, port, dir + QStringLiteral("/curl.cfg")); curlMs > 0) {
             curls.push_back(curlMs);
             ratios.push_back(r.ms / curlMs);
@@ -162,7 +180,7 @@ Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, 
     bench::report(name + QStringLiteral(".window_thread_cpu"), bench::median(cpus),
                   QStringLiteral("ms (median of %1)").arg(cpus.size()));
     bench::report(name + QStringLiteral(".longest_event_loop_stall"), double(stall),
-                  QStringLiteral("ms (target <= 50)"));
+                  QStringLiteral("ms (target <= 50; %1 ms of it on the window's thread)").arg(stallCpu, 0, 'f', 0));
     if (!ratios.empty()) {
         bench::report(name + QStringLiteral(".curl"), bench::median(curls),
                       QStringLiteral("ms (median of %1)").arg(curls.size()));

@@ -491,7 +491,7 @@ private Q_SLOTS:
     // the cache counts them and as the allocator does: a tree holds many
     // times its page. A tree larger than the bound is not kept, and its
     // reader has it whole all the same. Once the readers are done and the
-    // event loop turns, the process holds no more than the cache does and
+    // program is idle, the process holds no more than the cache does and
     // a few MB: a large parse's and tree's memory goes back to the system,
     // not only to the process's own heap (whose own count the sanitizer
     // keeps, so there the system's is not checked).
