@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -183,13 +184,26 @@ std::optional<double> MarkedReading(const QString &text, const Marks &m)
     return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
+// The marks the desktop's users may write numbers with: the C library's,
+// Qt's grouped by threes from four digits on (Qt reads "1.000" in Spain as
+// no number, its minimum grouping being two groups, where the C library and
+// a Spanish user read a thousand), and on a desktop with a decimal comma
+// the point as a digit-group mark (a Portuguese user writes a thousand
+// "1.000" too, though Qt and the C library group there with a blank).
+std::vector<Marks> DesktopMarks()
+{
+    std::vector<Marks> out{CLibraryMarks()};
+    const QLocale desktop;
+    const QChar qtDecimal = desktop.decimalPoint().size() == 1 ? desktop.decimalPoint()[0] : QChar();
+    if (!qtDecimal.isNull() && desktop.groupSeparator().size() == 1)
+        out.push_back({qtDecimal, desktop.groupSeparator()[0], {3}});
+    if (qtDecimal == u',' || out[0].decimal == u',')
+        out.push_back({u',', u'.', {3}});
+    return out;
+}
+
 // Every number the desktop's users may mean by a typed text, whatever
-// marks it holds: Qt's reading, the C library's marks', Qt's marks grouped
-// by threes from four digits on (Qt reads "1.000" in Spain as no number,
-// its minimum grouping being two groups, where the C library and a Spanish
-// user read a thousand), and on a desktop with a decimal comma the point as
-// a digit-group mark (a Portuguese user writes a thousand "1.000" too,
-// though Qt and the C library group there with a blank).
+// marks it holds: Qt's reading and the readings with DesktopMarks.
 std::vector<double> DesktopReadings(const QString &text)
 {
     std::vector<double> out;
@@ -198,24 +212,9 @@ std::vector<double> DesktopReadings(const QString &text)
             out.push_back(*v);
     };
     add(QtReading(text));
-    const Marks c = CLibraryMarks();
-    add(MarkedReading(text, c));
-    const QLocale desktop;
-    const QChar qtDecimal = desktop.decimalPoint().size() == 1 ? desktop.decimalPoint()[0] : QChar();
-    if (!qtDecimal.isNull() && desktop.groupSeparator().size() == 1)
-        add(MarkedReading(text, {qtDecimal, desktop.groupSeparator()[0], {3}}));
-    if (qtDecimal == u',' || c.decimal == u',')
-        add(MarkedReading(text, {u',', u'.', {3}}));
+    for (const Marks &m : DesktopMarks())
+        add(MarkedReading(text, m));
     return out;
-}
-
-// The first of the desktop's readings of a text that is not the program's.
-std::optional<double> OtherReading(const QString &text, std::optional<double> program)
-{
-    for (const double v : DesktopReadings(text))
-        if (!program || v != *program)
-            return v;
-    return std::nullopt;
 }
 
 // The program's reading: commas only between a digit and three digits.
@@ -243,6 +242,111 @@ std::optional<float> Single(std::optional<double> v)
     return f;
 }
 
+// The desktop's readings of a text that are not the program's.
+std::vector<double> OtherReadings(const QString &text, std::optional<double> program)
+{
+    std::vector<double> out = DesktopReadings(text);
+    out.erase(std::remove_if(out.begin(), out.end(), [&](double v) { return program && v == *program; }), out.end());
+    return out;
+}
+
+// A number as the desktop writes it, without digit groups: what its users
+// read as that number. Where Qt does not know the desktop, with the C
+// library's decimal sign.
+QString DesktopForm(double v)
+{
+    QLocale desktop;
+    if (desktop.language() == QLocale::C) {
+        QString form = Vb::DoubleToString(v);
+        const QChar decimal = CLibraryMarks().decimal;
+        return decimal.isNull() ? form : form.replace(u'.', decimal);
+    }
+    desktop.setNumberOptions(QLocale::OmitGroupSeparator);
+    return desktop.toString(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// The text to type for a number: its shortest form in the program's, with
+// zeros after its decimals until the desktop reads it no other way
+// ("9.1250" for nine and an eighth on a German desktop, where "9.125" is
+// 9125).
+QString TypeForm(double v)
+{
+    char buf[64];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
+    const QString plain = QString::fromLatin1(buf, r.ptr - buf);
+    QString form = plain;
+    for (int zeros = 0; zeros < 8 && !form.contains(u'e'); ++zeros) {
+        if (Vb::NumberBoxValue(form) == v)
+            return form;
+        form += form.contains(u'.') ? QStringLiteral("0") : QStringLiteral(".0");
+    }
+    return plain;
+}
+
+// A mark of the desktop's by its name, or itself.
+QString MarkWord(QChar mark)
+{
+    if (mark == u'.')
+        return QStringLiteral("point");
+    if (mark == u',')
+        return QStringLiteral("comma");
+    if (QStringView(kBlanks).contains(mark))
+        return QStringLiteral("blank");
+    if (QStringView(kApostrophes).contains(mark))
+        return QStringLiteral("'");
+    return QString(mark);
+}
+
+// How to type a number for the program, told in the words of the
+// desktop's own marks: "with a point before the decimals, not a comma,
+// and no point between digit groups" on a German desktop, "... and no '
+// between digit groups" on a Swiss one.
+QString ProgramsForm()
+{
+    QStringList decimals, groups;
+    for (const Marks &m : DesktopMarks()) {
+        if (!m.decimal.isNull() && m.decimal != u'.' && !decimals.contains(MarkWord(m.decimal)))
+            decimals << MarkWord(m.decimal);
+        if (!m.group.isNull() && !groups.contains(MarkWord(m.group)))
+            groups << MarkWord(m.group);
+    }
+    QString rule = QStringLiteral("with a point before the decimals");
+    if (!decimals.isEmpty())
+        rule += QStringLiteral(", not a %1,").arg(decimals.join(QStringLiteral(" or a ")));
+    if (!groups.isEmpty())
+        rule += QStringLiteral(" and no %1 between digit groups").arg(groups.join(QStringLiteral(" or ")));
+    return rule;
+}
+
+// "a, b, or c"
+QString Either(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(", or ") + items.last();
+}
+
+// A refusal of a text the desktop reads otherwise: it presumes neither
+// reading, naming each and the text to type for it. A text the program
+// reads as no number and the desktop as one is told that one's form alone.
+QString OtherFormMessage(const QString &text, const QString &name, std::optional<double> program,
+                         const std::vector<double> &desktop)
+{
+    if (!program && desktop.size() == 1)
+        return QStringLiteral("Please type %1 in \"%2\", %3.").arg(TypeForm(desktop[0]), name, ProgramsForm());
+    QStringList readings, offers;
+    for (const double v : desktop) {
+        readings << DesktopForm(v);
+        offers << QStringLiteral("%1 for %2").arg(TypeForm(v), DesktopForm(v));
+    }
+    if (program)
+        offers << QStringLiteral("%1 for %2").arg(TypeForm(*program), DesktopForm(*program));
+    return QStringLiteral("\"%1\" in \"%2\" reads as %3 on this desktop and as %4 in this program.\r\n"
+                          "Please type %5, %6.")
+        .arg(text.trimmed(), name, readings.join(QStringLiteral(" or ")),
+             program ? DesktopForm(*program) : QStringLiteral("no number"), Either(offers), ProgramsForm());
+}
+
 // The text FillBox put in a box, beside the box.
 const char *const kFilled = "twFilledText";
 
@@ -251,18 +355,12 @@ const char *const kFilled = "twFilledText";
 std::optional<double> Vb::NumberBoxValue(const QString &text)
 {
     const std::optional<double> v = GroupedReading(text);
-    if (!v || OtherReading(text, v))
+    if (!v || !OtherReadings(text, v).empty())
         return std::nullopt;
     return v;
 }
 
-std::optional<QString> Vb::PointForm(const QString &text)
-{
-    const std::optional<double> desktop = OtherReading(text, GroupedReading(text));
-    if (!desktop)
-        return std::nullopt;
-    return DoubleToString(*desktop);
-}
+bool Vb::ReadsOtherwise(const QString &text) { return !OtherReadings(text, GroupedReading(text)).empty(); }
 
 std::optional<float> Vb::SingleBoxValue(const QString &text) { return Single(NumberBoxValue(text)); }
 
@@ -279,16 +377,24 @@ QString Vb::BoxForm(float v, const QString &formatted)
     return back && *back == v ? formatted : SingleToBoxString(v);
 }
 
-bool Vb::ShowsFilled(const QLineEdit *box)
+Vb::BoxContent Vb::ContentOf(const QLineEdit *box)
 {
     const QVariant filled = box->property(kFilled);
-    return filled.isValid() && filled.toString() == box->text();
+    return {box->text(), filled.isValid() ? std::optional<QString>(filled.toString()) : std::nullopt};
 }
 
-std::optional<double> Vb::NumberBoxValue(const QLineEdit *box)
+bool Vb::BoxContent::ShowsFilled() const { return filled && *filled == text; }
+
+bool Vb::ShowsFilled(const QLineEdit *box) { return ContentOf(box).ShowsFilled(); }
+
+std::optional<double> Vb::NumberBoxValue(const BoxContent &content)
 {
-    return ShowsFilled(box) ? GroupedReading(box->text()) : NumberBoxValue(box->text());
+    return content.ShowsFilled() ? GroupedReading(content.text) : NumberBoxValue(content.text);
 }
+
+std::optional<float> Vb::SingleBoxValue(const BoxContent &content) { return Single(NumberBoxValue(content)); }
+
+std::optional<double> Vb::NumberBoxValue(const QLineEdit *box) { return NumberBoxValue(ContentOf(box)); }
 
 std::optional<float> Vb::SingleBoxValue(const QLineEdit *box) { return Single(NumberBoxValue(box)); }
 
@@ -312,15 +418,15 @@ void Vb::RefuseNumber(QLineEdit *box, const QString &name)
 
 bool Vb::RefuseOtherForm(QLineEdit *box, const QString &name)
 {
-    const QString text = box->text();
-    const std::optional<QString> form = ShowsFilled(box) ? std::nullopt : PointForm(text);
-    if (!form)
+    if (ShowsFilled(box))
         return false;
-    QString message = QStringLiteral("Please type %1 in \"%2\", with a point before the decimals and no comma.")
-                          .arg(*form, name);
-    if (const std::optional<double> program = GroupedReading(text))
-        message += QStringLiteral("\r\n\"%1\" would be read as %2.").arg(text.trimmed(), DoubleToString(*program));
-    Dialogs::MsgBox(message, Dialogs::vbExclamation, QStringLiteral("Numbers only"));
+    const QString text = box->text();
+    const std::optional<double> program = GroupedReading(text);
+    const std::vector<double> desktop = OtherReadings(text, program);
+    if (desktop.empty())
+        return false;
+    Dialogs::MsgBox(OtherFormMessage(text, name, program, desktop), Dialogs::vbExclamation,
+                    QStringLiteral("Numbers only"));
     box->setFocus();
     return true;
 }

@@ -31,12 +31,10 @@ void SetBoxValue(QCheckBox *box, int value);
 // on a German desktop) is no grouping any desktop means, so it counts as no
 // reading of the desktop's.
 std::optional<double> NumberBoxValue(const QString &text);
-// The form to type for a text the desktop reads as another number than
-// the program does: the desktop's reading in the program's own form
-// ("1.000" on a German desktop gives "1000", "14,875" on a comma-decimal
-// one "14.875"); none where the two readings agree and where the desktop
-// reads no number.
-std::optional<QString> PointForm(const QString &text);
+// Whether the desktop's users may read a text as a number the program does
+// not: another number ("1.000" on a German desktop), or one where the
+// program reads none ("14,875" on a comma-decimal one).
+bool ReadsOtherwise(const QString &text);
 // NumberBoxValue's number when a Single field can hold it: within the
 // Single's range and, unless 0, not so small that it would be kept as 0.
 std::optional<float> SingleBoxValue(const QString &text);
@@ -53,27 +51,50 @@ void FillBox(QLineEdit *box, const QString &text);
 // where "1,234.57" would store another number), so OK with nothing typed
 // stores the value unchanged.
 QString BoxForm(float v, const QString &formatted);
-// Whether a box still shows what FillBox put in it.
+// What a box holds: its text, and what FillBox put in it (none: the window
+// showed nothing of its own there). A window that reads a box's text after
+// the box shows another (the set editor, one stock's alerts after
+// another's) keeps this with it.
+struct BoxContent {
+    QString text;
+    std::optional<QString> filled;
+    // Whether the text is what the window showed, however it got there:
+    // left alone, or typed again as it stood.
+    bool ShowsFilled() const;
+};
+BoxContent ContentOf(const QLineEdit *box);
+// Whether a box shows what FillBox put in it.
 bool ShowsFilled(const QLineEdit *box);
-// The number a box holds: NumberBoxValue of a typed text; what FillBox put
-// there and the user left, as the program reads it.
+// The number a box holds: NumberBoxValue of a typed text; the text the
+// window showed, as the window wrote it (the program's reading).
+std::optional<double> NumberBoxValue(const BoxContent &content);
 std::optional<double> NumberBoxValue(const QLineEdit *box);
 // As SingleBoxValue, of a box as NumberBoxValue(box) reads it.
+std::optional<float> SingleBoxValue(const BoxContent &content);
 std::optional<float> SingleBoxValue(const QLineEdit *box);
 
 // Refuses a box's number: "Please type a number from low to high in
 // "name"." titled "Number out of range", then the focus back into the box.
-// A typed text with a PointForm is told that form instead (RefuseOtherForm).
+// A typed text the desktop reads otherwise is told so instead
+// (RefuseOtherForm).
 void RefuseNumber(QLineEdit *box, const QString &name, const QString &low, const QString &high);
 // Refuses a box that holds no number: "Please type numbers in "name"."
 // titled "Numbers only", then the focus back into the box; a typed text
-// with a PointForm is told that form instead.
+// the desktop reads otherwise is told so instead.
 void RefuseNumber(QLineEdit *box, const QString &name);
-// Refuses a box whose typed text has a PointForm: "Please type 1000 in
-// "name", with a point before the decimals and no comma." (and how the
-// program would read the text, where it reads it: ""1.000" would be read
-// as 1.") titled "Numbers only", then the focus back into the box. False,
-// and nothing shown, for a text without one and for what FillBox put there.
+// Refuses a box whose typed text the desktop reads otherwise, titled
+// "Numbers only", then the focus back into the box. The text presumes
+// neither reading: it names each, in the desktop's form, and the text to
+// type for each, which the desktop reads no other way, with how the
+// program's form differs told in the words of the desktop's marks:
+//   "9.125" in "Price" reads as 9125 on this desktop and as 9,125 in this
+//   program.
+//   Please type 9125 for 9125, or 9.1250 for 9,125, with a point before
+//   the decimals, not a comma, and no point between digit groups.
+// A text the program reads as no number and the desktop as one number is
+// told that one's form alone: "Please type 12.5 in "Low", with a point
+// ...". False, and nothing shown, where the desktop reads the text as the
+// program does or as none, and for the text the window showed.
 bool RefuseOtherForm(QLineEdit *box, const QString &name);
 
 // A typed text in the program's code page (Text::Cp1252), for a box whose

@@ -231,7 +231,7 @@ void Properties::cmdOK_Click()
     // they hold is read here, and a box holding no alert is refused. A box
     // left as it was filled keeps the stored alert.
     for (int i = 0; i < 2; ++i) {
-        if (!Vb::ShowsFilled(txtTarget[i]) && !SetList::AlertUsable(txtTarget[i]->text())) {
+        if (!SetList::AlertUsable(Vb::ContentOf(txtTarget[i]))) {
             Vb::RefuseNumber(txtTarget[i], QString::fromLatin1(kTargetNames[i]));
             return;
         }
@@ -249,7 +249,7 @@ void Properties::cmdOK_Click()
     for (int i = 0; i < 2; ++i) {
         if (Vb::ShowsFilled(txtTarget[i]))
             continue;
-        if (const std::optional<float> typed = SetList::AlertValue(txtTarget[i]->text()))
+        if (const std::optional<float> typed = SetList::AlertValue(Vb::ContentOf(txtTarget[i])))
             *alerts[i] = *typed;
     }
     if (!Stock::SaveStocks())

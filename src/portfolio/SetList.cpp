@@ -1,6 +1,5 @@
 #include "portfolio/SetList.h"
 
-#include "platform/BoxValue.h"
 #include "platform/Vb.h"
 
 namespace SetList {
@@ -14,9 +13,11 @@ QHash<QByteArray, Alerts> AlertsBySymbol(const Stock::StockTable &table)
     return out;
 }
 
-std::optional<float> AlertValue(const QString &text) { return Vb::SingleBoxValue(text); }
+std::optional<float> AlertValue(const Vb::BoxContent &box) { return Vb::SingleBoxValue(box); }
 
-bool AlertUsable(const QString &text) { return text.isEmpty() || AlertValue(text); }
+std::optional<float> AlertValue(const QString &typed) { return AlertValue(Vb::BoxContent{typed, std::nullopt}); }
+
+bool AlertUsable(const Vb::BoxContent &box) { return box.text.isEmpty() || AlertValue(box); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 // quotes, recommendation, alerts) wherever it moves; a renamed one is
 // another stock and waits for the next quote update.
 #include "core/Stock.h"
+#include "platform/BoxValue.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -24,10 +25,12 @@ QHash<QByteArray, Alerts> AlertsBySymbol(const Stock::StockTable &table);
 
 // The alert a box sets: nullopt for an empty box (the alert is left as it
 // was) and for a text that is no alert: not a number by the box rule
-// (Vb::NumberBoxValue: "12,5" is none) or one a single cannot hold.
-std::optional<float> AlertValue(const QString &text);
+// (Vb::NumberBoxValue: "12,5" is none, the text the window showed is read
+// as the window wrote it) or one a single cannot hold.
+std::optional<float> AlertValue(const Vb::BoxContent &box);
+std::optional<float> AlertValue(const QString &typed);
 // Whether an alert box may be written: empty, or holding an alert.
-bool AlertUsable(const QString &text);
+bool AlertUsable(const Vb::BoxContent &box);
 
 // One change the editor made to its list. A remove or rename names the
 // entry by its symbol and, among equal symbols, by its place (0 = the first

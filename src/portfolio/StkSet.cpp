@@ -275,10 +275,16 @@ void StkSet::lstSets_DblClick()
 void StkSet::ShowAlerts(const QByteArray &symbol)
 {
     const SetList::Alerts stored = alerts_.value(symbol);
-    const std::array<QString, 2> typed = typed_.value(symbol);
+    const std::array<Vb::BoxContent, 2> typed = typed_.value(symbol);
+    const float alerts[2] = {stored.Low, stored.High};
     filling_ = true;
-    txtAlert[0]->setText(typed[0].isEmpty() ? Vb::SingleToBoxString(stored.Low) : typed[0]);
-    txtAlert[1]->setText(typed[1].isEmpty() ? Vb::SingleToBoxString(stored.High) : typed[1]);
+    // The stored alert is what the window shows; what was typed over it
+    // comes back as typed.
+    for (int i = 0; i < 2; ++i) {
+        Vb::FillBox(txtAlert[i], Vb::SingleToBoxString(alerts[i]));
+        if (!typed[size_t(i)].text.isEmpty())
+            txtAlert[i]->setText(typed[size_t(i)].text);
+    }
     filling_ = false;
 }
 
@@ -308,7 +314,7 @@ void StkSet::txtAlert_Change(int index)
     const QListWidgetItem *item = lstStk->currentItem();
     if (filling_ || !item)
         return;
-    typed_[Text::ToCp1252(item->text())][size_t(index)] = txtAlert[index]->text();
+    typed_[Text::ToCp1252(item->text())][size_t(index)] = Vb::ContentOf(txtAlert[index]);
 }
 
 bool StkSet::AlertsUsable()

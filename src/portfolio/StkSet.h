@@ -102,8 +102,9 @@ private:
     // The editor's changes since the set was loaded or last saved.
     QList<SetList::Edit> edits_;
     // What was typed into the alert boxes for each symbol, low and high, as
-    // typed; "" where nothing was (the stored alert stays).
-    QHash<QByteArray, std::array<QString, 2>> typed_;
+    // typed, with what the box showed for it; "" where nothing was (the
+    // stored alert stays).
+    QHash<QByteArray, std::array<Vb::BoxContent, 2>> typed_;
     // The boxes are being filled for a stock, not typed into.
     bool filling_ = false;
 };

@@ -159,7 +159,7 @@ void frmPurchace::Form_Load()
 void frmPurchace::txtShares_Change()
 {
     // A number the desktop reads otherwise lets OK say the form to type.
-    if (Vb::PointForm(txtShares->text())) {
+    if (Vb::ReadsOtherwise(txtShares->text())) {
         cmdOK->setEnabled(true);
         return;
     }

@@ -275,7 +275,7 @@ void BigChart::LoadChartOpt()
         if (k < 8)
             Select(lists[k], *fields[k]);
         else
-            txtMaval->setText(QString::number(*fields[k]));
+            Vb::FillBox(txtMaval, QString::number(*fields[k]));
     }
 }
 
@@ -374,7 +374,7 @@ std::optional<int16_t> BigChart::Value() const
     // The address and "ChartOpt" take a 16-bit number: a text that is none
     // by the box rule ("1,5", "x", "") or one beyond 16 bits has no value,
     // rather than being sent or kept as another number.
-    const std::optional<double> typed = Vb::NumberBoxValue(txtMaval->text());
+    const std::optional<double> typed = Vb::NumberBoxValue(txtMaval);
     std::optional<int16_t> maval;
     if (typed)
         Vb::Skip([&] { maval = Vb::CInt(*typed); });

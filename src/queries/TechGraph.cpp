@@ -179,7 +179,7 @@ void TechGraph::optGraph_Click(int index)
 
 void TechGraph::ShowParam(int box, const QString &text, const QString &caption)
 {
-    D[box]->setText(text);
+    Vb::FillBox(D[box], text);
     D[box]->show();
     lbl[box]->setText(caption);
     lbl[box]->show();

@@ -13,7 +13,11 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 using tw::test::Lot;
 using tw::test::PortfolioFixture;
@@ -67,6 +71,68 @@ StockRecord SavedStock()
     return t[0];
 }
 
+// The desktops whose own form of a number the program's may be another
+// number in: a decimal comma and a point between digit groups (German,
+// Turkish), and the Swiss apostrophe.
+const char *const kRetypeLocales[] = {"de_DE.UTF-8", "tr_TR.UTF-8", "it_CH.UTF-8"};
+
+// The program's reading of a typed text: the US form, where a comma is a
+// digit group only with exactly three digits after it, before the
+// decimals; and the desktop's
+// (Qt's, an apostrophe also as a keyboard types the Swiss one), where a
+// first group of zeros alone groups nothing.
+std::optional<double> UsReading(const QString &text)
+{
+    static const QRegularExpression grouping(QStringLiteral("(?<=[0-9]),(?=[0-9]{3}(?![0-9]))"));
+    const qsizetype point = text.indexOf(u'.');
+    QString t = point < 0 ? text : text.left(point);
+    t.remove(grouping);
+    if (point >= 0)
+        t += text.mid(point);
+    bool ok = false;
+    const double v = QLocale(QLocale::English, QLocale::UnitedStates).toDouble(t, &ok);
+    return ok && !t.contains(u',') ? std::optional<double>(v) : std::nullopt;
+}
+std::optional<double> DesktopReading(const QString &text, const QLocale &desktop)
+{
+    QString t = text;
+    if (desktop.groupSeparator() == QStringLiteral("\u2019"))
+        t.replace(u'\'', u'\u2019');
+    if (t.startsWith(u'0') && t.mid(1).startsWith(desktop.groupSeparator()))
+        return std::nullopt;
+    bool ok = false;
+    const double v = desktop.toDouble(t, &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// Numbers in the program's form and in a desktop's, plain and grouped,
+// where the two readings differ: eighths and thousands as a price or an
+// alert holds them, some fixed, some drawn at random.
+QStringList TextsReadTwoWays(const QLocale &desktop, quint32 seed)
+{
+    QList<double> values{9.125, 3.375, 48.25, 1000, 1125, 1234.5};
+    QRandomGenerator draw(seed);
+    for (int i = 0; i < 3; ++i)
+        values << draw.bounded(1, 100000) + draw.bounded(8) / 8.0;
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QLocale ungrouped = desktop;
+    ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+    QStringList out;
+    for (const double v : values) {
+        QStringList forms{us.toString(v, 'f', QLocale::FloatingPointShortest),
+                          desktop.toString(v, 'f', QLocale::FloatingPointShortest),
+                          ungrouped.toString(v, 'f', QLocale::FloatingPointShortest)};
+        forms << QString(forms[1]).replace(u'\u2019', u'\'');
+        forms << QString(forms[0]).remove(u',');
+        for (const QString &t : forms) {
+            const std::optional<double> desk = DesktopReading(t, desktop);
+            if (desk && desk != UsReading(t) && !out.contains(t))
+                out << t;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 class tst_desktoplocale : public QObject {
@@ -105,6 +171,56 @@ class tst_desktoplocale : public QObject {
         if (auto *editor = qobject_cast<StkSet *>(w))
             return editor->cmdOK;
         return static_cast<Properties *>(w)->cmdOK;
+    }
+
+    // The box a number is typed into, its window open: the set editor's or
+    // Properties' low alert, or Buy's price.
+    QLineEdit *OpenBox(const QString &window)
+    {
+        if (window == QLatin1String("Buy")) {
+            f.modals.clear();
+            PortfolioFixture::WritePortfolio({});
+            f.TreeCommand("ACME", 2);
+            frmPurchace *d = f.Modal<frmPurchace>();
+            if (!d)
+                return nullptr;
+            f.Type(d->txtShares, QStringLiteral("10"));
+            f.Type(d->txtComm, QStringLiteral("1"));
+            return d->txtPrice;
+        }
+        QLineEdit *low = nullptr, *high = nullptr;
+        return OpenAlerts(window, low, high) ? low : nullptr;
+    }
+    static QPushButton *OkNear(QLineEdit *box)
+    {
+        QWidget *w = box->window();
+        if (auto *buy = qobject_cast<frmPurchace *>(w))
+            return buy->cmdOK;
+        return OkOf(w);
+    }
+    double Stored(const QString &window)
+    {
+        return window == QLatin1String("Buy") ? double(f.Saved()[1].Price) : double(SavedStock().LowAlert);
+    }
+    // The focus into a box as a click puts it there: its window active.
+    static void Focus(QLineEdit *box)
+    {
+        QApplication::setActiveWindow(box->window());
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+    }
+    // Replaces a box's text key by key, each key to the box with the focus.
+    static void TypeKeys(QLineEdit *box, const QString &text)
+    {
+        Focus(box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            else
+                tw::test::TypeChars(QApplication::focusWidget(), QString(c));
+        }
     }
 
     // Portfolio Detail, one symbol's lots, the log, the log zoomed and the
@@ -193,16 +309,145 @@ private Q_SLOTS:
         QCOMPARE(SavedStock().HighAlert, high);
     }
 
+    // An alert the window shows in the program's form, which these desktops
+    // may read as another number ("3.375" is 3375 in Germany), typed again
+    // key by key as it stood, the last digit or the whole text, is kept
+    // exactly: the window reads the text it showed as it wrote it.
+    void alertsRetyped_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<bool>("whole");
+        for (const char *locale : kRetypeLocales)
+            for (const char *window : {"set editor", "Properties"})
+                for (const float value : {3.375f, 48.25f})
+                    for (const bool whole : {false, true})
+                        QTest::addRow("%s, %s, %g, %s", locale, window, double(value),
+                                      whole ? "whole text" : "last digit")
+                            << QByteArray(locale) << QString::fromLatin1(window) << value << whole;
+    }
+    void alertsRetyped()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, window);
+        QFETCH(float, value);
+        QFETCH(bool, whole);
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        OpenSetWithAlerts(f.main, value, value * 2);
+        QLineEdit *low = nullptr, *high = nullptr;
+        QPointer<QWidget> w = OpenAlerts(window, low, high);
+        QVERIFY(w);
+        const QString shown = low->text();
+        QCOMPARE(shown, Vb::SingleToBoxString(value));
+        if (whole) {
+            TypeKeys(low, shown);
+        } else {
+            Focus(low);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            QCOMPARE(low->text(), shown.chopped(1));
+            QTest::keyClicks(QApplication::focusWidget(), shown.right(1));
+        }
+        QCOMPARE(low->text(), shown);
+        QTest::mouseClick(OkOf(w), Qt::LeftButton);
+        QTRY_VERIFY(!w || !w->isVisible());
+        QCOMPARE(Dialogs::Log().size(), 0);
+        QCOMPARE(Stocks[0].LowAlert, value);
+        QCOMPARE(SavedStock().LowAlert, value);
+        QCOMPARE(SavedStock().HighAlert, value * 2);
+    }
+
+    // A number the desktop reads as another than the program does is
+    // refused presuming neither: the refusal names both readings, each with
+    // a text to type for it, and each of those texts, typed, stores exactly
+    // the number it was offered for.
+    void refusalNamesBoth_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed");
+        const char *const windows[] = {"Buy", "Properties", "set editor"};
+        int n = 0;
+        for (const char *locale : kRetypeLocales) {
+            const QLocale desktop(QString::fromLatin1(locale).section(u'.', 0, 0));
+            for (const QString &t : TextsReadTwoWays(desktop, quint32(n + 1))) {
+                const char *window = windows[n++ % 3];
+                QTest::addRow("%s, %s, %s", locale, window, qPrintable(t))
+                    << QByteArray(locale) << QString::fromLatin1(window) << t;
+            }
+        }
+    }
+    void refusalNamesBoth()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        const QLocale here(QString::fromLatin1(locale).section(u'.', 0, 0));
+        OpenSetWithAlerts(f.main, 1, 2);
+        QList<double> readings{*DesktopReading(typed, here)};
+        if (const std::optional<double> program = UsReading(typed))
+            readings << *program;
+
+        QLineEdit *box = OpenBox(window);
+        QVERIFY(box);
+        TypeKeys(box, typed);
+        QTest::mouseClick(OkNear(box), Qt::LeftButton);
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
+        const QString said = Dialogs::Log()[0].text;
+        const QString name = window == QLatin1String("Buy") ? QStringLiteral("Purchase Price") : QStringLiteral("Low");
+        QVERIFY2(said.contains(u'"' + name + u'"'), qPrintable(said));
+
+        // "Please type X in "box", ..." for the one reading of a text the
+        // program reads as none; else "Please type X for Y, or X for Y, ...".
+        QList<QPair<QString, double>> offers;
+        static const QRegularExpression alone(QStringLiteral("^Please type (\\S+) in \""));
+        static const QRegularExpression each(QStringLiteral("(\\S+) for (\\S+?), "));
+        if (const QRegularExpressionMatch m = alone.match(said); m.hasMatch() && readings.size() == 1) {
+            offers.append({m.captured(1), readings[0]});
+        } else {
+            for (const QRegularExpressionMatch &m : each.globalMatch(said)) {
+                bool ok = false;
+                const double v = here.toDouble(m.captured(2), &ok);
+                QVERIFY2(ok, qPrintable(m.captured(2) + QStringLiteral(" in ") + said));
+                offers.append({m.captured(1), v});
+            }
+        }
+        QList<double> named;
+        for (const auto &o : offers)
+            named << o.second;
+        std::sort(named.begin(), named.end());
+        std::sort(readings.begin(), readings.end());
+        QVERIFY2(named == readings, qPrintable(said));
+
+        for (const auto &[form, value] : offers) {
+            box = box && box->isVisible() ? box : OpenBox(window);
+            QVERIFY(box);
+            QPointer<QWidget> w = box->window();
+            Dialogs::Log().clear();
+            TypeKeys(box, form);
+            QTest::mouseClick(OkNear(box), Qt::LeftButton);
+            QTRY_VERIFY(!w || !w->isVisible());
+            QVERIFY2(Dialogs::Log().isEmpty(), qPrintable(form + QStringLiteral(": ") + Dialogs::Log().value(0).text));
+            QCOMPARE(Stored(window), double(float(value)));
+            box = nullptr;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
     // A price typed in the program's form is stored as typed, unless the
     // desktop reads it as another number ("1.125" on a German desktop); in
     // the desktop's own form it is stored as typed where that is the same
-    // form. A refusal names the box and the form to type.
+    // form. A refusal names the box and the desktop's reading
+    // (refusalNamesBoth follows its advice).
     void typedPrice_data()
     {
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("form"); // the form a refusal asks for; empty: stored
+        QTest::addColumn<QString>("form"); // the desktop's reading a refusal names; empty: stored
         for (const char *locale : kLocales) {
             const QLocale here(QString::fromLatin1(locale).section(u'.', 0, 0));
             for (const Figure &v : kFigures) {
@@ -244,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Numbers only"));
         const QString text = Dialogs::Log()[0].text;
-        QVERIFY2(text.startsWith(QStringLiteral("Please type %1 in \"Purchase Price\"").arg(form)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\"Purchase Price\"")) && text.contains(form), qPrintable(text));
         QCOMPARE(d->focusWidget(), d->txtPrice);
         QCOMPARE(d->txtPrice->text(), typed);
         QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);

@@ -236,13 +236,21 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("desktop");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("refused"); // empty: sent as typed
-        const QString form = QStringLiteral("Please type %1 in \"1st. MA\", with a point before the decimals and no comma.");
-        QTest::newRow("German thousand") << QByteArray("de_DE.UTF-8") << "1.000"
-                                         << form.arg(1000) + QStringLiteral("\r\n\"1.000\" would be read as 1.");
-        QTest::newRow("German decimal comma") << QByteArray("de_DE.UTF-8") << "12,5" << form.arg(12.5);
-        QTest::newRow("Swiss thousand") << QByteArray("de_CH.UTF-8") << "1'000" << form.arg(1000);
-        QTest::newRow("French thousand") << QByteArray("fr_FR.UTF-8") << "1 000" << form.arg(1000);
-        QTest::newRow("Persian digits") << QByteArray("fa_IR.UTF-8") << QStringLiteral("\u06f1\u06f1") << form.arg(11);
+        const QString form = QStringLiteral("Please type %1 in \"1st. MA\", with a point before the decimals%2.");
+        const QString german = QStringLiteral(", not a comma, and no point between digit groups");
+        QTest::newRow("German thousand")
+            << QByteArray("de_DE.UTF-8") << "1.000"
+            << QStringLiteral("\"1.000\" in \"1st. MA\" reads as 1000 on this desktop and as 1 in this program.\r\n"
+                              "Please type 1000 for 1000, or 1 for 1, with a point before the decimals") + german + u'.';
+        QTest::newRow("German decimal comma") << QByteArray("de_DE.UTF-8") << "12,5" << form.arg(12.5).arg(german);
+        QTest::newRow("Swiss thousand") << QByteArray("de_CH.UTF-8") << "1'000"
+                                        << form.arg(1000).arg(QStringLiteral(" and no ' between digit groups"));
+        QTest::newRow("French thousand")
+            << QByteArray("fr_FR.UTF-8") << "1 000"
+            << form.arg(1000).arg(QStringLiteral(", not a comma, and no blank or point between digit groups"));
+        QTest::newRow("Persian digits")
+            << QByteArray("fa_IR.UTF-8") << QStringLiteral("\u06f1\u06f1")
+            << form.arg(11).arg(QStringLiteral(", not a \u066b, and no comma or \u066c between digit groups"));
         QTest::newRow("German whole number") << QByteArray("de_DE.UTF-8") << "11" << QString();
         QTest::newRow("German point the desktop does not read") << QByteArray("de_DE.UTF-8") << "2.5" << QString();
         QTest::newRow("Swiss point") << QByteArray("de_CH.UTF-8") << "1.000" << QString();

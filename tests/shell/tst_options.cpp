@@ -498,19 +498,20 @@ private Q_SLOTS:
     }
 
     // On a comma-decimal desktop a delay with a comma reads there as
-    // another number than here: OK refuses it naming the box and the form
-    // to type, and keeps the stored delays.
+    // another number than here: OK refuses it naming the box, both readings
+    // and the form to type for each, and keeps the stored delays.
     void delayInTheDesktopsForm_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::newRow("digit group here") << "Text1" << "0,010"
-                                          << "Please type 0.01 in \"Set Splash Delay\", with a point before the decimals "
-                                             "and no comma.\r\n\"0,010\" would be read as 10.";
+                                          << "\"0,010\" in \"Set Splash Delay\" reads as 0,01 on this desktop and as 10 "
+                                             "in this program.\r\nPlease type 0.01 for 0,01, or 10 for 10, with a point "
+                                             "before the decimals, not a comma, and no point between digit groups.";
         QTest::newRow("no number here") << "Text2" << "2,5"
                                         << "Please type 2.5 in \"Set Screen Saver Delay\", with a point before the "
-                                           "decimals and no comma.";
+                                           "decimals, not a comma, and no point between digit groups.";
     }
     void delayInTheDesktopsForm()
     {
@@ -559,9 +560,10 @@ private Q_SLOTS:
         tw::test::TypeOver(w->Text2, QStringLiteral("3.125"));
         QTest::mouseClick(w->cmd_OK, Qt::LeftButton);
         QCOMPARE(Dialogs::Log().size(), 1);
-        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type 3125 in \"Set Screen Saver Delay\", with a point "
-                                                        "before the decimals and no comma.\r\n\"3.125\" would be read "
-                                                        "as 3.125."));
+        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("\"3.125\" in \"Set Screen Saver Delay\" reads as 3125 on this "
+                                                        "desktop and as 3,125 in this program.\r\nPlease type 3125 for "
+                                                        "3125, or 3.1250 for 3,125, with a point before the decimals, not "
+                                                        "a comma, and no point between digit groups."));
         QCOMPARE(Options::Loaded(), w);
     }
 

@@ -488,12 +488,16 @@ private Q_SLOTS:
             const QStringList said = Said();
             const std::optional<double> kept = t.program ? b.holds(*t.program) : std::nullopt;
             if (otherwise.contains(t.text)) {
-                QString message = QStringLiteral("Numbers only: Please type %1 in \"%2\", with a point before the "
-                                                 "decimals and no comma.")
-                                      .arg(otherwise[t.text], b.name);
-                if (t.program)
-                    message += QStringLiteral("\r\n\"%1\" would be read as %2.").arg(t.text, Vb::DoubleToString(*t.program));
-                QVERIFY2(said == QStringList{message}, at + said.join(u'|').toUtf8());
+                // Both readings named, with the text to type for the
+                // desktop's (tst_desktoplocale follows the advice).
+                const QString message = said.value(0);
+                const QString form = otherwise[t.text];
+                const bool told =
+                    said.size() == 1 && message.startsWith(QStringLiteral("Numbers only: "))
+                    && (t.program ? message.contains(QStringLiteral("\"%1\" in \"%2\" reads as ").arg(t.text, b.name))
+                                        && message.contains(QStringLiteral(" in this program.")) && message.contains(form + QStringLiteral(" for "))
+                                  : message.contains(QStringLiteral("Please type %1 in \"%2\"").arg(form, b.name)));
+                QVERIFY2(told, at + said.join(u'|').toUtf8());
             } else if (kept) {
                 QVERIFY2(said.isEmpty(), at + said.join(u'|').toUtf8());
                 const double taken = b.taken();
