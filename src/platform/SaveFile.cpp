@@ -110,6 +110,25 @@ void Discard(const QByteArray &name)
         StartDraining();
 }
 
+// A temporary made with its file's owner bits alone takes the file's owner
+// (where this process may give it: as root) and group, and only then the
+// file's permissions: no one the file keeps out reads it meanwhile, another
+// group neither. A group it may not give gets no permissions, for the
+// temporary's group then is not the file's.
+bool TakeOver(int fd, const struct stat &file, mode_t mode)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    bool fileGroup = made.st_gid == file.st_gid;
+    if (made.st_uid != file.st_uid || !fileGroup)
+        fileGroup = ::fchown(fd, file.st_uid, file.st_gid) == 0 || fileGroup
+                    || ::fchown(fd, uid_t(-1), file.st_gid) == 0;
+    if (!fileGroup)
+        mode &= ~mode_t(S_IRWXG | S_ISGID);
+    return ::fchmod(fd, mode) == 0;
+}
+
 // The image swapped in for the file's old one in one step (the file is
 // always one or the other); false when the system cannot swap here (another
 // file system) or the file went meanwhile.
@@ -186,9 +205,13 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     if (existed && ::access(targetName.constData(), W_OK) != 0)
         return Why(errno);
 
-    // The user's alone from the start: another account never gets to open
-    // the temporary while it is written.
+    // No wider than its file from the start (the user's alone for a file
+    // that holds a password): another account never gets to open the
+    // temporary while it is made or written. open's permissions pass
+    // through the umask; those of the file are given exactly afterwards.
     const mode_t others = readers == Readers::UserAlone ? 077 : 0;
+    const mode_t mode = (existed ? was.st_mode & 07777 : 0666) & ~others;
+    const mode_t made = existed ? mode & S_IRWXU : mode;
     QByteArray tempName;
     int error = 0;
     // A full disk may only wait for the old images being removed: once.
@@ -196,14 +219,14 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
         int fd = -1;
         for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
             tempName = QFile::encodeName(TemporaryName(target));
-            fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666 & ~others);
+            fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, made);
             if (fd < 0 && errno != EEXIST)
                 break;
         }
         if (fd < 0) {
             error = errno;
         } else {
-            bool ok = !existed || ::fchmod(fd, was.st_mode & 07777 & ~others) == 0;
+            bool ok = !existed || TakeOver(fd, was, mode);
             ok = ok && WriteAll(fd, bytes);
             ok = ok && (!durable || ::fsync(fd) == 0);
             error = ok ? 0 : errno;

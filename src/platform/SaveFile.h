@@ -29,11 +29,13 @@ enum class Readers { AsItWas, UserAlone };
 // Replaces the file at path (a link's target, not the link) by exactly
 // bytes. Nothing when it did, else why not in the system's words; the file is
 // then as it was and no temporary is left. A file that was there keeps its
-// permissions (UserAlone: less those of others); a new one gets the usual
-// ones (UserAlone: 0600). durable: the image is on the disk before it takes
-// the file's name (the user's own files); a cache page that a later run
-// fetches again need not wait for the disk, nor for the disk to free its
-// old image: it is swapped out in one step and removed on a worker.
+// permissions (UserAlone: less those of others), owner and group (as far as
+// the process may give them), and its temporary is never readable by
+// anyone the file is not; a new one gets the usual ones (UserAlone: 0600).
+// durable: the image is on the disk before it takes the file's name (the
+// user's own files); a cache page that a later run fetches again need not
+// wait for the disk, nor for the disk to free its old image: it is swapped
+// out in one step and removed on a worker.
 std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool durable = true,
                                Readers readers = Readers::AsItWas);
 

@@ -1,8 +1,10 @@
 // Saves cut short by a kill: a child saves a stock set, the portfolio, the
 // newsgroups' My List, the settings store or a cache page over and over and
 // is killed at random moments. Each time the file on disk is exactly the old
-// or exactly the new content, and once the program starts again no temporary
-// file of a save is left, beside a link's target neither.
+// or exactly the new content, no temporary a kill leaves is readable by
+// anyone its file is not (nor is one while it is written), and once the
+// program starts again no temporary file of a save is left, beside a link's
+// target neither.
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
@@ -17,7 +19,17 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <optional>
+#include <poll.h>
+#include <sys/fanotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using tw::test::TestEnv;
 
@@ -73,6 +85,163 @@ QByteArray Image(const QString &kind, int which)
     return TestEnv::ReadAll(FileOf(kind, dir.path()));
 }
 
+// Whether someone who may not read the file may read the temporary: its
+// others where the file's may not, its group where that is another group
+// or the file's may not.
+bool Wider(const struct stat &temporary, const struct stat &file)
+{
+    const mode_t group = temporary.st_gid == file.st_gid ? file.st_mode & S_IRGRP : 0;
+    return (temporary.st_mode & S_IROTH & ~file.st_mode) || (temporary.st_mode & S_IRGRP & ~group);
+}
+
+// The system holds every open of a file in the folders watched until it is
+// let go (a permission event): a writer is caught the moment it has made a
+// temporary, before it writes it or changes its permissions. Whatever is
+// still held goes on once the gate is closed.
+class OpenGate {
+public:
+    struct Held {
+        int fd = -1;
+        pid_t pid = 0;
+        QString path;
+    };
+    // Why there is none (no right to hold opens), or none.
+    QString Open(const QStringList &folders)
+    {
+        fd_ = ::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY | O_LARGEFILE);
+        if (fd_ < 0)
+            return QStringLiteral("fanotify: ") + qt_error_string(errno);
+        for (const QString &folder : folders)
+            if (::fanotify_mark(fd_, FAN_MARK_ADD, FAN_OPEN_PERM | FAN_EVENT_ON_CHILD, AT_FDCWD,
+                                QFile::encodeName(folder).constData())
+                != 0)
+                return QStringLiteral("fanotify: ") + qt_error_string(errno);
+        return {};
+    }
+    ~OpenGate() { Close(); }
+    void Close()
+    {
+        for (const Held &h : std::as_const(held_))
+            Let(h);
+        held_.clear();
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    int fd() const { return fd_; }
+    // The next open held, waiting at most waitMs for one.
+    std::optional<Held> Next(int waitMs)
+    {
+        if (held_.isEmpty()) {
+            pollfd in{fd_, POLLIN, 0};
+            if (::poll(&in, 1, waitMs) <= 0)
+                return std::nullopt;
+            alignas(fanotify_event_metadata) char buffer[4096];
+            ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            for (auto *m = reinterpret_cast<fanotify_event_metadata *>(buffer); n > 0 && FAN_EVENT_OK(m, n);
+                 m = FAN_EVENT_NEXT(m, n)) {
+                char link[64], path[4096];
+                std::snprintf(link, sizeof link, "/proc/self/fd/%d", m->fd);
+                const ssize_t length = ::readlink(link, path, sizeof path);
+                held_.append({m->fd, m->pid, QFile::decodeName(QByteArray(path, length > 0 ? length : 0))});
+            }
+        }
+        if (held_.isEmpty())
+            return std::nullopt;
+        return held_.takeFirst();
+    }
+    void Let(const Held &h)
+    {
+        const fanotify_response answer{h.fd, FAN_ALLOW};
+        (void)!::write(fd_, &answer, sizeof answer);
+        ::close(h.fd);
+    }
+
+private:
+    int fd_ = -1;
+    QList<Held> held_;
+};
+
+// Another account of this machine ("nobody"), in the groups given besides
+// its own (made so as root): it tries to open each file it is sent, for
+// reading. Forked from the test, so it only calls the system.
+class OtherAccount {
+public:
+    explicit OtherAccount(const std::vector<gid_t> &groups)
+    {
+        int to[2], from[2];
+        if (::pipe2(to, O_CLOEXEC) != 0 || ::pipe2(from, O_CLOEXEC) != 0)
+            return;
+        const passwd *nobody = ::getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        const gid_t gid = nobody ? nobody->pw_gid : 65534;
+        std::vector<gid_t> all{gid};
+        all.insert(all.end(), groups.begin(), groups.end());
+        const pid_t parent = ::getpid();
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            // A change of account clears the parent's death signal: set
+            // after it.
+            if (::setgroups(all.size(), all.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(1);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent)
+                ::_exit(1);
+            ::close(to[1]);
+            ::close(from[0]);
+            char path[4096];
+            for (;;) {
+                const ssize_t n = ::read(to[0], path, sizeof path - 1);
+                if (n <= 0)
+                    ::_exit(0);
+                path[n] = 0;
+                const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+                const char opened = fd >= 0 ? '1' : '0';
+                if (fd >= 0)
+                    ::close(fd);
+                if (::write(from[1], &opened, 1) != 1)
+                    ::_exit(1);
+            }
+        }
+        ::close(to[0]);
+        ::close(from[1]);
+        to_ = to[1];
+        from_ = from[0];
+    }
+    ~OtherAccount()
+    {
+        ::close(to_);
+        ::close(from_);
+        if (pid_ > 0)
+            ::waitpid(pid_, nullptr, 0);
+    }
+    // 1 when the account opened path, 0 when it could not, -1 when it gave
+    // no answer. Opens held by the gate meanwhile (the account's own) go on.
+    int Opens(const QString &path, OpenGate *gate = nullptr)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (pid_ <= 0 || ::write(to_, name.constData(), size_t(name.size())) != name.size())
+            return -1;
+        for (;;) {
+            pollfd in[2]{{from_, POLLIN, 0}, {gate ? gate->fd() : -1, POLLIN, 0}};
+            if (::poll(in, 2, 10000) <= 0)
+                return -1;
+            while (gate && (in[1].revents & POLLIN))
+                if (const std::optional<OpenGate::Held> h = gate->Next(0))
+                    gate->Let(*h);
+                else
+                    break;
+            char opened = 0;
+            if ((in[0].revents & (POLLIN | POLLHUP)) != 0)
+                return ::read(from_, &opened, 1) == 1 ? opened == '1' : -1;
+        }
+    }
+
+private:
+    pid_t pid_ = -1;
+    int to_ = -1, from_ = -1;
+};
+
 } // namespace
 
 class tst_crashsave : public QObject {
@@ -82,31 +251,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("linked"); // the file a link into a synced folder
-        QTest::newRow("stock set") << "set" << false;
-        QTest::newRow("linked stock set") << "set" << true;
-        QTest::newRow("portfolio") << "portfolio" << false;
-        QTest::newRow("My List") << "mylist" << false;
-        QTest::newRow("settings store") << "store" << false;
+        QTest::addColumn<int>("mode");
+        QTest::newRow("stock set") << "set" << false << 0644;
+        QTest::newRow("linked stock set") << "set" << true << 0640;
+        QTest::newRow("portfolio") << "portfolio" << false << 0600;
+        QTest::newRow("My List") << "mylist" << false << 0640;
+        QTest::newRow("settings store") << "store" << false << 0600;
         // Its old image is swapped out and removed on a worker: a kill
         // before that leaves it under a temporary name.
-        QTest::newRow("cache page") << "page" << false;
+        QTest::newRow("cache page") << "page" << false << 0600;
     }
     void killedWhileSaving()
     {
         QFETCH(QString, kind);
         QFETCH(bool, linked);
+        QFETCH(int, mode);
         const QByteArray a = Image(kind, 0), b = Image(kind, 1);
         QVERIFY(a != b && !a.startsWith("<no") && !b.startsWith("<no"));
         QTemporaryDir dir;
         const QString file = FileOf(kind, dir.path());
         const QString synced = dir.path() + QStringLiteral("/synced");
-        const QMap<QString, QByteArray> users = linked ? UsersFiles(FileOf(kind, synced), true) : QMap<QString, QByteArray>();
-        if (linked) {
-            TestEnv::WriteAll(FileOf(kind, synced), a);
-            QVERIFY(QFile::link(FileOf(kind, synced), file));
-        } else {
-            TestEnv::WriteAll(file, a);
-        }
+        const QString target = linked ? FileOf(kind, synced) : file;
+        const QMap<QString, QByteArray> users = linked ? UsersFiles(target, true) : QMap<QString, QByteArray>();
+        TestEnv::WriteAll(target, a);
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(mode)) == 0);
+        if (linked)
+            QVERIFY(QFile::link(target, file));
         QRandomGenerator random(20261210);
         int kills = 0, damaged = 0;
         // As many kills on a busy machine as on an idle one: the count ends
@@ -146,11 +316,23 @@ private Q_SLOTS:
 
         // The next start removes whatever a cut save left under a temporary
         // name, beside a link's target too, and nothing of the user's there.
+        // None of them wider than its file.
         int cut = 0;
+        QStringList wider;
         for (const QString &folder : {dir.path(), synced})
-            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-                cut += SaveFile::IsTemporary(name) && !users.contains(folder + u'/' + name);
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden)) {
+                if (!SaveFile::IsTemporary(name) || users.contains(folder + u'/' + name))
+                    continue;
+                ++cut;
+                const QString itsFile = folder + u'/' + name.left(name.lastIndexOf(SaveFile::Mark()));
+                struct stat temporary {}, its {};
+                QVERIFY(::stat(QFile::encodeName(folder + u'/' + name).constData(), &temporary) == 0);
+                QVERIFY(::stat(QFile::encodeName(itsFile).constData(), &its) == 0);
+                if (Wider(temporary, its))
+                    wider << name;
+            }
         qInfo("%s: %d temporaries left by the kills", qPrintable(kind), cut);
+        QVERIFY2(wider.isEmpty(), qPrintable(wider.join(u' ')));
         const QString saved = AppFolder;
         AppFolder = dir.path();
         AppPaths::RemoveLeftovers(FileOf(QStringLiteral("store"), dir.path()));
@@ -164,6 +346,127 @@ private Q_SLOTS:
             kept.sort();
             QCOMPARE(FilesIn(synced), kept);
         }
+    }
+
+    // While a file that others may not read is saved over and over, another
+    // account tries to open each temporary the moment the writer has made
+    // it (the writer held there until the account has tried): none opens,
+    // nor one of a linked file's target, nor where the account shares the
+    // writer's group but not the file's. The last save is killed there, and
+    // the temporary it leaves is no wider than its file; the file keeps its
+    // permissions, owner and group.
+    void othersNeverOpenATemporary_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("owner"); // -1 the writer
+        QTest::addColumn<int>("group"); // -1 the writer's; else the other account is in the writer's
+        QTest::addColumn<int>("kept");  // the file's mode after the saves
+        QTest::newRow("portfolio 0600") << "portfolio" << false << 0600 << -1 << -1 << 0600;
+        QTest::newRow("portfolio 0640") << "portfolio" << false << 0640 << -1 << -1 << 0640;
+        QTest::newRow("portfolio 0640 of another group") << "portfolio" << false << 0640 << -1 << 1 << 0640;
+        QTest::newRow("portfolio 0600 of another owner") << "portfolio" << false << 0600 << 1 << -1 << 0600;
+        QTest::newRow("linked stock set 0640") << "set" << true << 0640 << -1 << -1 << 0640;
+        QTest::newRow("My List 0600") << "mylist" << false << 0600 << -1 << -1 << 0600;
+        QTest::newRow("settings store 0640") << "store" << false << 0640 << -1 << -1 << 0600;
+        QTest::newRow("cache page 0600") << "page" << false << 0600 << -1 << -1 << 0600;
+    }
+    void othersNeverOpenATemporary()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, linked);
+        QFETCH(int, mode);
+        QFETCH(int, owner);
+        QFETCH(int, group);
+        QFETCH(int, kept);
+        if (::geteuid() != 0)
+            QSKIP("another account is made with setuid, as root; the kill cases check the modes left");
+        const QByteArray a = Image(kind, 0), b = Image(kind, 1);
+        QVERIFY(a != b && !a.startsWith("<no") && !b.startsWith("<no"));
+        QTemporaryDir dir;
+        const QString data = dir.path() + QStringLiteral("/data"), synced = dir.path() + QStringLiteral("/synced");
+        const QString file = FileOf(kind, data), target = linked ? FileOf(kind, synced) : file;
+        QVERIFY(QDir().mkpath(data) && QDir().mkpath(synced));
+        for (const QString &folder : {dir.path(), data, synced})
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        TestEnv::WriteAll(target, a);
+        const QByteArray targetName = QFile::encodeName(target);
+        QVERIFY(::chmod(targetName.constData(), mode_t(mode)) == 0);
+        QVERIFY(::chown(targetName.constData(), uid_t(owner), gid_t(group)) == 0);
+        if (linked)
+            QVERIFY(QFile::link(target, file));
+        struct stat was {};
+        QVERIFY(::stat(targetName.constData(), &was) == 0);
+        const QString probe = QFileInfo(target).absolutePath() + QStringLiteral("/probe");
+        TestEnv::WriteAll(probe, "anyone's");
+        QVERIFY(::chmod(QFile::encodeName(probe).constData(), 0644) == 0);
+
+        OtherAccount other(group < 0 ? std::vector<gid_t>{} : std::vector<gid_t>{::getegid()});
+        QCOMPARE(other.Opens(probe), 1); // it reaches the folder
+        QCOMPARE(other.Opens(target), 0); // the file is not its to read
+
+        QProcess saver;
+        saver.start(QStringLiteral(TW_SAVECHILD), {kind, data, QStringLiteral("fork")});
+        QVERIFY(saver.waitForStarted(10000));
+        const auto line = [&saver] {
+            while (!saver.canReadLine())
+                if (!saver.waitForReadyRead(10000))
+                    return QByteArray("<nothing>");
+            return saver.readLine().trimmed();
+        };
+        saver.write("go\n");
+        bool ok = false;
+        const pid_t copy = pid_t(line().toInt(&ok));
+        QVERIFY(ok && copy > 0);
+        OpenGate gate;
+        if (const QString why = gate.Open({data, synced}); !why.isEmpty()) {
+            ::kill(copy, SIGKILL);
+            QSKIP(qPrintable(why));
+        }
+        constexpr int Tries = 40;
+        int tried = 0;
+        QStringList opened;
+        QString left;
+        while (left.isEmpty()) {
+            const std::optional<OpenGate::Held> held = gate.Next(10000);
+            QVERIFY2(held, "the writer opened nothing in 10 s");
+            if (held->pid == copy && SaveFile::IsTemporary(QFileInfo(held->path).fileName())) {
+                if (tried == Tries) {
+                    ::kill(copy, SIGKILL);
+                    left = held->path;
+                } else {
+                    ++tried;
+                    const int result = other.Opens(held->path, &gate);
+                    QVERIFY(result >= 0);
+                    if (result == 1)
+                        opened << QFileInfo(held->path).fileName();
+                }
+            }
+            gate.Let(*held);
+        }
+        gate.Close();
+        QCOMPARE(line(), QByteArray("done ") + QByteArray::number(SIGKILL));
+        saver.closeWriteChannel();
+        QVERIFY(saver.waitForFinished(10000));
+        qInfo("%s: the other account opened %lld of %d temporaries", qPrintable(kind), opened.size(), tried);
+        const QString first = opened.value(0);
+        QVERIFY2(opened.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 opened, %3 first").arg(opened.size()).arg(tried).arg(first)));
+
+        struct stat temporary {}, now {};
+        QVERIFY(::stat(QFile::encodeName(left).constData(), &temporary) == 0);
+        QVERIFY(::stat(targetName.constData(), &now) == 0);
+        const auto shown = [](const struct stat &st) {
+            return QStringLiteral("0%1 (group %2)").arg(QString::number(st.st_mode & 07777, 8)).arg(st.st_gid);
+        };
+        QVERIFY2(!Wider(temporary, now),
+                 qPrintable(QStringLiteral("a temporary of %1 beside a file of %2").arg(shown(temporary), shown(now))));
+        QCOMPARE(int(now.st_mode & 07777), kept);
+        QCOMPARE(now.st_uid, was.st_uid);
+        QCOMPARE(now.st_gid, was.st_gid);
+        const QByteArray saved = TestEnv::ReadAll(file);
+        QVERIFY(saved == a || saved == b);
     }
 
     // A save cut while it writes its temporary leaves that temporary as it
