@@ -63,7 +63,7 @@ QByteArray PartText(const PageTree &p, qsizetype from, qsizetype to)
     return text;
 }
 
-// The row text of one table row: a blank and the text of each data cell,
+// The row text of one table row: a blank and the text of each cell (td or th),
 // the story link of cell 4 before it. The source and date after a headline
 // ("Big story - <i>Wire, Jan 5</i>") get a cell of their own.
 QByteArray RowText(const PageTree &p, int row)
@@ -80,7 +80,7 @@ QByteArray RowText(const PageTree &p, int row)
         }
         text += ' ' + TextForFile(shown);
     };
-    for (const int cell : p.DataCells(row)) {
+    for (const int cell : p.Cells(row)) {
         int fromNode = cell;
         qsizetype from = p.ShownBegin(cell);
         for (const int i : p.All("i", cell + 1, p.End(cell))) {
@@ -108,11 +108,17 @@ std::optional<QByteArray> FromPage(const QByteArray &bytes)
 {
     const auto tree = PageTree::Of(bytes);
     const PageTree &p = *tree;
-    // The news table is the second table after "Recent News", or the
-    // page's second table when the page has no such heading.
+    // The news table is the first table after "Recent News" (from the page's
+    // start when the page has no such heading) whose rows show a headline
+    // beside its date, source or link (PageTree::ShowsData), where a
+    // frame around the news, a banner or a menu shows one text a row. A
+    // table without rows there is the news of a day without stories.
     const PageTree::Hit heading = p.Find(kNewsHeading);
-    const int first = p.Next("table", heading ? heading.last + 1 : 0);
-    const int table = first == PageTree::None ? PageTree::None : p.Next("table", first + 1);
+    const int from = heading ? heading.last : 0;
+    int table = p.TableAfter(from, [&p](int row) { return p.ShowsData(row); });
+    for (int t = p.Next("table", from + 1); table == PageTree::None && t != PageTree::None; t = p.Next("table", t + 1))
+        if (p.Rows(t).isEmpty())
+            table = t;
     if (table == PageTree::None)
         return std::nullopt;
     QByteArray lines;

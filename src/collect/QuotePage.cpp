@@ -116,13 +116,32 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
     const auto tree = PageTree::Of(bytes);
     const PageTree &p = *tree;
 
-    // The name: the text of the first cell after "Views" (without it, of
-    // the page's first table) up to the "(" before the ticker.
+    // The name: the text of the first cell of the quote's table up to the
+    // "(" before the ticker. The quote's table is the first after "Views"
+    // (from the page's start without it) whose rows show values: two cells
+    // or more with a value's label on their first line, where a layout's
+    // row shows a whole page in one cell.
     QByteArray name;
     qsizetype pos = 0;
     const PageTree::Hit views = p.Find("Views");
-    const int from = views ? views.last + 1 : p.TableAt(0);
-    if (const int cell = from == PageTree::None ? PageTree::None : p.Next("td", from); cell != PageTree::None) {
+    const int table = p.TableAfter(views ? views.last : 0, [&p](int row) {
+        int labelled = 0;
+        for (const int cell : p.Cells(row)) {
+            const QByteArray line = p.Lines(cell).value(0);
+            for (const Cut &cut : kCuts) {
+                const QByteArrayView label = QByteArrayView(cut.label).chopped(QByteArrayView(cut.label).endsWith("<br>") ? 4 : 0);
+                if (line.contains(label)) {
+                    if (++labelled == 2)
+                        return true;
+                    break;
+                }
+            }
+        }
+        return false;
+    });
+    const QList<int> rows = table == PageTree::None ? QList<int>() : p.Rows(table);
+    const QList<int> first = rows.isEmpty() ? QList<int>() : p.Cells(rows.first());
+    if (const int cell = first.isEmpty() ? PageTree::None : first.first(); cell != PageTree::None) {
         const PageTree::Hit bracket = p.Find("(", p.ShownBegin(cell));
         if (bracket && bracket.at < p.ShownEnd(cell)) {
             name = ValueText(p, cell, p.ShownBegin(cell), bracket.at);

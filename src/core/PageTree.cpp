@@ -401,26 +401,6 @@ int PageTree::FindInAttribute(QByteArrayView text, int from) const
     return None;
 }
 
-bool PageTree::IsLayout(int table) const { return Next("table", table + 1, End(table)) != None; }
-
-int PageTree::TableAt(int n) const
-{
-    // Of the tables that hold n the innermost is the only one that may
-    // hold no other table.
-    if (const int holder = Enclosing(n, "table"); holder != None && !IsLayout(holder))
-        return holder;
-    return TableAfter(n);
-}
-
-int PageTree::TableAfter(int n) const
-{
-    // Those numbered after n do not hold it.
-    int table = Next("table", n + 1);
-    while (table != None && IsLayout(table))
-        table = Next("table", table + 1);
-    return table;
-}
-
 int PageTree::Heading(QByteArrayView label) const
 {
     static constexpr QByteArrayView kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
@@ -449,15 +429,6 @@ QList<int> PageTree::Cells(int row) const
     QList<int> out;
     for (int c : Children(row))
         if (Name(c) == "td" || Name(c) == "th")
-            out.append(c);
-    return out;
-}
-
-QList<int> PageTree::DataCells(int row) const
-{
-    QList<int> out;
-    for (int c : Children(row))
-        if (Name(c) == "td")
             out.append(c);
     return out;
 }
@@ -527,6 +498,19 @@ QByteArray PageTree::Text(int n) const
     QString s = Shown(n);
     s.replace(u'\n', u' ');
     return Text::ToCp1252(s.simplified());
+}
+
+bool PageTree::ShowsOnly(int n, QByteArrayView text) const
+{
+    // A node that shows more characters than the text cannot show it: most
+    // cells are told apart without making their text.
+    qsizetype shown = 0;
+    for (qsizetype i = ShownBegin(n); i < ShownEnd(n); ++i) {
+        const QChar c = shown_[i];
+        if (c != kBlock && !c.isSpace() && !c.isLowSurrogate() && ++shown > text.size())
+            return false;
+    }
+    return Text(n) == text;
 }
 
 QList<QByteArray> PageTree::Lines(int n) const

@@ -29,15 +29,18 @@
 // A reader searches what a browser shows: the content of a template,
 // noscript, script or style element is no part of any search (Next, All,
 // Rows, FindComment, FindInAttribute, the page's base), as its text is none
-// of the shown text. A reader's table (TableAt) is the one whose own rows
-// hold its data; a table that holds other tables lays out the page.
+// of the shown text. A reader's table is the one whose own rows show its
+// labels or its data (TableShowing, TableAfter).
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class PageTree {
@@ -133,19 +136,71 @@ public:
     // class name); None when there is none.
     int FindInAttribute(QByteArrayView text, int from = 0) const;
 
-    // --- a reader's table ---
-    // Whether a table lays out the page: one that holds other tables holds
-    // no data of its own (portal pages put their whole body in one, and a
-    // column of links beside it).
-    bool IsLayout(int table) const;
-    // The table a reader reads at node n, its label or marker: the
-    // innermost table that holds n, or else, where that one lays out the
-    // page or none holds n, the first table after n that is no layout
-    // table. None when there is none.
-    int TableAt(int n) const;
-    // The first table after node n that is no layout table and does not
-    // hold n; None when there is none.
-    int TableAfter(int n) const;
+    // --- a reader's table (PageTables.cpp) ---
+    // A reader finds its table by what the table's own rows show, never by
+    // its place among tables or by whether it holds others: a table's own
+    // rows are those whose nearest table is it, and a cell's shown text
+    // includes any table inside it, so a small table in a cell is that
+    // cell's content. A header or row label is a whole cell's shown text,
+    // td or th alike: a layout table's cell shows a whole page and never
+    // one label, and a banner or a navigation table shows none of a
+    // reader's labels. Where the label stands outside every table (a
+    // heading, a marker), the reader's table is the first table after it
+    // whose own rows show the reader's data.
+    // A reader's labels, written in place ({"Date", "Shares"}) or kept in
+    // an array; they live as long as the call that takes them.
+    class Labels {
+    public:
+        Labels(std::initializer_list<QByteArrayView> labels) : labels_(labels.begin(), labels.size()) {}
+        Labels(std::span<const QByteArrayView> labels) : labels_(labels) {}
+        template <size_t N>
+        Labels(const QByteArrayView (&labels)[N]) : labels_(labels) {}
+        auto begin() const { return labels_.begin(); }
+        auto end() const { return labels_.end(); }
+        bool empty() const { return labels_.empty(); }
+
+    private:
+        std::span<const QByteArrayView> labels_;
+    };
+    // Whether node n's whole shown text (as Text gives it) is `text`.
+    bool ShowsOnly(int n, QByteArrayView text) const;
+    // The first cell (td or th) numbered from `from` up to, not including,
+    // `to` (the end of the page when None) whose whole shown text is one of
+    // the labels (written as Text gives them); None when there is none.
+    int CellShowing(Labels labels, int from = 0, int to = None) const;
+    // The table of that cell: the reader's table by a header or row label
+    // its own rows show. None when no cell shows one.
+    int TableShowing(Labels labels, int from = 0, int to = None) const;
+    // The first table numbered after node n, up to `to`, that has an own
+    // row showing the reader's data (`shows` of the row holds); None when
+    // there is none.
+    int TableAfter(int n, const std::function<bool(int row)> &shows, int to = None) const;
+    // Whether one of the row's cells shows one of the labels whole.
+    bool RowShows(int row, Labels labels) const;
+    // Whether a row shows data: text in two of its cells or more (a field
+    // beside another), where a banner's, a frame's or a column of links'
+    // row shows one.
+    bool ShowsData(int row) const;
+    // A list under a label that stands outside its table (a heading, a
+    // marker): the first table after node n, up to `to`, that has an own
+    // row showing data; a list of one column shows none, and is then the
+    // first table after n.
+    int ListTableAfter(int n, int to = None) const;
+    // The cell (td or th) that holds node n as a browser shows it: a cell
+    // whose content is a table of one cell shows that cell, so the outer
+    // one holds n too. None when no cell holds n.
+    int CellAt(int n) const;
+    // The rows after the one that holds node n, in the table of n's cell
+    // (CellAt): a list under its head row, found by a label of that row.
+    QList<int> RowsBelow(int n) const;
+    // The table's own rows after its head row, the first that shows one of
+    // the labels; all of them when none does.
+    QList<int> RowsUnder(int table, Labels heads) const;
+    // The table's own row that holds node n; None when n stands in none.
+    int RowOf(int table, int n) const;
+    // The table's own rows after the one that holds node n (all of them
+    // when n stands before the table).
+    QList<int> RowsAfter(int table, int n) const;
     // The first heading (h1 to h6) whose shown text holds `label` (written
     // as Find takes it); None when there is none.
     int Heading(QByteArrayView label) const;
@@ -153,11 +208,8 @@ public:
     // The rows of a table (its own, not those of a table inside one of its
     // cells), in order.
     QList<int> Rows(int table) const;
-    // The cells (td and th) of a row, in order.
+    // The cells (td and th alike) of a row, in order.
     QList<int> Cells(int row) const;
-    // Its data cells (td) alone: the readers take header cells (th) for no
-    // data.
-    QList<int> DataCells(int row) const;
 
     // The value of an attribute (its name in any case) as the page gives
     // it; none when the element does not carry it.

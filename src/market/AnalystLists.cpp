@@ -31,12 +31,13 @@ void ReadActions(Action action, QByteArray &page, SheetTable &t)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
 
-    // The list's table follows its bold heading; without one, the page's
-    // first table stands in where the list may go without it.
+    // The list's table, after its bold heading, shows a rating change's
+    // columns; without the heading the page's first table that shows them
+    // stands in where the list may go without one.
     const int heading = MarketFrame::BoldHeading(p, l.heading, l.coverage);
     if (heading == PageTree::None && l.headingNeeded)
         PageTree::Need(heading);
-    const int table = p.Need(heading == PageTree::None ? p.TableAt(0) : p.TableAfter(heading));
+    const int table = p.Need(p.TableShowing({"From", "Rating"}, heading == PageTree::None ? 0 : heading));
 
     const int cols = l.coverage ? 5 : 6;
     const LinkColumns::View &links = LinkColumns::Of(QString::fromLatin1(l.view));

@@ -18,30 +18,22 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
 
-    // Today's reports are the rows after the first of the table behind the
-    // breadcrumb's (a marker the site writes into an address or a class, or
-    // shows), or without one of the page's first table.
-    const auto reports = [&p] {
-        int crumb = p.FindInAttribute("/Breadcrumb");
-        if (const PageTree::Hit h = p.Find("/Breadcrumb"); h && (crumb == PageTree::None || h.first < crumb))
-            crumb = h.first;
-        return p.Need(crumb == PageTree::None ? p.TableAt(0) : p.TableAfter(p.Need(p.TableAt(crumb))));
-    };
+    // Today's reports are the rows after the head row of the table that
+    // shows the broker's column.
+    const int head = p.Need(p.CellShowing({"Broker"}));
+    const int reports = p.Enclosing(head, "table");
     QList<int> rows;
     if (mode == 0) {
-        rows = p.Rows(reports());
-        p.Need(rows.isEmpty() ? PageTree::None : rows.takeFirst());
+        rows = p.RowsAfter(reports, head);
     } else if (mode == 1) {
-        // The recommendations are the rows from the news service's marker,
-        // a comment of the page, up to the end of the table after it; a page
-        // whose comments a rewriter dropped shows them in the table after
-        // today's reports.
+        // The recommendations are the rows of the first table after the news
+        // service's marker, a comment of the page, that shows data
+        // (PageTree::ListTableAfter); a page whose comments a rewriter
+        // dropped shows them after today's reports.
         int marker = p.FindComment("START BLOOMBERG NEWS");
         if (marker == PageTree::None)
-            marker = p.End(reports());
-        if (marker >= p.Count())
-            PageTree::Need(PageTree::None);
-        rows = MarketFrame::RowsAfter(p, marker);
+            marker = p.End(reports) - 1;
+        rows = p.Rows(p.Need(p.ListTableAfter(marker)));
     } else {
         PageTree::Need(PageTree::None);
     }

@@ -160,7 +160,7 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
     static const Section sections[4] = {
         {"Americas", "Americas"}, {"Asia", "Asia/Pacific"}, {"Europe", "Europe"}, {"Africa", "Africa/Middle East"}};
     // A region's rows stand wholly between its marker and the next one's;
-    // the last region's end where its table ends.
+    // the last region's end where the table ends whose rows show it.
     PageTree::Hit marks[4];
     marks[0] = p.Need(p.Find(sections[0].marker));
     for (int s = 1; s < 4; ++s)
@@ -168,7 +168,7 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
     int ends[4];
     for (int s = 0; s < 3; ++s)
         ends[s] = marks[s + 1].first;
-    ends[3] = p.Need(p.EndAfter("table", marks[3].last));
+    ends[3] = p.End(p.Need(p.TableShowing({sections[3].marker})));
 
     t.SetUp(3, 12);
     t.gridLines = 0;

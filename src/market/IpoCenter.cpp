@@ -96,7 +96,7 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
     for (int pageRow : rows) {
         // A withdrawal's cells keep their line breaks as line ends.
         QList<QByteArray> texts;
-        for (int cell : page.DataCells(pageRow))
+        for (int cell : page.Cells(pageRow))
             texts.append(withdrawals ? page.Lines(cell).join("\r\n") : page.Text(cell));
         // The registrations' cells stay whole; the other calendars spread
         // their link words over columns of their own.
@@ -162,9 +162,11 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
     t.SetUp(3, 14);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_Last");
     int r = 1;
-    // A section's rows stand wholly between its heading and the next one.
+    // A section's rows are those of the table between its heading and the
+    // next one that shows data (PageTree::ListTableAfter).
     const auto walk = [&](const PageTree::Hit &from, const PageTree::Hit &to) {
-        for (int pageRow : MarketFrame::RowsBetween(p, from.last, to.first)) {
+        const int table = p.ListTableAfter(from.last, to.first);
+        for (int pageRow : table == PageTree::None ? QList<int>() : p.Rows(table)) {
             int c = 0;
             for (const QByteArray &text : SplitLastCell(CellTexts(p, pageRow), ",")) {
                 if (t.PlaceCell(r, c, text))

@@ -18,14 +18,11 @@ QList<int> RowsBetween(const PageTree &page, int from, int to)
     return rows;
 }
 
-QList<int> RowsAfter(const PageTree &page, int marker)
-{
-    return RowsBetween(page, marker, page.Need(page.EndAfter("table", marker)));
-}
-
 QList<int> RowsAfter(const PageTree &page, QByteArrayView label)
 {
-    return RowsAfter(page, page.Need(page.Find(label)).last);
+    if (const int cell = page.CellShowing({label}); cell != PageTree::None)
+        return page.RowsAfter(page.Enclosing(cell, "table"), cell);
+    return page.Rows(page.Need(page.ListTableAfter(page.Need(page.Find(label)).last)));
 }
 
 QByteArray ShownWithoutArrows(const PageTree &page, int cell)

@@ -29,12 +29,11 @@ inline SheetFrame::Messages Messages(QByteArray noData, std::optional<QByteArray
 // small table) is part of that cell, not a row of its own.
 QList<int> RowsBetween(const PageTree &page, int from, int to = -1);
 
-// The rows after node `marker` up to where the first table that ends after
-// it ends: a list marked by a heading before its table or by a cell of its
-// head row. Raises MarkerMissing when no table ends after it.
-QList<int> RowsAfter(const PageTree &page, int marker);
-// The same after the first place the page shows `label`; raises
-// MarkerMissing without it.
+// A list's rows: those after the head row whose cell shows `label` (the
+// first cell that does, PageTree::CellShowing), in that cell's table; or,
+// where the page shows the label outside every table (a heading before the
+// list), the rows of the first table after it that shows data
+// (PageTree::ListTableAfter). Raises MarkerMissing without either.
 QList<int> RowsAfter(const PageTree &page, QByteArrayView label);
 
 // A cell's shown text (PageTree::Text) without the arrows (\xBB) the lists

@@ -18,7 +18,8 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int table = p.Need(p.TableAt(0));
+    // The table whose head shows the surprises' columns.
+    const int table = p.Need(p.TableShowing({"Actual", "Estimate", "Surprise"}));
 
     t.SetUp(2, 5);
     t.SetRowHeight(0, 1);
@@ -29,7 +30,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
     int r = 0, c = 0;
     for (int row : p.Rows(table)) {
         int k = 0;
-        for (int cell : p.DataCells(row)) {
+        for (int cell : p.Cells(row)) {
             if (r == 1) {
                 t.Look(1, 0).backColor = White;
                 t.SetText(1, 1, "Top Daily Earnings");
@@ -80,19 +81,22 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
         QList<int> rows;
     };
     QList<Section> sections;
-    // The first table opens with its heading row; the others with a row
-    // before it; a row of column heads follows the heading. Past the last
-    // table the search starts again at the first.
+    // Each exchange's table shows the column heads; its heading is the row
+    // before the last row of heads, its movers the rows after it. Past the
+    // last table the search starts again at the first.
+    static constexpr QByteArrayView heads[] = {"% Ch"};
     int table = PageTree::None;
     for (int s = 0; s < 3; ++s) {
-        int next = p.Next("table", table == PageTree::None ? top.last + 1 : p.End(table), bottom.first);
+        int next = p.TableShowing(heads, table == PageTree::None ? top.last : p.End(table), bottom.first);
         if (next == PageTree::None)
-            next = p.Need(p.Next("table", top.last + 1, bottom.first));
+            next = p.Need(p.TableShowing(heads, top.last, bottom.first));
         table = next;
         const QList<int> rows = p.Rows(table);
-        const int heading = s == 0 ? 0 : 1;
-        p.Need(rows.size() > heading + 1 ? rows[heading + 1] : PageTree::None);
-        sections.append({p.Text(rows[heading]), rows.mid(heading + 2)});
+        qsizetype last = rows.size() - 1;
+        while (last >= 0 && !p.RowShows(rows[last], heads))
+            --last;
+        p.Need(last >= 1 ? rows[last] : PageTree::None);
+        sections.append({p.Text(rows[last - 1]), rows.mid(last + 1)});
     }
 
     t.SetUp(6, 9);
@@ -111,7 +115,7 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
         }
         for (int row : s.rows) {
             int c = 0;
-            for (int cell : p.DataCells(row)) {
+            for (int cell : p.Cells(row)) {
                 if (t.PlaceCell(r, c, p.Text(cell)))
                     LinkLook(t, r, c, links);
                 ++c;

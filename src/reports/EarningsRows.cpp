@@ -1,6 +1,7 @@
 #include "reports/EarningsRows.h"
 
 #include "core/PageTree.h"
+#include "sheets/SheetReaders.h"
 
 #include <array>
 
@@ -105,29 +106,25 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     if (shape.labelTable) {
         if (const PageTree::Hit heading = p.Find(kEstimatesHeading))
             heads = p.Next("tr", heading.last + 1);
-        const int afterHeads = heads == None ? None : p.TableAfter(heads);
         const PageTree::Hit anchor = p.Find(shape.anchor);
-        int labelTable = anchor ? p.TableAfter(anchor.last) : None;
         // Without its anchor a report takes its labels from the header row
-        // on, as the table it read always did.
+        // on, as the table it read always did: the first table after it.
+        PageTree::Hit from = anchor;
         if (!anchor && !summary && heads != None) {
             labels.append(heads);
-            labelTable = afterHeads;
+            from = {heads, heads, 0, 0};
         }
-        const int holder = labelTable == None ? None : p.Enclosing(labelTable, "td");
-        if (labelTable != None)
-            labels += p.Rows(labelTable);
-        if (holder != None)
-            for (int cell : p.DataCells(p.Parent(holder)))
-                if (cell > holder)
-                    values.append(cell);
-        complete = afterHeads != None && anchor && holder != None;
+        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, from);
+        if (column.table != None)
+            labels += p.Rows(column.table);
+        values = column.values;
+        complete = heads != None && anchor && column.holder != None;
     } else {
         if (const PageTree::Hit anchor = p.Find(shape.anchor))
             heads = p.Next("tr", anchor.last + 1);
         const int row = heads == None ? None : p.Next("tr", p.End(heads));
         if (row != None)
-            values = p.DataCells(row);
+            values = p.Cells(row);
         complete = row != None;
     }
     if (summary && !complete)

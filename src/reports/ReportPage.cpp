@@ -94,18 +94,6 @@ QByteArray Escape(QByteArrayView text)
     return out;
 }
 
-QList<int> RowsAfter(const PageTree &page, int n)
-{
-    const int table = page.TableAt(n);
-    QList<int> rows;
-    if (table == PageTree::None)
-        return rows;
-    for (int row : page.Rows(table))
-        if (row > n)
-            rows.append(row);
-    return rows;
-}
-
 Written WriteRows(const PageTree &page, const QList<int> &rows,
                   const std::function<QByteArray(int at, const QByteArray &text)> &cell)
 {
@@ -114,7 +102,7 @@ Written WriteRows(const PageTree &page, const QList<int> &rows,
         if (w.count++ > 0)
             w.rows += "<tr>\r\n";
         int i = 0;
-        for (int c : page.DataCells(row))
+        for (int c : page.Cells(row))
             w.rows += cell(i++, page.Text(c));
         w.rows += "</tr>\r\n";
     }

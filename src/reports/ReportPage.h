@@ -3,16 +3,16 @@
 // the bytes of one cached page (or the open set) into the page text, and
 // Publish puts that text into its fixed file under the report folder and
 // opens it. Every report and the summary page go through here, so the
-// rows after a marker, the row and cell walk, the escaping of outside text,
+// row and cell walk, the escaping of outside text,
 // the footer stamp and the report folder's rules of a write (the letter
 // case sweep, the opening) live here only.
 //
 // A sheet renderer asks the page's tree (core/PageTree), never its bytes,
 // with the sheets' reading helpers where it reads what a sheet reads:
 //   const auto tree = PageTree::Of(page);
-//   const int table = SheetFrame::TableAfter(*tree, "Annual Balance Sheet");
+//   const int table = SheetReaders::StatementTable(*tree, "Annual Balance Sheet");
 //   for (int row : tree->Rows(table))
-//       for (int cell : tree->DataCells(row))
+//       for (int cell : tree->Cells(row))
 //           use(tree->Text(cell));
 #include <QByteArray>
 #include <QByteArrayView>
@@ -35,13 +35,8 @@ enum class Renderer { Report, Summary };
 // own "&nbsp;" keeps its meaning.
 QByteArray Escape(QByteArrayView text);
 
-// The rows of the table at node n (PageTree::TableAt) that come after n. A
-// table's own rows: those of a table inside one of its cells go with their
-// cell.
-QList<int> RowsAfter(const PageTree &page, int n);
-
-// The rows as report rows: each row's data cells (td) as cell(place in the
-// row, shown text) writes them, every row after the first opened with
+// The rows as report rows: each row's cells (td and th alike) as
+// cell(place in the row, shown text) writes them, every row after the first opened with
 // "<tr>", every row closed with "</tr>".
 struct Written {
     QByteArray rows;

@@ -3,6 +3,7 @@
 #include "core/PageTree.h"
 #include "reports/ReportPage.h"
 #include "sheets/SheetFrame.h"
+#include "sheets/SheetReaders.h"
 
 #include <QList>
 #include <optional>
@@ -30,23 +31,17 @@ int Marker(const PageTree &p, QByteArrayView marker, QByteArrayView heading)
     return SheetFrame::SectionStart(p, at, heading);
 }
 
-// The rows of the table at node n (PageTree::TableAt) after its first row
-// from n on (the row that holds n, or the next one). row: whether there was
-// a first row.
+// The rows under the heads of the section's table, the first after node n
+// that shows data (SheetFrame::RowsUnderHeads). row: whether there was
+// such a table.
 struct Cut {
     bool row = false;
     QList<int> rows;
 };
-Cut RowsAfterFirst(const PageTree &p, int n)
+Cut RowsUnderHead(const PageTree &p, int n)
 {
-    const int table = p.TableAt(n);
-    QList<int> rows = table == None ? QList<int>() : p.Rows(table);
-    while (!rows.isEmpty() && p.End(rows.first()) <= n)
-        rows.removeFirst();
-    if (rows.isEmpty())
-        return {};
-    rows.removeFirst();
-    return {true, rows};
+    const SheetFrame::Section s = SheetFrame::RowsUnderHeads(p, n);
+    return {s.table != None, s.rows};
 }
 
 } // namespace
@@ -59,7 +54,7 @@ QByteArray Splits(QByteArray page)
     const int marker = Marker(*tree, "begin splits", "Splits");
     if (marker == None)
         return {};
-    const Cut cut = RowsAfterFirst(*tree, marker);
+    const Cut cut = RowsUnderHead(*tree, marker);
     if (!cut.row)
         return NoData;
     const Written w = WriteRows(*tree, cut.rows, [](int at, const QByteArray &value) -> QByteArray {
@@ -82,10 +77,10 @@ QByteArray Splits(QByteArray page)
 
 QByteArray RatingChanges(QByteArray page, QByteArrayView heading)
 {
-    // Without the marker the table is read from the page's first row end on.
+    // Without the marker the table is the page's first that shows data.
     const auto tree = PageTree::Of(page);
     const int marker = Marker(*tree, "begin splits", heading);
-    const Cut cut = RowsAfterFirst(*tree, marker == None ? 0 : marker);
+    const Cut cut = RowsUnderHead(*tree, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;
     if (cut.rows.isEmpty())
@@ -106,17 +101,18 @@ QByteArray RatingChanges(QByteArray page, QByteArrayView heading)
 
 QByteArray Momentum(QByteArray page)
 {
-    // The first five cells from "Sells" up to the end of its table.
+    // The first five cells after the one that shows "Sells", in its table.
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
     const PageTree::Hit sells = p.Find("Sells");
-    const int table = sells ? p.TableAt(sells.last) : None;
-    if (table == None)
+    const int head = sells ? p.CellAt(sells.last) : None;
+    if (head == None)
         return NoData;
+    const int table = p.Enclosing(head, "table");
     if (const PageTree::Hit none = p.Find("No data", sells.end); none && none.first < p.End(table))
         return NoData;
     QList<QByteArray> values;
-    for (int cell : p.All("td", sells.last + 1, p.End(table))) {
+    for (int cell : SheetReaders::MomentumCells(p)) {
         if (values.size() == 5)
             break;
         values.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
@@ -137,7 +133,7 @@ QByteArray Broker(QByteArray page)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
     const int marker = Marker(p, "begin reports", "Reports");
-    const Cut cut = RowsAfterFirst(p, marker == None ? 0 : marker);
+    const Cut cut = RowsUnderHead(p, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;
     // The data cells in threes, whatever rows they stand in.
@@ -145,7 +141,7 @@ QByteArray Broker(QByteArray page)
     QByteArray rows;
     int groups = 0;
     for (int row : cut.rows) {
-        for (int cell : p.DataCells(row)) {
+        for (int cell : p.Cells(row)) {
             group.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
             if (group.size() < 3)
                 continue;

@@ -61,7 +61,7 @@ QByteArray Render(const QByteArray &page, QByteArrayView label, bool spreadFive,
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int table = SheetFrame::TableAfter(p, label);
+    const int table = SheetReaders::StatementTable(p, label);
     QByteArray out;
     if (table == PageTree::None)
         return out;
@@ -69,7 +69,7 @@ QByteArray Render(const QByteArray &page, QByteArrayView label, bool spreadFive,
     for (int row : p.Rows(table)) {
         out += n++ == 0 ? m.first : m.later;
         int index = 0;
-        for (int cell : p.DataCells(row)) {
+        for (int cell : p.Cells(row)) {
             if (spreadFive && SpansFive(p, cell))
                 for (int k = 0; k < 4; ++k)
                     index = write(out, index, QByteArray(), false) + 1;

@@ -41,9 +41,9 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
     try {
         table = SheetReaders::InsiderTable(p);
     } catch (const VbError &) {
-        // Without its label the report reads the page's fourth table.
+        // Without its label the report reads the trades table all the same.
         result.whole = false;
-        table = SheetReaders::FourthTable(p, 0);
+        table = SheetReaders::TradesTable(p);
     }
 
     static const char *const open[8] = {
@@ -73,8 +73,9 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
     for (int row : table == None ? QList<int>() : p.Rows(table)) {
         if (count++ > 0)
             rows += "<tr>\r\n";
+        // The head row shows no trade.
         QList<QByteArray> values;
-        for (int c : p.DataCells(row)) {
+        for (int c : p.RowShows(row, SheetReaders::InsiderHeads()) ? QList<int>() : p.Cells(row)) {
             if (const QByteArray address = SheetFrame::LinkAddress(p, c); !address.isEmpty())
                 values.append(address);
             values.append(p.Text(c));
@@ -108,17 +109,14 @@ Walked Filings(Renderer renderer, QByteArrayView raw)
                                         "<TH ALIGN=\"LEFT\" WIDTH=\"70%\">More Info<HR></th>"});
     const auto tree = PageTree::Of(raw.toByteArray());
     const PageTree &p = *tree;
-    // The filings table's first row, the column heads, is left out.
+    // The rows under the filings table's column heads.
     QList<int> rows;
     try {
-        rows = p.Rows(SheetReaders::FilingsTable(p));
+        rows = SheetReaders::FilingRows(p);
     } catch (const VbError &) {
-    }
-    if (rows.isEmpty()) {
         result.whole = false;
         return result;
     }
-    rows.removeFirst();
 
     const QByteArray open = summary ? "<TD><FONT color=#484848 size=-1 Face=\"Arial\">" : "<TD><FONT color=#484848 size=-1>";
     int count = 0;
@@ -129,7 +127,7 @@ Walked Filings(Renderer renderer, QByteArrayView raw)
         // a row is left out, and an empty one counts as none. A linked
         // cell's first value links to the filing.
         int shown = 0;
-        for (int cell : p.DataCells(row)) {
+        for (int cell : p.Cells(row)) {
             QByteArray address = SheetFrame::LinkAddress(p, cell);
             const int anchor = p.Next("a", cell, p.End(cell));
             for (const QByteArray &piece : p.Text(cell).split(':')) {
@@ -173,12 +171,12 @@ Walked ShortInterest(QByteArrayView raw, const QByteArray &rowEnd)
     // The rows after "Cover", up to the end of its table.
     const PageTree::Hit cover = p.Find(kShortInterestAnchor);
     Walked result;
-    result.whole = cover && p.TableAt(cover.last) != None;
+    result.whole = cover && p.CellAt(cover.last) != None;
     if (!result.whole)
         return result;
-    for (int row : ReportPage::RowsAfter(p, cover.last)) {
+    for (int row : p.RowsBelow(cover.last)) {
         int n = 0;
-        for (int cell : p.DataCells(row))
+        for (int cell : p.Cells(row))
             result.rows += (n++ == 0 ? "<TD ALIGN=\"left\"><FONT size=-1 color=#151515>"
                                      : "<TD ALIGN=\"right\"><FONT size=-1 color=#484848>")
                            + ReportPage::Escape(p.Text(cell)) + "</Font></td>" + CrLf;

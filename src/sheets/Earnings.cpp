@@ -49,12 +49,9 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
     if (!e.labels) {
         values = p.Cells(p.Need(p.Next("tr", p.End(heads))));
     } else {
-        const int table = p.Need(TableAfter(p, e.labels));
-        labels = p.Rows(table);
-        const int cell = p.Need(p.Enclosing(table, "td"));
-        for (int c : p.Cells(p.Parent(cell)))
-            if (c > cell)
-                values.append(c);
+        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, p.Find(e.labels));
+        labels = p.Rows(p.Need(column.table));
+        values = column.values;
     }
 
     t.SetUp(e.rows, e.cols);
@@ -119,6 +116,20 @@ void FillEarnings(MainView &main, const char *view, SheetFrame::Reader read)
 } // namespace
 
 namespace SheetReaders {
+
+LabelColumn EarningsLabels(const PageTree &p, const PageTree::Hit &marker)
+{
+    LabelColumn column;
+    if (!marker)
+        return column;
+    column.table = p.TableAfter(marker.last, [&p](int row) { return !p.Text(row).isEmpty(); });
+    column.holder = column.table == PageTree::None ? PageTree::None : p.CellAt(column.table);
+    if (column.holder != PageTree::None)
+        for (int c : p.Cells(p.Parent(column.holder)))
+            if (c > column.holder)
+                column.values.append(c);
+    return column;
+}
 
 std::span<const QByteArrayView> EarningsAnchors()
 {

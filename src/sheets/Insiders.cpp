@@ -37,13 +37,14 @@ bool HoldsNoBreakSpace(const PageTree &p, int cell)
 }
 
 // Each table row makes one grid row from `first` on: each(cell, place, r,
-// c) runs for each data cell, (r, c) being where its first text goes;
+// c) runs for each cell (td or th) of a row that is no head row (none
+// showing one of `heads`), (r, c) being where its first text goes;
 // place(text) puts a text at the next column, in the view's link look where
 // the view draws that column as a link. The grid gets one row more for each
 // table row.
 template<class Each>
-void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, int first, const LinkColumns::View &links,
-              Each each)
+void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, PageTree::Labels heads, int first,
+              const LinkColumns::View &links, Each each)
 {
     int r = first;
     for (int row : rows) {
@@ -53,8 +54,9 @@ void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, int firs
                 LinkLook(t, r, c, links);
             ++c;
         };
-        for (int cell : p.DataCells(row))
-            each(cell, place, r, c);
+        if (!p.RowShows(row, heads))
+            for (int cell : p.Cells(row))
+                each(cell, place, r, c);
         ++r;
         t.AddRow();
     }
@@ -64,25 +66,27 @@ void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, int firs
 
 namespace SheetReaders {
 
-int FourthTable(const PageTree &p, int n)
+std::span<const QByteArrayView> InsiderHeads()
 {
-    int table = p.TableAt(n);
-    for (int counted = 1; counted < 4 && table != PageTree::None; ++counted)
-        table = p.TableAfter(table);
-    return table;
+    static constexpr QByteArrayView heads[] = {"Date", "Insider", "Transaction"};
+    return heads;
 }
+
+int TradesTable(const PageTree &p) { return p.TableShowing(InsiderHeads()); }
 
 int InsiderTable(const PageTree &p)
 {
     constexpr const char *label = "Insider Trades";
-    const int anchor = p.TitleText().contains(label) ? p.Next("title", 0) : p.Need(p.Find(label)).first;
-    return FourthTable(p, anchor);
+    if (!p.TitleText().contains(label))
+        p.Need(p.Find(label));
+    return TradesTable(p);
 }
 
-int FilingsTable(const PageTree &p)
+QList<int> FilingRows(const PageTree &p)
 {
-    const int sortBy = p.Need(p.Find("Sort By")).last;
-    return p.Need(p.TableAfter(p.Need(p.TableAt(sortBy))));
+    static constexpr QByteArrayView heads[] = {"Date", "Filing", "Description"};
+    const int table = p.Need(p.TableShowing(heads, p.Need(p.Find("Sort By")).last));
+    return p.RowsUnder(table, heads);
 }
 
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
@@ -93,9 +97,10 @@ void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
 
     t.SetUp(3, 8);
     t.SetRowHeight(0, 1);
-    // Table rows from grid row 1 on; two rows stay at the end.
+    // Table rows from grid row 1 on, the head row's an empty one; two rows
+    // stay at the end.
     const QList<int> rows = table == PageTree::None ? QList<int>() : p.Rows(table);
-    WalkRows(t, p, rows, 1, LinkColumns::Of(u"IT"), [&p](int cell, const auto &place, int, int) {
+    WalkRows(t, p, rows, InsiderHeads(), 1, LinkColumns::Of(u"IT"), [&p](int cell, const auto &place, int, int) {
         // A linked cell is two: the link's address (the insider's page),
         // then the cell's text.
         if (const QByteArray address = LinkAddress(p, cell); !address.isEmpty())
@@ -122,9 +127,7 @@ void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    // The first row of the filings table, the column heads, is left out.
-    QList<int> rows = p.Rows(FilingsTable(p));
-    p.Need(rows.isEmpty() ? PageTree::None : rows.takeFirst());
+    const QList<int> rows = FilingRows(p);
 
     t.SetUp(3, 7);
     t.SetRowHeight(0, 1);
@@ -132,7 +135,7 @@ void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
     // parts a cell's text in two, a cell of nothing takes none and one of a
     // no-break space does, showing as empty. A linked cell's address goes
     // three columns to the right of its text.
-    WalkRows(t, p, rows, 2, LinkColumns::Of(u"QR"), [&p, &t](int cell, const auto &place, int r, int c) {
+    WalkRows(t, p, rows, {}, 2, LinkColumns::Of(u"QR"), [&p, &t](int cell, const auto &place, int r, int c) {
         const QByteArray text = p.Text(cell);
         if (text.isEmpty()) {
             if (HoldsNoBreakSpace(p, cell))

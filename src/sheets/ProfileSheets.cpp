@@ -58,17 +58,17 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {
-    // The rows after "Cover", up to the end of its table.
+    // The rows under the head row that shows "Cover", in its table.
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
     const int cover = p.Need(p.Find("Cover")).last;
-    const int end = p.Need(p.EndAfter("table", cover));
+    p.Need(p.CellAt(cover));
 
     t.SetUp(2, 4);
     t.backColor = White;
     t.gridLines = 1;
     // The sheet shows its texts without their blanks ("Jan15,2001").
-    for (int row = p.Next("tr", cover + 1, end); row != PageTree::None; row = p.Next("tr", p.End(row), end))
+    for (int row : p.RowsBelow(cover))
         t.AddItem(RowLine(p, row).replace(' ', QByteArray()));
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 2);

@@ -29,20 +29,21 @@ constexpr int NoRating = 1000;
 // marker of their own.
 enum class RowsEnd { Table, Marker };
 
-// The rows after the one that follows the start marker (or, without it,
-// the section's heading), up to the end: each row once, not those of a
-// table inside one of them. A section found by its heading ends with its
-// table.
+// The rows under the heads of the section's table, the first after its
+// start marker (or, without it, the section's heading) that shows data
+// (RowsUnderHeads), up to the end: the table's, or an end marker of the
+// rows' own where the start marker stands.
 QList<int> MarkedRows(const PageTree &p, const char *start, const char *heading, RowsEnd until,
                       const char *end = nullptr)
 {
     const int marker = p.FindComment(start);
-    const int head = p.Need(p.Next("tr", p.Need(SectionStart(p, marker, heading)) + 1));
-    const bool toTableEnd = until == RowsEnd::Table || marker == PageTree::None;
-    const int stop = p.Need(toTableEnd ? p.EndAfter("table", head) : p.FindComment(end, p.End(head)));
-    QList<int> rows;
-    for (int r = p.Next("tr", p.End(head), stop); r != PageTree::None; r = p.Next("tr", p.End(r), stop))
-        rows.append(r);
+    const Section section = RowsUnderHeads(p, p.Need(SectionStart(p, marker, heading)));
+    p.Need(section.table);
+    QList<int> rows = section.rows;
+    if (until == RowsEnd::Marker && marker != PageTree::None) {
+        const int stop = p.Need(p.FindComment(end, rows.isEmpty() ? marker : rows.first()));
+        rows.erase(std::find_if(rows.begin(), rows.end(), [stop](int row) { return row >= stop; }), rows.end());
+    }
     return rows;
 }
 
@@ -157,13 +158,24 @@ const QByteArray kMomentumExplanation =
     "\r\n\r\nThe rank is the company's place among the approximately 4,000 companies that have brokerage reports "
     "in the database.";
 
+QList<int> MomentumCells(const PageTree &p)
+{
+    const int sells = p.Need(p.CellAt(p.Need(p.Find("Sells")).last));
+    QList<int> cells;
+    for (int row : p.Rows(p.Enclosing(sells, "table")))
+        for (int cell : p.Cells(row))
+            if (cell > sells)
+                cells.append(cell);
+    return cells;
+}
+
 void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    // The five values are the first data cells after "Sells", in its table.
-    const int sells = p.Need(p.Find("Sells")).last;
-    const QList<int> cells = p.All("td", sells + 1, p.Need(p.EndAfter("table", sells)));
+    // The five values are the first cells under the head row that shows
+    // "Sells", in its table.
+    const QList<int> cells = MomentumCells(p);
     t.SetUp(7, 1);
     for (int r = 1; r <= 5; ++r) {
         CellLook &l = t.Look(r, 0);

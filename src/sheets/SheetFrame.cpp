@@ -270,21 +270,24 @@ Messages UsualMessages(std::optional<QByteArray> other)
 
 // --- reading helpers ---
 
-int TableAfter(const PageTree &page, QByteArrayView label)
-{
-    const PageTree::Hit at = page.Find(label);
-    return at ? page.TableAfter(at.last) : PageTree::None;
-}
-
 int SectionStart(const PageTree &page, int marker, QByteArrayView heading)
 {
     return marker != PageTree::None ? marker : page.Heading(heading);
 }
 
+Section RowsUnderHeads(const PageTree &page, int start)
+{
+    Section s;
+    s.table = start == PageTree::None ? PageTree::None : page.ListTableAfter(start);
+    if (s.table != PageTree::None)
+        s.rows = page.Rows(s.table).mid(1);
+    return s;
+}
+
 QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words)
 {
     QList<QByteArray> texts;
-    for (int cell : page.DataCells(row))
+    for (int cell : page.Cells(row))
         texts.append(words == LinkWords::Drop ? WithoutLinkWords(page.Text(cell)) : page.Text(cell));
     return texts;
 }

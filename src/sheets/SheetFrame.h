@@ -12,6 +12,8 @@
 //       SheetFrame::Fill(main, {QStringLiteral("XY"), SheetFrame::StockPage("_xy.Sh"), ReadXY,
 //                               SheetFrame::UsualMessages(std::nullopt)});
 //   }
+#include "core/PageTree.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -24,7 +26,6 @@
 class FlexGrid;
 class QWidget;
 class MainView;
-class PageTree;
 namespace LinkColumns {
 struct View;
 }
@@ -200,17 +201,23 @@ Messages UsualMessages(std::optional<QByteArray> other);
 
 // --- reading helpers over a page's tree (core/PageTree); a marker, table
 // or row that is not there raises MarkerMissing (PageTree::Need) ---
-// The first table after where the page shows the label that is no layout
-// table (PageTree::TableAfter); None when either is missing.
-int TableAfter(const PageTree &page, QByteArrayView label);
 // Where a section of the broker research pages starts: at the site's
 // marker where the page has it (marker, its node; None where it has none),
 // else at the section's heading as a browser shows it (PageTree::Heading),
 // which a page whose comments a minifier dropped still shows. None without
 // both.
 int SectionStart(const PageTree &page, int marker, QByteArrayView heading);
-// The shown texts (PageTree::Text) of a row's data cells (td), the link
-// words dropped when asked (WithoutLinkWords).
+// A list under a label that stands outside its table (a heading, a
+// marker): the first table after node `start` that shows data
+// (PageTree::ListTableAfter), and its rows after the first, the column
+// heads. table is None where start is or no such table follows it.
+struct Section {
+    int table = -1;
+    QList<int> rows;
+};
+Section RowsUnderHeads(const PageTree &page, int start);
+// The shown texts (PageTree::Text) of a row's cells (td and th alike), the
+// link words dropped when asked (WithoutLinkWords).
 enum class LinkWords { Keep, Drop };
 QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words = LinkWords::Keep);
 // A page row as AddItem takes it: those texts, each followed by a Tab;

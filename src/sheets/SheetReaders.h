@@ -17,22 +17,39 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t);
 // The section headings of the balance sheet, as a browser shows them: a
 // cell showing one stands on a row of its own in the sheet and the reports.
 std::span<const QByteArrayView> BalanceHeadings();
+// A statement's table: the first after its name (a heading) that shows a
+// line of figures, the line's name and a figure beside it
+// (PageTree::ListTableAfter); None without either.
+int StatementTable(const PageTree &page, QByteArrayView name);
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t);
-// The fourth table counted from the table at node n (PageTree::TableAt),
-// layout tables not counted; None when there are fewer.
-int FourthTable(const PageTree &page, int n);
-// The insider page's table of trades: the fourth table counted from the
-// page's first "Insider Trades" (in its title, else in its shown text);
-// None when there are fewer. A page without the label raises
-// MarkerMissing.
+// The column heads of the insider page's table of trades: its head row
+// shows them and no trade.
+std::span<const QByteArrayView> InsiderHeads();
+// The insider page's table of trades: the table whose head shows the
+// trades' columns (InsiderHeads); None without one.
+int TradesTable(const PageTree &page);
+// The same on a page that shows "Insider Trades" (in its title, else in
+// its text); a page without the label raises MarkerMissing.
 int InsiderTable(const PageTree &page);
-// The filings page's table: the first table after the table at "Sort By"
-// (PageTree::TableAt); raises MarkerMissing without one.
-int FilingsTable(const PageTree &page);
+// The filings page's rows: those under the column heads of the first table
+// after "Sort By" whose head shows them; raises MarkerMissing without
+// either.
+QList<int> FilingRows(const PageTree &page);
 // The headings and markers the earnings sheets are cut at, as a browser
 // shows them.
 std::span<const QByteArrayView> EarningsAnchors();
+// Where an earnings section's labels stand in a table of their own, in the
+// cell before the values: that table, the first after the labels' marker
+// that shows a label in a row; the cell that holds it (PageTree::CellAt)
+// in the section's row; and the cells after it there, the values. table
+// (and holder) None without the marker (or the table).
+struct LabelColumn {
+    int table = -1;
+    int holder = -1;
+    QList<int> values;
+};
+LabelColumn EarningsLabels(const PageTree &page, const PageTree::Hit &marker);
 void ReadEG(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadEH(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadER(QByteArray &page, const QByteArray &name, SheetTable &t);
@@ -49,6 +66,10 @@ void ReadUPH(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadDNH(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadBRP(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadNMR(QByteArray &page, const QByteArray &name, SheetTable &t);
+// The momentum page's values: the cells after the one that shows "Sells",
+// in its table (PageTree::CellAt); a page without it raises
+// MarkerMissing.
+QList<int> MomentumCells(const PageTree &page);
 
 // The company profile's text as the profile sheet, the tree's tool tip and
 // the summary report take it: the shown text between the page's first rule

@@ -40,7 +40,7 @@ void Total(CellLook &l)
 QList<QByteArray> RowTexts(const PageTree &p, int row)
 {
     QList<QByteArray> texts;
-    for (int cell : p.DataCells(row)) {
+    for (int cell : p.Cells(row)) {
         if (p.Attribute(cell, "colspan").value_or(QString()).trimmed() == u"5")
             for (int k = 0; k < 4; ++k)
                 texts.append(QByteArray());
@@ -83,11 +83,6 @@ struct Walker {
     }
 };
 
-// The statement's table: the first after its name.
-int StatementTable(const PageTree &p, const char *name)
-{
-    return p.Need(TableAfter(p, name));
-}
 
 // Title row 1, put in as the first statement line comes.
 void StatementTitle(SheetTable &t, const char *title)
@@ -105,6 +100,12 @@ void StatementTitle(SheetTable &t, const char *title)
 
 namespace SheetReaders {
 
+int StatementTable(const PageTree &p, QByteArrayView name)
+{
+    const PageTree::Hit at = p.Find(name);
+    return at ? p.ListTableAfter(at.last) : PageTree::None;
+}
+
 std::span<const QByteArrayView> BalanceHeadings()
 {
     static constexpr QByteArrayView headings[] = {"Assets", "Liabilities & Shareholder's Equity", "Shareholders' Equity"};
@@ -114,7 +115,7 @@ std::span<const QByteArrayView> BalanceHeadings()
 void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
-    const int table = StatementTable(*tree, "Annual Income Statement");
+    const int table = PageTree::Need(StatementTable(*tree, "Annual Income Statement"));
 
     t.SetUp(2, Cols);
     Walker w{t};
@@ -158,7 +159,7 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
     const auto tree = PageTree::Of(page);
     // The page's title names the sheet too, but a title is no shown text:
     // the name found stands over the table.
-    const int table = StatementTable(*tree, "Annual Balance Sheet");
+    const int table = PageTree::Need(StatementTable(*tree, "Annual Balance Sheet"));
 
     t.SetUp(3, Cols);
     t.SetRowHeight(0, 1);

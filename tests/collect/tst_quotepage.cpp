@@ -232,10 +232,12 @@ private Q_SLOTS:
         QTest::newRow("a label across lines")
             << Replaced(kQuotePage, "Last Trade", "La\r\nst Trade") << Except({"LastUpdate", "LastSale"})
             << QByteArray("Zeta Corp");
-        QTest::newRow("no Views: the name from the first cell")
+        // The quote's table shows the values' labels; a table before it
+        // that shows none (a banner) gives no name.
+        QTest::newRow("no Views: the name from the quote's table")
             << Replaced(Replaced(kQuotePage, "Views", "Opinions"), "<TABLE WIDTH=100%>",
                         "<table><tr><td>Market Summary (delayed)</td></tr></table><TABLE WIDTH=100%>")
-            << Except({"Name=Market Summary"}) << QByteArray("Market Summary");
+            << Except({}) << QByteArray("Zeta Corp");
         QTest::newRow("no middle dot: trade cell kept, Change found after the name")
             << Replaced(kQuotePage, "&#183;", "-") << Except({"LastUpdate", "LastSale"}) << QByteArray("Zeta Corp");
         QTest::newRow("empty page") << QByteArray() << QList<QByteArray>{"Name=", "Exchange=-", "industry=-"}

@@ -258,11 +258,11 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(news));
         const QString page = news + QStringLiteral("/Temp.htm");
         const QString file = news + QStringLiteral("/IBM.txt");
-        TestEnv::WriteAll(page, "<html><body><b>Recent News</b><table><tr><td><table><tr><td>Big story</td></tr>"
-                                "</table></td></tr></table></body></html>");
+        TestEnv::WriteAll(page, "<html><body><b>Recent News</b><table><tr><td><table><tr><td>Big story</td>"
+                                "<td>Wire</td></tr></table></td></tr></table></body></html>");
         TestEnv::WriteAll(file, "\" older story;\"\r\n");
         Headlines::AppendFromPage(page, file);
-        const QByteArray older = "\" older story;\"\r\n\" Big story;\"\r\n";
+        const QByteArray older = "\" older story;\"\r\n\" Big story Wire;\"\r\n";
         QCOMPARE(TestEnv::ReadAll(file), older);
 
         Unwritable unwritable(news, k);

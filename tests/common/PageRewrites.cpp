@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 
 namespace tw::test::PageRewrites {
 
@@ -980,6 +981,260 @@ QByteArray WithBase(const QByteArray &page)
     return IntoHead(linked, "<base href=\"pages/2001/\">");
 }
 
+// --- a site's template drawn at random ---
+
+// A table of the page as its tags stand, by token: its rows (its own, not
+// those of a table in one of its cells) and their cells.
+struct TableCell {
+    qsizetype open = -1, close = -1;
+};
+struct TableRow {
+    qsizetype open = -1, close = -1;
+    QList<TableCell> cells;
+};
+struct PageTable {
+    qsizetype open = -1, close = -1;
+    int depth = 0;         // the tables it stands in
+    bool sections = false; // it has a caption, thead, tbody, tfoot or colgroup of its own
+    QList<TableRow> rows;
+};
+
+// The page's tables in the order they start; none when one of them leaves
+// a table, row or cell without its end tag (the sample site closes them all).
+std::optional<QList<PageTable>> TablesOf(const QList<Token> &tokens)
+{
+    QList<PageTable> tables;
+    QList<qsizetype> open; // the tables open, outermost first
+    for (const qsizetype i : Outside(tokens)) {
+        if (tokens[i].kind != Kind::Tag)
+            continue;
+        const QByteArray name = TagNameOf(tokens[i]);
+        if (IsStart(tokens[i])) {
+            if (name == "table") {
+                tables.append({i, -1, int(open.size()), false, {}});
+                open.append(tables.size() - 1);
+            } else if (open.isEmpty()) {
+                continue;
+            } else if (name == "tr") {
+                tables[open.last()].rows.append({i, -1, {}});
+            } else if (name == "td" || name == "th") {
+                if (tables[open.last()].rows.isEmpty())
+                    return std::nullopt;
+                tables[open.last()].rows.last().cells.append({i, -1});
+            } else if (OneOf(name, {"caption", "thead", "tbody", "tfoot", "colgroup"})) {
+                tables[open.last()].sections = true;
+            }
+        } else if (!open.isEmpty()) {
+            PageTable &t = tables[open.last()];
+            if (name == "table") {
+                t.close = i;
+                open.removeLast();
+            } else if (name == "tr" && !t.rows.isEmpty()) {
+                t.rows.last().close = i;
+            } else if ((name == "td" || name == "th") && !t.rows.isEmpty() && !t.rows.last().cells.isEmpty()) {
+                t.rows.last().cells.last().close = i;
+            }
+        }
+    }
+    for (const PageTable &t : std::as_const(tables)) {
+        if (t.close < 0)
+            return std::nullopt;
+        for (const TableRow &r : t.rows) {
+            if (r.close < 0)
+                return std::nullopt;
+            for (const TableCell &c : r.cells)
+                if (c.close < 0)
+                    return std::nullopt;
+        }
+    }
+    return tables;
+}
+
+// The words the template adds to a page, in small letters: none is a label
+// a reader looks for, and none is a word of the sample site's pages.
+const QList<QByteArray> kTemplateWords = {"home", "help", "login", "sitemap", "contact", "privacy",
+                                          "welcome", "guest", "sponsored", "advertisement", "listing"};
+
+// A draw from the page's own sequence: the same seed and page give the same
+// template.
+class Draw {
+public:
+    Draw(quint32 seed, const QByteArray &page)
+    {
+        quint32 h = 2166136261u;
+        for (const char c : page) {
+            h ^= uchar(c);
+            h *= 16777619u;
+        }
+        state_ = (quint64(seed) << 32 | h) | 1;
+    }
+    // 0 .. n - 1
+    int Below(int n)
+    {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return int(state_ % quint64(n));
+    }
+    bool OneIn(int n) { return Below(n) == 0; }
+    // How often a form is used on this page's tables: never, on some or on
+    // all of them.
+    int Rate() { return Below(3) * 50; }
+    bool At(int rate) { return rate == 100 || (rate > 0 && Below(100) < rate); }
+
+private:
+    quint64 state_;
+};
+
+// A column of links, as lines of a cell or as rows of a table of its own.
+QByteArray Links(Draw &d, bool asTable)
+{
+    static const char *const links[][2] = {{"/", "home"},           {"/help/", "help"},     {"/login/", "login"},
+                                            {"/sitemap/", "sitemap"}, {"/contact/", "contact"}, {"/privacy/", "privacy"}};
+    const int from = d.Below(3), count = 2 + d.Below(4);
+    QByteArray out = asTable ? "<table border=\"0\" cellpadding=\"2\" class=\"menu\">" : QByteArray();
+    for (int i = from; i < from + count && i < int(std::size(links)); ++i) {
+        const QByteArray a = "<a href=\"" + QByteArray(links[i][0]) + "\">" + links[i][1] + "</a>";
+        out += asTable ? "<tr><td>" + a + "</td></tr>" : (i > from ? "<br>" : "") + a;
+    }
+    return asTable ? out + "</table>" : out;
+}
+
+// A column beside a page's content: empty, links, or a box of text, in a
+// cell or in a table of its own within the cell.
+QByteArray Column(Draw &d)
+{
+    const bool asTable = d.OneIn(2);
+    switch (d.Below(3)) {
+    case 0:
+        return d.OneIn(2) ? "<td width=\"10\"></td>" : "<td width=\"10\">&nbsp;</td>";
+    case 1:
+        return "<td valign=\"top\" width=\"140\" class=\"nav\">" + Links(d, asTable) + "</td>";
+    default: {
+        const QByteArray box = "<b>welcome</b><br>guest";
+        return "<td valign=\"top\" width=\"160\" class=\"side\">"
+               + (asTable ? "<table border=\"1\"><tr><td>" + box + "</td></tr></table>" : "<p>" + box + "</p>")
+               + "</td>";
+    }
+    }
+}
+
+// An advertising zone: one picture and its word, in a table.
+QByteArray Banner(Draw &d)
+{
+    const QByteArray n = QByteArray::number(d.Below(90) + 10);
+    return "<table width=\"468\" border=\"0\" align=\"center\"><tr><td><a href=\"/ads/click?zone=" + n
+           + "\"><img src=\"/ads/" + n + ".gif\" width=\"468\" height=\"60\" border=\"0\" alt=\"\"></a><br>"
+           + (d.OneIn(2) ? "<small>sponsored</small>" : "<small>advertisement</small>") + "</td></tr></table>\r\n";
+}
+
+// A navigation table: a column of links written as a table, or a row of
+// them.
+QByteArray Navigation(Draw &d)
+{
+    if (d.OneIn(2))
+        return Links(d, true) + "\r\n";
+    return "<table width=\"100%\" class=\"topnav\"><tr><td><a href=\"/\">home</a></td><td>&nbsp;</td>"
+           "<td><a href=\"/sitemap/\">sitemap</a></td><td>&nbsp;</td><td><a href=\"/help/\">help</a></td></tr>"
+           "</table>\r\n";
+}
+
+// The cell's tag as a header cell, spelt in the case the page spells it.
+QByteArray AsHeaderCell(const QByteArray &bytes)
+{
+    Tag tag = ParseTag(bytes);
+    tag.name = tag.name == tag.name.toUpper() ? "TH" : "th";
+    return WriteTag(tag);
+}
+
+std::optional<QByteArray> Templated(quint32 seed, const QByteArray &page, QString &error)
+{
+    const QList<Token> tokens = Tokens(page);
+    const std::optional<QList<PageTable>> tables = TablesOf(tokens);
+    if (!tables) {
+        error = QStringLiteral("a table, row or cell the template cannot take apart");
+        return std::nullopt;
+    }
+    Draw d(seed, page);
+    QList<QByteArray> before(tokens.size()), after(tokens.size());
+    QList<std::optional<QByteArray>> instead(tokens.size());
+
+    const int banners = d.Rate(), cellTables = d.Rate(), headers = d.Rate(), heads = d.Rate(), captions = d.Rate(),
+              bodies = d.Rate(), comments = d.Rate();
+    for (const PageTable &t : *tables) {
+        if (t.depth == 0 && d.At(banners))
+            before[t.open] += Banner(d);
+        if (t.rows.isEmpty())
+            continue;
+        // Words in a cell's table would be the cell's.
+        if (t.depth == 0 && !t.sections && d.At(captions))
+            after[t.open] += "<caption>listing</caption>";
+        // The first row as header cells.
+        if (d.At(headers))
+            for (const TableCell &c : t.rows.first().cells) {
+                instead[c.open] = AsHeaderCell(tokens[c.open].bytes);
+                instead[c.close] = tokens[c.close].bytes.startsWith("</T") ? "</TH>" : "</th>";
+            }
+        // Every cell's content in a table of one cell.
+        if (d.At(cellTables))
+            for (const TableRow &r : t.rows)
+                for (const TableCell &c : r.cells) {
+                    after[c.open] += "<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\"><tr><td>";
+                    before[c.close].prepend("</td></tr></table>");
+                }
+        // The first row in a thead, the others in groups of tbody.
+        qsizetype first = 0;
+        if (!t.sections && t.rows.size() > 1 && d.At(heads)) {
+            before[t.rows.first().open] += "<thead>";
+            after[t.rows.first().close] += "</thead>";
+            first = 1;
+        }
+        if (!t.sections && (first > 0 || d.At(bodies))) {
+            for (qsizetype r = first; r < t.rows.size();) {
+                const qsizetype count = 1 + d.Below(int(std::min<qsizetype>(t.rows.size() - r, 6)));
+                before[t.rows[r].open] += "<tbody>";
+                after[t.rows[r + count - 1].close] += "</tbody>";
+                r += count;
+            }
+        }
+        if (d.At(comments))
+            for (qsizetype r = 0; r + 1 < t.rows.size(); ++r)
+                after[t.rows[r].close] += "\r\n<!-- - -->\r\n";
+    }
+
+    // Layout tables around the body, a navigation table before it or
+    // inside the innermost one.
+    QByteArray open, close;
+    const int layouts = d.Below(3);
+    const int nav = d.Below(layouts + 2);
+    for (int l = 0; l < layouts; ++l) {
+        if (nav == l + 1)
+            open += Navigation(d);
+        open += "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr>";
+        if (d.OneIn(2))
+            open += Column(d);
+        open += "<td valign=\"top\">";
+        QByteArray end = "</td>";
+        if (d.OneIn(2))
+            end += Column(d);
+        close.prepend(end + "</tr></table>");
+    }
+    if (nav == layouts + 1)
+        open += Navigation(d);
+    const Body b = BodyIn(tokens);
+    if (b.open < 0 || b.close >= tokens.size()) {
+        error = QStringLiteral("a page without a body's tags");
+        return std::nullopt;
+    }
+    after[b.open] += open;
+    before[b.close].prepend(close);
+
+    QByteArray out;
+    for (qsizetype i = 0; i < tokens.size(); ++i)
+        out += before[i] + instead[i].value_or(tokens[i].bytes) + after[i];
+    return out;
+}
+
 // --- the real rewriters ---
 
 std::optional<QByteArray> RunTool(const QString &program, const QStringList &args, const QByteArray &input,
@@ -1350,6 +1605,18 @@ const Rewrite &Named(const QByteArray &name)
         if (name == r.name)
             return r;
     qFatal("no rewrite named %s", name.constData());
+}
+
+const QList<QByteArray> &TemplateWords() { return kTemplateWords; }
+
+Rewrite Template(quint32 seed)
+{
+    // The rewrite's name lives as long as the test.
+    static std::deque<QByteArray> names;
+    names.push_back("a site's template drawn from seed " + QByteArray::number(seed));
+    return {names.back().constData(),
+            [seed](const QByteArray &body, QString &error) { return Templated(seed, body, error); }, nullptr,
+            true};
 }
 
 bool IsHtml(const QByteArray &reply)

@@ -81,6 +81,19 @@ const QList<Rewrite> &All();
 // The rewrite of that name among them; a name none has ends the test.
 const Rewrite &Named(const QByteArray &name);
 
+// A site's template drawn at random from the seed, drawn again for each
+// page (the same seed and page give the same page): 0 to 2 layout tables
+// around the body, each with an empty, link or text column (a cell, or a
+// table in one) before or after the content; a navigation table (a column
+// or a row of links) before the content or inside a layout; and, each on
+// none, some or all of the page's tables, a banner table before and a
+// <caption> in a table that stands in no other, every cell's content in a
+// table of one cell, the first row's cells as <th>, that row in a <thead>,
+// the rows in groups of <tbody>, a comment between rows. What it adds shows
+// only the words of TemplateWords().
+Rewrite Template(quint32 seed);
+const QList<QByteArray> &TemplateWords();
+
 // Whether a reply is an HTML page (Content-Type text/html). Quote lists,
 // plain text files and pictures are not rewritten.
 bool IsHtml(const QByteArray &reply);

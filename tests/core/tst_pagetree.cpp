@@ -163,12 +163,101 @@ private Q_SLOTS:
         QCOMPARE(t.Cells(rows[0]).size(), 2);
         QCOMPARE(t.Text(t.Cells(rows[0])[1]), QByteArray("b inner"));
         QCOMPARE(t.Text(t.Cells(rows[1])[0]), QByteArray("c"));
-        QCOMPARE(t.DataCells(rows[1]), QList<int>{t.Cells(rows[1])[1]}); // the th is no data
+        QCOMPARE(t.Cells(rows[1]).size(), 2); // th and td alike
         QCOMPARE(t.Parent(rows[0]), t.Next("tbody", table)); // the implied tbody
         QCOMPARE(t.All("li").size(), 2);
         QCOMPARE(t.Text(t.All("li")[1]), QByteArray("y"));
         QVERIFY(t.Within(t.Next("td", rows[1]), table));
         QCOMPARE(t.Enclosing(t.Next("td", t.Next("table", table + 1)), "table"), t.Next("table", table + 1));
+    }
+
+    // A reader's table is the one whose own rows show its label as a whole
+    // cell, td or th alike, whatever stands before or around it: a banner
+    // or a menu shows none of its labels, a layout table's cell shows a
+    // whole page, and a cell's small table is that cell's content.
+    void tableShowing_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("rows"); // the found table's rows' texts; empty: no table
+        const QByteArray data = "<table><tr><td>Date</td><td>Shares</td></tr><tr><td>Jan 5</td><td>10</td></tr></table>";
+        const QByteArray rows = "Date Shares|Jan 5 10";
+        QTest::newRow("alone") << data << rows;
+        QTest::newRow("after a banner and a menu")
+            << "<table><tr><td><img src=a.gif><br>Dates</td></tr></table><table><tr><td><a href=/>Home</a></td></tr>"
+               "<tr><td><a href=/h>Help</a></td></tr></table>" + data
+            << rows;
+        QTest::newRow("in a layout table beside a column")
+            << "<table><tr><td>Menu</td><td>" + data + "</td></tr></table>" << rows;
+        QTest::newRow("every cell a table of one cell")
+            << QByteArray("<table><tr><td><table><tr><td>Date</td></tr></table></td><td><table><tr><td>Shares</td></tr>"
+                          "</table></td></tr><tr><td><table><tr><td>Jan 5</td></tr></table></td><td>10</td></tr></table>")
+            << rows;
+        QTest::newRow("the head in th, thead and a caption")
+            << QByteArray("<table><caption>Trades</caption><thead><tr><th>Date<th>Shares</thead><tbody><!-- a -->"
+                          "<tr><td>Jan 5<td>10</tbody></table>")
+            << rows;
+        QTest::newRow("the label inside longer text") << QByteArray(data).replace(">Date<", ">Date of trade<")
+                                                     << QByteArray();
+        QTest::newRow("the label split by inline tags")
+            << QByteArray(data).replace(">Date<", "><b>Da</b>&shy;te<") << rows;
+        QTest::newRow("the label only in a template")
+            << "<template>" + data + "</template>" + QByteArray(data).replace("Date", "Day") << QByteArray();
+    }
+    void tableShowing()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, rows);
+        const PageTree t(page);
+        const int table = t.TableShowing({"Date", "Ticker"});
+        QByteArrayList texts;
+        for (int row : table == PageTree::None ? QList<int>() : t.Rows(table))
+            texts << t.Text(row);
+        QCOMPARE(texts.join('|'), rows);
+    }
+
+    // Under a label that stands outside every table, the list's table is
+    // the first after it that shows data (two fields in a row), or, for a
+    // list of one column, the first after it.
+    void listTableAfter_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("first"); // the found table's first row's text; empty: no table
+        QTest::newRow("a banner between")
+            << QByteArray("<h2>List</h2><table><tr><td><a href=/ad><img src=a.gif></a><br>advertisement</td></tr></table>"
+                          "<table><tr><td>a</td><td>1</td></tr></table>")
+            << QByteArray("a 1");
+        QTest::newRow("a frame around the list")
+            << QByteArray("<h2>List</h2><table><tr><td><table><tr><td>a</td><td>1</td></tr></table></td></tr></table>")
+            << QByteArray("a 1");
+        QTest::newRow("a list of one column") << QByteArray("<h2>List</h2><table><tr><td>a</td></tr></table>")
+                                              << QByteArray("a");
+        QTest::newRow("a table before the label is none")
+            << QByteArray("<table><tr><td>a</td><td>1</td></tr></table><h2>List</h2>") << QByteArray();
+    }
+    void listTableAfter()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, first);
+        const PageTree t(page);
+        const int table = t.ListTableAfter(t.Need(t.Find("List")).last);
+        QCOMPARE(table == PageTree::None ? QByteArray() : t.Text(t.Rows(table).value(0)), first);
+    }
+
+    // The cell that holds a label is the one a browser shows it in: a cell
+    // whose content is a table of one cell is that cell; the rows below it
+    // are its table's.
+    void cellAt()
+    {
+        const PageTree t("<table><tr><td><table><tr><td><b>Days to Cover</b></td></tr></table></td><td>x</td></tr>"
+                         "<tr><td>a</td><td>1</td></tr><tr><td>b</td><td>2</td></tr></table>");
+        const int outer = t.Next("table", 0);
+        const int label = t.Find("Cover").last;
+        QCOMPARE(t.CellAt(label), t.Cells(t.Rows(outer)[0])[0]);
+        QCOMPARE(t.RowsBelow(label), t.Rows(outer).mid(1));
+        const PageTree more("<table><tr><td>Days to Cover<table><tr><td>Cover</td></tr></table></td></tr></table>");
+        const int inner = more.Next("table", more.Next("table", 0) + 1);
+        QCOMPARE(more.CellAt(more.Find("Cover", more.Find("Cover").end).last), more.Next("td", inner));
+        QCOMPARE(t.CellAt(0), PageTree::None);
     }
 
     void attributes()

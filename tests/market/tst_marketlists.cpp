@@ -212,7 +212,8 @@ private Q_SLOTS:
     void surprisesByCount()
     {
         SheetFixture::WritePage(QStringLiteral("25_surp.Sh"),
-                                "<table>" + CellsRow({"S", "C", "A", "E", "P"}) + CellsRow({"IBM", "Intl", "1.10"})
+                                "<table>" + CellsRow({"Symbol", "Company", "Actual", "Estimate", "Surprise"})
+                                    + CellsRow({"IBM", "Intl", "1.10"})
                                     + CellsRow({"x1", "x2", "x3", "x4", "x5"}) + CellsRow({"HP", "Hewlett", "0.50", "0.40", "25%"})
                                     + "</table>");
         f.main->FG_Surp();
@@ -249,10 +250,10 @@ private Q_SLOTS:
             << 2 << 5;
         QTest::newRow("surprises")
             << 1 << "25_surp.Sh"
-            << QByteArray("<table>" + CellsRow({"S", "C", "A", "E", "P"})
+            << QByteArray("<table>" + CellsRow({"Symbol", "Company", "Actual", "Estimate", "Surprise"})
                           + CellsRow({"IBM", "Intl", "1.10", "1.00", "10%", "extra", "more"})
                           + CellsRow({"HP", "Hewlett", "0.50", "0.40", "25%"}) + "</table>")
-            << QStringList{"S|C|A|E|P", "|Top Daily Earnings|||", "IBM|Intl|1.10|1.00|10%", "HP|Hewlett|0.50|0.40|25%",
+            << QStringList{"Symbol|Company|Actual|Estimate|Surprise", "|Top Daily Earnings|||", "IBM|Intl|1.10|1.00|10%", "HP|Hewlett|0.50|0.40|25%",
                            "||||"}
             << 3 << 0;
         QByteArray winners = PercentPage("Percentage Winners");

@@ -361,9 +361,9 @@ private Q_SLOTS:
         const QByteArray table = "<TABLE><TR><TH>Symbol</TH><TH>Name</TH><TH>Last</TH><TH>Change</TH><TH>Date</TH></TR>" + fund
                                  + up + flat + "</TABLE>";
         QTest::newRow("convertible at Date") << "F_Conv" << QByteArray("<html>" + table) << "ABCDX";
-        // "Last" before the table: the money market list starts there, and
-        // the table's head row (header cells are never read) is an empty row.
-        QTest::newRow("money market at Last") << "F_LMM" << QByteArray("<p>Last update</p>" + table) << "";
+        // "Last" in another text before the table is no head: the money
+        // market list starts under the head row whose cell shows it.
+        QTest::newRow("money market at Last") << "F_LMM" << QByteArray("<p>Last update</p>" + table) << "ABCDX";
         QTest::newRow("money market missing") << "F_LMM" << QByteArray() << QString();
         QTest::newRow("no table after the marker") << "F_Stagecoach" << QByteArray("<p>Date</p><p>ABCDX 10.12</p>") << QString();
         // End tags the page leaves out, the table's too, a browser implies.

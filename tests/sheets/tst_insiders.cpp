@@ -80,11 +80,18 @@ private Q_SLOTS:
         QTest::newRow("one trade") << Insider(kHeads + Trade()) << one;
         QTest::newRow("40000 characters first") << Insider(kHeads + Trade(), 3, tw::test::LongLead) << one;
         QTest::newRow("tabs") << Insider(kHeads + Trade().replace("Sale", "\tSale\t")) << one;
-        QTest::newRow("fewer than four tables")
-            << Insider(kHeads + Trade(), 2) << QStringList{kInsiderHeads, kInsiderTitle, kEight};
-        QTest::newRow("table of one row")
+        // The trades table is the one whose head shows the trades' columns,
+        // wherever it stands among the page's tables.
+        QTest::newRow("fewer tables before the trades") << Insider(kHeads + Trade(), 2) << one;
+        QTest::newRow("more tables before the trades") << Insider(kHeads + Trade(), 6) << one;
+        QTest::newRow("no table shows the trades' heads")
             << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>")
-            << QStringList{kInsiderHeads, QStringLiteral("A|B|Zeta Corp\r\nInsider Trades|D||||"), kEight, kEight};
+            << QStringList{kInsiderHeads, kInsiderTitle, kEight};
+        // A first row of data goes where a head row goes, under the title.
+        QTest::newRow("a row before the head row")
+            << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>" + kHeads)
+            << QStringList{kInsiderHeads, QStringLiteral("A|B|Zeta Corp\r\nInsider Trades|D||||"), kEight, kEight,
+                           kEight};
         // A link cell is two, the address and the name, whatever page the
         // link opens and whatever attributes stand around its address.
         QTest::newRow("link not to an html page")
@@ -188,7 +195,7 @@ private Q_SLOTS:
     // the first row's third cell.
     void insiderTitleOverLink()
     {
-        Fill(false, Insider(Trade()));
+        Fill(false, Insider(Trade() + kHeads));
         QCOMPARE(f.fg()->TextMatrix(1, 2), QStringLiteral("Zeta Corp\r\nInsider Trades"));
         QCOMPARE(f.fg()->TextMatrix(1, 1), QStringLiteral("insider/zeta-1.html"));
         QVERIFY(f.fg()->CellFontUnderline(1, 2));

@@ -30,6 +30,8 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace tw::test {
 
@@ -47,32 +49,64 @@ public:
         f.Cleanup();
     }
 
+    // Each HTML page of a plain run: its address and the reply the site
+    // gives for it.
+    using Pages = QList<std::pair<QByteArray, QByteArray>>;
+    // A look at a page the rewrite made (plain reply, rewritten reply).
+    using PageCheck = std::function<void(const QByteArray &, const QByteArray &)>;
+
     // The views from the plain pages and from the pages rewritten so; the
     // differing views' names in `differing`. Fails when a page could not be
     // rewritten or served, or when the rewrite changed no page at all.
     void Run(const PageRewrites::Rewrite &rewrite, QStringList &differing, Views &plain, Views &rewritten)
     {
+        Pages pages;
+        PlainRun(plain, pages);
+        if (!QTest::currentTestFailed())
+            RewrittenRun(rewrite, pages, plain, differing, rewritten);
+    }
+
+    // The views of a plain run, and the HTML pages it asked for.
+    void PlainRun(Views &plain, Pages &pages)
+    {
         QElapsedTimer clock;
         clock.start();
         const qsizetype before = f.site->requests().size();
         plain = UpdateAndDraw(before);
-        const qint64 plainMs = clock.restart();
+        plainMs_ = clock.elapsed();
         // Every page came and every view drew something to compare.
         QCOMPARE(plain.value(QStringLiteral("update")), QStringLiteral("0 pages failed; "));
         for (auto it = plain.begin(); it != plain.end(); ++it)
             QVERIFY2(!it.value().startsWith(u'('), qPrintable(it.key() + QStringLiteral(": ") + it.value()));
-
-        // Every address asked once; each HTML page answers rewritten from now on.
-        int changed = 0;
-        const PageRewrites::Rewrite padded = Padded(rewrite);
+        // Every address asked once.
+        pages.clear();
         for (const QString &path : plain.value(QStringLiteral("requests")).split(u'\n')) {
             const QByteArray address = path.toLatin1();
             const QByteArray reply = f.site->get(address);
-            if (!PageRewrites::IsHtml(reply))
-                continue;
+            if (PageRewrites::IsHtml(reply))
+                pages.append({address, reply});
+        }
+    }
+
+    // A new user's run over the pages rewritten so, compared with the plain
+    // run's views; `check` looks at each page and its rewrite.
+    void RewrittenRun(const PageRewrites::Rewrite &rewrite, const Pages &pages, const Views &plain,
+                      QStringList &differing, Views &rewritten, const PageCheck &check = nullptr)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        // Each HTML page answers rewritten from now on.
+        int changed = 0;
+        const PageRewrites::Rewrite padded = Padded(rewrite);
+        for (const auto &[address, reply] : pages) {
             QString error;
             const std::optional<QByteArray> page = PageRewrites::RewriteReply(padded, reply, error);
-            QVERIFY2(page, qPrintable(path + QStringLiteral(": ") + error));
+            QVERIFY2(page, qPrintable(QString::fromLatin1(address) + QStringLiteral(": ") + error));
+            if (check) {
+                check(reply, *page);
+                if (QTest::currentTestFailed())
+                    return;
+            }
             changed += *page != reply;
             QVERIFY2(f.site->setReply(address, *page, 0), address.constData());
         }
@@ -85,7 +119,7 @@ public:
         QVERIFY(f.site->clearFaults());
         differing = Differing(plain, rewritten);
         qInfo("%s: %lld of %lld views differ (%d pages rewritten; %lld ms plain, %lld ms rewriting, %lld ms rewritten)",
-              rewrite.name, qlonglong(differing.size()), qlonglong(plain.size()), changed, plainMs, rewriteMs,
+              rewrite.name, qlonglong(differing.size()), qlonglong(plain.size()), changed, plainMs_, rewriteMs,
               qlonglong(clock.elapsed()));
         for (const QString &name : std::as_const(differing))
             qInfo("  %s: %s", qPrintable(name), qPrintable(Why(plain.value(name), rewritten.value(name))));
@@ -183,6 +217,8 @@ public:
     }
 
 private:
+    qint64 plainMs_ = 0;
+
     // The rewrite, and a page it made shorter made up to its old length
     // with a comment at its end. The sample site pads its pages to pass the
     // jobs' minimum sizes, which a real site's pages pass by their content:

@@ -3,7 +3,10 @@
 // in one beside a column of links; a <template> before the body holding a
 // copy of it with other figures; every comment dropped; a <base href> that
 // the page's relative links are made relative to) as from the plain pages;
-// and each of those rewrites does what it says on a small page.
+// and each of those rewrites does what it says on a small page. Then the
+// same over a site's templates drawn at random (PageRewrites::Template):
+// layout, banner and navigation tables, cells holding tables, header rows
+// in <th>, <thead>, <tbody> and <caption>, comments between rows.
 #include "RewriteCheck.h"
 #include "common/TestRegistry.h"
 
@@ -82,6 +85,72 @@ private Q_SLOTS:
     {
         QFETCH(int, rewrite);
         c.SameViews(PageRewrites::Layouts()[rewrite]);
+    }
+
+    // Every view of the Update reads from pages in a template drawn at
+    // random as from the plain pages, for each seed of the row; and every
+    // page the template made shows the plain page's words and none but the
+    // template's own besides.
+    void templates_data()
+    {
+        QTest::addColumn<int>("first");
+        for (int first = 1; first <= kSeeds; first += kSeedsPerRow)
+            QTest::newRow(qPrintable(QStringLiteral("seeds %1 to %2").arg(first).arg(first + kSeedsPerRow - 1)))
+                << first;
+    }
+    void templates()
+    {
+        QFETCH(int, first);
+        RewriteCheck::Views plain, rewritten;
+        RewriteCheck::Pages pages;
+        c.PlainRun(plain, pages);
+        if (QTest::currentTestFailed())
+            return;
+        QStringList failed;
+        for (int seed = first; seed < first + kSeedsPerRow; ++seed) {
+            QStringList differing;
+            c.RewrittenRun(PageRewrites::Template(quint32(seed)), pages, plain, differing, rewritten, SameWords);
+            if (QTest::currentTestFailed())
+                return;
+            if (!differing.isEmpty())
+                failed << QStringLiteral("seed %1: %2 of %3 views (%4)")
+                              .arg(seed)
+                              .arg(differing.size())
+                              .arg(plain.size())
+                              .arg(differing.join(QStringLiteral(", ")));
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
+    }
+
+private:
+    static constexpr int kSeeds = 40, kSeedsPerRow = 10;
+
+    // The words a page shows, in order.
+    static QList<QByteArray> Words(const QByteArray &page)
+    {
+        QList<QByteArray> words = PageTree(page).Text(0).split(' ');
+        words.removeAll(QByteArray());
+        return words;
+    }
+    // The page made shows the plain page's words in their order, and the
+    // template's words besides, which the plain page does not show.
+    static void SameWords(const QByteArray &plain, const QByteArray &made)
+    {
+        const QList<QByteArray> &added = PageRewrites::TemplateWords();
+        const QList<QByteArray> shown = Words(plain);
+        for (const QByteArray &word : added)
+            QVERIFY2(!shown.contains(word), word.constData());
+        QList<QByteArray> others = Words(made);
+        others.removeIf([&added](const QByteArray &word) { return added.contains(word); });
+        if (others == shown)
+            return;
+        qsizetype at = 0;
+        while (at < shown.size() && at < others.size() && shown[at] == others[at])
+            ++at;
+        QFAIL(qPrintable(QStringLiteral("the page shows other words from word %1 on: [%2] for [%3]")
+                             .arg(at)
+                             .arg(QString::fromLatin1(others.mid(at, 8).join(' ')),
+                                  QString::fromLatin1(shown.mid(at, 8).join(' ')))));
     }
 };
 

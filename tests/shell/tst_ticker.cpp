@@ -127,10 +127,11 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("lines");
         QTest::newRow("story link of cell 4")
             << Page(RowABCDE) << "\" A B C D #" + Story1 + "# E;\"\r\n";
-        QTest::newRow("header row gives an empty item")
-            << Page("<tr><th>Headline</th></tr>" + RowABCDE) << "\";\"\r\n\" A B C D #" + Story1 + "# E;\"\r\n";
+        QTest::newRow("a header cell reads as a data cell")
+            << Page("<tr><th>Headline</th></tr>" + RowABCDE) << "\" Headline;\"\r\n\" A B C D #" + Story1 + "# E;\"\r\n";
         QTest::newRow("rows in page order, upper-case tags")
-            << Page("<TR><TD>one</TD></TR><Tr><Td>two</Td></Tr>") << QByteArray("\" one;\"\r\n\" two;\"\r\n");
+            << Page("<TR><TD>one</TD><TD>1</TD></TR><Tr><Td>two</Td><Td>2</Td></Tr>")
+            << QByteArray("\" one 1;\"\r\n\" two 2;\"\r\n");
         QTest::newRow("no link in cell 4")
             << Page(Row("Quiet day", "")) << QByteArray("\" Jan 5 Quiet day Wire 10:30 more;\"\r\n");
         QTest::newRow("links of other cells are not taken")
@@ -149,23 +150,36 @@ private Q_SLOTS:
         QTest::newRow("words and addresses keep their letters")
             << Page("<TR><TD>HTML Thomas TRUST</TD><TD>2</TD><TD>3</TD><TD>4</TD><TD><a href=\"http://h/THO.Html\">Table</a></TD></TR>")
             << QByteArray("\" HTML Thomas TRUST 2 3 4 #http://h/THO.Html# Table;\"\r\n");
-        QTest::newRow("without the heading: the page's second table")
-            << QByteArray("<html><table><tr><td>first</td></tr></table><table><tr><td>second</td></tr></table></html>")
-            << QByteArray("\" second;\"\r\n");
+        // The news table shows a headline beside its date, source or link:
+        // a table of one cell a row (a banner, a frame, a menu) is none.
+        QTest::newRow("without the heading: the page's first table of news")
+            << QByteArray("<html><table><tr><td>first</td></tr></table><table><tr><td>second</td><td>2</td></tr>"
+                          "</table></html>")
+            << QByteArray("\" second 2;\"\r\n");
+        QTest::newRow("a banner and a menu between the heading and the news")
+            << Page(RowABCDE).replace("<table width=\"100%\">",
+                                      "<table><tr><td><img src=ad.gif><br>advertisement</td></tr></table>"
+                                      "<table><tr><td><a href=/>home</a></td></tr><tr><td><a href=/h>help</a></td></tr>"
+                                      "</table><table width=\"100%\">")
+            << "\" A B C D #" + Story1 + "# E;\"\r\n";
+        QTest::newRow("the news in a cell's table of one cell each")
+            << Page("<tr><td><table><tr><td>A</td></tr></table></td><td><table><tr><td>B</td></tr></table></td></tr>")
+            << QByteArray("\" A B;\"\r\n");
         // Rows and cells are those a browser builds, whatever end tags the
         // page leaves out; so is the html element.
         QTest::newRow("a row without its end tag")
-            << Page("<tr><td>one</td></tr><tr><td>two</td>") << QByteArray("\" one;\"\r\n\" two;\"\r\n");
+            << Page("<tr><td>one</td><td>1</td></tr><tr><td>two</td><td>2</td>")
+            << QByteArray("\" one 1;\"\r\n\" two 2;\"\r\n");
         QTest::newRow("cells without their end tags")
             << Page("<tr><td>one</td></tr><tr><td>two</tr><tr><td>three<td>four</td></tr>")
             << QByteArray("\" one;\"\r\n\" two;\"\r\n\" three four;\"\r\n");
         QTest::newRow("no html tags")
-            << QByteArray("<table><tr><td>a</td></tr></table><table><tr><td>b</td></tr></table>")
-            << QByteArray("\" b;\"\r\n");
+            << QByteArray("<table><tr><td>a</td></tr></table><table><tr><td>b</td><td>c</td></tr></table>")
+            << QByteArray("\" b c;\"\r\n");
         QTest::newRow("no html end") << Page(RowABCDE).replace("</HTML>", "") << "\" A B C D #" + Story1 + "# E;\"\r\n";
         QTest::newRow("an implied tbody")
-            << Page("<tbody><tr><td>one</tr></tbody><tbody><tr><td>two</tbody>")
-            << QByteArray("\" one;\"\r\n\" two;\"\r\n");
+            << Page("<tbody><tr><td>one<td>1</tr></tbody><tbody><tr><td>two<td>2</tbody>")
+            << QByteArray("\" one 1;\"\r\n\" two 2;\"\r\n");
         // The story link is the href, whatever attributes stand around it.
         QTest::newRow("other attributes around the story link")
             << Page("<tr><td>A</td><td>B</td><td>C</td><td>D</td><td><a href=\"" + Story1
@@ -183,10 +197,11 @@ private Q_SLOTS:
             << Page(RowABCDE).replace("<title>", "<script>var s = 'Recent News<table><tr><td>x</td></tr></table>"
                                                    "<table><tr><td>y</td></tr></table>';</script><title>")
             << "\" A B C D #" + Story1 + "# E;\"\r\n";
-        QTest::newRow("the heading only in a script: the page's second table")
+        QTest::newRow("the heading only in a script: the page's first table of news")
             << QByteArray("<html><table><tr><td>first</td></tr></table><script>var s = 'Recent News';</script>"
-                          "<table><tr><td>second</td></tr></table><table><tr><td>third</td></tr></table></html>")
-            << QByteArray("\" second;\"\r\n");
+                          "<table><tr><td>second</td><td>2</td></tr></table><table><tr><td>third</td><td>3</td></tr>"
+                          "</table></html>")
+            << QByteArray("\" second 2;\"\r\n");
         QTest::newRow("a soft hyphen in the heading")
             << Page(RowABCDE, "Re&shy;cent <i>News</i>")
                    .replace("<table><tr><td>Last", "<table><tr><td>menu</td></tr></table><table><tr><td>Last")
@@ -503,10 +518,10 @@ private Q_SLOTS:
         m->ParseNewsHeadlines("IBM", NewsFolder() + QStringLiteral("/missing.htm"), file);
         QVERIFY(!QFile::exists(file));
 
-        TestEnv::WriteAll(temp, Page("<tr><td>one</td></tr>"));
+        TestEnv::WriteAll(temp, Page("<tr><td>one</td><td>1</td></tr>"));
         m->ParseNewsHeadlines("IBM", temp, file);
         m->ParseNewsHeadlines("IBM", temp, file);
-        QCOMPARE(TestEnv::ReadAll(file), QByteArray("\" one;\"\r\n\" one;\"\r\n"));
+        QCOMPARE(TestEnv::ReadAll(file), QByteArray("\" one 1;\"\r\n\" one 1;\"\r\n"));
     }
 
     // A page whose news table has no rows gives an empty headline file, so
