@@ -108,20 +108,14 @@ void Look()
 
 void GiveBack(qint64 freed)
 {
-#if defined(__GLIBC__)
-    if (freed < kLargeBytes)
+    // Without an event loop there is no idle moment: the memory stays the
+    // process's for its next page (and at exit, the trees the cache lets
+    // go need no walk over a heap about to go).
+    if (freed < kLargeBytes || !QCoreApplication::instance())
         return;
-    if (!QCoreApplication::instance()) {
-        // No event loop to be idle in.
-        malloc_trim(0);
-        return;
-    }
     g_lastMs = NowMs();
     g_pending = true;
     Arm(g_idleMs);
-#else
-    Q_UNUSED(freed);
-#endif
 }
 
 Busy::Busy() { ++g_busy; }
