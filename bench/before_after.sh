@@ -4,7 +4,8 @@
 # reader still searched a respelling of the page bytes): the readers' and
 # the Update's benchmarks, the run helper they share and this folder's CMake
 # file (which links Gumbo for the bare parse) are copied there and nothing
-# else, so both sides time the same runs. "After" is this checkout. Both are
+# else, so both sides time the same runs against the same sample site (this
+# checkout's, TW_BENCH_SITE). "After" is this checkout. Both are
 # built, then the benchmarks named by TW_BENCHES (default `readers update
 # update_research`) run in each, the two sides taking turns, RUNS times
 # (default 3), each run headed by the load average.
@@ -21,8 +22,9 @@ benches=${TW_BENCHES:-readers update update_research}
 [ -d "$before" ] || git worktree add "$before" "$commit" --detach
 cp bench/bench_readers.cpp bench/bench_update.cpp bench/SampleRun.h bench/SampleRun.cpp bench/CMakeLists.txt \
   "$before/bench/"
-bash tools/build.sh tw_bench >/dev/null
+bash tools/build.sh tw_bench samplesite >/dev/null
 (cd "$before" && bash tools/build.sh tw_bench >/dev/null)
+export TW_BENCH_SITE="$after/build/tools/samplesite/samplesite"
 for i in $(seq "$runs"); do
   for side in before after; do
     tree=$after
