@@ -318,14 +318,6 @@ QString ProgramsForm()
     return rule;
 }
 
-// "a, b, or c"
-QString Either(const QStringList &items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(", or ") + items.last();
-}
-
 // A refusal of a text the desktop reads otherwise: it presumes neither
 // reading, naming each and the text to type for it. A text the program
 // reads as no number and the desktop as one is told that one's form alone.
@@ -344,7 +336,7 @@ QString OtherFormMessage(const QString &text, const QString &name, std::optional
     return QStringLiteral("\"%1\" in \"%2\" reads as %3 on this desktop and as %4 in this program.\r\n"
                           "Please type %5, %6.")
         .arg(text.trimmed(), name, readings.join(QStringLiteral(" or ")),
-             program ? DesktopForm(*program) : QStringLiteral("no number"), Either(offers), ProgramsForm());
+             program ? DesktopForm(*program) : QStringLiteral("no number"), Text::Either(offers), ProgramsForm());
 }
 
 // The text FillBox put in a box, beside the box.

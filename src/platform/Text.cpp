@@ -109,4 +109,11 @@ bool SameName(QStringView a, QStringView b) { return a.size() == b.size() && Sam
 
 bool SameName(QByteArrayView a, QByteArrayView b) { return a.size() == b.size() && SameAscii(a.data(), b.data(), a.size()); }
 
+QString Either(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(", or ") + items.last();
+}
+
 } // namespace Text

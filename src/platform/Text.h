@@ -31,4 +31,7 @@ QStringList Unfit(QStringView text);
 bool SameName(QStringView a, QStringView b);
 bool SameName(QByteArrayView a, QByteArrayView b);
 
+// Choices told in a message: "a", "a, or b", "a, b, or c".
+QString Either(const QStringList &items);
+
 } // namespace Text

@@ -4,14 +4,15 @@
 #include "core/Misc.h"
 #include "core/Stock.h"
 #include "platform/BoxValue.h"
+#include "platform/DateBox.h"
 #include "platform/ControlNames.h"
 #include "platform/Dialogs.h"
 #include "platform/RunOnce.h"
+#include "platform/ShortDate.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
 #include "portfolio/PortfolioGrids.h"
 
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,19 +55,6 @@ std::optional<double> Number(const QString &text)
     bool ok = false;
     const double v = Vb::ParseNumber(text, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-// The date forms a user types and the program writes, and day.month.year,
-// which portfolio files written elsewhere hold.
-bool ReadsAsDate(const QString &text)
-{
-    static const char *const forms[] = {"M/d/yyyy",    "M/d/yy",     "yyyy-MM-dd", "d MMM yyyy",
-                                        "MMM d, yyyy", "MMM d yyyy", "d.M.yyyy",   "d.M.yy"};
-    const QString t = text.trimmed();
-    for (const char *form : forms)
-        if (QDate::fromString(t, QString::fromLatin1(form)).isValid())
-            return true;
-    return false;
 }
 
 void PortfolioFull()
@@ -139,14 +127,14 @@ frmPurchace::frmPurchace(QWidget *owner) : QDialog(owner)
     Form_Load();
 }
 
-QString frmPurchace::TodayText() { return UpdateJobs::Today().toString(QStringLiteral("M/d/yyyy")); }
+QString frmPurchace::TodayText() { return ShortDate(UpdateJobs::Today()); }
 
 void frmPurchace::Form_Load()
 {
     // A correction is filled by its opener.
     if (TransactionMode != QLatin1String("NewStock") && TransactionMode != QLatin1String("Sell"))
         return;
-    txtDate->setText(TodayText());
+    Vb::FillBox(txtDate, TodayText());
     CurrentPrice = Stock::GetLastPrice(TransactionSymbol);
     lblCurrent->setText(Text::FromCp1252(CurrentPrice));
     Vb::FillBox(txtPrice, Text::FromCp1252(CurrentPrice));
@@ -278,14 +266,13 @@ bool frmPurchace::InRange(QLineEdit *box)
 bool frmPurchace::CheckBoxes(int16_t defaultShares)
 {
     // A stored date is kept in whatever form it was written; else an empty
-    // box means today and any other text must read as a date.
+    // box means today and any other text must read as the same date to the
+    // program and to the desktop.
     const bool typed = !Untouched(txtDate);
     if (typed && txtDate->text().trimmed().isEmpty())
         txtDate->setText(TodayText());
-    else if (typed && !ReadsAsDate(txtDate->text()))
-        return Refuse(txtDate,
-                      QStringLiteral("Please type a date such as %1 in \"%2\".").arg(TodayText(), BoxName(txtDate)),
-                      QStringLiteral("Not a date"));
+    else if (typed && !Vb::DateBoxUsable(txtDate, BoxName(txtDate), TodayText()))
+        return false;
     // The date is kept as typed, in the code page: blanks it has no byte
     // for (read as blanks above) are refused, not changed.
     const std::optional<QByteArray> date = Vb::BoxText(txtDate->text(), BoxName(txtDate), txtDate);

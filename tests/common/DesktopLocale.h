@@ -4,6 +4,8 @@
 // in force before comes back at the end. "C" is the plain one the suite
 // was written under; tools/deps.sh installs the others.
 #include <QLocale>
+#include <QProcess>
+#include <QStringList>
 #include <QTest>
 #include <clocale>
 #include <string>
@@ -60,6 +62,16 @@ private:
     std::string before_;
     QLocale beforeQt_;
 };
+
+// Every locale the machine has, by the names `locale -a` gives
+// (locales-all, which tools/deps.sh installs, brings some five hundred).
+inline QStringList MachineLocales()
+{
+    QProcess p;
+    p.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    p.waitForFinished(-1);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
 
 // Fails the case when the locale is not installed.
 #define TW_DESKTOP_LOCALE(var, name)                                                                          \

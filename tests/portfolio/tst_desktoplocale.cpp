@@ -202,6 +202,27 @@ class tst_desktoplocale : public QObject {
     {
         return window == QLatin1String("Buy") ? double(f.Saved()[1].Price) : double(SavedStock().LowAlert);
     }
+    // The purchase window in each of its ways with a date box, its box
+    // filled as the window fills it: Buy and Sell with today, Edit
+    // Transaction with the lot's stored date ("1/2/2024").
+    frmPurchace *OpenDated(const QString &window)
+    {
+        f.modals.clear();
+        PortfolioFixture::WritePortfolio({{1, {"ACME", "Buy", 100, 10, 5, 1}}});
+        if (window == QLatin1String("Buy")) {
+            f.TreeCommand("ACME", 2);
+        } else if (window == QLatin1String("Sell")) {
+            f.main->FG_Portfolio_All();
+            f.GridCommand(2, 0, 6);
+        } else {
+            f.main->FG_PortfolioLog();
+            f.GridCommand(2, 0, 8);
+        }
+        frmPurchace *d = f.Modal<frmPurchace>();
+        if (d && window == QLatin1String("Buy"))
+            f.Type(d->txtShares, QStringLiteral("10"));
+        return d;
+    }
     // The focus into a box as a click puts it there: its window active.
     static void Focus(QLineEdit *box)
     {
@@ -492,6 +513,89 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("\"Purchase Price\"")) && text.contains(form), qPrintable(text));
         QCOMPARE(d->focusWidget(), d->txtPrice);
         QCOMPARE(d->txtPrice->text(), typed);
+        QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
+    }
+
+    // A date typed on a desktop whose short date orders day and month
+    // otherwise is stored as typed only where both orders read one day; a
+    // text read as two days is refused naming both and a form for each,
+    // one only the desktop reads with the program's order, other digits
+    // with their ASCII reading. The date the window filled in, left alone,
+    // is stored as the window wrote it, in each window with a date box.
+    void typedDateOnTheDesktop_data()
+    {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("typed"); // null: the box left as filled
+        QTest::addColumn<QByteArray>("stored"); // empty: refused
+        QTest::addColumn<QStringList>("told"); // what the refusal says, among others
+        const QStringList twoDays{QStringLiteral("Apr 3, 2026"), QStringLiteral("Mar 4, 2026"),
+                                  QStringLiteral("2026-04-03"), QStringLiteral("2026-03-04")};
+        const struct {
+            const char *locale, *typed, *stored;
+            QStringList told;
+        } cases[] = {
+            {"en_GB.UTF-8", "03/04/2026", "", twoDays},
+            {"en_GB.UTF-8", "3/4/26", "", twoDays},
+            {"fr_FR.UTF-8", "03/04/2026", "", twoDays},
+            {"es_ES.UTF-8", "3/4/26", "", twoDays},
+            {"it_IT.UTF-8", "03/04/2026", "", twoDays},
+            {"en_GB.UTF-8", "25/12/2025", "", {QStringLiteral("month/day/year"), QStringLiteral("2025-12-25")}},
+            {"en_GB.UTF-8", "2026-04-03", "2026-04-03", {}},
+            {"en_GB.UTF-8", "Apr 3, 2026", "Apr 3, 2026", {}},
+            {"en_GB.UTF-8", "12/25/2025", "12/25/2025", {}},
+            {"de_DE.UTF-8", "04.03.2026", "04.03.2026", {}},
+            {"en_US.UTF-8", "03/04/2026", "03/04/2026", {}},
+            {"fa_IR.UTF-8", "\u06f2\u06f5/\u06f1\u06f2/\u06f2\u06f0\u06f2\u06f5", "",
+             {QStringLiteral("25/12/2025"), QStringLiteral("month/day/year")}},
+            {"ar_EG.UTF-8", "\u0661\u0662/\u0662\u0665/\u0662\u0660\u0662\u0665", "",
+             {QStringLiteral("Please type 12/25/2025 in ")}},
+        };
+        for (const char *window : {"Buy", "Sell", "Edit Transaction"}) {
+            for (const auto &c : cases)
+                QTest::addRow("%s, %s, %s", window, c.locale, c.typed)
+                    << QByteArray(c.locale) << QString::fromLatin1(window) << QString::fromUtf8(c.typed)
+                    << QByteArray(c.stored) << c.told;
+            // The date the window filled in reads as another day in
+            // Britain (3 May, 2 January).
+            QTest::addRow("%s, en_GB, as filled", window)
+                << QByteArray("en_GB.UTF-8") << QString::fromLatin1(window) << QString()
+                << QByteArray(window == QLatin1String("Edit Transaction") ? "1/2/2024" : "3/5/2024") << QStringList();
+        }
+    }
+    void typedDateOnTheDesktop()
+    {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, window);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, told);
+        TW_DESKTOP_LOCALE(desktop, locale.constData());
+        f.OpenSet({"ACME"});
+        frmPurchace *d = OpenDated(window);
+        QVERIFY(d);
+        if (!typed.isNull())
+            TypeKeys(d->txtDate, typed);
+        const QByteArray before = TestEnv::ReadAll(Stock::PortfolioFile());
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        // A purchase or sale is the record after the lot; a correction
+        // rewrites the lot.
+        const size_t slot = window == QLatin1String("Edit Transaction") ? 1 : 2;
+        if (!stored.isEmpty()) {
+            QTRY_VERIFY(!d->isVisible());
+            QCOMPARE(Dialogs::Log().size(), 0);
+            QCOMPARE(f.Saved()[slot].Date, stored);
+            return;
+        }
+        QVERIFY(d->isVisible());
+        QCOMPARE(Dialogs::Log().size(), 1);
+        QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Not a date"));
+        const QString said = Dialogs::Log()[0].text;
+        QVERIFY2(said.contains(QStringLiteral("\"%1\"").arg(d->lbl[0]->text().chopped(1))), qPrintable(said));
+        for (const QString &part : told)
+            QVERIFY2(said.contains(part), qPrintable(part + QStringLiteral(" not in: ") + said));
+        QCOMPARE(d->txtDate->text(), typed);
+        QTRY_COMPARE(d->focusWidget(), d->txtDate);
         QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);
     }
 

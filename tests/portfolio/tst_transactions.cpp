@@ -547,7 +547,8 @@ private Q_SLOTS:
             return;
         }
         Refused(d, d->txtDate, QStringLiteral("Not a date"), before);
-        QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("Please type a date such as 3/5/2024 in \"Purchase Date\"."));
+        QCOMPARE(Dialogs::Log()[0].text,
+                 QStringLiteral("Please type a date such as 3/5/2024 (month/day/year) in \"Purchase Date\"."));
     }
 
     // A number that a transaction cannot hold, or whose comma is no digit

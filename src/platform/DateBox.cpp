@@ -1,0 +1,136 @@
+#include "platform/DateBox.h"
+
+#include "platform/BoxValue.h"
+#include "platform/Dialogs.h"
+#include "platform/ShortDate.h"
+#include "platform/Text.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+#include <algorithm>
+#include <langinfo.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The order of day, month and year in a date form, as "dmy", given where
+// each first stands; none where one is missing.
+QString Order(qsizetype day, qsizetype month, qsizetype year)
+{
+    if (day < 0 || month < 0 || year < 0)
+        return QString();
+    std::vector<std::pair<qsizetype, QChar>> at{{day, u'd'}, {month, u'm'}, {year, u'y'}};
+    std::sort(at.begin(), at.end());
+    return QString(at[0].second) + at[1].second + at[2].second;
+}
+
+// The orders the desktop's users write a date's numbers in: its short date
+// by Qt (where Qt knows the desktop) and by the C library, whose locale Qt
+// set from the desktop and which is read, never changed.
+QStringList DesktopOrders()
+{
+    QStringList orders;
+    const QLocale desktop;
+    if (desktop.language() != QLocale::C) {
+        QString form = desktop.dateFormat(QLocale::ShortFormat);
+        form.remove(QRegularExpression(QStringLiteral("'[^']*'")));
+        orders << Order(form.indexOf(u'd'), form.indexOf(u'M'), form.indexOf(u'y'));
+    }
+    QString c = QString::fromLocal8Bit(nl_langinfo(D_FMT));
+    c.replace(QStringLiteral("%D"), QStringLiteral("%m/%d/%y")).replace(QStringLiteral("%F"), QStringLiteral("%Y-%m-%d"));
+    static const QRegularExpression day(QStringLiteral("%[-_0^#]?O?[de]"));
+    static const QRegularExpression month(QStringLiteral("%[-_0^#]?O?[mbBh]"));
+    static const QRegularExpression year(QStringLiteral("%[-_0^#]?[EO]?[yYC]"));
+    orders << Order(c.indexOf(day), c.indexOf(month), c.indexOf(year));
+    orders.removeAll(QString());
+    orders.removeDuplicates();
+    return orders;
+}
+
+// The day three numbers with a mark between them ("03/04/2026", "3.4.26",
+// "2026-4-3") name in an order of day, month and year; one or two year
+// digits are a year from 1930 to 2029, as ReadDate has it (the C library
+// reads "5/1/14" as 14 January 2005 where the year comes first).
+std::optional<QDate> InOrder(const QString &text, const QString &order)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,4})([/.-])([0-9]{1,4})\\2([0-9]{1,4})$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int day = 0, month = 0, year = -1;
+    const int groups[] = {1, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        const QString n = m.captured(groups[i]);
+        if (order[i] == u'y') {
+            if (n.size() == 3)
+                return std::nullopt;
+            year = n.toInt() + (n.size() == 4 ? 0 : n.toInt() < 30 ? 2000 : 1900);
+        } else if (n.size() > 2) {
+            return std::nullopt;
+        } else {
+            (order[i] == u'd' ? day : month) = n.toInt();
+        }
+    }
+    const QDate date(year, month, day);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+// A text with every digit of any script written as its ASCII digit.
+QString AsciiDigits(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out)
+        if (c.isDigit() && c.unicode() >= 128 && c.digitValue() >= 0)
+            c = QChar(u'0' + c.digitValue());
+    return out;
+}
+
+// A day as no desktop misreads it, and the form to type for it.
+QString Named(QDate date) { return QLocale::c().toString(date, QStringLiteral("MMM d, yyyy")); }
+QString Unmistakable(QDate date) { return date.toString(Qt::ISODate); }
+
+} // namespace
+
+bool Vb::DateBoxUsable(QLineEdit *box, const QString &name, const QString &example)
+{
+    if (ShowsFilled(box))
+        return true;
+    const QString typed = box->text().trimmed();
+    const QString ascii = AsciiDigits(typed);
+    const std::optional<QDate> program = ReadDate(ascii);
+    // The days the desktop's users may read that the program does not.
+    std::vector<QDate> desktop;
+    for (const QString &order : DesktopOrders())
+        if (const std::optional<QDate> d = InOrder(ascii, order);
+            d && d != program && std::find(desktop.begin(), desktop.end(), *d) == desktop.end())
+            desktop.push_back(*d);
+    const bool otherDigits = ascii != typed;
+    if (program && desktop.empty() && !otherDigits)
+        return true;
+
+    QString message;
+    if (otherDigits)
+        message = QStringLiteral("\"%1\" in \"%2\" reads as %3 in the digits 0 to 9.\r\n").arg(typed, name, ascii);
+    QStringList readings, offers;
+    for (const QDate d : desktop) {
+        readings << Named(d);
+        offers << QStringLiteral("%1 for %2").arg(Unmistakable(d), Named(d));
+    }
+    if (program)
+        offers << QStringLiteral("%1 for %2").arg(Unmistakable(*program), Named(*program));
+    if (!desktop.empty())
+        message += QStringLiteral("\"%1\" in \"%2\" reads as %3 on this desktop and as %4 in this program, which reads "
+                                  "month/day/year.\r\nPlease type %5.")
+                       .arg(ascii, name, readings.join(QStringLiteral(" or ")),
+                            program ? Named(*program) : QStringLiteral("no date"), Text::Either(offers));
+    else if (program)
+        message += QStringLiteral("Please type %1 in \"%2\", in the digits 0 to 9.").arg(ascii, name);
+    else
+        message += QStringLiteral("Please type a date such as %1 (month/day/year) in \"%2\".").arg(example, name);
+    Dialogs::MsgBox(message, Dialogs::vbExclamation, QStringLiteral("Not a date"));
+    box->setFocus();
+    return false;
+}
