@@ -10,6 +10,8 @@
 #include "RewriteCheck.h"
 #include "common/TestRegistry.h"
 
+#include <QHash>
+
 using namespace tw::test;
 
 class tst_layouts : public QObject {
@@ -106,10 +108,17 @@ private Q_SLOTS:
         c.PlainRun(plain, pages);
         if (QTest::currentTestFailed())
             return;
+        // The plain pages' words, read once for every seed.
+        QHash<QByteArray, QList<QByteArray>> plainWords;
+        for (const auto &[address, reply] : pages)
+            plainWords.insert(reply, Words(reply));
+        const auto sameWords = [&plainWords](const QByteArray &reply, const QByteArray &made) {
+            SameWords(plainWords.value(reply), made);
+        };
         QStringList failed;
         for (int seed = first; seed < first + kSeedsPerRow; ++seed) {
             QStringList differing;
-            c.RewrittenRun(PageRewrites::Template(quint32(seed)), pages, plain, differing, rewritten, SameWords);
+            c.RewrittenRun(PageRewrites::Template(quint32(seed)), pages, plain, differing, rewritten, sameWords);
             if (QTest::currentTestFailed())
                 return;
             if (!differing.isEmpty())
@@ -132,12 +141,11 @@ private:
         words.removeAll(QByteArray());
         return words;
     }
-    // The page made shows the plain page's words in their order, and the
-    // template's words besides, which the plain page does not show.
-    static void SameWords(const QByteArray &plain, const QByteArray &made)
+    // The page made shows the plain page's words (`shown`) in their order,
+    // and the template's words besides, which the plain page does not show.
+    static void SameWords(const QList<QByteArray> &shown, const QByteArray &made)
     {
         const QList<QByteArray> &added = PageRewrites::TemplateWords();
-        const QList<QByteArray> shown = Words(plain);
         for (const QByteArray &word : added)
             QVERIFY2(!shown.contains(word), word.constData());
         QList<QByteArray> others = Words(made);
