@@ -27,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray text = t.Text(n);
         TW_FUZZ_CHECK(!text.startsWith(' ') && !text.endsWith(' ') && !text.contains("  "));
         TW_FUZZ_CHECK(!text.contains('\n'));
-        if (t.KindOf(n) != PageTree::Kind::Text || text.isEmpty() || text.contains('?') || text.contains("<br>"))
+        // Find reads "<br>" in any case as a line break.
+        if (t.KindOf(n) != PageTree::Kind::Text || text.isEmpty() || text.contains('?')
+            || text.toLower().contains("<br>"))
             continue;
         ++tried;
         const PageTree::Hit h = t.Find(text);

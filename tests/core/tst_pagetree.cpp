@@ -469,18 +469,21 @@ private Q_SLOTS:
     // costs, its timers go on firing, and the reader then finds the tree
     // parsed. Processor time, not the clock, so a busy machine does not
     // change the outcome. A tree too large to keep is its reader's all the
-    // same, and goes when the loop turns again.
+    // same, and goes when the loop turns again. The large page is about the
+    // smallest whose tree is too large to keep, and its parse has no bound
+    // in time, so a slow machine (a sanitizer's) reads it whole.
     void parseAside_data()
     {
         QTest::addColumn<qsizetype>("size");
         QTest::addColumn<bool>("kept");
         QTest::newRow("a page kept") << 1 * kMb << true;
-        QTest::newRow("a page too large to keep") << 4 * kMb << false;
+        QTest::newRow("a page too large to keep") << 2 * kMb << false;
     }
     void parseAside()
     {
         QFETCH(qsizetype, size);
         QFETCH(bool, kept);
+        const auto unbounded = Unbounded();
         const QByteArray page = tw::test::TablePage(size, "Row");
         const auto cost = [](const std::function<void()> &run) {
             const tw::test::ThreadUsage before = tw::test::ThreadUsage::Now();
@@ -503,7 +506,11 @@ private Q_SLOTS:
         QVERIFY2(aside < inlineParse / 4, qPrintable(QStringLiteral("%1 of %2 us").arg(aside).arg(inlineParse)));
         std::shared_ptr<const PageTree> tree;
         QVERIFY(cost([&] { tree = PageTree::Of(page); }) < inlineParse / 4);
-        QCOMPARE(tree->Text(tree->Next("td", 0)), QByteArray("Row 0"));
+        // A parse cut off reads as an empty page: this case fails, the
+        // others go on.
+        const int first = tree->Next("td", 0);
+        QVERIFY(first != PageTree::None);
+        QCOMPARE(tree->Text(first), QByteArray("Row 0"));
         const std::weak_ptr<const PageTree> read = std::exchange(tree, nullptr);
         QCoreApplication::processEvents();
         if (kept)
@@ -544,7 +551,9 @@ private Q_SLOTS:
                 }
                 std::shared_ptr<const PageTree> tree;
                 readingUs += cpuUs([&] { tree = PageTree::Of(t.page); });
-                QCOMPARE(tree->Text(tree->Next("td", 0)), "Ahead" + QByteArray::number(t.n) + " 0");
+                const int first = tree->Next("td", 0);
+                QVERIFY(first != PageTree::None);
+                QCOMPARE(tree->Text(first), "Ahead" + QByteArray::number(t.n) + " 0");
                 read << t.n;
             });
             for (int i = 0; i < turns; ++i) {
