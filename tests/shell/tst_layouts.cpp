@@ -92,15 +92,26 @@ private Q_SLOTS:
     // Every view of the Update reads from pages in a template drawn at
     // random as from the plain pages, for each seed of the row; and every
     // page the template made shows the plain page's words and none but the
-    // template's own besides.
-    void templates_data()
+    // template's own besides. The seeds are shared by two functions, so the
+    // class runs as tests side by side (tests/CMakeLists.txt).
+    void templates_data() { SeedRows(0); }
+    void templates() { Templates(); }
+    void moreTemplates_data() { SeedRows(kSeeds / 2); }
+    void moreTemplates() { Templates(); }
+
+private:
+    static constexpr int kSeeds = 40, kSeedsPerRow = 10;
+
+    // Rows of kSeedsPerRow seeds each, half the seeds from seed after + 1.
+    static void SeedRows(int after)
     {
         QTest::addColumn<int>("first");
-        for (int first = 1; first <= kSeeds; first += kSeedsPerRow)
+        for (int first = after + 1; first <= after + kSeeds / 2; first += kSeedsPerRow)
             QTest::newRow(qPrintable(QStringLiteral("seeds %1 to %2").arg(first).arg(first + kSeedsPerRow - 1)))
                 << first;
     }
-    void templates()
+
+    void Templates()
     {
         QFETCH(int, first);
         RewriteCheck::Views plain, rewritten;
@@ -130,9 +141,6 @@ private Q_SLOTS:
         }
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
     }
-
-private:
-    static constexpr int kSeeds = 40, kSeedsPerRow = 10;
 
     // The words a page shows, in order.
     static QList<QByteArray> Words(const QByteArray &page)
