@@ -326,17 +326,12 @@ QString OtherFormMessage(const QString &text, const QString &name, std::optional
 {
     if (!program && desktop.size() == 1)
         return QStringLiteral("Please type %1 in \"%2\", %3.").arg(TypeForm(desktop[0]), name, ProgramsForm());
-    QStringList readings, offers;
-    for (const double v : desktop) {
-        readings << DesktopForm(v);
-        offers << QStringLiteral("%1 for %2").arg(TypeForm(v), DesktopForm(v));
-    }
-    if (program)
-        offers << QStringLiteral("%1 for %2").arg(TypeForm(*program), DesktopForm(*program));
+    const Text::Readings told = Text::TellReadings(
+        desktop, program, [](double v) { return DesktopForm(v); }, [](double v) { return TypeForm(v); });
     return QStringLiteral("\"%1\" in \"%2\" reads as %3 on this desktop and as %4 in this program.\r\n"
                           "Please type %5, %6.")
-        .arg(text.trimmed(), name, readings.join(QStringLiteral(" or ")),
-             program ? DesktopForm(*program) : QStringLiteral("no number"), Text::Either(offers), ProgramsForm());
+        .arg(text.trimmed(), name, told.desktop, program ? DesktopForm(*program) : QStringLiteral("no number"),
+             told.offers, ProgramsForm());
 }
 
 // The text FillBox put in a box, beside the box.

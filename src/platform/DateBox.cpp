@@ -114,18 +114,13 @@ bool Vb::DateBoxUsable(QLineEdit *box, const QString &name, const QString &examp
     QString message;
     if (otherDigits)
         message = QStringLiteral("\"%1\" in \"%2\" reads as %3 in the digits 0 to 9.\r\n").arg(typed, name, ascii);
-    QStringList readings, offers;
-    for (const QDate d : desktop) {
-        readings << Named(d);
-        offers << QStringLiteral("%1 for %2").arg(Unmistakable(d), Named(d));
-    }
-    if (program)
-        offers << QStringLiteral("%1 for %2").arg(Unmistakable(*program), Named(*program));
-    if (!desktop.empty())
+    if (!desktop.empty()) {
+        const Text::Readings told = Text::TellReadings(desktop, program, Named, Unmistakable);
         message += QStringLiteral("\"%1\" in \"%2\" reads as %3 on this desktop and as %4 in this program, which reads "
                                   "month/day/year.\r\nPlease type %5.")
-                       .arg(ascii, name, readings.join(QStringLiteral(" or ")),
-                            program ? Named(*program) : QStringLiteral("no date"), Text::Either(offers));
+                       .arg(ascii, name, told.desktop, program ? Named(*program) : QStringLiteral("no date"),
+                            told.offers);
+    }
     else if (program)
         message += QStringLiteral("Please type %1 in \"%2\", in the digits 0 to 9.").arg(ascii, name);
     else

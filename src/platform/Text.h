@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace Text {
 
@@ -33,5 +34,25 @@ bool SameName(QByteArrayView a, QByteArrayView b);
 
 // Choices told in a message: "a", "a, or b", "a, b, or c".
 QString Either(const QStringList &items);
+
+// What a refusal tells of a text the desktop reads otherwise, for numbers
+// and dates alike: the desktop's readings joined by "or", and for each
+// reading, the program's last, the form to type for it ("9125 for 9125,
+// or 9.1250 for 9,125").
+struct Readings {
+    QString desktop, offers;
+};
+template <class T, class Shown, class Form>
+Readings TellReadings(const std::vector<T> &desktop, const std::optional<T> &program, Shown shown, Form form)
+{
+    QStringList readings, offers;
+    for (const T &v : desktop) {
+        readings << shown(v);
+        offers << QStringLiteral("%1 for %2").arg(form(v), shown(v));
+    }
+    if (program)
+        offers << QStringLiteral("%1 for %2").arg(form(*program), shown(*program));
+    return {readings.join(QStringLiteral(" or ")), Either(offers)};
+}
 
 } // namespace Text

@@ -85,6 +85,15 @@ QByteArray Image(const QString &kind, int which)
     return TestEnv::ReadAll(FileOf(kind, dir.path()));
 }
 
+// The saving child's next line, "<nothing>" once it stays silent.
+QByteArray LineOf(QProcess &saver)
+{
+    while (!saver.canReadLine())
+        if (!saver.waitForReadyRead(10000))
+            return QByteArray("<nothing>");
+    return saver.readLine().trimmed();
+}
+
 // Whether someone who may not read the file may read the temporary: its
 // others where the file's may not, its group where that is another group
 // or the file's may not.
@@ -287,12 +296,6 @@ private Q_SLOTS:
         QProcess saver;
         saver.start(QStringLiteral(TW_SAVECHILD), {kind, dir.path(), QStringLiteral("fork")});
         QVERIFY(saver.waitForStarted(10000));
-        const auto line = [&saver] {
-            while (!saver.canReadLine())
-                if (!saver.waitForReadyRead(10000))
-                    return QByteArray("<nothing>");
-            return saver.readLine().trimmed();
-        };
         QElapsedTimer clock;
         clock.start();
         for (; kills < Kills; ++kills) {
@@ -300,11 +303,11 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("only %1 of %2 kills in %3 s").arg(kills).arg(Kills).arg(LimitMs / 1000)));
             saver.write("go\n");
             bool ok = false;
-            const pid_t copy = pid_t(line().toInt(&ok)); // the copy's loop is running
+            const pid_t copy = pid_t(LineOf(saver).toInt(&ok)); // the copy's loop is running
             QVERIFY(ok && copy > 0);
             QTest::qSleep(int(random.bounded(12)));
             ::kill(copy, SIGKILL);
-            QCOMPARE(line(), QByteArray("done ") + QByteArray::number(SIGKILL));
+            QCOMPARE(LineOf(saver), QByteArray("done ") + QByteArray::number(SIGKILL));
             const QByteArray now = TestEnv::ReadAll(file);
             if (now != a && now != b)
                 ++damaged;
@@ -409,15 +412,9 @@ private Q_SLOTS:
         QProcess saver;
         saver.start(QStringLiteral(TW_SAVECHILD), {kind, data, QStringLiteral("fork")});
         QVERIFY(saver.waitForStarted(10000));
-        const auto line = [&saver] {
-            while (!saver.canReadLine())
-                if (!saver.waitForReadyRead(10000))
-                    return QByteArray("<nothing>");
-            return saver.readLine().trimmed();
-        };
         saver.write("go\n");
         bool ok = false;
-        const pid_t copy = pid_t(line().toInt(&ok));
+        const pid_t copy = pid_t(LineOf(saver).toInt(&ok));
         QVERIFY(ok && copy > 0);
         OpenGate gate;
         if (const QString why = gate.Open({data, synced}); !why.isEmpty()) {
@@ -446,7 +443,7 @@ private Q_SLOTS:
             gate.Let(*held);
         }
         gate.Close();
-        QCOMPARE(line(), QByteArray("done ") + QByteArray::number(SIGKILL));
+        QCOMPARE(LineOf(saver), QByteArray("done ") + QByteArray::number(SIGKILL));
         saver.closeWriteChannel();
         QVERIFY(saver.waitForFinished(10000));
         qInfo("%s: the other account opened %lld of %d temporaries", qPrintable(kind), opened.size(), tried);
