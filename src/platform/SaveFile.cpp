@@ -64,17 +64,21 @@ QThreadPool &Discards()
 }
 
 // Hands what waits to the worker, which removes until nothing does. Called
-// under the lock.
+// under the lock. The count falls under the lock too, in the step that
+// finds nothing more: while the count says none, the worker takes no name
+// (Settle relies on it).
 void StartDraining()
 {
     if (g_draining || g_waiting.isEmpty())
         return;
     g_draining = true;
     Discards().start([] {
+        int removed = 0;
         for (;;) {
             QList<QByteArray> batch;
             {
                 QMutexLocker lock(&g_discardLock);
+                g_discarding -= removed;
                 batch.swap(g_waiting);
                 if (batch.isEmpty()) {
                     g_draining = false;
@@ -83,7 +87,7 @@ void StartDraining()
             }
             for (const QByteArray &name : batch)
                 ::unlink(name.constData());
-            g_discarding -= int(batch.size());
+            removed = int(batch.size());
         }
     });
 }
