@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <sys/socket.h>
@@ -30,7 +31,7 @@ public:
     };
     // A page of the path: HTTP/1.1 with its length, extra header lines
     // before the blank line.
-    static QByteArray Body(const QByteArray &path) { return "<html>page of " + path + "</html>" + QByteArray(600, ' '); }
+    static QByteArray Body(const QByteArray &path) { return "<html>page of " + path + "</html>" + QByteArray(3000, ' '); }
     static QByteArray Page(const QByteArray &path, const QByteArray &extraHead = {})
     {
         const QByteArray body = Body(path);
@@ -53,11 +54,13 @@ public:
     QString base() const { return QStringLiteral("http://") + hostPort(); }
 
     int connections() const { return int(conns_.size()); }
+    // Open as the server's system sees them: a connection whose client has
+    // hung up counts no more, though its close has not been read yet.
     int open() const
     {
         int n = 0;
         for (const auto &c : conns_)
-            n += !c->ended;
+            n += !Gone(c);
         return n;
     }
     int mostOpen() const { return mostOpen_; }
@@ -66,7 +69,7 @@ public:
     {
         int n = 0;
         for (const auto &c : conns_)
-            n += c->index < connection && !c->ended;
+            n += c->index < connection && !Gone(c);
         return n;
     }
     // Counts the most open at once from now.
@@ -103,6 +106,15 @@ private:
         bool busy = false; // a request is being answered
         bool ended = false;
     };
+
+    static bool Gone(const std::shared_ptr<Conn> &c)
+    {
+        if (c->ended)
+            return true;
+        char byte;
+        const ssize_t n = ::recv(int(c->socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
 
     void Wire()
     {

@@ -1,0 +1,291 @@
+// An Update whose jobs fetch their next pages while one is stored: the
+// connections a run opens, counted at the server; each stock's page stored
+// as its own and in the job's order however the replies come; a stop that
+// ends every fetch on its way; and the faults of one page, on a kept
+// connection and with the pages after it on their way.
+#include "UpdateFixture.h"
+#include "common/HttpPeer.h"
+#include "common/TestRegistry.h"
+#include "core/Hosts.h"
+#include "platform/HostLinks.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+using tw::test::HttpPeer;
+using tw::test::TestEnv;
+using Then = HttpPeer::Then;
+
+namespace {
+
+const QByteArray kBefore = "older page " + QByteArray(2990, 'o');
+
+// A per-stock job by its box: the cache file of a stock's page, and the
+// request target of it (the socket's carries the whole address).
+struct AheadJob {
+    int box;
+    const char *suffix;
+    QByteArray (*target)(const QByteArray &symbol);
+    bool socket;
+};
+const AheadJob kAheadAnnual{3, "_ABS.Sh",
+                  [](const QByteArray &s) { return "/cgi-bin/AW/ZREPORT/DoInquiry?ticker=" + s + "&type=8"; }, false};
+const AheadJob kAheadInsiders{7, "_it.Sh", [](const QByteArray &s) { return "/t/" + s.left(1).toLower() + '/' + s + ".html"; },
+                    true};
+
+QList<QByteArray> AheadSymbols(int n)
+{
+    QList<QByteArray> out;
+    for (int i = 0; i < n; ++i)
+        out << "S" + QByteArray(1, char('A' + i));
+    return out;
+}
+
+// Collects the window's caption as it changes.
+class CaptionLog : public QObject {
+public:
+    explicit CaptionLog(QWidget *w) : w_(w) { w->installEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == w_ && e->type() == QEvent::WindowTitleChange && (seen.isEmpty() || seen.last() != w_->windowTitle()))
+            seen << w_->windowTitle();
+        return false;
+    }
+
+private:
+    QWidget *w_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(AheadJob)
+Q_DECLARE_METATYPE(HttpPeer::Answer)
+
+class tst_pagesahead : public QObject {
+    Q_OBJECT
+    tw::test::UpdateFixture f;
+    std::unique_ptr<HttpPeer> peer;
+
+    QString File(const AheadJob &j, const QByteArray &symbol) const
+    {
+        return f.Sheet(QString::fromLatin1(symbol) + QLatin1String(j.suffix));
+    }
+    // The page as the job stores it: the socket keeps the reply whole.
+    static QByteArray Stored(const AheadJob &j, const QByteArray &target)
+    {
+        return j.socket ? HttpPeer::Page(target) : HttpPeer::Body(target);
+    }
+    // What the peer sees of a request for the stock's page.
+    QByteArray Seen(const AheadJob &j, const QByteArray &symbol) const
+    {
+        return j.socket ? "http://" + peer->hostPort().toLatin1() + j.target(symbol) : j.target(symbol);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(f.Init(0));
+        peer = std::make_unique<HttpPeer>();
+        QVERIFY(Hosts::SetOverride(Hosts::AllSites, peer->hostPort()));
+    }
+    void cleanup()
+    {
+        peer.reset();
+        f.Cleanup();
+    }
+
+    // The transfer control's jobs keep one connection per slot for the
+    // whole run; the socket opens one a page, never more than six at once;
+    // both together stay within six to the host.
+    void connectionsPerRun_data()
+    {
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::addColumn<int>("connections"); // -1: not counted
+        QTest::addColumn<int>("requests");
+        const int stocks = 10;
+        QTest::newRow("transfer control") << QList<int>{0, 1, 2, 3, 4, 6} << HostLinks::MaxPerHost << 6 * stocks;
+        QTest::newRow("socket") << QList<int>{5, 7, 8} << 3 * stocks << 3 * stocks;
+        QTest::newRow("both") << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8} << -1 << 9 * stocks;
+    }
+    void connectionsPerRun()
+    {
+        QFETCH(QList<int>, boxes);
+        QFETCH(int, connections);
+        QFETCH(int, requests);
+        const QList<QByteArray> symbols = AheadSymbols(10);
+        f.SetStocks(symbols);
+        Options *o = Options::Instance();
+        for (int b : boxes)
+            o->chkUpdate[b]->setCheckState(Qt::Checked);
+        f.m->RunUpdate();
+        QCOMPARE(f.m->Panel1[6]->text(), QString());
+        QCOMPARE(peer->paths().size(), requests);
+        if (connections >= 0)
+            QCOMPARE(peer->connections(), connections);
+        QVERIFY2(peer->mostOpen() <= HostLinks::MaxPerHost, QByteArray::number(peer->mostOpen()));
+        for (const AheadJob &j : {kAheadAnnual, kAheadInsiders})
+            if (boxes.contains(j.box))
+                for (const QByteArray &s : symbols)
+                    QCOMPARE(TestEnv::ReadAll(File(j, s)), Stored(j, Seen(j, s)));
+        // The socket asks one page a connection, as ever.
+        for (const QByteArray &head : peer->heads())
+            if (head.startsWith("GET http://"))
+                QVERIFY(head.contains("\r\nConnection: close\r\n"));
+    }
+
+    // The first stock's reply comes last: every stock still gets its own
+    // page, and the caption and the status line tell the stocks one after
+    // another in the job's order, as one page at a time would.
+    void pagesInJobOrder_data()
+    {
+        QTest::addColumn<AheadJob>("j");
+        QTest::newRow("transfer control") << kAheadAnnual;
+        QTest::newRow("socket") << kAheadInsiders;
+    }
+    void pagesInJobOrder()
+    {
+        QFETCH(AheadJob, j);
+        const QList<QByteArray> symbols = AheadSymbols(5);
+        f.SetStocks(symbols);
+        f.TickOnly({j.box});
+        const QByteArray first = Seen(j, symbols[0]);
+        peer->answer = [&](const QByteArray &path, int) {
+            HttpPeer::Answer a{HttpPeer::Page(path)};
+            a.held = path == first;
+            return a;
+        };
+        // The first reply goes once every other one came.
+        const qint64 others = 4 * HttpPeer::Page(first).size();
+        tw::test::WhenReady(
+            f.m, [this, others, base = HostLinks::BytesReceived()] { return HostLinks::BytesReceived() - base >= others; },
+            [this] { peer->Release(); });
+        CaptionLog captions(f.m);
+        tw::test::LabelRecorder status(f.m->Panel1[6]);
+        f.m->RunUpdate();
+        for (const QByteArray &s : symbols)
+            QCOMPARE(TestEnv::ReadAll(File(j, s)), Stored(j, Seen(j, s)));
+        QStringList named;
+        for (const QString &c : captions.seen)
+            for (const QByteArray &s : symbols)
+                if (c.contains(QLatin1Char(' ') + QLatin1String(s) + QLatin1Char(' ')))
+                    named << QString::fromLatin1(s);
+        QStringList expected;
+        for (const QByteArray &s : symbols)
+            expected << QString::fromLatin1(s);
+        QCOMPARE(named, expected);
+        if (!j.socket)
+            QCOMPARE(status.Seen().count(QStringLiteral("The request has completed and all data has been received.")),
+                     5);
+    }
+
+    // A stop while the job's pages are on their way ends every fetch at
+    // once: the peer sees each connection end, no page is stored, every
+    // older one stays, and the next job asks nothing.
+    void stopEndsEveryFetch_data()
+    {
+        QTest::addColumn<AheadJob>("j");
+        QTest::newRow("transfer control") << kAheadAnnual;
+        QTest::newRow("socket") << kAheadInsiders;
+    }
+    void stopEndsEveryFetch()
+    {
+        QFETCH(AheadJob, j);
+        const QList<QByteArray> symbols = AheadSymbols(10);
+        f.SetStocks(symbols);
+        f.TickOnly({j.box, 21});
+        for (const QByteArray &s : symbols)
+            TestEnv::WriteAll(File(j, s), kBefore);
+        peer->answer = [](const QByteArray &path, int) {
+            HttpPeer::Answer a{HttpPeer::Page(path)};
+            a.held = true;
+            return a;
+        };
+        UpdateJobs::SetSilenceMs(60000);
+        tw::test::WhenReady(f.m, [this] { return peer->paths().size() == HostLinks::MaxPerHost; },
+                            [this] { f.m->StopUpdate(); });
+        QElapsedTimer t;
+        t.start();
+        f.m->RunUpdate();
+        QVERIFY2(t.elapsed() < 30000, QByteArray::number(t.elapsed()));
+        QTRY_COMPARE(peer->open(), 0);
+        QCOMPARE(peer->paths().size(), HostLinks::MaxPerHost);
+        for (const QByteArray &s : symbols)
+            QCOMPARE(TestEnv::ReadAll(File(j, s)), kBefore);
+        QCOMPARE(f.m->lblDesc[0]->text(), QStringLiteral("Update"));
+    }
+
+    // One stock's page fails while the pages after it are on their way, on
+    // a connection kept from a page before (the seventh page, when six
+    // connections carried the first six): it keeps its older page and
+    // counts as failed, the others are stored. A kept connection the server
+    // ends as the request goes out fails no page.
+    void oneFaultAmongPages_data()
+    {
+        QTest::addColumn<AheadJob>("j");
+        QTest::addColumn<HttpPeer::Answer>("fault"); // to the first request for the seventh stock's page
+        QTest::addColumn<bool>("fails");
+        const QByteArray part = "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n<html>only the first part";
+        for (const AheadJob &j : {kAheadAnnual, kAheadInsiders}) {
+            const char *name = j.socket ? "socket" : "transfer";
+            HttpPeer::Answer a;
+            a.reply = part;
+            a.then = Then::Reset;
+            QTest::addRow("%s: reset in its body", name) << j << a << true;
+            a.then = Then::Close;
+            QTest::addRow("%s: cut in its body", name) << j << a << true;
+            a = {};
+            a.silent = true;
+            QTest::addRow("%s: silent", name) << j << a << true;
+            a.silent = false;
+            a.reply = part;
+            a.pieceSize = 1;
+            a.pieceGapMs = 200;
+            QTest::addRow("%s: drip", name) << j << a << true;
+            a = {};
+            a.reply = QByteArray(4000, 'g');
+            a.then = Then::Close;
+            QTest::addRow("%s: garbage", name) << j << a << true;
+            a = {};
+            a.reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 3000\r\n\r\n<html>" + QByteArray(2994, 'n');
+            QTest::addRow("%s: error status", name) << j << a << true;
+        }
+        HttpPeer::Answer a;
+        a.then = Then::Close;
+        QTest::newRow("transfer: closed as the request came") << kAheadAnnual << a << false;
+        a.then = Then::Reset;
+        QTest::newRow("transfer: reset as the request came") << kAheadAnnual << a << false;
+    }
+    void oneFaultAmongPages()
+    {
+        QFETCH(AheadJob, j);
+        QFETCH(HttpPeer::Answer, fault);
+        QFETCH(bool, fails);
+        const QList<QByteArray> symbols = AheadSymbols(8);
+        f.SetStocks(symbols);
+        f.TickOnly({j.box});
+        for (const QByteArray &s : symbols)
+            TestEnv::WriteAll(File(j, s), kBefore);
+        constexpr int kFailing = 6;
+        const QByteArray failing = Seen(j, symbols[kFailing]);
+        peer->answer = [&](const QByteArray &path, int) {
+            if (path == failing && peer->requestsFor(path) == 1)
+                return fault;
+            return HttpPeer::Answer{HttpPeer::Page(path)};
+        };
+        UpdateJobs::SetSilenceMs(3000);
+        f.m->RunUpdate();
+        for (int i = 0; i < symbols.size(); ++i) {
+            const QByteArray now = TestEnv::ReadAll(File(j, symbols[i]));
+            QCOMPARE(now, i == kFailing && fails ? kBefore : Stored(j, Seen(j, symbols[i])));
+        }
+        QCOMPARE(f.m->Panel1[6]->text(), fails ? QStringLiteral("1 of 8 pages could not be fetched") : QString());
+        QCOMPARE(peer->requestsFor(failing), fails ? 1 : 2);
+        QVERIFY(peer->mostOpen() <= HostLinks::MaxPerHost);
+    }
+};
+
+TW_TEST(tst_pagesahead)
+#include "tst_pagesahead.moc"
