@@ -392,7 +392,8 @@ TW_BENCH(update_research)
 // each way before the site (TW_BENCH_DELAYS, "0,20,50" unless named), beside
 // curl fetching the same addresses through such a relay one after another on
 // a connection it keeps, and on up to six at once as a browser opens to a
-// host; the three take turns TW_BENCH_REPEAT times (3 unless named). Each
+// host; the three take turns TW_BENCH_REPEAT times (unless named, 3, and 15
+// without latency). Each
 // fetch has a relay of its own, which counts the connections its client
 // opened and the most it held open at once. Reported per D as medians with
 // the lowest and highest, the ratios taken within each turn.
@@ -411,12 +412,14 @@ TW_BENCH(update_latency)
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
     if (curl.isEmpty())
         std::printf("update_latency: no curl to compare with\n");
-    const int turns = qEnvironmentVariableIsSet("TW_BENCH_REPEAT") ? Repeats() : 3;
     const QByteArray delays = qEnvironmentVariableIsSet("TW_BENCH_DELAYS") ? qgetenv("TW_BENCH_DELAYS") : "0,20,50";
     const QStringList sixAtOnce{QStringLiteral("--parallel"), QStringLiteral("--parallel-max"), QStringLiteral("6")};
 
     for (const QByteArray &d : delays.split(',')) {
         const int delayMs = d.trimmed().toInt();
+        // Without latency a turn takes a second and swings with the machine's
+        // load: more of them.
+        const int turns = qEnvironmentVariableIsSet("TW_BENCH_REPEAT") ? Repeats() : delayMs == 0 ? 15 : 3;
         const QString name = QStringLiteral("update_latency.d%1").arg(delayMs);
         struct Kind {
             std::vector<double> ms, connections, mostOpen;
