@@ -25,11 +25,25 @@ void ForEachStock(const MainView &m, const std::function<bool(const QByteArray &
     }
 }
 
+QStringList StockAddresses(const MainView &m, const std::function<QString(const QByteArray &)> &address)
+{
+    QStringList urls;
+    ForEachStock(m, [&](const QByteArray &symbol) {
+        if (SheetCache::UsableSymbol(symbol))
+            urls.append(address(symbol));
+        return true;
+    });
+    return urls;
+}
+
 void FetchSocketPages(MainView &m, const SocketPage &p)
 {
     try {
         m.Winsock1->Close();
         m.SocketBusy = 0;
+        const Ahead ahead(m, MainView::Transport::Socket, StockAddresses(m, [&p](const QByteArray &symbol) {
+                              return Hosts::Url(QLatin1String(p.site), p.path(symbol));
+                          }));
         ForEachStock(m, [&m, &p](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
@@ -43,12 +57,6 @@ void FetchSocketPages(MainView &m, const SocketPage &p)
     } catch (...) {
         // a failing step ends the job
     }
-}
-
-bool FetchInetPage(MainView &m, const char *site, const QString &path, const QString &file, const QString &status,
-                   qint64 minimum, ShortAnswer shortAnswer)
-{
-    return m.DownloadURL(file, Hosts::Url(QLatin1String(site), path), status, minimum, shortAnswer);
 }
 
 void FetchMarketPage(MainView &m, const char *site, const QString &path, const QString &name, const QString &status,

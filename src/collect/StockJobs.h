@@ -4,13 +4,13 @@
 // control, and one whole-market page. Every job of the run is a row over
 // these, so the stop test and the symbol check live here, and each row
 // names its size rule for the transports.
+#include "core/MainView.h"
 #include "platform/HttpPage.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
-
-class MainView;
 
 namespace StockJobs {
 
@@ -18,6 +18,26 @@ namespace StockJobs {
 // mode, else the open set in order, ending at a stop. turn answers false to
 // end the job.
 void ForEachStock(const MainView &m, const std::function<bool(const QByteArray &)> &turn);
+
+// The addresses of a per-stock job's pages, in ForEachStock's order: each
+// usable symbol's (SheetCache::UsableSymbol).
+QStringList StockAddresses(const MainView &m, const std::function<QString(const QByteArray &)> &address);
+
+// A job's pages on their way over a transport while it runs (see
+// MainView::FetchAhead); those it did not ask for are given up when it ends.
+class Ahead {
+public:
+    Ahead(MainView &m, MainView::Transport transport, const QStringList &urls) : m_(m)
+    {
+        m.FetchAhead(transport, urls);
+    }
+    ~Ahead() { m_.DropAhead(); }
+    Ahead(const Ahead &) = delete;
+    Ahead &operator=(const Ahead &) = delete;
+
+private:
+    MainView &m_;
+};
 
 // What a whole answer under a job's minimum is.
 using ShortAnswer = HttpPage::ShortAnswer;
@@ -36,12 +56,6 @@ struct SocketPage {
 };
 // Each stock's page in turn; a failing step ends the job, the run goes on.
 void FetchSocketPages(MainView &m, const SocketPage &p);
-
-// One page over the transfer control, kept only when it is a page of at
-// least minimum bytes; true when it was stored. A stock whose page could not
-// be fetched leaves the next ones to go on.
-bool FetchInetPage(MainView &m, const char *site, const QString &path, const QString &file, const QString &status,
-                   qint64 minimum, ShortAnswer shortAnswer = ShortAnswer::KeepsOlderPage);
 
 // A whole-market page over the transfer control; nothing after a stop.
 void FetchMarketPage(MainView &m, const char *site, const QString &path, const QString &name, const QString &status,

@@ -17,9 +17,11 @@
 
 namespace StockPageJobs {
 
-using StockJobs::FetchInetPage;
+using StockJobs::Ahead;
 using StockJobs::FetchSocketPages;
 using StockJobs::ForEachStock;
+using StockJobs::StockAddresses;
+using Transport = MainView::Transport;
 
 namespace {
 
@@ -75,6 +77,12 @@ void UpdateAnnual(MainView &m, const QString &kind, const QString &suffix)
 {
     try {
         const QString type = kind == QLatin1String("ABS") ? QStringLiteral("8") : QStringLiteral("10");
+        const auto address = [&type](const QByteArray &symbol) {
+            return Hosts::Url(QStringLiteral("ResearchSite"), QStringLiteral("/cgi-bin/AW/ZREPORT/DoInquiry?ticker=")
+                                                                  + SheetCache::ForUrl(symbol) + QStringLiteral("&type=")
+                                                                  + type);
+        };
+        const Ahead ahead(m, Transport::Inet, StockAddresses(m, address));
         ForEachStock(m, [&](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
@@ -84,10 +92,8 @@ void UpdateAnnual(MainView &m, const QString &kind, const QString &suffix)
                 m.setWindowTitle(m.BaseCaption);
                 return false;
             }
-            FetchInetPage(m, "ResearchSite",
-                          QStringLiteral("/cgi-bin/AW/ZREPORT/DoInquiry?ticker=") + SheetCache::ForUrl(symbol)
-                              + QStringLiteral("&type=") + type,
-                          SheetCache::StockPage(symbol, u'_' + kind + QStringLiteral(".Sh")), status, 1000);
+            m.DownloadURL(SheetCache::StockPage(symbol, u'_' + kind + QStringLiteral(".Sh")), address(symbol), status,
+                          1000);
             return true;
         });
         if (m.SingleStockMode != -1 || m.AbortFlag == -1)
@@ -100,13 +106,16 @@ void UpdateAnnual(MainView &m, const QString &kind, const QString &suffix)
 void UpdateQR(MainView &m)
 {
     try {
-        ForEachStock(m, [&m](const QByteArray &symbol) {
+        const auto address = [](const QByteArray &symbol) {
+            return Hosts::Url(QStringLiteral("FilingsSite"),
+                              QStringLiteral("/brand/yahoo/search/?sym=") + SheetCache::ForUrl(symbol));
+        };
+        const Ahead ahead(m, Transport::Inet, StockAddresses(m, address));
+        ForEachStock(m, [&m, &address](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
             const QString file = SheetCache::StockPage(symbol, QStringLiteral("_qr.Sh"));
-            m.DownloadURL(file,
-                          Hosts::Url(QStringLiteral("FilingsSite"),
-                                     QStringLiteral("/brand/yahoo/search/?sym=") + SheetCache::ForUrl(symbol)),
+            m.DownloadURL(file, address(symbol),
                           m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol)
                               + QStringLiteral(" Quarterly Report. "),
                           1000);
@@ -133,14 +142,17 @@ void UpdateNews(MainView &m)
                               *lines);
     });
     try {
+        const auto address = [](const QByteArray &symbol) {
+            return Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol));
+        };
+        const Ahead fetching(m, Transport::Inet, StockAddresses(m, address));
         ForEachStock(m, [&](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
             // The fetched page is read only when this fetch stored it.
             const QString page = SheetCache::News(QStringLiteral("Temp.htm"));
             QFile::remove(page);
-            if (m.DownloadURL(page,
-                              Hosts::Url(QStringLiteral("QuotePortal"), QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol)),
+            if (m.DownloadURL(page, address(symbol),
                               m.BaseCaption + QStringLiteral("    Getting ") + Sym(symbol)
                                   + QStringLiteral(" Latest News..."))) {
                 const Fetched f{symbol, std::exchange(m.StoredPage, {})};

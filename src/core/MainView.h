@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class FlexGrid;
@@ -42,6 +43,15 @@ public:
     virtual bool SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file,
                              const QString &status, qint64 minimum = 0,
                              HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) = 0;
+    // The pages a job will ask for next over one transport, in its order:
+    // their addresses as DownloadURL takes them, or as Hosts::Url makes them
+    // of a SocketFetch's site and path. They are fetched meanwhile, and each
+    // call for one of them takes its page, stored, read and counted as it
+    // would be had it been fetched then. Pages not asked for are given up
+    // by DropAhead and by a stop.
+    enum class Transport { Inet, Socket };
+    virtual void FetchAhead(Transport transport, const QStringList &urls) = 0;
+    virtual void DropAhead() = 0;
 
     // An Update run or a fast update is under way.
     virtual bool UpdateRunning() const = 0;

@@ -284,6 +284,14 @@ bool IsNoData(const Reply &r, QByteArrayView body, qint64 minimum)
     return framed && r.status == 200 && Complete(r) && r.size < minimum && EndsAsWholePage(body);
 }
 
+bool LeavesConnectionOpen(const Reply &r)
+{
+    // The bytes read end where the reply does.
+    const bool framed = r.chunked ? r.lastChunk && r.bodyStart + r.bodyArrived == r.start + r.size
+                                  : r.announced >= 0 && r.bodyArrived == r.announced;
+    return r.persistent && r.headEnded && r.status >= 200 && framed && Complete(r) && !TooLarge(r);
+}
+
 QByteArray Body(const QByteArray &bytes, const Reply &r)
 {
     if (!r.headEnded)
@@ -414,6 +422,7 @@ void Reader::FindHead(QByteArrayView bytes)
     const QList<QByteArray> lines = bytes.sliced(start_, headEnd - start_).toByteArray().split('\n');
     QByteArray codings;
     bool transferCoded = false;
+    bool close = false, keepAlive = false;
     for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();
         const qsizetype colon = line.indexOf(':');
@@ -431,8 +440,20 @@ void Reader::FindHead(QByteArrayView bytes)
             transferCoded = transferCoded || OtherTransferCoding(value);
         } else if (name.compare("Content-Encoding", Qt::CaseInsensitive) == 0) {
             codings += ',' + value;
+        } else if (name.compare("Connection", Qt::CaseInsensitive) == 0
+                   || name.compare("Proxy-Connection", Qt::CaseInsensitive) == 0) {
+            for (const QByteArray &token : value.split(',')) {
+                const QByteArray t = token.trimmed().toLower();
+                close = close || t == "close";
+                keepAlive = keepAlive || t == "keep-alive";
+            }
         }
     }
+    // "HTTP/1.0" keeps the connection only when it says so; any later
+    // version unless it says otherwise.
+    const QByteArray first = lines.value(0).trimmed();
+    const bool http10 = first.size() <= 7 || first.startsWith("HTTP/1.0") || !first.startsWith("HTTP/1.");
+    reply_.persistent = !close && (!http10 || keepAlive);
     reply_.coding = transferCoded ? Coding::Unreadable : ContentCoding(codings);
     // A chunked body's length is in its chunks, whatever else is announced.
     // The data goes behind the head: the socket's page then needs no copy.

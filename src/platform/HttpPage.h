@@ -53,6 +53,10 @@ struct Reply {
     // The body is no page: its coding cannot be read, it does not decode,
     // or it ended before its coding did or with bytes behind it.
     bool undecodable = false;
+    // The peer lets the connection carry another request after this reply:
+    // HTTP/1.1 without "Connection: close", or HTTP/1.0 with
+    // "Connection: keep-alive" (a proxy's "Proxy-Connection" alike).
+    bool persistent = false;
     friend bool operator==(const Reply &, const Reply &) = default;
 };
 
@@ -101,6 +105,11 @@ enum class ShortAnswer {
 // it is whole and is never taken for one; nor is a body cut short, which a
 // front can frame with a length or a last chunk of its own.
 bool IsNoData(const Reply &r, QByteArrayView body, qint64 minimum);
+
+// The connection may carry the next request once this reply is over: the
+// reply is whole by its own framing (a length or a last chunk, never a
+// close), the peer keeps the connection, and no byte came behind it.
+bool LeavesConnectionOpen(const Reply &r);
 
 // The body as the transfer control hands it on: a chunked body decoded,
 // else the announced bytes, else all that came; then its content coding

@@ -21,12 +21,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-// The transfer runs on this thread over a socket of its own: a request to a
+// The transfer runs on this thread over sockets of its own: a request to a
 // worker thread and back costs more than a whole page from a nearby host.
 // A plain page, straight or through an http proxy, goes over the system's
-// socket (Winsock), which costs half what QTcpSocket does per page and tells
-// a reset itself; a secure page or a tunnel needs QTcpSocket's TLS and
-// proxies.
+// sockets (Winsock, in HostLinks), which cost half what QTcpSocket does per
+// page and tell a reset themselves; a secure page or a tunnel needs
+// QTcpSocket's TLS and proxies.
 
 namespace {
 
@@ -84,9 +84,23 @@ QString PlainError(int number, const QString &description)
 
 } // namespace
 
+// Where a page's request goes, and what it says.
+struct Inet::Route {
+    bool https = false;
+    QNetworkProxy proxy{QNetworkProxy::NoProxy};
+    // Plain http goes to an http proxy as a request for the whole address;
+    // anything else tunnels through it.
+    bool viaHttpProxy = false;
+    // Plain http, straight or through an http proxy: over the kept
+    // connections. Anything else has a socket of its own.
+    bool pooled = false;
+    HostLinks::Request request; // to the site or the proxy
+};
+
 struct Inet::Pending {
     std::unique_ptr<QTcpSocket> socket; // a secure page or a tunnel
-    QPointer<Winsock> plain; // any other page: the control's own, kept
+    HostLinks::Ticket ticket; // any other page
+    bool moved = false;       // the ticket went on since its states were told
     QEventLoop loop;
     QTimer silence;
     QTimer overall; // a drip that never goes silent still ends
@@ -101,6 +115,7 @@ struct Inet::Pending {
     bool tooBig = false;
     bool reset = false;
     bool connected = false; // to the site, the proxy or the tunnel's end
+    bool peerEnded = false; // the peer closed or reset the connection
     bool gone = false; // the control was destroyed while waiting
     QString error;
     QAbstractSocket::SocketError socketError = QAbstractSocket::UnknownSocketError;
@@ -112,8 +127,6 @@ struct Inet::Pending {
     }
     ~Pending()
     {
-        if (plain)
-            plain->Close();
         if (socket) {
             socket->disconnect();
             socket->abort();
@@ -124,16 +137,16 @@ struct Inet::Pending {
     }
 };
 
-Inet::Inet(QObject *parent) : QObject(parent) {}
+Inet::Inet(QObject *parent) : QObject(parent), links_(std::make_unique<HostLinks>())
+{
+    links_->SetSilenceMs(SilenceMs());
+}
 
 Inet::~Inet()
 {
     if (pending_) {
         pending_->gone = true;
         pending_->End();
-        // Its event may be on the stack: it goes once that has returned.
-        if (plain_)
-            plain_.release()->deleteLater();
     }
 }
 
@@ -148,6 +161,7 @@ void Inet::SetRequestTimeout(int seconds)
     requestTimeout_ = seconds;
     if (pending_)
         pending_->silence.setInterval(SilenceMs());
+    links_->SetSilenceMs(SilenceMs());
 }
 
 // The states come in the control's order, none left out, so a handler
@@ -221,182 +235,28 @@ QByteArray Inet::OpenURL(const QString &url)
         return {};
     }
 
-    QNetworkProxy proxy(QNetworkProxy::NoProxy);
-    if (accessType_ == icNamedProxy) {
+    Route route;
+    if (!RouteOf(u, route)) {
         // A text that names no proxy sends the page nowhere: neither past
         // the proxy nor to a host made of a piece of it.
-        const std::optional<ProxyText::Proxy> named = ProxyText::Parse(proxy_);
-        if (!named) {
-            responseInfo_ = QStringLiteral("Proxy server not understood");
-            proxyRefusal_ = ProxyText::Refusal(QStringLiteral("Proxy server"));
-            emit StateChanged(icError);
-            return {};
-        }
-        proxy = NamedProxy(*named);
-    } else if (accessType_ != icDirect) // icUseDefault: whatever the desktop's proxy settings say
-        proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(u)).value(0, proxy);
-    // Plain http goes to an http proxy as a request for the whole address;
-    // anything else tunnels through it.
-    const bool viaHttpProxy = !https && proxy.type() == QNetworkProxy::HttpProxy;
+        responseInfo_ = QStringLiteral("Proxy server not understood");
+        proxyRefusal_ = ProxyText::Refusal(QStringLiteral("Proxy server"));
+        emit StateChanged(icError);
+        return {};
+    }
+    const QNetworkProxy &proxy = route.proxy;
+    const bool viaHttpProxy = route.viaHttpProxy;
 
     Pending p;
     pending_ = &p;
 
-    const int port = u.port(https ? 443 : 80);
-    const QByteArray host = u.host(QUrl::FullyEncoded).toLatin1()
-                          + (u.port() >= 0 ? ":" + QByteArray::number(u.port()) : QByteArray());
-    const QByteArray target = viaHttpProxy ? u.toEncoded(QUrl::RemoveFragment)
-                                           : u.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    // The proxy's login goes in the request to the proxy; a request that
-    // tunnels through it is the site's, and the tunnel carries the login.
-    const QByteArray request = "GET " + (target.isEmpty() ? QByteArray("/") : target) + " HTTP/1.1\r\nHost: " + host
-                             + "\r\n" + (viaHttpProxy && accessType_ == icNamedProxy ? ProxyLogin(proxy) : QByteArray())
-                             + "User-Agent: Mozilla/5.0\r\nAccept: */*\r\nConnection: close\r\n\r\n";
-    const QString name = viaHttpProxy ? proxy.hostName() : u.host();
-    const quint16 to = viaHttpProxy ? proxy.port() : quint16(port);
-
-    p.silence.setSingleShot(true);
-    p.overall.setSingleShot(true);
-    const auto timedOut = [&p] {
-        p.timedOut = true;
-        p.End();
-    };
-    connect(&p.silence, &QTimer::timeout, &p.loop, timedOut);
-    connect(&p.overall, &QTimer::timeout, &p.loop, timedOut);
-    p.silence.start(SilenceMs());
-    p.overall.start(SilenceMs());
-
-    // Connected (through TLS too): the request goes out.
-    const auto send = [this, &p](const std::function<void()> &write) {
-        if (p.finished)
-            return;
-        p.silence.start();
-        Reach(p, icConnected);
-        if (p.gone || p.finished)
-            return;
-        Reach(p, icRequesting);
-        if (p.gone || p.finished)
-            return;
-        write();
-    };
-    // An orderly close ends a body that has no length; a reset ends the
-    // transfer without a page. Judged on what came, not on who saw it
-    // first: the bytes may have been taken by a call still waiting on its
-    // state event.
-    const auto ended = [this, &p](bool reset) {
-        if (p.finished)
-            return;
-        p.reset = reset;
-        p.in.Read(!p.reset);
-        Judge(p);
-    };
-
     Reach(p, icResolvingHost);
-    if (!p.finished && !p.gone && (viaHttpProxy || (!https && proxy.type() == QNetworkProxy::NoProxy))) {
-        if (!plain_)
-            plain_ = std::make_unique<Winsock>();
-        Winsock *w = plain_.get();
-        p.plain = w;
-        w->Close();
-        // The transfer's own bounds end a connect that never comes.
-        w->SetConnectTimeout(2 * MaxSilenceSeconds * 1000);
-        connect(w, &Winsock::Connected, &p.loop, [this, &p, w, send, request] {
-            p.connected = true;
-            // Handed to the system whole: a request is far smaller than its
-            // send buffer.
-            send([this, &p, w, request] {
-                try {
-                    w->SendData(request);
-                } catch (const VbError &e) { // closed under a state handler
-                    p.error = e.description;
-                    p.End();
-                    return;
-                }
-                Reach(p, icRequestSent);
-            });
-        });
-        connect(w, &Winsock::DataArrival, &p.loop, [this, &p, w] {
-            QByteArray bytes;
-            w->GetData(bytes);
-            Take(p, bytes);
-        });
-        connect(w, &Winsock::Closed, &p.loop, [ended] { ended(false); });
-        connect(w, &Winsock::Error, &p.loop, [&p, ended](int number, const QString &description) {
-            if (number == Winsock::sckConnectionReset) {
-                ended(true);
-            } else if (!p.finished) {
-                p.error = PlainError(number, description);
-                p.End();
-            }
-        });
-        try {
-            w->Connect(name, to);
-            if (w->State() == Winsock::sckConnecting)
-                Reach(p, icConnecting);
-        } catch (const VbError &e) {
-            p.error = e.description;
-            p.End();
-        }
-    } else if (!p.finished && !p.gone) {
-        p.socket.reset(https ? new QSslSocket : new QTcpSocket);
-        QTcpSocket *socket = p.socket.get();
-        socket->setProxy(viaHttpProxy ? QNetworkProxy(QNetworkProxy::NoProxy) : proxy);
-        connect(socket, &QAbstractSocket::hostFound, this, [this, &p] {
-            if (!p.finished)
-                Reach(p, icHostResolved);
-        });
-        connect(socket, &QAbstractSocket::stateChanged, this, [this, &p](QAbstractSocket::SocketState s) {
-            if (!p.finished && s == QAbstractSocket::ConnectingState) {
-                p.silence.start();
-                Reach(p, icConnecting);
-            }
-        });
-        connect(socket, &QAbstractSocket::connected, this, [&p, socket] {
-            p.connected = true;
-            if (p.watch < 0)
-                p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-        });
-        const auto write = [&p, socket, request] {
-            p.toSend = request.size();
-            socket->write(request);
-        };
-        if (https)
-            connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, [send, write] { send(write); });
+    if (!p.finished && !p.gone) {
+        if (route.pooled)
+            Await(p, url, route);
         else
-            connect(socket, &QAbstractSocket::connected, this, [send, write] { send(write); });
-        connect(socket, &QAbstractSocket::bytesWritten, this, [this, &p](qint64 n) {
-            p.silence.start();
-            p.toSend -= n;
-            if (!p.finished && p.toSend <= 0)
-                Reach(p, icRequestSent);
-        });
-        connect(socket, &QAbstractSocket::readyRead, this, [this, &p, socket] { Take(p, socket->readAll()); });
-        // Qt's socket reads a reset like a close: the descriptor kept at the
-        // connect tells them apart.
-        const auto closed = [this, &p, socket, ended] {
-            Take(p, socket->readAll());
-            if (!p.finished)
-                ended(WasReset(p.watch));
-        };
-        connect(socket, &QAbstractSocket::disconnected, this, closed);
-        connect(socket, &QAbstractSocket::errorOccurred, this, [&p, socket, closed](QAbstractSocket::SocketError e) {
-            if (p.finished)
-                return;
-            if (e == QAbstractSocket::RemoteHostClosedError) {
-                closed();
-                return;
-            }
-            p.error = socket->errorString();
-            p.socketError = e;
-            p.End();
-        });
-        if (https)
-            static_cast<QSslSocket *>(socket)->connectToHostEncrypted(name, to);
-        else
-            socket->connectToHost(name, to);
+            Tunnel(p, route);
     }
-    if (!p.finished && !p.gone)
-        p.loop.exec();
     if (p.gone)
         return {};
 
@@ -444,6 +304,189 @@ QByteArray Inet::OpenURL(const QString &url)
     return body;
 }
 
+bool Inet::RouteOf(const QUrl &u, Route &route) const
+{
+    route.https = u.scheme().toLower() == QLatin1String("https");
+    route.proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+    if (accessType_ == icNamedProxy) {
+        const std::optional<ProxyText::Proxy> named = ProxyText::Parse(proxy_);
+        if (!named)
+            return false;
+        route.proxy = NamedProxy(*named);
+    } else if (accessType_ != icDirect) { // icUseDefault: whatever the desktop's proxy settings say
+        route.proxy = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(u)).value(0, route.proxy);
+    }
+    route.viaHttpProxy = !route.https && route.proxy.type() == QNetworkProxy::HttpProxy;
+    route.pooled = route.viaHttpProxy || (!route.https && route.proxy.type() == QNetworkProxy::NoProxy);
+
+    const QByteArray host = u.host(QUrl::FullyEncoded).toLatin1()
+                          + (u.port() >= 0 ? ":" + QByteArray::number(u.port()) : QByteArray());
+    const QByteArray target = route.viaHttpProxy
+                                ? u.toEncoded(QUrl::RemoveFragment)
+                                : u.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    // The proxy's login goes in the request to the proxy; a request that
+    // tunnels through it is the site's, and the tunnel carries the login.
+    // A connection of the page's own is closed after it.
+    HostLinks::Request &r = route.request;
+    r.keep = route.pooled;
+    r.bytes = "GET " + (target.isEmpty() ? QByteArray("/") : target) + " HTTP/1.1\r\nHost: " + host + "\r\n"
+            + (route.viaHttpProxy && accessType_ == icNamedProxy ? ProxyLogin(route.proxy) : QByteArray())
+            + "User-Agent: Mozilla/5.0\r\nAccept: */*\r\nConnection: " + (r.keep ? "keep-alive" : "close")
+            + "\r\n\r\n";
+    r.host = route.viaHttpProxy ? route.proxy.hostName() : u.host();
+    r.port = route.viaHttpProxy ? route.proxy.port() : u.port(route.https ? 443 : 80);
+    return true;
+}
+
+void Inet::FetchAhead(const QStringList &urls)
+{
+    for (const QString &url : urls) {
+        const QUrl u(url);
+        Route route;
+        if (u.isValid() && !u.host().isEmpty() && u.scheme().toLower() == QLatin1String("http") && RouteOf(u, route)
+            && route.pooled)
+            links_->Queue(url, route.request);
+    }
+}
+
+void Inet::DropAhead() { links_->DropAhead(); }
+
+// The page's transfer, fetched ahead or started now, followed to its end:
+// its states are told from here, never from a socket's event, so a handler
+// that yields or closes the window meets no socket half way.
+void Inet::Await(Pending &p, const QString &url, const Route &route)
+{
+    const HostLinks::Ticket t = links_->Take(url, route.request);
+    p.ticket = t;
+    const HostLinks::Transfer *mine = t.get();
+    connect(links_.get(), &HostLinks::Moved, &p.loop, [&p, mine](HostLinks::Transfer *moved) {
+        if (moved != mine)
+            return;
+        p.moved = true;
+        p.loop.quit();
+    });
+    for (;;) {
+        p.moved = false;
+        Reach(p, t->stage);
+        if (p.gone || p.finished || t->finished)
+            break;
+        if (!p.moved)
+            p.loop.exec();
+    }
+    if (p.gone)
+        return;
+    links_->Release(t);
+    p.in = std::move(t->in);
+    p.connected = t->connected;
+    p.timedOut = t->timedOut;
+    p.tooBig = t->tooBig;
+    p.complete = t->complete;
+    p.reset = t->reset;
+    p.peerEnded = t->peerEnded;
+    p.error = t->errorNumber != 0 && !t->reset ? PlainError(t->errorNumber, t->errorDescription) : t->error;
+}
+
+void Inet::Tunnel(Pending &p, const Route &route)
+{
+    p.silence.setSingleShot(true);
+    p.overall.setSingleShot(true);
+    const auto timedOut = [&p] {
+        p.timedOut = true;
+        p.End();
+    };
+    connect(&p.silence, &QTimer::timeout, &p.loop, timedOut);
+    connect(&p.overall, &QTimer::timeout, &p.loop, timedOut);
+    p.silence.start(SilenceMs());
+    p.overall.start(SilenceMs());
+
+    // Connected (through TLS too): the request goes out.
+    const auto send = [this, &p](const std::function<void()> &write) {
+        if (p.finished)
+            return;
+        p.silence.start();
+        Reach(p, icConnected);
+        if (p.gone || p.finished)
+            return;
+        Reach(p, icRequesting);
+        if (p.gone || p.finished)
+            return;
+        write();
+    };
+    // An orderly close ends a body that has no length; a reset ends the
+    // transfer without a page. Judged on what came, not on who saw it
+    // first: the bytes may have been taken by a call still waiting on its
+    // state event.
+    const auto ended = [this, &p](bool reset) {
+        if (p.finished)
+            return;
+        p.reset = reset;
+        p.peerEnded = true;
+        p.in.Read(!p.reset);
+        Judge(p);
+    };
+
+    const bool https = route.https;
+    const QByteArray request = route.request.bytes;
+    p.socket.reset(https ? new QSslSocket : new QTcpSocket);
+    QTcpSocket *socket = p.socket.get();
+    socket->setProxy(route.proxy);
+    connect(socket, &QAbstractSocket::hostFound, this, [this, &p] {
+        if (!p.finished)
+            Reach(p, icHostResolved);
+    });
+    connect(socket, &QAbstractSocket::stateChanged, this, [this, &p](QAbstractSocket::SocketState s) {
+        if (!p.finished && s == QAbstractSocket::ConnectingState) {
+            p.silence.start();
+            Reach(p, icConnecting);
+        }
+    });
+    connect(socket, &QAbstractSocket::connected, this, [&p, socket] {
+        p.connected = true;
+        if (p.watch < 0)
+            p.watch = ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    });
+    const auto write = [&p, socket, request] {
+        p.toSend = request.size();
+        socket->write(request);
+    };
+    if (https)
+        connect(static_cast<QSslSocket *>(socket), &QSslSocket::encrypted, this, [send, write] { send(write); });
+    else
+        connect(socket, &QAbstractSocket::connected, this, [send, write] { send(write); });
+    connect(socket, &QAbstractSocket::bytesWritten, this, [this, &p](qint64 n) {
+        p.silence.start();
+        p.toSend -= n;
+        if (!p.finished && p.toSend <= 0)
+            Reach(p, icRequestSent);
+    });
+    connect(socket, &QAbstractSocket::readyRead, this, [this, &p, socket] { Take(p, socket->readAll()); });
+    // Qt's socket reads a reset like a close: the descriptor kept at the
+    // connect tells them apart.
+    const auto closed = [this, &p, socket, ended] {
+        Take(p, socket->readAll());
+        if (!p.finished)
+            ended(WasReset(p.watch));
+    };
+    connect(socket, &QAbstractSocket::disconnected, this, closed);
+    connect(socket, &QAbstractSocket::errorOccurred, this, [&p, socket, closed](QAbstractSocket::SocketError e) {
+        if (p.finished)
+            return;
+        if (e == QAbstractSocket::RemoteHostClosedError) {
+            closed();
+            return;
+        }
+        p.error = socket->errorString();
+        p.socketError = e;
+        p.End();
+    });
+    if (https)
+        static_cast<QSslSocket *>(socket)->connectToHostEncrypted(route.request.host, quint16(route.request.port));
+    else
+        socket->connectToHost(route.request.host, quint16(route.request.port));
+    if (!p.finished && !p.gone)
+        p.loop.exec();
+}
+
 QString Inet::Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedProxy) const
 {
     const bool login = !proxy.user().isEmpty() || !proxy.password().isEmpty();
@@ -473,6 +516,11 @@ QString Inet::Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedPr
     if (askedProxy && p.connected && !completed_ && !p.cancelled && !p.timedOut && !p.tooBig && p.in.raw.isEmpty())
         return p.reset ? QStringLiteral("The proxy server reset the connection without answering")
                        : QStringLiteral("The proxy server closed the connection without answering");
+    // Ended part way: the page went no further than the proxy let it.
+    if (askedProxy && p.peerEnded && !completed_ && !p.cancelled && !p.timedOut && !p.tooBig && !lastReply_.malformed
+        && !lastReply_.undecodable)
+        return p.reset ? QStringLiteral("The proxy server reset the connection before the page's end")
+                       : QStringLiteral("The proxy server closed the connection before the page's end");
     // A reply through a tunnel is the site's own.
     if (!askedProxy || !completed_ || lastReply_.status == 0)
         return {};
@@ -488,10 +536,11 @@ QString Inet::Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedPr
 
 void Inet::Cancel()
 {
-    if (!pending_)
-        return;
-    Pending &p = *pending_;
-    p.cancelled = true;
-    p.silence.stop();
-    p.End();
+    if (pending_) {
+        Pending &p = *pending_;
+        p.cancelled = true;
+        p.silence.stop();
+        p.End();
+    }
+    links_->DropAll();
 }

@@ -2,6 +2,7 @@
 // The page transport the program asks for a whole page at a time: a blocking
 // OpenURL that keeps the window alive, with the time-out, cancel, proxy and
 // state events of the Internet Transfer control it stands in for.
+#include "platform/HostLinks.h"
 #include "platform/HttpPage.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 #include <memory>
 
 class QNetworkProxy;
-class Winsock;
+class QUrl;
 
 class Inet : public QObject {
     Q_OBJECT
@@ -41,7 +42,20 @@ public:
     // It asks for no content coding; a body sent in gzip or deflate anyway
     // is returned decoded, and one in any other coding, or that does not
     // decode whole, is no whole reply.
+    // A plain page, straight or through an http proxy, goes over a
+    // connection to its host kept from an earlier page where the host
+    // allows (HostLinks), and a page fetched ahead (FetchAhead) is taken as
+    // it came; its state events come all the same, in their order. A secure
+    // page, or one through a tunnel, has a connection of its own.
     QByteArray OpenURL(const QString &url);
+
+    // The addresses the next OpenURL calls will ask for, in their order:
+    // their pages are fetched meanwhile, over at most HostLinks::MaxPerHost
+    // connections to a host, each kept until OpenURL asks for it. Pages
+    // asked for out of this order are fetched when asked.
+    void FetchAhead(const QStringList &urls);
+    // The pages fetched ahead and not asked for are given up.
+    void DropAhead();
 
     // Seconds a transfer may go without progress; 0 or more than
     // MaxSilenceSeconds means MaxSilenceSeconds. Applies at once, also to a
@@ -49,9 +63,11 @@ public:
     int RequestTimeout() const { return requestTimeout_; }
     void SetRequestTimeout(int seconds);
 
-    bool StillExecuting() const { return pending_ != nullptr; }
+    // A request is pending, or pages are on their way ahead.
+    bool StillExecuting() const { return pending_ != nullptr || links_->Busy(); }
     // Ends a pending OpenURL, which returns "" as soon as control gets back
-    // to it. No state event is raised for a cancelled request.
+    // to it, and every page on its way ahead. No state event is raised for
+    // a cancelled request.
     void Cancel();
 
     int AccessType() const { return accessType_; }
@@ -84,9 +100,10 @@ public:
     // gateway's failure (502, 503, 504), the socket's error for a proxy that
     // could not be reached (down, a name that does not resolve), a proxy
     // that took the request and hung up without a byte of answer, the
-    // refused tunnel of a secure address, or a proxy text that names no
-    // proxy. ""
-    // when the last request went through no proxy or the proxy passed it on.
+    // refused tunnel of a secure address, a proxy that closed or reset the
+    // connection before the page's end, or a proxy text that names no
+    // proxy. "" when the last request went through no proxy or the proxy
+    // passed it on.
     QString ProxyRefusal() const { return proxyRefusal_; }
 
 signals:
@@ -94,14 +111,18 @@ signals:
 
 private:
     struct Pending;
+    struct Route;
     int SilenceMs() const;
+    bool RouteOf(const QUrl &u, Route &route) const;
     void Reach(Pending &p, int state);
     void Take(Pending &p, const QByteArray &bytes);
     void Judge(Pending &p);
+    void Await(Pending &p, const QString &url, const Route &route);
+    void Tunnel(Pending &p, const Route &route);
     QString Refusal(const Pending &p, const QNetworkProxy &proxy, bool askedProxy) const;
 
     Pending *pending_ = nullptr;
-    std::unique_ptr<Winsock> plain_; // the socket of plain pages, kept between them
+    std::unique_ptr<HostLinks> links_; // the connections of plain pages, kept between them
     int requestTimeout_ = 60;
     int accessType_ = icUseDefault;
     QString proxy_;

@@ -6,6 +6,7 @@
 
 #include "collect/SheetCache.h"
 #include "collect/StockJobs.h"
+#include "core/Hosts.h"
 #include "core/MainView.h"
 #include "core/Misc.h"
 
@@ -103,15 +104,17 @@ void UpdateSI(MainView &main)
 void UpdateProfile(MainView &main)
 {
     try {
-        StockJobs::ForEachStock(main, [&main](const QByteArray &symbol) {
+        const auto address = [](const QByteArray &symbol) {
+            return Hosts::Url(QStringLiteral("ProfileSite"), QStringLiteral("/cgi-bin/brand_newsalert_mlist.cgi?symbol=")
+                                                                 + SheetCache::ForUrl(symbol.toUpper()));
+        };
+        const StockJobs::Ahead ahead(main, MainView::Transport::Inet, StockJobs::StockAddresses(main, address));
+        StockJobs::ForEachStock(main, [&main, &address](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
-            StockJobs::FetchInetPage(main, "ProfileSite",
-                                    QStringLiteral("/cgi-bin/brand_newsalert_mlist.cgi?symbol=")
-                                        + SheetCache::ForUrl(symbol.toUpper()),
-                                    SheetCache::StockPage(symbol, QStringLiteral("_P.Sh")),
-                                    main.BaseCaption + QStringLiteral("    ") + Updating(symbol, " Profile"), Minimum,
-                                    ShortAnswer::IsNoData);
+            main.DownloadURL(SheetCache::StockPage(symbol, QStringLiteral("_P.Sh")), address(symbol),
+                             main.BaseCaption + QStringLiteral("    ") + Updating(symbol, " Profile"), Minimum,
+                             ShortAnswer::IsNoData);
             Misc::DoEvents();
             return true;
         });

@@ -293,6 +293,12 @@ public:
     bool SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
                      qint64 minimum = 0,
                      HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) override;
+    void FetchAhead(Transport transport, const QStringList &urls) override;
+    void DropAhead() override;
+    // The connections of the socket's pages: one page a connection, the
+    // next pages on their way while one is stored (the tip fetch keeps
+    // Winsock1).
+    class HostLinks *SocketLinks = nullptr;
     // Pages this run tried, those that brought neither a page nor the
     // site's "no data" answer, and those whose page came but could not be
     // stored (a full disk); reset when a run starts.
@@ -362,6 +368,8 @@ private:
                           qint64 minimum = 0,
                           HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage);
     void StoreSocketPage(const HttpPage::Reply &reply);
+    // A socket's failure, told once a run.
+    void TellSocketError(const QString &description);
     // Ends the socket fetch, whichever way it ended: the connection closed,
     // the socket free, and outside a run the caption tells its status no
     // more.
@@ -376,6 +384,9 @@ private:
     // head before it).
     static Kept KeepReply(const QString &file, const QByteArray &page, qsizetype bodyAt, const HttpPage::Reply &reply,
                           qint64 minimum, HttpPage::ShortAnswer shortAnswer);
+    // What a socket page's reply leaves in TargetFile: the page as the
+    // socket keeps it (its head as it came, its body decoded).
+    Kept KeepSocketPage(const QByteArray &page, const HttpPage::Reply &reply) const;
     Kept socketKept_ = Kept::Nothing; // by the pending socket fetch
     int socketFetches_ = 0;    // counts started socket fetches
     qint64 TargetMinimum = 0;   // the pending socket fetch's page minimum

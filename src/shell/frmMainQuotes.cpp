@@ -7,6 +7,7 @@
 #include "collect/QuoteList.h"
 #include "collect/QuotePage.h"
 #include "collect/SheetCache.h"
+#include "collect/StockJobs.h"
 #include "core/Hosts.h"
 #include "core/Misc.h"
 #include "core/PageTree.h"
@@ -52,6 +53,19 @@ void ForEachSlot(const frmMain &m, const std::function<void(int16_t slot)> &turn
 }
 
 QString Sym(const QByteArray &symbol) { return Text::FromCp1252(symbol); }
+
+// The addresses of a quote job's pages, in ForEachSlot's order: each slot's
+// that holds a usable symbol.
+QStringList SlotAddresses(const frmMain &m, const std::function<QString(const QByteArray &)> &address)
+{
+    QStringList urls;
+    ForEachSlot(m, [&](int16_t slot) {
+        const QByteArray &symbol = Stocks[size_t(slot)].Symbol;
+        if (!Stock::IsFreeSlot(symbol) && SheetCache::UsableSymbol(symbol))
+            urls.append(address(symbol));
+    });
+    return urls;
+}
 
 } // namespace
 
@@ -126,6 +140,11 @@ void frmMain::UpdatePrices()
         } catch (const std::exception &) {
         }
     });
+    const auto address = [](const QByteArray &symbol) {
+        return Hosts::Url(QStringLiteral("FinancePortal"),
+                          QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol.toLower()) + QStringLiteral("&d=t"));
+    };
+    const StockJobs::Ahead fetching(*this, Transport::Inet, SlotAddresses(*this, address));
     ForEachSlot(*this, [&](int16_t slot) {
         Fetched next{slot, Stocks[size_t(slot)].Symbol, std::nullopt};
         try {
@@ -134,12 +153,7 @@ void frmMain::UpdatePrices()
                 const QString status = BaseCaption + QStringLiteral("    Updating Current Price - ")
                                        + Sym(next.symbol) + QStringLiteral(" Current Prices");
                 // A page that did not come leaves the record as it was.
-                if (SheetCache::UsableSymbol(next.symbol)
-                    && FetchWorkFile(page,
-                                     Hosts::Url(QStringLiteral("FinancePortal"),
-                                                QStringLiteral("/q?s=") + SheetCache::ForUrl(next.symbol.toLower())
-                                                    + QStringLiteral("&d=t")),
-                                     status))
+                if (SheetCache::UsableSymbol(next.symbol) && FetchWorkFile(page, address(next.symbol), status))
                     next.bytes = std::exchange(StoredPage, {});
             }
         } catch (const std::exception &) {
@@ -176,6 +190,11 @@ void frmMain::UpdateRec()
         } catch (const std::exception &) {
         }
     });
+    const auto address = [](const QByteArray &symbol) {
+        return Hosts::Url(QStringLiteral("ResearchReportSite"),
+                          QStringLiteral("/cgi-bin/ShowFreeCompRep?") + SheetCache::ForUrl(symbol));
+    };
+    const StockJobs::Ahead fetching(*this, Transport::Inet, SlotAddresses(*this, address));
     ForEachSlot(*this, [&](int16_t slot) {
         try {
             QFile::remove(page);
@@ -186,9 +205,7 @@ void frmMain::UpdateRec()
                 return;
             }
             const bool fetched = FetchWorkFile(
-                page,
-                Hosts::Url(QStringLiteral("ResearchReportSite"),
-                           QStringLiteral("/cgi-bin/ShowFreeCompRep?") + SheetCache::ForUrl(symbol)),
+                page, address(symbol),
                 BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Recommendations. "));
             if (!fetched)
                 return;

@@ -1,6 +1,9 @@
 // The two page transports of the main window: a whole page over the transfer
 // control (DownloadURL) and a hand-made HTTP/1.1 request over the socket
-// (SocketFetch with its four event handlers). One socket fetch at a time.
+// (SocketFetch, over connections of its own, one a page; the tip fetch over
+// Winsock1 with its four event handlers). A job tells both the pages it
+// will ask for next (FetchAhead); each call takes its page in the job's
+// order, so it is stored, read and counted as if it had come then.
 #include "shell/frmMain.h"
 
 #include "collect/SheetCache.h"
@@ -9,6 +12,7 @@
 #include "core/Misc.h"
 #include "core/PageCharset.h"
 #include "platform/Dialogs.h"
+#include "platform/HostLinks.h"
 #include "platform/HttpPage.h"
 #include "platform/Inet.h"
 #include "platform/Wait.h"
@@ -18,6 +22,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QUrl>
+
+namespace {
+
+// The socket's request for an address, to its host: one page a connection.
+HostLinks::Request SocketRequest(const QString &host, int port, const QString &url)
+{
+    return {host, port, HttpPage::GetRequest(url), false};
+}
+
+} // namespace
 
 frmMain::Kept frmMain::KeepReply(const QString &file, const QByteArray &page, qsizetype bodyAt,
                                  const HttpPage::Reply &reply, qint64 minimum, HttpPage::ShortAnswer shortAnswer)
@@ -38,6 +53,30 @@ void frmMain::PrepareInet()
     Inet1->SetRequestTimeout(30);
     CancelPendingTransfer();
     Inet1->SetRequestTimeout(qMax(1, (UpdateJobs::SilenceMs() + 999) / 1000));
+    SocketLinks->DropAll();
+    SocketLinks->SetSilenceMs(UpdateJobs::SilenceMs());
+}
+
+void frmMain::FetchAhead(Transport transport, const QStringList &urls)
+{
+    if (transport == Transport::Inet) {
+        if (ActiveInet)
+            ActiveInet->FetchAhead(urls);
+        return;
+    }
+    SocketLinks->SetSilenceMs(UpdateJobs::SilenceMs());
+    for (const QString &url : urls) {
+        const QUrl u(url);
+        const HostLinks::Request request = SocketRequest(u.host(), u.port(80), url);
+        if (!request.bytes.isEmpty())
+            SocketLinks->Queue(url, request);
+    }
+}
+
+void frmMain::DropAhead()
+{
+    Inet1->DropAhead();
+    SocketLinks->DropAhead();
 }
 
 void frmMain::CancelPendingTransfer()
@@ -107,13 +146,45 @@ bool frmMain::StartSocketFetch(const QString &site, const QString &pathAndQuery,
 bool frmMain::SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
                           qint64 minimum, HttpPage::ShortAnswer shortAnswer)
 {
-    if (!StartSocketFetch(site, pathAndQuery, file, status, minimum, shortAnswer))
-        return false;
-    const int mine = socketFetches_;
+    // A tip fetch on its way ends first: one page over the socket at a time
+    // for whoever asks now.
     WinsockWait();
-    // The tip window's fetch can cut this one and take the socket over; what
-    // it stores then is its own page, not this one.
-    const Kept kept = socketFetches_ == mine ? socketKept_ : Kept::Nothing;
+    if (file.isEmpty())
+        return false;
+    TargetFile = file;
+    TargetMinimum = minimum;
+    TargetShortAnswer = shortAnswer;
+    RequestURL = Hosts::Url(site, pathAndQuery);
+    setWindowTitle(BaseCaption + QStringLiteral("    ") + status);
+    socketKept_ = Kept::Nothing;
+    const int mine = ++socketFetches_;
+    const HostLinks::Request request = SocketRequest(Hosts::HostName(site), Hosts::Port(site), RequestURL);
+    if (request.bytes.isEmpty()) {
+        CountPage(Kept::Nothing);
+        return false;
+    }
+    const QPointer<HostLinks> links = SocketLinks;
+    links->SetSilenceMs(UpdateJobs::SilenceMs());
+    const HostLinks::Ticket t = links->Take(RequestURL, request);
+    SocketBusy = -1;
+    // The transfer's own bounds end it; the tip window's fetch can cut it
+    // and take the socket over, and a stop drops it.
+    const int limit = UpdateJobs::SilenceMs();
+    WaitUntil([&] { return !links || t->finished || socketFetches_ != mine; }, 2 * limit + 1000);
+    if (!links)
+        return false;
+    links->Release(t);
+    Kept kept = Kept::Nothing;
+    if (socketFetches_ == mine) {
+        SocketBusy = 0;
+        if (t->errorNumber != 0)
+            TellSocketError(t->errorDescription);
+        else if (!t->cancelled && !t->timedOut)
+            kept = KeepSocketPage(t->in.Page(), t->in.reply);
+        // In a run the next page's status follows, and the run's end clears it.
+        if (!UpdateRunning())
+            setWindowTitle(BaseCaption);
+    }
     CountPage(kept);
     return kept == Kept::Page;
 }
@@ -196,6 +267,12 @@ void frmMain::Winsock1_Close()
 
 void frmMain::StoreSocketPage(const HttpPage::Reply &reply)
 {
+    socketKept_ = KeepSocketPage(ResponseReader.Page(ResponseBuffer), reply);
+    EndSocketFetch();
+}
+
+frmMain::Kept frmMain::KeepSocketPage(const QByteArray &page, const HttpPage::Reply &reply) const
+{
     // Only a whole 200 reply of the job's size replaces the cached page,
     // and only the reply: bytes that came behind it in the same arrival
     // are not part of it. A chunked body, or one in a content coding, is
@@ -203,13 +280,11 @@ void frmMain::StoreSocketPage(const HttpPage::Reply &reply)
     // it came, its coding and length lines included: the sheets search the
     // text and never read the head's framing. The job's minimum is of what
     // is stored.
-    const QByteArray page = ResponseReader.Page(ResponseBuffer);
     HttpPage::Reply stored = reply;
     stored.size = page.size();
     // The head as it came stands before the body in the page.
     const qsizetype bodyAt = reply.headEnded ? reply.bodyStart - reply.start : page.size();
-    socketKept_ = KeepReply(TargetFile, page, bodyAt, stored, TargetMinimum, TargetShortAnswer);
-    EndSocketFetch();
+    return KeepReply(TargetFile, page, bodyAt, stored, TargetMinimum, TargetShortAnswer);
 }
 
 void frmMain::EndSocketFetch()
@@ -227,11 +302,16 @@ void frmMain::Winsock1_Error(int, const QString &description)
     try {
         // Closed first, so the fetch waiting on it ends and writes nothing.
         EndSocketFetch();
-        // A site that is down fails every page of a run: one box says so.
-        if (SocketErrorShown)
-            return;
-        SocketErrorShown = true;
-        Dialogs::MsgBox(QStringLiteral("Error ") + description, Dialogs::vbOKOnly);
+        TellSocketError(description);
     } catch (...) {
     }
+}
+
+void frmMain::TellSocketError(const QString &description)
+{
+    // A site that is down fails every page of a run: one box says so.
+    if (SocketErrorShown)
+        return;
+    SocketErrorShown = true;
+    Dialogs::MsgBox(QStringLiteral("Error ") + description, Dialogs::vbOKOnly);
 }

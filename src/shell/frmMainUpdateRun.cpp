@@ -11,6 +11,7 @@
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
 #include "platform/Dialogs.h"
+#include "platform/HostLinks.h"
 #include "platform/Inet.h"
 #include "platform/SaveFile.h"
 #include "platform/Winsock.h"
@@ -71,6 +72,7 @@ void frmMain::WireUpdate()
     connect(Winsock1, &Winsock::DataArrival, this, &frmMain::Winsock1_DataArrival);
     connect(Winsock1, &Winsock::Closed, this, &frmMain::Winsock1_Close);
     connect(Winsock1, &Winsock::Error, this, &frmMain::Winsock1_Error);
+    SocketLinks = new HostLinks(this);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
     UpdateJobs::SetMailWindow({SendByWindow, [] {
                                    if (Sending())
@@ -138,6 +140,8 @@ void frmMain::FinishUpdate()
 {
     // Also a run cut short by a failing step.
     Stock::SaveRunChanges();
+    // Pages fetched ahead that no job asked for.
+    DropAhead();
     // No old image of a page outlives the run.
     SaveFile::Settle();
     try {
@@ -208,7 +212,9 @@ void frmMain::StopUpdate()
             ActiveInet = nullptr;
 
             // Also a socket still connecting: the fetch ends now, not when
-            // its peer answers. No page is written for it.
+            // its peer answers, and so do the pages on their way ahead. No
+            // page is written for them.
+            SocketLinks->DropAll();
             if (SocketBusy == -1 || Winsock1->State() != Winsock::sckClosed) {
                 Winsock1->Close();
                 SocketBusy = 0;

@@ -6,6 +6,7 @@
 #include "common/TestRegistry.h"
 #include "core/Hosts.h"
 #include "platform/BoundReplies.h"
+#include "platform/HostLinks.h"
 #include "platform/HttpPage.h"
 #include "platform/Inet.h"
 #include "platform/LoopbackServer.h"
@@ -139,8 +140,8 @@ class tst_faultmatrix : public QObject {
         connect(f.m->Inet1, &Inet::StateChanged, f.m, [receiving](int state) {
             *receiving = *receiving || state == Inet::icReceivingResponse;
         });
-        script.clientHas = [this, socket = t.socket, receiving](qsizetype sent) {
-            return socket ? f.m->ResponseBuffer.size() >= sent : *receiving;
+        script.clientHas = [socket = t.socket, receiving, base = HostLinks::BytesReceived()](qsizetype sent) {
+            return socket ? HostLinks::BytesReceived() - base >= sent : *receiving;
         };
     }
 
@@ -611,9 +612,9 @@ private Q_SLOTS:
         // The next piece goes once the client has the last: for the
         // transfer control, once it has judged the reply when that piece
         // ended it.
-        script.clientHas = [this, &t, &state, end](qsizetype sent) {
+        script.clientHas = [&t, &state, end, base = HostLinks::BytesReceived()](qsizetype sent) {
             if (t.socket)
-                return f.m->ResponseBuffer.size() >= sent;
+                return HostLinks::BytesReceived() - base >= sent;
             return state >= (sent >= end ? int(Inet::icResponseReceived) : int(Inet::icReceivingResponse));
         };
         QVERIFY(!Update(t, script).isEmpty());

@@ -271,8 +271,9 @@ private Q_SLOTS:
         QCOMPARE(tree->SelectedItem()->Key(), QStringLiteral("IDORCL"));
     }
 
-    // Stop during a fetch: that turn ends without a page, and no further
-    // stock is fetched.
+    // Stop during a fetch, the next stocks' pages on their way: that turn
+    // ends without a page, no stock after it is read though its page may
+    // have come, and nothing beyond the job's own stocks is asked for.
     void stopDuringFetch()
     {
         f.SetStocks({"IBM", "MSFT", "ORCL"});
@@ -280,7 +281,11 @@ private Q_SLOTS:
         QVERIFY(f.site->setFault("/q?s=ibm&d=t", Fault::Delay, 3000));
         f.OnceRequested(1, [this] { f.m->StopUpdate(); });
         Run({1});
-        QCOMPARE(f.RequestLines(), QList<QByteArray>({"GET /q?s=ibm&d=t"}));
+        const QList<QByteArray> asked = f.RequestLines();
+        QVERIFY(asked.contains("GET /q?s=ibm&d=t"));
+        for (const QByteArray &line : asked)
+            QVERIFY2(QList<QByteArray>({"GET /q?s=ibm&d=t", "GET /q?s=msft&d=t", "GET /q?s=orcl&d=t"}).contains(line),
+                     line.constData());
         QCOMPARE(Stocks, before);
     }
 

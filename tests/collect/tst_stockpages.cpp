@@ -374,8 +374,9 @@ private Q_SLOTS:
         QCOMPARE(f.RequestLines().size(), 2);
     }
 
-    // Stop while the second of five stocks is fetched: its transfer ends,
-    // no stock after it is asked for, and the next job's loop ends at once.
+    // Stop while the second of five stocks is fetched, the pages after it
+    // on their way: its transfer ends, the first stock's page stays, no
+    // page after it is stored, and the next job's loop ends at once.
     void researchStop()
     {
         f.SetStocks({"AAA", "BBB", "CCC", "DDD", "EEE"});
@@ -387,10 +388,11 @@ private Q_SLOTS:
         QTimer poll;
         bool clicked = false;
         QObject::connect(&poll, &QTimer::timeout, f.m, [&] {
-            // Once the site has BBB's request: the stop then cuts a fetch
-            // under way, whatever the machine's speed.
+            // Once the job waits on BBB's page and the site has its
+            // request: the stop then cuts a fetch under way, whatever the
+            // machine's speed.
             if (!clicked && f.m->SocketBusy == -1 && f.m->windowTitle().endsWith(QLatin1String("BBB Splits History"))
-                && f.RequestLines().size() == 2) {
+                && f.RequestLines().contains("GET /splits/splits-single-company.asp?symbol=bbb")) {
                 clicked = true;
                 QTest::mouseClick(f.m->Picture1[0], Qt::LeftButton);
             }
@@ -401,9 +403,11 @@ private Q_SLOTS:
         f.m->RunUpdate();
         QVERIFY(clicked);
         QVERIFY(t.elapsed() < 10000);
-        QCOMPARE(f.RequestLines(), (QList<QByteArray>{"GET /splits/splits-single-company.asp?symbol=aaa",
-                                                      "GET /splits/splits-single-company.asp?symbol=bbb"}));
-        QVERIFY(!QFile::exists(f.Sheet(QStringLiteral("BBB_sp.Sh"))));
+        for (const QByteArray &line : f.RequestLines())
+            QVERIFY2(line.startsWith("GET /splits/splits-single-company.asp?symbol="), line.constData());
+        QVERIFY(QFile::exists(f.Sheet(QStringLiteral("AAA_sp.Sh"))));
+        for (const char *later : {"BBB", "CCC", "DDD", "EEE"})
+            QVERIFY2(!QFile::exists(f.Sheet(QLatin1String(later) + QStringLiteral("_sp.Sh"))), later);
     }
 
     // Symbols that are no ticker never become a file name or a request; the

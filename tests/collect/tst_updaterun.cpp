@@ -250,8 +250,9 @@ private Q_SLOTS:
     }
 
     // Stop on a peer that accepts and never answers: the button is back at
-    // once, the fetch ends, nothing is written, the remaining rows fetch
-    // nothing but still count down.
+    // once, the fetch ends, nothing is written (the next stock's page, on
+    // its way or come, neither), the remaining rows fetch nothing but still
+    // count down.
     void stopDuringSilentFetch()
     {
         f.SetStocks({"XYZ", "ABC"});
@@ -271,7 +272,11 @@ private Q_SLOTS:
         QVERIFY2(t.elapsed() < 30000, "the stop waited for the silent peer");
         QCOMPARE(buttonAfterStop, QStringLiteral("Update"));
         QVERIFY(!QFile::exists(f.Sheet(QStringLiteral("XYZ_it.Sh"))));
-        QCOMPARE(f.RequestLines(), QList<QByteArray>{"GET /t/x/XYZ.html"});
+        QVERIFY(!QFile::exists(f.Sheet(QStringLiteral("ABC_it.Sh"))));
+        const QList<QByteArray> asked = f.RequestLines();
+        QVERIFY(asked.contains("GET /t/x/XYZ.html"));
+        for (const QByteArray &line : asked)
+            QVERIFY2(line == "GET /t/x/XYZ.html" || line == "GET /t/a/ABC.html", line.constData());
         QVERIFY(counter.Seen().contains(QStringLiteral("0/2")));
         QCOMPARE(f.m->SocketBusy, int16_t(0));
     }

@@ -512,36 +512,57 @@ private Q_SLOTS:
     }
 
     // A proxy that takes the connection and ends it without a byte of
-    // answer turns the page away without saying why: that is told, for a
-    // plain page and a tunnel alike. A site that does so without a proxy
-    // tells nothing of a proxy.
+    // answer turns the page away without saying why, and one that ends it
+    // part way through the reply cuts the page: both are told, for a plain
+    // page and a tunnel alike. A site that does so without a proxy tells
+    // nothing of a proxy, nor does a proxy's reply that is no reply.
     void proxyEndsWithoutAnswer_data()
     {
         QTest::addColumn<int>("access");
         QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QByteArray>("part"); // of a reply, before the end
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("refusal");
         const int named = Inet::icNamedProxy;
         const int close = int(LoopbackServer::End::Close), reset = int(LoopbackServer::End::Reset);
-        QTest::newRow("closed") << named << "http" << close
+        const QByteArray none;
+        QTest::newRow("closed") << named << "http" << none << close
                                 << QStringLiteral("The proxy server closed the connection without answering");
-        QTest::newRow("reset") << named << "http" << reset
+        QTest::newRow("reset") << named << "http" << none << reset
                                << QStringLiteral("The proxy server reset the connection without answering");
-        QTest::newRow("tunnel: closed") << named << "https" << close
+        QTest::newRow("tunnel: closed") << named << "https" << none << close
                                         << QStringLiteral("The proxy server could not be reached: "
                                                           "Proxy connection closed prematurely");
-        QTest::newRow("no proxy: closed") << int(Inet::icDirect) << "http" << close << QString();
-        QTest::newRow("no proxy: reset") << int(Inet::icDirect) << "http" << reset << QString();
+        QTest::newRow("no proxy: closed") << int(Inet::icDirect) << "http" << none << close << QString();
+        QTest::newRow("no proxy: reset") << int(Inet::icDirect) << "http" << none << reset << QString();
+        const QByteArray part = "HTTP/1.1 200 OK\r\nContent-Length: 900\r\n\r\n<html>the first part";
+        const QString cutClosed = QStringLiteral("The proxy server closed the connection before the page's end");
+        QTest::newRow("closed in the body") << named << "http" << part << close << cutClosed;
+        QTest::newRow("reset in the body") << named << "http" << part << reset
+                                           << QStringLiteral("The proxy server reset the connection before the page's end");
+        QTest::newRow("closed in the head") << named << "http" << QByteArray("HTTP/1.1 200 OK\r\nContent-Le") << close
+                                            << cutClosed;
+        QTest::newRow("closed in a chunk") << named << "http"
+                                           << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                         "9\r\n<html>a")
+                                           << close << cutClosed;
+        QTest::newRow("chunks that are no chunks") << named << "http"
+                                                   << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked"
+                                                                 "\r\n\r\nzz\r\n<html>a\r\n0\r\n\r\n")
+                                                   << close << QString();
+        QTest::newRow("no proxy: closed in the body") << int(Inet::icDirect) << "http" << part << close << QString();
     }
     void proxyEndsWithoutAnswer()
     {
         QFETCH(int, access);
         QFETCH(QString, scheme);
+        QFETCH(QByteArray, part);
         QFETCH(int, end);
         QFETCH(QString, refusal);
         if (scheme == QLatin1String("https") && !QSslSocket::supportsSsl())
             QSKIP("no secure connections on this machine");
         LoopbackServer::Script s;
+        s.reply = part;
         s.end = LoopbackServer::End(end);
         LoopbackServer server(s);
         Inet inet;
