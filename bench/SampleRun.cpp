@@ -62,7 +62,11 @@ qint64 PlainClient(quint16 port, const QList<QByteArray> &requests, const QStrin
 {
     qint64 bytes = 0;
     int n = 0;
-    for (const QByteArray &request : requests) {
+    for (QByteArray request : requests) {
+        // A request that would keep the connection asks to close it, so the
+        // close ends the reply as it does for the rest.
+        if (!request.contains("\nConnection: close\r\n"))
+            request.insert(request.indexOf('\n') + 1, "Connection: close\r\n");
         QTcpSocket s;
         s.connectToHost(QHostAddress::LocalHost, port);
         if (!s.waitForConnected(5000))

@@ -20,9 +20,9 @@ quint16 StartSampleRun(const QTemporaryDir &dir, QProcess &site, const QString &
 // The windows closed and the site stopped.
 void EndSampleRun(QProcess &site);
 // Each request sent to the site on its own connection, one after another,
-// each reply read to the close; answers the bytes received (-1 when a
-// connection failed). With a folder, reply n is also written there as
-// "page<n>".
+// asking the site to close it after the reply, each reply read to the close;
+// answers the bytes received (-1 when a connection failed). With a folder,
+// reply n is also written there as "page<n>".
 qint64 PlainClient(quint16 port, const QList<QByteArray> &requests, const QString &folder = QString());
 // Every request the site logged, bytes as sent.
 QList<QByteArray> LoggedRequests(const QString &log);

@@ -2,13 +2,17 @@
 // and for a 10-stock set of large pages, next to fetching the same requests
 // one after another with curl (and with a plain socket client); the longest
 // time the event loop went without a turn during the run, and what the
-// process holds resident after it.
+// process holds resident after it. The Update of 20 stocks through a relay
+// that puts a network's latency before the site, next to curl on one kept
+// connection and on six.
 #include "Bench.h"
 #include "SampleRun.h"
 
+#include "DelayRelay.h"
 #include "common/HeapInUse.h"
 
 #include "collect/UpdateJobs.h"
+#include "core/Hosts.h"
 #include "core/Settings.h"
 #include "core/Stock.h"
 #include "platform/Inet.h"
@@ -24,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <ctime>
@@ -102,20 +107,24 @@ TimedRun Run()
     return r;
 }
 
-// One curl process fetching the logged requests one after another, each
-// page to /dev/null or, with a folder, to a file of its own there; -1 when
-// curl could not be run.
+// One curl process fetching the logged requests one after another on a
+// connection it keeps (curlArgs may ask for more at once), each page to
+// /dev/null or, with a folder, to a file of its own there; -1 when curl
+// could not be run.
 double CurlMs(const QString &curl, const QList<QByteArray> &requests, quint16 port, const QString &config,
-              const QString &pages = QString())
+              const QString &pages = QString(), const QStringList &curlArgs = {})
 {
     QFile f(config);
     if (curl.isEmpty() || !f.open(QIODevice::WriteOnly))
         return -1;
     int n = 0;
     for (const QByteArray &r : requests) {
+        // The same page from the site at port, whichever address the
+        // request named it by.
         QByteArray target = r.mid(4, r.indexOf(" HTTP/") - 4);
-        if (!target.startsWith("http://"))
-            target = "http://127.0.0.1:" + QByteArray::number(port) + target;
+        if (const QUrl u = QUrl::fromEncoded(target); !u.isRelative())
+            target = u.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+        target = "http://127.0.0.1:" + QByteArray::number(port) + (target.startsWith('/') ? "" : "/") + target;
         const QByteArray output = pages.isEmpty() ? QByteArray("/dev/null")
                                                   : QFile::encodeName(pages) + "/page" + QByteArray::number(n++);
         f.write("url = \"" + target + "\"\noutput = \"" + output + "\"\n");
@@ -124,7 +133,8 @@ double CurlMs(const QString &curl, const QList<QByteArray> &requests, quint16 po
     QProcess c;
     QElapsedTimer t;
     t.start();
-    c.start(curl, {QStringLiteral("-s"), QStringLiteral("--noproxy"), QStringLiteral("*"), QStringLiteral("-K"), config});
+    c.start(curl, QStringList{QStringLiteral("-s"), QStringLiteral("--noproxy"), QStringLiteral("*")} + curlArgs
+                      + QStringList{QStringLiteral("-K"), config});
     c.waitForFinished(600000);
     return double(t.nsecsElapsed()) / 1e6;
 }
@@ -191,6 +201,18 @@ Measured RunBesideCurl(const QString &name, const QString &log, qsizetype from, 
                           .arg(*high, 0, 'f', 2));
     }
     return m;
+}
+
+// "median (lowest to highest)" of values.
+QString Spread(std::vector<double> values, int decimals)
+{
+    if (values.empty())
+        return QStringLiteral("none");
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    return QStringLiteral("%1 (%2 to %3)")
+        .arg(bench::median(values), 0, 'f', decimals)
+        .arg(*low, 0, 'f', decimals)
+        .arg(*high, 0, 'f', decimals);
 }
 
 // What the process holds resident, in MB.
@@ -361,6 +383,103 @@ TW_BENCH(update_research)
                       QStringLiteral("x (target <= 1.5)"));
     } else {
         std::printf("update_research: no curl to compare with\n");
+    }
+    bench::EndSampleRun(site);
+}
+
+// The Update a new user starts for 20 stocks (every default box ticked;
+// TW_BENCH_BOXES names others) through a relay that puts D ms of latency
+// each way before the site (TW_BENCH_DELAYS, "0,20,50" unless named), beside
+// curl fetching the same addresses through such a relay one after another on
+// a connection it keeps, and on up to six at once as a browser opens to a
+// host; the three take turns TW_BENCH_REPEAT times (unless named, 3, and 15
+// without latency). Each
+// fetch has a relay of its own, which counts the connections its client
+// opened and the most it held open at once. Reported per D as medians with
+// the lowest and highest, the ratios taken within each turn.
+TW_BENCH(update_latency)
+{
+    QTemporaryDir dir;
+    const QString log = dir.path() + QStringLiteral("/requests.log");
+    QProcess site;
+    const quint16 port = StartRun(dir, site, log, 20);
+    if (!port) {
+        std::printf("update_latency: the sample site did not start\n");
+        return;
+    }
+    Settings::Set(QStringLiteral("US"), QStringLiteral("0"));
+    TickOnly(kDefaultBoxes, "TW_BENCH_BOXES");
+    const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    if (curl.isEmpty())
+        std::printf("update_latency: no curl to compare with\n");
+    const QByteArray delays = qEnvironmentVariableIsSet("TW_BENCH_DELAYS") ? qgetenv("TW_BENCH_DELAYS") : "0,20,50";
+    const QStringList sixAtOnce{QStringLiteral("--parallel"), QStringLiteral("--parallel-max"), QStringLiteral("6")};
+
+    for (const QByteArray &d : delays.split(',')) {
+        const int delayMs = d.trimmed().toInt();
+        // Without latency a turn takes a second and swings with the machine's
+        // load: more of them.
+        const int turns = qEnvironmentVariableIsSet("TW_BENCH_REPEAT") ? Repeats() : delayMs == 0 ? 15 : 3;
+        const QString name = QStringLiteral("update_latency.d%1").arg(delayMs);
+        struct Kind {
+            std::vector<double> ms, connections, mostOpen;
+            void Add(double t, const DelayRelay::Counts &c)
+            {
+                ms.push_back(t);
+                connections.push_back(c.connections);
+                mostOpen.push_back(c.mostOpen);
+            }
+        } update, serial, parallel;
+        std::vector<double> toSerial, toParallel;
+        qint64 gap = 0;
+        double gapCpu = 0;
+        qsizetype requests = 0;
+        for (int turn = 0; turn < turns; ++turn) {
+            const qsizetype from = bench::LoggedRequests(log).size();
+            {
+                DelayRelay relay(port, delayMs);
+                Hosts::SetOverride(Hosts::AllSites, QStringLiteral("127.0.0.1:%1").arg(relay.Port()));
+                const TimedRun r = Run();
+                update.Add(r.ms, relay.Seen());
+                if (r.longestStall > gap) {
+                    gap = r.longestStall;
+                    gapCpu = r.stallCpuMs;
+                }
+            }
+            const QList<QByteArray> asked = bench::LoggedRequests(log).mid(from);
+            requests = asked.size();
+            const auto curlMs = [&](Kind &kind, const QStringList &args) {
+                DelayRelay relay(port, delayMs);
+                const double ms = CurlMs(curl, asked, relay.Port(), dir.path() + QStringLiteral("/curl.cfg"), QString(), args);
+                if (ms > 0)
+                    kind.Add(ms, relay.Seen());
+                return ms;
+            };
+            if (const double ms = curlMs(serial, {}); ms > 0)
+                toSerial.push_back(update.ms.back() / ms);
+            if (const double ms = curlMs(parallel, sixAtOnce); ms > 0)
+                toParallel.push_back(update.ms.back() / ms);
+        }
+        const auto line = [&name](const QString &what, const QString &text) {
+            std::printf("%s.%s: %s\n", qPrintable(name), qPrintable(what), qPrintable(text));
+            std::fflush(stdout);
+        };
+        const QString turnsText = QStringLiteral(" (median of %1, lowest to highest)").arg(turns);
+        line(QStringLiteral("requests"), QString::number(requests));
+        line(QStringLiteral("update"), Spread(update.ms, 0) + QStringLiteral(" ms") + turnsText);
+        line(QStringLiteral("curl_one_kept_connection"), Spread(serial.ms, 0) + QStringLiteral(" ms"));
+        line(QStringLiteral("curl_six_connections"), Spread(parallel.ms, 0) + QStringLiteral(" ms"));
+        line(QStringLiteral("ratio_update_to_curl_one_connection"),
+             Spread(toSerial, 2) + (delayMs == 0 ? QStringLiteral(" x (goal <= 1.2)") : QStringLiteral(" x")));
+        line(QStringLiteral("ratio_update_to_curl_six_connections"),
+             Spread(toParallel, 2) + (delayMs >= 50 ? QStringLiteral(" x (goal <= 1.2)") : QStringLiteral(" x")));
+        line(QStringLiteral("update_longest_event_loop_gap"),
+             QStringLiteral("%1 ms (goal <= 50; %2 ms of it on the window's thread)").arg(gap).arg(gapCpu, 0, 'f', 0));
+        line(QStringLiteral("update_connections_opened"), Spread(update.connections, 0));
+        line(QStringLiteral("update_most_open_at_once"), Spread(update.mostOpen, 0));
+        line(QStringLiteral("curl_one_kept_connection_opened"), Spread(serial.connections, 0));
+        line(QStringLiteral("curl_six_connections_opened"), Spread(parallel.connections, 0));
+        line(QStringLiteral("curl_six_connections_most_open_at_once"), Spread(parallel.mostOpen, 0));
     }
     bench::EndSampleRun(site);
 }

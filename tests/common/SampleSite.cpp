@@ -29,11 +29,42 @@ QByteArray ModeName(SampleSite::Fault mode)
     case SampleSite::Fault::NoClose: return "noclose";
     case SampleSite::Fault::ErrorPage: return "errorpage";
     case SampleSite::Fault::Unframed: return "unframed";
+    case SampleSite::Fault::ThenClose: return "thenclose";
+    case SampleSite::Fault::ThenReset: return "thenreset";
     }
     return QByteArray();
 }
 
+QByteArray OnReused(SampleSite::On on) { return on == SampleSite::On::ReusedConnection ? "&reused=1" : ""; }
+
+SampleSite::Counts ParseCounts(const QByteArray &reply)
+{
+    SampleSite::Counts c;
+    if (!reply.startsWith("HTTP/1.0 200 "))
+        return c;
+    for (const QByteArray &line : SampleSite::Body(reply).split('\n')) {
+        const qsizetype blank = line.indexOf(' ');
+        const QByteArray name = line.left(blank);
+        const qint64 n = line.mid(blank + 1).toLongLong();
+        if (name == "connections")
+            c.connections = n;
+        else if (name == "requests")
+            c.requests = n;
+        else if (name == "most-open")
+            c.mostOpen = n;
+        else if (name == "open")
+            c.open = n;
+    }
+    return c;
+}
+
 } // namespace
+
+SampleSite::SampleSite(Connections connections, const QStringList &extraArgs)
+    : SampleSite(connections == Connections::ClosedAfterEachReply ? QStringList{QStringLiteral("--no-keep-alive")} + extraArgs
+                                                                  : extraArgs)
+{
+}
 
 SampleSite::SampleSite(const QStringList &extraArgs, const QProcessEnvironment &env)
 {
@@ -74,21 +105,26 @@ QList<QByteArray> SampleSite::requests() const
     return out;
 }
 
-bool SampleSite::setFault(const QByteArray &path, Fault mode, qint64 value, int times)
+bool SampleSite::setFault(const QByteArray &path, Fault mode, qint64 value, int times, On on)
 {
     const QByteArray q = "/_ctl/fault?path=" + QUrl::toPercentEncoding(QString::fromLatin1(path)) + "&mode="
                          + ModeName(mode) + "&value=" + QByteArray::number(value) + "&times="
-                         + QByteArray::number(times);
+                         + QByteArray::number(times) + OnReused(on);
     return get(q).startsWith("HTTP/1.0 200 ");
 }
 
-bool SampleSite::setReply(const QByteArray &path, const QByteArray &bytes, int times)
+bool SampleSite::setReply(const QByteArray &path, const QByteArray &bytes, int times, On on, After after)
 {
     // Byte for byte: 8-bit bytes are encoded as they are, not as UTF-8.
     const QByteArray q = "/_ctl/reply?path=" + path.toPercentEncoding() + "&bytes=" + bytes.toPercentEncoding()
-                         + "&times=" + QByteArray::number(times);
+                         + "&times=" + QByteArray::number(times) + OnReused(on)
+                         + (after == After::KeepIfAsked ? "&keep=1" : "");
     return get(q).startsWith("HTTP/1.0 200 ");
 }
+
+SampleSite::Counts SampleSite::counts() const { return ParseCounts(get("/_ctl/stats")); }
+
+SampleSite::Counts SampleSite::takeCounts() const { return ParseCounts(get("/_ctl/stats?zero=1")); }
 
 bool SampleSite::clearFault(const QByteArray &path)
 {

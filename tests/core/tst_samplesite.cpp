@@ -6,6 +6,7 @@
 #include "platform/Registry.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
@@ -44,6 +45,60 @@ Parsed Parse(const QByteArray &reply)
     if (cl >= 0)
         p.contentLength = p.head.mid(cl + 18, p.head.indexOf("\r\n", cl + 2) - cl - 18).toLongLong();
     return p;
+}
+
+// A client that keeps its connection to the site: requests go out as
+// given, replies are read one at a time by their length.
+struct KeptClient {
+    QTcpSocket s;
+    QByteArray in; // received and not yet taken
+
+    explicit KeptClient(quint16 port)
+    {
+        s.connectToHost(QHostAddress::LocalHost, port);
+        s.waitForConnected(5000);
+    }
+    void Send(const QByteArray &requests)
+    {
+        s.write(requests);
+        s.waitForBytesWritten(5000);
+    }
+    // The next reply, whole by its length; empty when the connection ended
+    // or 10 s passed first.
+    QByteArray Next()
+    {
+        const QDeadlineTimer deadline(10000);
+        for (;;) {
+            const qsizetype end = in.indexOf("\r\n\r\n");
+            const qsizetype length = end < 0 ? -1 : Parse(in.left(end + 4)).contentLength;
+            if (length >= 0 && in.size() >= end + 4 + length) {
+                const QByteArray reply = in.left(end + 4 + length);
+                in.remove(0, reply.size());
+                return reply;
+            }
+            if (s.state() != QAbstractSocket::ConnectedState || deadline.hasExpired())
+                return {};
+            s.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+            in += s.readAll();
+        }
+    }
+    // Whether the site ended the connection within 10 s; what came before
+    // that is in `in`.
+    bool Ended()
+    {
+        const QDeadlineTimer deadline(10000);
+        while (s.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+            s.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+            in += s.readAll();
+        }
+        in += s.readAll();
+        return s.state() != QAbstractSocket::ConnectedState;
+    }
+};
+
+QByteArray Get11(const QByteArray &path, const QByteArray &extra = QByteArray())
+{
+    return "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + extra + "\r\n";
 }
 
 } // namespace
@@ -400,6 +455,248 @@ private Q_SLOTS:
         QVERIFY(Ordinary("/demo/XYZ.html").startsWith("HTTP/1.0 200 OK\r\n"));
         QVERIFY(!silent.waitForReadyRead(100));
         QCOMPARE(silent.bytesAvailable(), 0);
+    }
+
+    // Whether a connection is kept after the reply is the request's to ask
+    // and the site's to allow; the reply says which. A reply after which the
+    // site closes is byte for byte the one an HTTP/1.0 client gets.
+    void connectionKeptAsAsked_data()
+    {
+        QTest::addColumn<bool>("closesEvery");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("statusLine"); // empty: closed, as an HTTP/1.0 server answers
+        QTest::addColumn<bool>("saysKeepAlive");
+        QTest::newRow("1.1") << false << Get11("/demo/XYZ.html") << QByteArray("HTTP/1.1 200 OK") << false;
+        QTest::newRow("1.1, absolute address")
+            << false << QByteArray("GET http://127.0.0.1/demo/XYZ.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+            << QByteArray("HTTP/1.1 200 OK") << false;
+        QTest::newRow("1.1, keep-alive said") << false << Get11("/demo/XYZ.html", "Connection: Keep-Alive\r\n")
+                                              << QByteArray("HTTP/1.1 200 OK") << false;
+        QTest::newRow("1.0, keep-alive") << false
+                                         << QByteArray("GET /demo/XYZ.html HTTP/1.0\r\nConnection: keep-alive\r\n\r\n")
+                                         << QByteArray("HTTP/1.0 200 OK") << true;
+        QTest::newRow("1.1, close") << false << Get11("/demo/XYZ.html", "Connection: close\r\n") << QByteArray() << false;
+        QTest::newRow("1.1, close among others")
+            << false << Get11("/demo/XYZ.html", "Connection: TE, Close\r\n") << QByteArray() << false;
+        QTest::newRow("1.1, the socket's request")
+            << false << QByteArray("GET http://127.0.0.1/demo/XYZ.html HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                   "Accept: */*\r\n\r\n")
+            << QByteArray() << false;
+        QTest::newRow("1.0") << false << HandMade("http://127.0.0.1/demo/XYZ.html") << QByteArray() << false;
+        QTest::newRow("1.1 with a body") << false << Get11("/demo/XYZ.html", "Content-Length: 3\r\n") + "abc"
+                                         << QByteArray() << false;
+        QTest::newRow("closing site, 1.1") << true << Get11("/demo/XYZ.html") << QByteArray() << false;
+        QTest::newRow("closing site, 1.0 keep-alive")
+            << true << QByteArray("GET /demo/XYZ.html HTTP/1.0\r\nConnection: keep-alive\r\n\r\n") << QByteArray() << false;
+    }
+    void connectionKeptAsAsked()
+    {
+        QFETCH(bool, closesEvery);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, statusLine);
+        QFETCH(bool, saysKeepAlive);
+        if (closesEvery)
+            site = std::make_unique<SampleSite>(SampleSite::Connections::ClosedAfterEachReply);
+        const QByteArray closing = Ordinary("/demo/XYZ.html");
+        KeptClient c(site->port());
+        c.Send(request);
+        const QByteArray first = c.Next();
+        if (statusLine.isEmpty()) {
+            QCOMPARE(first, closing);
+            QVERIFY(c.Ended());
+            QCOMPARE(c.in, QByteArray());
+            return;
+        }
+        const Parsed p = Parse(first);
+        QCOMPARE(p.statusLine, statusLine);
+        QCOMPARE(p.head.contains("\r\nConnection: keep-alive\r\n"), saysKeepAlive);
+        QCOMPARE(p.body, Parse(closing).body);
+        // The next request on the same connection is answered alike.
+        c.Send(request);
+        QCOMPARE(c.Next(), first);
+        QCOMPARE(site->requests().size(), 3);
+    }
+
+    // Requests sent before their replies are answered in the order they
+    // came, a slow one holding up those behind it; the site counts one
+    // connection for them.
+    void requestsSentAheadAnsweredInOrder()
+    {
+        QVERIFY(site->setFault("/demo/BBB.html", Fault::Delay, 300));
+        KeptClient c(site->port());
+        c.Send(Get11("/demo/AAA.html") + Get11("/demo/BBB.html") + Get11("/demo/CCC.html"));
+        for (const QByteArray symbol : {"AAA", "BBB", "CCC"})
+            QVERIFY(Parse(c.Next()).body.contains("<td>" + symbol + "</td>"));
+        const SampleSite::Counts n = site->counts();
+        QCOMPARE(n.connections, 1);
+        QCOMPARE(n.requests, 3);
+        QCOMPARE(n.mostOpen, 1);
+        QCOMPARE(n.open, 1);
+    }
+
+    // Connections opened and the most open at once, control requests
+    // aside; a connection that carries nothing counts when it closes.
+    // Taking the counts starts them again from what is open.
+    void countsOfConnections()
+    {
+        {
+            KeptClient a(site->port());
+            KeptClient b(site->port());
+            a.Send(Get11("/demo/AAA.html"));
+            QVERIFY(!a.Next().isEmpty());
+            b.Send(Get11("/demo/BBB.html"));
+            QVERIFY(!b.Next().isEmpty());
+            a.Send(Get11("/demo/CCC.html"));
+            QVERIFY(!a.Next().isEmpty());
+            QVERIFY(site->setFault("/x", Fault::Status, 500)); // a control request
+            const SampleSite::Counts n = site->counts();
+            QCOMPARE(n.connections, 2);
+            QCOMPARE(n.requests, 3);
+            QCOMPARE(n.mostOpen, 2);
+            QCOMPARE(n.open, 2);
+            const SampleSite::Counts taken = site->takeCounts();
+            QCOMPARE(taken.connections, 2);
+            QCOMPARE(site->counts().connections, 0);
+            QCOMPARE(site->counts().mostOpen, 2);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(site->counts().open, 0, 10000);
+        {
+            QTcpSocket empty;
+            empty.connectToHost(QHostAddress::LocalHost, site->port());
+            QVERIFY(empty.waitForConnected(5000));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(site->counts().connections, 1, 10000);
+        Ordinary("/demo/XYZ.html");
+        const SampleSite::Counts n = site->takeCounts();
+        QCOMPARE(n.connections, 2);
+        QCOMPARE(n.requests, 1);
+        QCOMPARE(n.mostOpen, 2);
+        const SampleSite::Counts after = site->counts();
+        QCOMPARE(after.connections, 0);
+        QCOMPARE(after.requests, 0);
+        QCOMPARE(after.mostOpen, 0);
+        QVERIFY(site->get("/_ctl/stats?zero=2").startsWith("HTTP/1.0 400 "));
+    }
+
+    // A kept connection left idle is closed; one whose reply is still on
+    // its way is not, however long it takes.
+    void idleConnectionClosed()
+    {
+        site = std::make_unique<SampleSite>(QStringList{QStringLiteral("--idle-ms"), QStringLiteral("100")});
+        QVERIFY(site->setFault("/demo/BBB.html", Fault::Delay, 600));
+        KeptClient c(site->port());
+        // Sent together, so no idle time comes between them.
+        c.Send(Get11("/demo/AAA.html") + Get11("/demo/BBB.html"));
+        QVERIFY(Parse(c.Next()).body.contains("<td>AAA</td>"));
+        QVERIFY(Parse(c.Next()).body.contains("<td>BBB</td>"));
+        QVERIFY(c.Ended());
+        QCOMPARE(c.in, QByteArray());
+        QCOMPARE(c.s.error(), QAbstractSocket::RemoteHostClosedError);
+
+        QProcess bad;
+        bad.start(QStringLiteral(TW_SAMPLESITE), {QStringLiteral("--idle-ms"), QStringLiteral("soon")});
+        QVERIFY(bad.waitForFinished(10000));
+        QCOMPARE(bad.exitCode(), 2);
+    }
+
+    // A fault on a kept connection: a reply it leaves whole and framed
+    // keeps the connection for the request sent behind it; one it cuts or
+    // breaks ends the connection there, and the request behind it goes
+    // unanswered. A server that drops a kept connection between pages says
+    // it keeps it, then closes or resets it.
+    void faultOnAKeptConnection_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QByteArray>("statusLine"); // kept: of the faulty reply; empty: the ordinary one
+        QTest::addColumn<int>("prefix");            // ended: what came of the ordinary reply (-1: all)
+        QTest::newRow("status") << int(Fault::Status) << qint64(503) << QByteArray("HTTP/1.1 503 Service Unavailable") << 0;
+        QTest::newRow("error page") << int(Fault::ErrorPage) << qint64(404) << QByteArray("HTTP/1.1 404 Not Found") << 0;
+        QTest::newRow("padded") << int(Fault::Bytes) << qint64(6000) << QByteArray("HTTP/1.1 200 OK") << 0;
+        QTest::newRow("delay") << int(Fault::Delay) << qint64(200) << QByteArray() << 0;
+        QTest::newRow("drip") << int(Fault::Drip) << qint64(1) << QByteArray() << 0;
+        QTest::newRow("cut") << int(Fault::Cut) << qint64(120) << QByteArray() << 120;
+        QTest::newRow("cut before a byte") << int(Fault::Cut) << qint64(0) << QByteArray() << 0;
+        QTest::newRow("reset") << int(Fault::Reset) << qint64(120) << QByteArray() << 120;
+        QTest::newRow("reset before a byte") << int(Fault::Reset) << qint64(0) << QByteArray() << 0;
+        QTest::newRow("bytes inside the head") << int(Fault::Bytes) << qint64(10) << QByteArray() << 10;
+        QTest::newRow("then closed") << int(Fault::ThenClose) << qint64(0) << QByteArray() << -1;
+        QTest::newRow("then closed, later") << int(Fault::ThenClose) << qint64(100) << QByteArray() << -1;
+        QTest::newRow("then reset") << int(Fault::ThenReset) << qint64(0) << QByteArray() << -1;
+    }
+    void faultOnAKeptConnection()
+    {
+        QFETCH(int, mode);
+        QFETCH(qint64, value);
+        QFETCH(QByteArray, statusLine);
+        QFETCH(int, prefix);
+        const bool kept = mode == int(Fault::Status) || mode == int(Fault::ErrorPage) || mode == int(Fault::Delay)
+                       || mode == int(Fault::Drip) || (mode == int(Fault::Bytes) && value > 100);
+        KeptClient c(site->port());
+        c.Send(Get11("/demo/XYZ.html"));
+        const QByteArray ordinary = c.Next();
+        QVERIFY(ordinary.startsWith("HTTP/1.1 200 OK\r\n"));
+        QVERIFY(site->setFault("/demo/XYZ.html", Fault(mode), value));
+        c.Send(Get11("/demo/XYZ.html") + Get11("/demo/XYZ.html"));
+        if (kept) {
+            const QByteArray faulty = c.Next();
+            if (statusLine.isEmpty())
+                QCOMPARE(faulty, ordinary);
+            else
+                QCOMPARE(Parse(faulty).statusLine, statusLine);
+            QCOMPARE(c.Next(), ordinary);
+            QCOMPARE(c.s.state(), QAbstractSocket::ConnectedState);
+            return;
+        }
+        QVERIFY(c.Ended());
+        QCOMPARE(c.in, prefix < 0 ? ordinary : ordinary.left(prefix));
+        QCOMPARE(site->requests().size(), 2); // the one behind was never taken
+    }
+
+    // A fault for requests on a reused connection spares a request on a
+    // new one: a site that resets every kept connection as the client sends
+    // on it still answers each page once asked again on a new connection.
+    void faultOnlyOnReusedConnections()
+    {
+        QVERIFY(site->setFault("*", Fault::Reset, 0, 0, SampleSite::On::ReusedConnection));
+        for (int round = 0; round < 2; ++round) {
+            KeptClient c(site->port());
+            c.Send(Get11("/demo/XYZ.html"));
+            QVERIFY(Parse(c.Next()).body.contains(kXyzRow));
+            c.Send(Get11("/demo/XYZ.html"));
+            QVERIFY(c.Ended());
+            QCOMPARE(c.in, QByteArray());
+        }
+        QCOMPARE(site->counts().connections, 2);
+        QVERIFY(site->get("/_ctl/fault?path=*&mode=cut&value=0&reused=yes").startsWith("HTTP/1.0 400 "));
+    }
+
+    // A given reply may leave the connection open behind it, where the
+    // request asked for that; a client that reads it right goes on there.
+    void givenReplyOnAKeptConnection_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("closed") << int(SampleSite::After::Close) << false;
+        QTest::newRow("kept") << int(SampleSite::After::KeepIfAsked) << true;
+    }
+    void givenReplyOnAKeptConnection()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, kept);
+        const QByteArray bytes = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 4\r\n\r\nabcd";
+        QVERIFY(site->setReply("/Tkw58.txt", bytes, 1, SampleSite::On::AnyConnection, SampleSite::After(after)));
+        KeptClient c(site->port());
+        c.Send(Get11("/Tkw58.txt"));
+        QCOMPARE(c.Next(), bytes);
+        c.Send(Get11("/Tkw58.txt"));
+        if (kept) {
+            QVERIFY(Parse(c.Next()).body.startsWith("Tickerwatch"));
+        } else {
+            QVERIFY(c.Ended());
+            QCOMPARE(c.in, QByteArray());
+        }
+        QVERIFY(site->get("/_ctl/reply?path=/x&bytes=a&keep=2").startsWith("HTTP/1.0 400 "));
     }
 
     // The fixture's helper and the host table together: the socket's

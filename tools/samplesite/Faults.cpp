@@ -21,6 +21,8 @@ std::optional<Fault::Mode> ModeOf(const QByteArray &name)
     if (name == "noclose") return Fault::NoClose;
     if (name == "errorpage") return Fault::ErrorPage;
     if (name == "unframed") return Fault::Unframed;
+    if (name == "thenclose") return Fault::ThenClose;
+    if (name == "thenreset") return Fault::ThenReset;
     return std::nullopt;
 }
 
@@ -39,6 +41,8 @@ bool ValueFits(Fault::Mode mode, qint64 v)
     case Fault::ErrorPage: return v >= 100 && v <= 999;
     case Fault::Given: return true;
     case Fault::Unframed: return true;
+    case Fault::ThenClose: return v >= 0 && v <= kMaxDelayMs;
+    case Fault::ThenReset: return v >= 0 && v <= kMaxDelayMs;
     }
     return false;
 }
@@ -57,45 +61,62 @@ Reply Faults::Control(const Request &r)
     if (what != "fault")
         return Reply::Status(404);
 
-    const QByteArray path = r.Query("path");
     const QByteArray modeName = r.Query("mode");
-    if (path.isEmpty() || (path != "*" && !path.startsWith('/')))
-        return Reply::Status(400);
-    list_.removeIf([&](const Fault &f) { return f.path == path; });
-    if (modeName == "none")
+    if (modeName == "none") {
+        const QByteArray path = r.Query("path");
+        if (path.isEmpty() || (path != "*" && !path.startsWith('/')))
+            return Reply::Status(400);
+        list_.removeIf([&](const Fault &f) { return f.path == path; });
         return Reply::Text("OK\n");
+    }
 
     const auto mode = ModeOf(modeName);
-    bool okValue = true, okTimes = true;
+    bool okValue = true;
     const qint64 value = r.HasQuery("value") ? r.Query("value").toLongLong(&okValue) : 0;
-    const int times = r.HasQuery("times") ? r.Query("times").toInt(&okTimes) : 1;
-    if (!mode || !okValue || !okTimes || times < 0 || !ValueFits(*mode, value)
+    if (!mode || !okValue || !ValueFits(*mode, value)
         || ((*mode == Fault::Status || *mode == Fault::Bytes || *mode == Fault::Cut || *mode == Fault::Garbage
              || *mode == Fault::Drip || *mode == Fault::ErrorPage)
             && !r.HasQuery("value")))
         return Reply::Status(400);
-    list_.append(Fault{path, *mode, value, times, QByteArray()});
-    return Reply::Text("OK\n");
+    Fault f;
+    f.mode = *mode;
+    f.value = value;
+    return Set(r, f) ? Reply::Text("OK\n") : Reply::Status(400);
 }
 
 Reply Faults::GivenReply(const Request &r)
 {
-    const QByteArray path = r.Query("path");
-    bool okTimes = true;
-    const int times = r.HasQuery("times") ? r.Query("times").toInt(&okTimes) : 1;
-    if (path.isEmpty() || (path != "*" && !path.startsWith('/')) || !r.HasQuery("bytes") || !okTimes || times < 0)
+    const QByteArray keep = r.Query("keep");
+    if (!r.HasQuery("bytes") || (keep != "" && keep != "0" && keep != "1"))
         return Reply::Status(400);
-    list_.removeIf([&](const Fault &f) { return f.path == path; });
-    list_.append(Fault{path, Fault::Given, 0, times, r.Query("bytes")});
-    return Reply::Text("OK\n");
+    Fault f;
+    f.mode = Fault::Given;
+    f.bytes = r.Query("bytes");
+    f.keep = keep == "1";
+    return Set(r, f) ? Reply::Text("OK\n") : Reply::Status(400);
 }
 
-std::optional<Fault> Faults::Take(const Request &r)
+bool Faults::Set(const Request &r, Fault f)
+{
+    f.path = r.Query("path");
+    bool okTimes = true;
+    f.times = r.HasQuery("times") ? r.Query("times").toInt(&okTimes) : 1;
+    const QByteArray reused = r.Query("reused");
+    f.reusedOnly = reused == "1";
+    if (f.path.isEmpty() || (f.path != "*" && !f.path.startsWith('/')) || !okTimes || f.times < 0
+        || (reused != "" && reused != "0" && reused != "1"))
+        return false;
+    list_.removeIf([&](const Fault &old) { return old.path == f.path; });
+    list_.append(f);
+    return true;
+}
+
+std::optional<Fault> Faults::Take(const Request &r, bool reused)
 {
     const QByteArray full = r.PathAndQuery();
     for (qsizetype i = 0; i < list_.size(); ++i) {
         Fault &f = list_[i];
-        if (f.path != "*" && f.path != r.path && f.path != full)
+        if ((f.path != "*" && f.path != r.path && f.path != full) || (f.reusedOnly && !reused))
             continue;
         const Fault used = f;
         if (f.times > 0 && --f.times == 0)

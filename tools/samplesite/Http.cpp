@@ -33,6 +33,7 @@ bool Request::Parse(const QByteArray &head)
         return false;
     method = parts[0];
     target = parts[1];
+    version = parts[2];
 
     // The program's own requests carry the whole address and no Host line.
     QByteArray rest = target;
@@ -62,6 +63,41 @@ std::optional<QByteArray> Request::FindQuery(const QByteArray &key) const
     return std::nullopt;
 }
 
+std::optional<QByteArray> Request::Header(const QByteArray &name) const
+{
+    const QList<QByteArray> lines = raw.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0 && lines[i].left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return lines[i].mid(colon + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+bool Request::AsksToKeep() const
+{
+    if (method != "GET" || Header("Transfer-Encoding") || Header("Content-Length").value_or("0") != "0")
+        return false;
+    bool close = false, keepAlive = false;
+    for (const QByteArray &token : Header("Connection").value_or(QByteArray()).split(',')) {
+        close = close || token.trimmed().compare("close", Qt::CaseInsensitive) == 0;
+        keepAlive = keepAlive || token.trimmed().compare("keep-alive", Qt::CaseInsensitive) == 0;
+    }
+    if (close)
+        return false;
+    return version == "HTTP/1.1" || (version == "HTTP/1.0" && keepAlive);
+}
+
+Reply Reply::KeptFor(const Request &request, bool keep) const
+{
+    Reply r = *this;
+    if (keep && request.version == "HTTP/1.0")
+        r.connection = "keep-alive";
+    else if (keep)
+        r.version = "HTTP/1.1";
+    return r;
+}
+
 QByteArray Reply::Head(const QByteArray &contentLength) const
 {
     QByteArray head = UnframedHead();
@@ -71,7 +107,8 @@ QByteArray Reply::Head(const QByteArray &contentLength) const
 
 QByteArray Reply::UnframedHead() const
 {
-    return "HTTP/1.0 " + QByteArray::number(status) + ' ' + Reason(status) + "\r\n"
+    return version + ' ' + QByteArray::number(status) + ' ' + Reason(status) + "\r\n"
+           + (connection.isEmpty() ? QByteArray() : "Connection: " + connection + "\r\n")
            + "Content-Type: " + contentType + "\r\n"
            + "\r\n";
 }

@@ -4,6 +4,10 @@
 //   --log FILE         appends every request as received (Protocol.h)
 //   --page-size BYTES  makes every HTML page at least that long (a footer
 //                      no reader reads), for what large pages cost
+//   --no-keep-alive    closes every connection after its first reply, as a
+//                      server that serves one request per connection
+//   --idle-ms MS       closes a kept connection that waits that long for its
+//                      next request (5000; 0: never)
 //   --point-user-here  points this user's Tickerwatch at the site
 #include "Protocol.h"
 #include "SampleServer.h"
@@ -29,9 +33,14 @@ int main(int argc, char **argv)
     const QCommandLineOption pageSize(QStringLiteral("page-size"),
                                       QStringLiteral("Make every HTML page at least BYTES long."),
                                       QStringLiteral("BYTES"), QStringLiteral("0"));
+    const QCommandLineOption noKeepAlive(QStringLiteral("no-keep-alive"),
+                                         QStringLiteral("Close every connection after its first reply."));
+    const QCommandLineOption idle(QStringLiteral("idle-ms"),
+                                  QStringLiteral("Close a kept connection idle for MS milliseconds (0: never)."),
+                                  QStringLiteral("MS"), QStringLiteral("5000"));
     const QCommandLineOption pointUser(QStringLiteral("point-user-here"),
                                        QStringLiteral("Point this user's Tickerwatch settings at the site."));
-    cli.addOptions({port, log, pageSize, pointUser});
+    cli.addOptions({port, log, pageSize, noKeepAlive, idle, pointUser});
     cli.process(app);
 
     bool ok = false;
@@ -47,8 +56,16 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    const int idleMs = cli.value(idle).toInt(&ok);
+    if (!ok || idleMs < 0 || idleMs > 24 * 3600 * 1000) {
+        std::fprintf(stderr, "samplesite: bad idle time %s\n", qPrintable(cli.value(idle)));
+        return 2;
+    }
+
     SampleServer server(cli.value(log));
     server.SetPageSize(qsizetype(pageBytes));
+    server.SetKeepAlive(!cli.isSet(noKeepAlive));
+    server.SetIdleMs(idleMs);
     if (!server.Listen(quint16(portNumber))) {
         std::fprintf(stderr, "samplesite: cannot listen on 127.0.0.1:%u: %s\n", portNumber,
                      qPrintable(server.ErrorString()));
