@@ -194,13 +194,13 @@ private Q_SLOTS:
             shown = Stocks;
             onDisk = SavedSet();
         });
-        // Stock 2 is read once the pages of the stocks after it came. The
-        // page asked next is held back, so the run is still on it when the
-        // user acts, however fast the rest would go.
-        const qsizetype asked = 4 + qsizetype(ReadAhead<int>::Depth);
-        QVERIFY(f.site->setFault("/q?s=s" + QByteArray::number(asked - 1) + "&d=t",
-                                 tw::test::SampleSite::Fault::Delay, 3000));
-        f.OnceRequested(asked, [this, exit] {
+        // Stock 2 is read once the pages of the stocks after it came. A
+        // page after those is held back, so the run is still on it when the
+        // user acts, once stock 2 shows, however fast the rest would go.
+        const qsizetype held = 3 + qsizetype(ReadAhead<int>::Depth);
+        QVERIFY(f.site->setFault("/q?s=s" + QByteArray::number(held) + "&d=t", tw::test::SampleSite::Fault::Delay,
+                                 3000));
+        tw::test::WhenReady(f.m, [] { return !Stocks[2].LastSale.isEmpty(); }, [this, exit] {
             if (exit)
                 f.m->close();
             else
