@@ -25,15 +25,22 @@ void ForEachStock(const MainView &m, const std::function<bool(const QByteArray &
     }
 }
 
-QStringList StockAddresses(const MainView &m, const std::function<QString(const QByteArray &)> &address)
+MainView::Pages StockPages(const MainView &m, MainView::Transport transport,
+                           const std::function<QString(const QByteArray &)> &address)
 {
-    QStringList urls;
+    MainView::Pages pages{transport, {}};
     ForEachStock(m, [&](const QByteArray &symbol) {
         if (SheetCache::UsableSymbol(symbol))
-            urls.append(address(symbol));
+            pages.urls.append(address(symbol));
         return true;
     });
-    return urls;
+    return pages;
+}
+
+MainView::Pages SocketPages(const MainView &m, const SocketPage &p)
+{
+    return StockPages(m, MainView::Transport::Socket,
+                      [&p](const QByteArray &symbol) { return Hosts::Url(QLatin1String(p.site), p.path(symbol)); });
 }
 
 void FetchSocketPages(MainView &m, const SocketPage &p)
@@ -41,9 +48,7 @@ void FetchSocketPages(MainView &m, const SocketPage &p)
     try {
         m.Winsock1->Close();
         m.SocketBusy = 0;
-        const Ahead ahead(m, MainView::Transport::Socket, StockAddresses(m, [&p](const QByteArray &symbol) {
-                              return Hosts::Url(QLatin1String(p.site), p.path(symbol));
-                          }));
+        const Ahead ahead(m, SocketPages(m, p));
         ForEachStock(m, [&m, &p](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;

@@ -19,24 +19,19 @@ namespace StockJobs {
 // end the job.
 void ForEachStock(const MainView &m, const std::function<bool(const QByteArray &)> &turn);
 
-// The addresses of a per-stock job's pages, in ForEachStock's order: each
-// usable symbol's (SheetCache::UsableSymbol).
-QStringList StockAddresses(const MainView &m, const std::function<QString(const QByteArray &)> &address);
+// The pages of a per-stock job over a transport, in ForEachStock's order:
+// each usable symbol's address (SheetCache::UsableSymbol).
+MainView::Pages StockPages(const MainView &m, MainView::Transport transport,
+                           const std::function<QString(const QByteArray &)> &address);
 
-// A job's pages on their way over a transport while it runs (see
-// MainView::FetchAhead); those it did not ask for are given up when it ends.
+// A job's pages on their way while it runs (MainView::FetchAhead); those it
+// did not ask for are given up when it ends.
 class Ahead {
 public:
-    Ahead(MainView &m, MainView::Transport transport, const QStringList &urls) : m_(m)
-    {
-        m.FetchAhead(transport, urls);
-    }
-    ~Ahead() { m_.DropAhead(); }
-    Ahead(const Ahead &) = delete;
-    Ahead &operator=(const Ahead &) = delete;
+    Ahead(MainView &m, const MainView::Pages &pages) : held_(m.FetchAhead(pages)) {}
 
 private:
-    MainView &m_;
+    std::shared_ptr<void> held_;
 };
 
 // What a whole answer under a job's minimum is.
@@ -56,6 +51,8 @@ struct SocketPage {
 };
 // Each stock's page in turn; a failing step ends the job, the run goes on.
 void FetchSocketPages(MainView &m, const SocketPage &p);
+// The pages FetchSocketPages asks for.
+MainView::Pages SocketPages(const MainView &m, const SocketPage &p);
 
 // A whole-market page over the transfer control; nothing after a stop.
 void FetchMarketPage(MainView &m, const char *site, const QString &path, const QString &name, const QString &status,

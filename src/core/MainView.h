@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 
 class FlexGrid;
 class QWidget;
@@ -45,12 +46,19 @@ public:
                              HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) = 0;
     // The pages a job will ask for next over one transport, in its order:
     // their addresses as DownloadURL takes them, or as Hosts::Url makes them
-    // of a SocketFetch's site and path. They are fetched meanwhile, and each
-    // call for one of them takes its page, stored, read and counted as it
-    // would be had it been fetched then. Pages not asked for are given up
-    // by DropAhead and by a stop.
+    // of a SocketFetch's site and path.
     enum class Transport { Inet, Socket };
-    virtual void FetchAhead(Transport transport, const QStringList &urls) = 0;
+    struct Pages {
+        Transport transport = Transport::Inet;
+        QStringList urls;
+    };
+    // They are fetched meanwhile, and each call for one of them takes its
+    // page, stored, read and counted as it would be had it been fetched
+    // then. What comes back holds them: once it goes, those not asked for
+    // are given up. Pages told twice (by the run for the job ahead, then by
+    // the job) are fetched once. A stop gives up every page on its way, and
+    // DropAhead every one not asked for.
+    virtual std::shared_ptr<void> FetchAhead(const Pages &pages) = 0;
     virtual void DropAhead() = 0;
 
     // An Update run or a fast update is under way.

@@ -22,6 +22,7 @@ QHash<QString, int> &Limits()
     return limits;
 }
 
+quint64 g_order = 0;
 int g_opened = 0;
 int g_open = 0;
 int g_mostOpen = 0;
@@ -54,6 +55,8 @@ HostLinks::~HostLinks()
     queue_.clear();
     while (!links_.empty())
         CloseLink(links_.back().get());
+    // Another pool may have waited for room.
+    Pump();
 }
 
 QString HostLinks::Key(const Request &r) { return r.host.toLower() + u':' + QString::number(r.port); }
@@ -86,12 +89,36 @@ int HostLinks::Opened() { return g_opened; }
 int HostLinks::MostOpen() { return g_mostOpen; }
 qint64 HostLinks::BytesReceived() { return g_received; }
 
-void HostLinks::Queue(const QString &address, const Request &request)
+HostLinks::Tickets HostLinks::Queue(const QList<std::pair<QString, Request>> &pages)
 {
-    auto t = std::make_shared<Transfer>();
-    t->address = address;
-    t->request = request;
-    queue_.push_back(std::move(t));
+    Tickets out;
+    for (const auto &[address, request] : pages) {
+        const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Ticket &t) {
+            return !t->awaited && !t->cancelled && t->address == address && t->request == request
+                && std::find(out.begin(), out.end(), t) == out.end();
+        });
+        if (queued != queue_.end()) {
+            ++(*queued)->holders;
+            out.push_back(*queued);
+            continue;
+        }
+        auto t = std::make_shared<Transfer>();
+        t->address = address;
+        t->request = request;
+        t->order = ++g_order;
+        t->holders = 1;
+        queue_.push_back(t);
+        out.push_back(std::move(t));
+    }
+    Pump();
+    return out;
+}
+
+void HostLinks::Forget(const Tickets &pages)
+{
+    for (const Ticket &t : pages)
+        if (--t->holders <= 0 && !t->awaited)
+            Drop(t);
     Pump();
 }
 
@@ -111,6 +138,7 @@ HostLinks::Ticket HostLinks::Take(const QString &address, const Request &request
         t = std::make_shared<Transfer>();
         t->address = address;
         t->request = request;
+        t->order = ++g_order;
         queue_.push_front(t);
     }
     t->awaited = true;
@@ -133,6 +161,7 @@ void HostLinks::DropAll()
     const std::vector<Ticket> all(queue_.begin(), queue_.end());
     for (const Ticket &t : all)
         Drop(t);
+    Pump();
 }
 
 void HostLinks::DropAhead()
@@ -141,6 +170,7 @@ void HostLinks::DropAhead()
     for (const Ticket &t : all)
         if (!t->awaited)
             Drop(t);
+    Pump();
 }
 
 bool HostLinks::Busy() const
@@ -203,38 +233,49 @@ void HostLinks::Bound(const Ticket &t)
     }
 }
 
+// Requests go out by their order over every pool, one a caller waits on
+// first; a host that cannot take one now holds back its later ones too, so
+// each host's requests go out in their order.
 void HostLinks::Pump()
 {
-    if (pumping_) {
-        pumpAgain_ = true;
+    static bool pumping = false;
+    static bool again = false;
+    if (pumping) {
+        again = true;
         return;
     }
-    pumping_ = true;
+    pumping = true;
     do {
-        pumpAgain_ = false;
+        again = false;
         int ahead = 0;
-        for (const Ticket &t : queue_)
-            ahead += !t->awaited && (t->finished || t->stage != Waiting);
-        // A host that cannot take a request now holds back its later ones
-        // too, so each host's requests go out in their order.
+        std::vector<std::pair<HostLinks *, Ticket>> waiting;
+        for (HostLinks *pool : Pools())
+            for (const Ticket &t : pool->queue_) {
+                if (!t->finished && t->stage == Waiting)
+                    waiting.emplace_back(pool, t);
+                else
+                    ahead += !t->awaited;
+            }
+        std::stable_sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
+            return a.second->awaited != b.second->awaited ? a.second->awaited : a.second->order < b.second->order;
+        });
         QList<QString> blocked;
-        const std::vector<Ticket> waiting(queue_.begin(), queue_.end());
-        for (const Ticket &t : waiting) {
-            if (t->finished || t->stage != Waiting)
+        for (const auto &[pool, t] : waiting) {
+            if (!Pools().contains(pool) || t->finished || t->stage != Waiting)
                 continue;
             if (!t->awaited && ahead >= Depth)
-                continue;
+                break;
             const QString key = Key(t->request);
             if (blocked.contains(key))
                 continue;
-            if (!StartOn(t)) {
+            if (!pool->StartOn(t)) {
                 blocked.append(key);
                 continue;
             }
             ahead += !t->awaited;
         }
-    } while (pumpAgain_);
-    pumping_ = false;
+    } while (again);
+    pumping = false;
 }
 
 bool HostLinks::StartOn(const Ticket &t)
@@ -447,7 +488,10 @@ void HostLinks::Idle(Link *l)
     if (!l->idle) {
         l->idle = new QTimer(this);
         l->idle->setSingleShot(true);
-        connect(l->idle, &QTimer::timeout, this, [this, l] { CloseLink(l); });
+        connect(l->idle, &QTimer::timeout, this, [this, l] {
+            CloseLink(l);
+            Pump();
+        });
     }
     l->idle->start(IdleMs);
 }
@@ -474,10 +518,4 @@ void HostLinks::CloseLink(Link *l)
     // connections to it.
     if (OpenTo(key) == 0)
         Limits().remove(key);
-    // A pool that waits for room at this host may go on.
-    for (HostLinks *pool : Pools())
-        if (pool != this
-            && std::any_of(pool->queue_.begin(), pool->queue_.end(),
-                           [&key](const Ticket &t) { return !t->finished && t->stage == Waiting && Key(t->request) == key; }))
-            QMetaObject::invokeMethod(pool, [pool] { pool->Pump(); }, Qt::QueuedConnection);
 }

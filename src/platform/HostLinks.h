@@ -1,10 +1,11 @@
 #pragma once
 // The connections that carry both page transports' requests. Requests go
-// out in the order they were queued, over at most MaxPerHost connections to
-// one host at once (counted over every pool of the program), and a
-// connection whose request and reply both allow it is kept for that host's
-// next request. A caller queues the pages it will ask for next and then
-// takes them one by one, in its own order, however their replies came.
+// out in the order they were queued, over every pool of the program (the
+// transfer control's and the socket's), over at most MaxPerHost connections
+// to one host at once, counted over every pool too, and a connection whose
+// request and reply both allow it is kept for that host's next request. A
+// caller queues the pages it will ask for next and then takes them one by
+// one, in its own order, however their replies came.
 //
 // How a host asks for fewer connections: one that refuses a new connection,
 // or answers "503 Service Unavailable" or "429 Too Many Requests", while the
@@ -35,8 +36,8 @@ class HostLinks : public QObject {
 public:
     // As many as browsers open to a host.
     static constexpr int MaxPerHost = 6;
-    // Pages fetched ahead and not yet taken, as many as keep two rounds of
-    // connections busy while the caller reads.
+    // Pages fetched ahead and not yet taken, over every pool, as many as
+    // keep two rounds of connections busy while the callers read.
     static constexpr int Depth = 2 * MaxPerHost;
     // A kept connection with nothing to carry for this long is closed.
     static constexpr int IdleMs = 60000;
@@ -73,20 +74,28 @@ public:
         bool retried = false; // asked once more after a connection broke before any reply
         bool freshLink = false; // its next try goes on a new connection
         bool awaited = false;   // a caller waits on it
+        quint64 order = 0;      // its place among the requests of every pool
+        int holders = 0;        // callers that queued it and did not forget it
         std::unique_ptr<QTimer> silence;
         std::unique_ptr<QTimer> overall;
         ~Transfer();
     };
     using Ticket = std::shared_ptr<Transfer>;
+    using Tickets = std::vector<Ticket>;
 
     explicit HostLinks(QObject *parent = nullptr);
     ~HostLinks() override;
     HostLinks(const HostLinks &) = delete;
     HostLinks &operator=(const HostLinks &) = delete;
 
-    // A page the caller will ask for, queued behind the others and fetched
-    // while there is room.
-    void Queue(const QString &address, const Request &request);
+    // Pages a caller will ask for, queued behind the others and fetched
+    // while there is room: the transfers that stand for them, new ones or
+    // those queued for the same pages already and not yet taken (a page
+    // asked for twice stands twice).
+    Tickets Queue(const QList<std::pair<QString, Request>> &pages);
+    // Of these, the pages not taken are given up, once no other caller
+    // that queued them holds them.
+    void Forget(const Tickets &pages);
     // The page for address: the first one queued with this request, the
     // pages queued before it given up (the caller went past them); else a
     // new one, ahead of every queued page. The caller waits on it until it
@@ -118,7 +127,7 @@ signals:
 
 private:
     struct Link;
-    void Pump();
+    static void Pump();
     bool StartOn(const Ticket &t);
     Link *NewLink(const QString &key, const Request &r, QString &error);
     void Send(Link *l);
@@ -140,6 +149,4 @@ private:
     std::deque<Ticket> queue_;
     std::vector<std::unique_ptr<Link>> links_;
     int silenceMs_ = 90000;
-    bool pumping_ = false;
-    bool pumpAgain_ = false;
 };

@@ -338,16 +338,20 @@ bool Inet::RouteOf(const QUrl &u, Route &route) const
     return true;
 }
 
-void Inet::FetchAhead(const QStringList &urls)
+HostLinks::Tickets Inet::FetchAhead(const QStringList &urls)
 {
+    QList<std::pair<QString, HostLinks::Request>> pages;
     for (const QString &url : urls) {
         const QUrl u(url);
         Route route;
         if (u.isValid() && !u.host().isEmpty() && u.scheme().toLower() == QLatin1String("http") && RouteOf(u, route)
             && route.pooled)
-            links_->Queue(url, route.request);
+            pages.append({url, route.request});
     }
+    return links_->Queue(pages);
 }
+
+void Inet::DropAhead(const HostLinks::Tickets &pages) { links_->Forget(pages); }
 
 void Inet::DropAhead() { links_->DropAhead(); }
 

@@ -52,9 +52,12 @@ public:
     // The addresses the next OpenURL calls will ask for, in their order:
     // their pages are fetched meanwhile, over at most HostLinks::MaxPerHost
     // connections to a host, each kept until OpenURL asks for it. Pages
-    // asked for out of this order are fetched when asked.
-    void FetchAhead(const QStringList &urls);
-    // The pages fetched ahead and not asked for are given up.
+    // asked for out of this order are fetched when asked. Answers the
+    // transfers that stand for them (for DropAhead).
+    HostLinks::Tickets FetchAhead(const QStringList &urls);
+    // Of those pages, the ones not asked for are given up; without
+    // argument, every page fetched ahead and not asked for.
+    void DropAhead(const HostLinks::Tickets &pages);
     void DropAhead();
 
     // Seconds a transfer may go without progress; 0 or more than

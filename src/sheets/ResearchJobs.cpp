@@ -43,76 +43,66 @@ SocketPage Research(const char *site, QString (*path)(const QByteArray &), const
             .shortAnswer = ShortAnswer::IsNoData};
 }
 
+const SocketPage Splits = Research(
+    "BrokerReportSite", [](const QByteArray &s) { return Lower("/splits/splits-single-company.asp?symbol=", s); },
+    "_sp.Sh", [](const QByteArray &s) { return Updating(s, " Splits History"); });
+const SocketPage Upgrades = Research(
+    "BrokerReportSite", [](const QByteArray &s) { return Lower("/upgrades-single-company.asp?symbol=", s); },
+    "_uph.Sh", [](const QByteArray &s) { return Updating(s, " Upgrades History"); });
+const SocketPage Downgrades = Research(
+    "BrokerReportSite", [](const QByteArray &s) { return Lower("/downgrades-single-company.asp?symbol=", s); },
+    "_dnh.Sh", [](const QByteArray &s) { return Updating(s, " Downgrades History"); });
+const SocketPage Momentum = Research(
+    "BrokerReportSite", [](const QByteArray &s) { return Lower("/momentum-rating-single-company.asp?symbol=", s); },
+    "_mr.Sh", [](const QByteArray &s) { return Updating(s, " Momentum Rating"); });
+const SocketPage BrokerReports = Research(
+    "BrokerReportSite", [](const QByteArray &s) { return Lower("/reports-single-company.asp?symbol=", s); },
+    "_brp.Sh", [](const QByteArray &s) { return Updating(s, " Broker Reports"); });
+const SocketPage ShortInterest = Research(
+    "ExchangeSite",
+    [](const QByteArray &s) {
+        const QString sym = SheetCache::ForUrl(s.toUpper());
+        return QStringLiteral("/asp/quotes_full.asp?kind=shortint&symbol=") + sym + QStringLiteral("%60&selected=")
+               + sym + QStringLiteral("%60");
+    },
+    "_SI.Sh", [](const QByteArray &s) { return Updating(s, " Short Interest "); }, Failure::Told);
+
+QString ProfileAddress(const QByteArray &symbol)
+{
+    return Hosts::Url(QStringLiteral("ProfileSite"),
+                      QStringLiteral("/cgi-bin/brand_newsalert_mlist.cgi?symbol=") + SheetCache::ForUrl(symbol.toUpper()));
+}
+
 } // namespace
 
 namespace ResearchJobs {
 
-void UpdateSplit(MainView &main)
-{
-    StockJobs::FetchSocketPages(
-        main, Research("BrokerReportSite",
-                       [](const QByteArray &s) { return Lower("/splits/splits-single-company.asp?symbol=", s); },
-                       "_sp.Sh", [](const QByteArray &s) { return Updating(s, " Splits History"); }));
-}
+void UpdateSplit(MainView &main) { StockJobs::FetchSocketPages(main, Splits); }
+void UpdateUPH(MainView &main) { StockJobs::FetchSocketPages(main, Upgrades); }
+void UpdateDNH(MainView &main) { StockJobs::FetchSocketPages(main, Downgrades); }
+void UpdateNMR(MainView &main) { StockJobs::FetchSocketPages(main, Momentum); }
+void UpdateBRP(MainView &main) { StockJobs::FetchSocketPages(main, BrokerReports); }
+void UpdateSI(MainView &main) { StockJobs::FetchSocketPages(main, ShortInterest); }
 
-void UpdateUPH(MainView &main)
+MainView::Pages SplitPages(const MainView &main) { return StockJobs::SocketPages(main, Splits); }
+MainView::Pages UPHPages(const MainView &main) { return StockJobs::SocketPages(main, Upgrades); }
+MainView::Pages DNHPages(const MainView &main) { return StockJobs::SocketPages(main, Downgrades); }
+MainView::Pages NMRPages(const MainView &main) { return StockJobs::SocketPages(main, Momentum); }
+MainView::Pages BRPPages(const MainView &main) { return StockJobs::SocketPages(main, BrokerReports); }
+MainView::Pages SIPages(const MainView &main) { return StockJobs::SocketPages(main, ShortInterest); }
+MainView::Pages ProfilePages(const MainView &main)
 {
-    StockJobs::FetchSocketPages(
-        main, Research("BrokerReportSite",
-                       [](const QByteArray &s) { return Lower("/upgrades-single-company.asp?symbol=", s); },
-                       "_uph.Sh", [](const QByteArray &s) { return Updating(s, " Upgrades History"); }));
-}
-
-void UpdateDNH(MainView &main)
-{
-    StockJobs::FetchSocketPages(
-        main, Research("BrokerReportSite",
-                       [](const QByteArray &s) { return Lower("/downgrades-single-company.asp?symbol=", s); },
-                       "_dnh.Sh", [](const QByteArray &s) { return Updating(s, " Downgrades History"); }));
-}
-
-void UpdateNMR(MainView &main)
-{
-    StockJobs::FetchSocketPages(
-        main, Research("BrokerReportSite",
-                       [](const QByteArray &s) { return Lower("/momentum-rating-single-company.asp?symbol=", s); },
-                       "_mr.Sh", [](const QByteArray &s) { return Updating(s, " Momentum Rating"); }));
-}
-
-void UpdateBRP(MainView &main)
-{
-    StockJobs::FetchSocketPages(
-        main, Research("BrokerReportSite",
-                       [](const QByteArray &s) { return Lower("/reports-single-company.asp?symbol=", s); },
-                       "_brp.Sh", [](const QByteArray &s) { return Updating(s, " Broker Reports"); }));
-}
-
-void UpdateSI(MainView &main)
-{
-    StockJobs::FetchSocketPages(main, Research("ExchangeSite",
-                                               [](const QByteArray &s) {
-                                                   const QString sym = SheetCache::ForUrl(s.toUpper());
-                                                   return QStringLiteral("/asp/quotes_full.asp?kind=shortint&symbol=")
-                                                          + sym + QStringLiteral("%60&selected=") + sym
-                                                          + QStringLiteral("%60");
-                                               },
-                                               "_SI.Sh",
-                                               [](const QByteArray &s) { return Updating(s, " Short Interest "); },
-                                               Failure::Told));
+    return StockJobs::StockPages(main, MainView::Transport::Inet, ProfileAddress);
 }
 
 void UpdateProfile(MainView &main)
 {
     try {
-        const auto address = [](const QByteArray &symbol) {
-            return Hosts::Url(QStringLiteral("ProfileSite"), QStringLiteral("/cgi-bin/brand_newsalert_mlist.cgi?symbol=")
-                                                                 + SheetCache::ForUrl(symbol.toUpper()));
-        };
-        const StockJobs::Ahead ahead(main, MainView::Transport::Inet, StockJobs::StockAddresses(main, address));
-        StockJobs::ForEachStock(main, [&main, &address](const QByteArray &symbol) {
+        const StockJobs::Ahead ahead(main, ProfilePages(main));
+        StockJobs::ForEachStock(main, [&main](const QByteArray &symbol) {
             if (!SheetCache::UsableSymbol(symbol))
                 return true;
-            main.DownloadURL(SheetCache::StockPage(symbol, QStringLiteral("_P.Sh")), address(symbol),
+            main.DownloadURL(SheetCache::StockPage(symbol, QStringLiteral("_P.Sh")), ProfileAddress(symbol),
                              main.BaseCaption + QStringLiteral("    ") + Updating(symbol, " Profile"), Minimum,
                              ShortAnswer::IsNoData);
             Misc::DoEvents();

@@ -1,7 +1,9 @@
 #include "shell/UpdateTable.h"
 
+#include "collect/StockPageJobs.h"
 #include "collect/UpdateJobs.h"
 #include "market/MarketReaders.h"
+#include "sheets/ResearchJobs.h"
 #include "shell/frmMain.h"
 
 namespace UpdateJobs {
@@ -9,29 +11,34 @@ namespace UpdateJobs {
 namespace {
 
 template <typename F> Job Row(int box, F f) { return Job{int16_t(box), std::function<void(frmMain &)>(f)}; }
+template <typename F, typename P> Job Row(int box, F f, P pages)
+{
+    return Job{int16_t(box), std::function<void(frmMain &)>(f), std::function<MainView::Pages(const frmMain &)>(pages)};
+}
 
 std::vector<Job> Build()
 {
     std::vector<Job> t;
-    t.push_back(Row(0, [](frmMain &m) { m.UpdateRec(); }));
-    t.push_back(Row(1, [](frmMain &m) { m.UpdatePrices(); }));
-    t.push_back(Row(2, [](frmMain &m) { m.UpdateNews(); }));
-    t.push_back(Row(3, [](frmMain &m) {
-        m.UpdateAnnual(QStringLiteral("ABS"), QStringLiteral("   Updating Annual Balance Sheet..."));
-    }));
-    t.push_back(Row(4, [](frmMain &m) {
-        m.UpdateAnnual(QStringLiteral("AIS"), QStringLiteral("   Updating Annual Income Statement..."));
-    }));
-    t.push_back(Row(5, [](frmMain &m) { m.UpdateEE(); }));
-    t.push_back(Row(6, [](frmMain &m) { m.UpdateQR(); }));
-    t.push_back(Row(7, [](frmMain &m) { m.UpdateIT(); }));
-    t.push_back(Row(8, [](frmMain &m) { m.UpdateOptions(); }));
-    t.push_back(Row(9, [](frmMain &m) { m.UpdateSplit(); }));
-    t.push_back(Row(10, [](frmMain &m) { m.UpdateUPH(); }));
-    t.push_back(Row(11, [](frmMain &m) { m.UpdateDNH(); }));
-    t.push_back(Row(12, [](frmMain &m) { m.UpdateNMR(); }));
-    t.push_back(Row(13, [](frmMain &m) { m.UpdateBRP(); }));
-    t.push_back(Row(14, [](frmMain &m) { m.UpdateProfile(); }));
+    t.push_back(Row(0, [](frmMain &m) { m.UpdateRec(); }, [](const frmMain &m) { return m.RecPages(); }));
+    t.push_back(Row(1, [](frmMain &m) { m.UpdatePrices(); }, [](const frmMain &m) { return m.PricePages(); }));
+    t.push_back(Row(2, [](frmMain &m) { m.UpdateNews(); }, StockPageJobs::NewsPages));
+    t.push_back(Row(
+        3, [](frmMain &m) { m.UpdateAnnual(QStringLiteral("ABS"), QStringLiteral("   Updating Annual Balance Sheet...")); },
+        [](const frmMain &m) { return StockPageJobs::AnnualPages(m, QStringLiteral("ABS")); }));
+    t.push_back(Row(
+        4,
+        [](frmMain &m) { m.UpdateAnnual(QStringLiteral("AIS"), QStringLiteral("   Updating Annual Income Statement...")); },
+        [](const frmMain &m) { return StockPageJobs::AnnualPages(m, QStringLiteral("AIS")); }));
+    t.push_back(Row(5, [](frmMain &m) { m.UpdateEE(); }, StockPageJobs::EEPages));
+    t.push_back(Row(6, [](frmMain &m) { m.UpdateQR(); }, StockPageJobs::QRPages));
+    t.push_back(Row(7, [](frmMain &m) { m.UpdateIT(); }, StockPageJobs::ITPages));
+    t.push_back(Row(8, [](frmMain &m) { m.UpdateOptions(); }, StockPageJobs::OptionsPages));
+    t.push_back(Row(9, [](frmMain &m) { m.UpdateSplit(); }, ResearchJobs::SplitPages));
+    t.push_back(Row(10, [](frmMain &m) { m.UpdateUPH(); }, ResearchJobs::UPHPages));
+    t.push_back(Row(11, [](frmMain &m) { m.UpdateDNH(); }, ResearchJobs::DNHPages));
+    t.push_back(Row(12, [](frmMain &m) { m.UpdateNMR(); }, ResearchJobs::NMRPages));
+    t.push_back(Row(13, [](frmMain &m) { m.UpdateBRP(); }, ResearchJobs::BRPPages));
+    t.push_back(Row(14, [](frmMain &m) { m.UpdateProfile(); }, ResearchJobs::ProfilePages));
     t.push_back(Row(15, [](frmMain &m) { m.UpdateSurp(); }));
     t.push_back(Row(16, [](frmMain &m) { m.UpdateWinners(); }));
     t.push_back(Row(17, [](frmMain &m) { m.UpdateLosers(); }));
@@ -59,7 +66,7 @@ std::vector<Job> Build()
     }
     for (int page = 0; page < 5; ++page)
         t.push_back(Row(83 + page, [page](frmMain &m) { m.UpdateSplitsCalendar(int16_t(page)); }));
-    t.push_back(Row(88, [](frmMain &m) { m.UpdateSI(); }));
+    t.push_back(Row(88, [](frmMain &m) { m.UpdateSI(); }, ResearchJobs::SIPages));
     for (const MarketList &l : Screener())
         t.push_back(Row(l.box, [l](frmMain &m) {
             m.UpdateScreener(l.code, l.key, l.exchange, l.title);

@@ -293,7 +293,7 @@ public:
     bool SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
                      qint64 minimum = 0,
                      HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage) override;
-    void FetchAhead(Transport transport, const QStringList &urls) override;
+    std::shared_ptr<void> FetchAhead(const Pages &pages) override;
     void DropAhead() override;
     // The connections of the socket's pages: one page a connection, the
     // next pages on their way while one is stored (the tip fetch keeps
@@ -336,6 +336,9 @@ public:
     // headline cutter of the news ticker (shell/).
     void UpdateRec();
     void UpdatePrices();
+    // The pages each asks for, in its order (FetchAhead).
+    Pages RecPages() const;
+    Pages PricePages() const;
     void UpdateSplit();
     void UpdateUPH();
     void UpdateDNH();

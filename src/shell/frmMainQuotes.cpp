@@ -54,20 +54,35 @@ void ForEachSlot(const frmMain &m, const std::function<void(int16_t slot)> &turn
 
 QString Sym(const QByteArray &symbol) { return Text::FromCp1252(symbol); }
 
-// The addresses of a quote job's pages, in ForEachSlot's order: each slot's
-// that holds a usable symbol.
-QStringList SlotAddresses(const frmMain &m, const std::function<QString(const QByteArray &)> &address)
+// The pages of a quote job, in ForEachSlot's order: each slot's that holds
+// a usable symbol.
+MainView::Pages SlotPages(const frmMain &m, QString (*address)(const QByteArray &))
 {
-    QStringList urls;
+    MainView::Pages pages;
     ForEachSlot(m, [&](int16_t slot) {
         const QByteArray &symbol = Stocks[size_t(slot)].Symbol;
         if (!Stock::IsFreeSlot(symbol) && SheetCache::UsableSymbol(symbol))
-            urls.append(address(symbol));
+            pages.urls.append(address(symbol));
     });
-    return urls;
+    return pages;
+}
+
+QString PriceAddress(const QByteArray &symbol)
+{
+    return Hosts::Url(QStringLiteral("FinancePortal"),
+                      QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol.toLower()) + QStringLiteral("&d=t"));
+}
+
+QString RecAddress(const QByteArray &symbol)
+{
+    return Hosts::Url(QStringLiteral("ResearchReportSite"),
+                      QStringLiteral("/cgi-bin/ShowFreeCompRep?") + SheetCache::ForUrl(symbol));
 }
 
 } // namespace
+
+MainView::Pages frmMain::PricePages() const { return SlotPages(*this, PriceAddress); }
+MainView::Pages frmMain::RecPages() const { return SlotPages(*this, RecAddress); }
 
 bool frmMain::FetchWorkFile(const QString &file, const QString &url, const QString &status, qint64 minimum)
 {
@@ -140,11 +155,7 @@ void frmMain::UpdatePrices()
         } catch (const std::exception &) {
         }
     });
-    const auto address = [](const QByteArray &symbol) {
-        return Hosts::Url(QStringLiteral("FinancePortal"),
-                          QStringLiteral("/q?s=") + SheetCache::ForUrl(symbol.toLower()) + QStringLiteral("&d=t"));
-    };
-    const StockJobs::Ahead fetching(*this, Transport::Inet, SlotAddresses(*this, address));
+    const StockJobs::Ahead fetching(*this, PricePages());
     ForEachSlot(*this, [&](int16_t slot) {
         Fetched next{slot, Stocks[size_t(slot)].Symbol, std::nullopt};
         try {
@@ -153,7 +164,7 @@ void frmMain::UpdatePrices()
                 const QString status = BaseCaption + QStringLiteral("    Updating Current Price - ")
                                        + Sym(next.symbol) + QStringLiteral(" Current Prices");
                 // A page that did not come leaves the record as it was.
-                if (SheetCache::UsableSymbol(next.symbol) && FetchWorkFile(page, address(next.symbol), status))
+                if (SheetCache::UsableSymbol(next.symbol) && FetchWorkFile(page, PriceAddress(next.symbol), status))
                     next.bytes = std::exchange(StoredPage, {});
             }
         } catch (const std::exception &) {
@@ -190,11 +201,7 @@ void frmMain::UpdateRec()
         } catch (const std::exception &) {
         }
     });
-    const auto address = [](const QByteArray &symbol) {
-        return Hosts::Url(QStringLiteral("ResearchReportSite"),
-                          QStringLiteral("/cgi-bin/ShowFreeCompRep?") + SheetCache::ForUrl(symbol));
-    };
-    const StockJobs::Ahead fetching(*this, Transport::Inet, SlotAddresses(*this, address));
+    const StockJobs::Ahead fetching(*this, RecPages());
     ForEachSlot(*this, [&](int16_t slot) {
         try {
             QFile::remove(page);
@@ -205,7 +212,7 @@ void frmMain::UpdateRec()
                 return;
             }
             const bool fetched = FetchWorkFile(
-                page, address(symbol),
+                page, RecAddress(symbol),
                 BaseCaption + QStringLiteral("    Getting ") + Sym(symbol) + QStringLiteral(" Recommendations. "));
             if (!fetched)
                 return;

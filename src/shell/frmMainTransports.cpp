@@ -57,20 +57,32 @@ void frmMain::PrepareInet()
     SocketLinks->SetSilenceMs(UpdateJobs::SilenceMs());
 }
 
-void frmMain::FetchAhead(Transport transport, const QStringList &urls)
+std::shared_ptr<void> frmMain::FetchAhead(const Pages &pages)
 {
-    if (transport == Transport::Inet) {
-        if (ActiveInet)
-            ActiveInet->FetchAhead(urls);
-        return;
+    if (pages.transport == Transport::Inet) {
+        const QPointer<Inet> inet = ActiveInet;
+        if (!inet)
+            return nullptr;
+        auto held = std::make_shared<HostLinks::Tickets>(inet->FetchAhead(pages.urls));
+        return {held.get(), [inet, held](void *) {
+                    if (inet)
+                        inet->DropAhead(*held);
+                }};
     }
     SocketLinks->SetSilenceMs(UpdateJobs::SilenceMs());
-    for (const QString &url : urls) {
+    QList<std::pair<QString, HostLinks::Request>> requests;
+    for (const QString &url : pages.urls) {
         const QUrl u(url);
         const HostLinks::Request request = SocketRequest(u.host(), u.port(80), url);
         if (!request.bytes.isEmpty())
-            SocketLinks->Queue(url, request);
+            requests.append({url, request});
     }
+    const QPointer<HostLinks> links = SocketLinks;
+    auto held = std::make_shared<HostLinks::Tickets>(links->Queue(requests));
+    return {held.get(), [links, held](void *) {
+                if (links)
+                    links->Forget(*held);
+            }};
 }
 
 void frmMain::DropAhead()

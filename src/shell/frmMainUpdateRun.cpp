@@ -119,10 +119,25 @@ void frmMain::RunUpdate()
 
         // Each box is read when its row comes up, so a change saved in the
         // Options window meanwhile counts for the rows not yet reached.
-        for (const UpdateJobs::Job &job : UpdateJobs::Table()) {
+        const std::vector<UpdateJobs::Job> &table = UpdateJobs::Table();
+        std::shared_ptr<void> coming; // the pages of the job that follows, on their way
+        for (size_t row = 0; row < table.size(); ++row) {
+            const UpdateJobs::Job &job = table[row];
             if (!Ticked(job.box))
                 continue;
+            // The job's pages, then those of the next ticked job: its
+            // first pages come while this one's last are read, so the
+            // connections stay busy from one job to the next.
+            const std::shared_ptr<void> own = job.pages ? FetchAhead(job.pages(*this)) : nullptr;
+            std::shared_ptr<void> next;
+            for (size_t later = row + 1; later < table.size(); ++later)
+                if (Ticked(table[later].box)) {
+                    if (table[later].pages)
+                        next = FetchAhead(table[later].pages(*this));
+                    break;
+                }
             job.run(*this);
+            coming = std::move(next);
             // A job's changes to the set and the portfolio are on disk
             // when it ends, whole and once.
             Stock::SaveRunChanges();

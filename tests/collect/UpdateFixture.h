@@ -220,4 +220,36 @@ private:
     QStringList seen_;
 };
 
+// Every caption a window shows, one entry per change.
+class CaptionRecorder : public QObject {
+public:
+    explicit CaptionRecorder(QWidget *w) : w_(w) { w->installEventFilter(this); }
+    QStringList seen;
+    // The markers, in the order the captions first showed each after
+    // another marker.
+    QStringList Order(const QStringList &markers) const
+    {
+        QStringList out;
+        for (const QString &caption : seen)
+            for (const QString &marker : markers)
+                if (caption.contains(marker)) {
+                    if (out.isEmpty() || out.last() != marker)
+                        out << marker;
+                    break;
+                }
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == w_ && e->type() == QEvent::WindowTitleChange && (seen.isEmpty() || seen.last() != w_->windowTitle()))
+            seen << w_->windowTitle();
+        return false;
+    }
+
+private:
+    QWidget *w_;
+};
+
 } // namespace tw::test

@@ -41,24 +41,6 @@ QList<QByteArray> AheadSymbols(int n)
     return out;
 }
 
-// Collects the window's caption as it changes.
-class CaptionLog : public QObject {
-public:
-    explicit CaptionLog(QWidget *w) : w_(w) { w->installEventFilter(this); }
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (o == w_ && e->type() == QEvent::WindowTitleChange && (seen.isEmpty() || seen.last() != w_->windowTitle()))
-            seen << w_->windowTitle();
-        return false;
-    }
-
-private:
-    QWidget *w_;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(AheadJob)
@@ -162,20 +144,15 @@ private Q_SLOTS:
         tw::test::WhenReady(
             f.m, [this, others, base = HostLinks::BytesReceived()] { return HostLinks::BytesReceived() - base >= others; },
             [this] { peer->Release(); });
-        CaptionLog captions(f.m);
+        tw::test::CaptionRecorder captions(f.m);
         tw::test::LabelRecorder status(f.m->Panel1[6]);
         f.m->RunUpdate();
         for (const QByteArray &s : symbols)
             QCOMPARE(TestEnv::ReadAll(File(j, s)), Stored(j, Seen(j, s)));
         QStringList named;
-        for (const QString &c : captions.seen)
-            for (const QByteArray &s : symbols)
-                if (c.contains(QLatin1Char(' ') + QLatin1String(s) + QLatin1Char(' ')))
-                    named << QString::fromLatin1(s);
-        QStringList expected;
         for (const QByteArray &s : symbols)
-            expected << QString::fromLatin1(s);
-        QCOMPARE(named, expected);
+            named << QLatin1Char(' ') + QLatin1String(s) + QLatin1Char(' ');
+        QCOMPARE(captions.Order(named), named);
         if (!j.socket)
             QCOMPARE(status.Seen().count(QStringLiteral("The request has completed and all data has been received.")),
                      5);

@@ -375,8 +375,9 @@ private Q_SLOTS:
     }
 
     // Stop while the second of five stocks is fetched, the pages after it
-    // on their way: its transfer ends, the first stock's page stays, no
-    // page after it is stored, and the next job's loop ends at once.
+    // and the next job's on their way: its transfer ends, the first stock's
+    // page stays, no page after it is stored, and the next job's loop ends
+    // at once.
     void researchStop()
     {
         f.SetStocks({"AAA", "BBB", "CCC", "DDD", "EEE"});
@@ -404,10 +405,15 @@ private Q_SLOTS:
         QVERIFY(clicked);
         QVERIFY(t.elapsed() < 10000);
         for (const QByteArray &line : f.RequestLines())
-            QVERIFY2(line.startsWith("GET /splits/splits-single-company.asp?symbol="), line.constData());
+            QVERIFY2(line.startsWith("GET /splits/splits-single-company.asp?symbol=")
+                         || line.startsWith("GET /upgrades-single-company.asp?symbol="),
+                     line.constData());
         QVERIFY(QFile::exists(f.Sheet(QStringLiteral("AAA_sp.Sh"))));
-        for (const char *later : {"BBB", "CCC", "DDD", "EEE"})
-            QVERIFY2(!QFile::exists(f.Sheet(QLatin1String(later) + QStringLiteral("_sp.Sh"))), later);
+        for (const char *stock : {"AAA", "BBB", "CCC", "DDD", "EEE"}) {
+            if (qstrcmp(stock, "AAA") != 0)
+                QVERIFY2(!QFile::exists(f.Sheet(QLatin1String(stock) + QStringLiteral("_sp.Sh"))), stock);
+            QVERIFY2(!QFile::exists(f.Sheet(QLatin1String(stock) + QStringLiteral("_uph.Sh"))), stock);
+        }
     }
 
     // Symbols that are no ticker never become a file name or a request; the

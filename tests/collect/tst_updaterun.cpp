@@ -9,6 +9,7 @@
 #include "shell/UpdateTable.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -182,14 +183,17 @@ private Q_SLOTS:
         QCOMPARE(f.m->Panel1[7]->text(), QString());
     }
 
-    // The order of the jobs is the table's, boxes of grouped rows ascending.
+    // The order of the jobs is the table's, boxes of grouped rows ascending:
+    // each asks its page once, and the caption tells them in that order
+    // (a job's page may reach the site while the job before still reads).
     void jobOrder()
     {
         f.SetStocks({"IBM"});
         f.TickOnly({97, 2, 20, 8, 3, 18, 89, 15, 4, 19, 16, 5, 17, 6, 7, 43});
+        tw::test::CaptionRecorder captions(f.m);
         f.m->RunUpdate();
-        const QList<QByteArray> paths = f.RequestLines();
-        const QList<QByteArray> expected{
+        QList<QByteArray> paths = f.RequestLines();
+        QList<QByteArray> expected{
             "GET /q?s=IBM",
             "GET /cgi-bin/AW/ZREPORT/DoInquiry?ticker=IBM&type=8",
             "GET /cgi-bin/AW/ZREPORT/DoInquiry?ticker=IBM&type=10",
@@ -209,7 +213,19 @@ private Q_SLOTS:
             "GET /markets/screener.asp?exchange=15&screen=8",
             "GET /markets/screener.asp?exchange=14&screen=10",
         };
+        std::sort(paths.begin(), paths.end());
+        std::sort(expected.begin(), expected.end());
         QCOMPARE(paths, expected);
+        const QStringList jobs{
+            QStringLiteral("IBM Latest News"), QStringLiteral("Annual Balance Sheet"),
+            QStringLiteral("Annual Income Statement"), QStringLiteral("IBM Earnings Estimates"),
+            QStringLiteral("IBM Quarterly Report"), QStringLiteral("IBM Insider Trades"),
+            QStringLiteral("IBM Call/Put Options"), QStringLiteral("Top 25 Daily Earnings Surprises"),
+            QStringLiteral("Top Winners"), QStringLiteral("Lossers"), QStringLiteral("Getting New Coverage"),
+            QStringLiteral("Tickerwatch Advice"), QStringLiteral("Price-Gain (NASDAQ)"),
+            QStringLiteral("Largest Money Movers (AMEX)"), QStringLiteral("Dollars Traded (NASDAQ)"),
+            QStringLiteral("Price Down (AMEX)")};
+        QCOMPARE(captions.Order(jobs), jobs);
         for (const char *file : {"IBM_ABS.Sh", "IBM_AIS.Sh", "IBM_ee.Sh", "IBM_qr.Sh", "IBM_it.Sh", "IBM_op.Sh",
                                  "25_surp.Sh", "mwwinners.Sh", "mwlosers.Sh", "Upgrade.sh", "Downgrades.sh",
                                  "Coverage.sh", "BrPG_Q.Sh", "BrLMM_A.Sh", "BrDT_Q.Sh", "BrPD_A.Sh"})
