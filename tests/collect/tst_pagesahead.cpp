@@ -9,10 +9,14 @@
 #include "core/Hosts.h"
 #include "platform/HostLinks.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using tw::test::HttpPeer;
+using tw::test::SampleSite;
 using tw::test::TestEnv;
 using Then = HttpPeer::Then;
 
@@ -40,6 +44,23 @@ QList<QByteArray> AheadSymbols(int n)
         out << "S" + QByteArray(1, char('A' + i));
     return out;
 }
+
+// The stocks' pages a run left under a data folder: each sheet page and
+// headline file, by its path there.
+QStringList StockPageFiles(const QString &folder)
+{
+    QStringList out;
+    for (QDirIterator it(folder + QStringLiteral("/Cache"), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        const QString name = QFileInfo(path).fileName();
+        if (name.startsWith(u'S') && (name.contains(u'_') || name.endsWith(QLatin1String(".txt"))))
+            out << QDir(folder).relativeFilePath(path);
+    }
+    out.sort();
+    return out;
+}
+
+QByteArray OlderImage(const QString &name) { return "older " + name.toLatin1() + QByteArray(3000, 'o'); }
 
 } // namespace
 
@@ -192,6 +213,51 @@ private Q_SLOTS:
         for (const QByteArray &s : symbols)
             QCOMPARE(TestEnv::ReadAll(File(j, s)), kBefore);
         QCOMPARE(f.m->lblDesc[0]->text(), QStringLiteral("Update"));
+    }
+
+    // The program killed during an Update, its pages on their way, leaves
+    // each stock's page whole: its older image or the site's page, never a
+    // mix of the two or a part, none lost.
+    void killedWithPagesOnTheirWay()
+    {
+        constexpr int stocks = 12;
+        // Every reply waits a little, so pages are always on their way.
+        QVERIFY(f.site->setFault("*", SampleSite::Fault::Delay, 50, 0));
+        const auto run = [this](const QString &folder, double share, qsizetype of) {
+            QProcess child;
+            child.start(QStringLiteral(TW_UPDATECHILD),
+                        {folder, f.site->hostPort(), QString::number(stocks)});
+            if (!child.waitForStarted())
+                return qsizetype(-1);
+            const qsizetype before = f.site->requests().size();
+            QElapsedTimer t;
+            t.start();
+            while (child.state() == QProcess::Running && t.elapsed() < 120000
+                   && (share >= 1 || f.site->requests().size() - before < qsizetype(share * double(of))))
+                child.waitForFinished(10);
+            child.kill();
+            child.waitForFinished();
+            return f.site->requests().size() - before;
+        };
+        QTemporaryDir whole;
+        const qsizetype requests = run(whole.path(), 1, 0);
+        const QStringList names = StockPageFiles(whole.path());
+        QVERIFY2(names.size() >= 6 * stocks, qPrintable(names.join(u' ')));
+        int kept = 0, replaced = 0;
+        for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+            QTemporaryDir dir;
+            for (const QString &name : names)
+                TestEnv::WriteAll(dir.filePath(name), OlderImage(name));
+            QVERIFY(run(dir.path(), share, requests) > 0);
+            for (const QString &name : names) {
+                const QByteArray now = TestEnv::ReadAll(dir.filePath(name));
+                const bool older = now == OlderImage(name);
+                QVERIFY2(older || now == TestEnv::ReadAll(whole.filePath(name)), qPrintable(name));
+                ++(older ? kept : replaced);
+            }
+        }
+        // The kills fell in the middle of the runs.
+        QVERIFY(kept > 0 && replaced > 0);
     }
 
     // One stock's page fails while the pages after it are on their way, on
