@@ -204,6 +204,61 @@ private Q_SLOTS:
         QVERIFY2(f.m->PagesFailed >= research.size(), qPrintable(QString::number(f.m->PagesFailed)));
     }
 
+    // Through every front, one stock's page is cut in its body while the
+    // next stocks' pages are on their way over connections the front keeps:
+    // that page alone keeps its older image and counts as failed, on both
+    // transports, and the others are the site's own.
+    void oneCutAmongPages_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QByteArray>("path"); // of the cut page
+        QTest::addColumn<QString>("suffix");
+        const Route fronts[] = {{true, WebFront::Server::Nginx, WebFront::Length::Passed},
+                                {true, WebFront::Server::Nginx, WebFront::Length::Dropped},
+                                {true, WebFront::Server::Lighttpd, WebFront::Length::Passed}};
+        const char *names[] = {"nginx, length passed on", "nginx, length dropped", "lighttpd"};
+        for (int i = 0; i < 3; ++i) {
+            QTest::addRow("%s, transfer control", names[i])
+                << fronts[i] << 3 << QByteArray("/cgi-bin/AW/ZREPORT/DoInquiry?ticker=S3&type=8")
+                << QStringLiteral("_ABS.Sh");
+            QTest::addRow("%s, socket", names[i]) << fronts[i] << 7 << QByteArray("/t/s/S3.html")
+                                                   << QStringLiteral("_it.Sh");
+        }
+    }
+    void oneCutAmongPages()
+    {
+        QFETCH(Route, route);
+        QFETCH(int, box);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, suffix);
+        if (WebFront::Missing(route.server))
+            QSKIP("the web front is not installed");
+        const QList<QByteArray> stocks{"S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7"};
+        f.SetStocks(stocks);
+        f.TickOnly({box});
+        f.m->RunUpdate();
+        QCOMPARE(f.m->PagesFailed, 0);
+        QMap<QString, QByteArray> direct;
+        for (const QByteArray &s : stocks) {
+            const QString file = f.Sheet(QString::fromLatin1(s) + suffix);
+            direct[file] = f.BodyOf(TestEnv::ReadAll(file));
+        }
+        const QString cutFile = f.Sheet(QStringLiteral("S3") + suffix);
+        const QByteArray older = "older " + QByteArray(3000, 'o');
+        TestEnv::WriteAll(cutFile, older);
+
+        WebFront front(f.site->port(), route.server, route.length, route.coding);
+        QVERIFY2(front.port(), qPrintable(front.error()));
+        QVERIFY(Hosts::SetOverride(Hosts::AllSites, front.hostPort()));
+        QVERIFY(f.site->setFault(path, Fault::Cut, 1200, 0));
+        f.m->RunUpdate();
+        for (auto it = direct.begin(); it != direct.end(); ++it)
+            QCOMPARE(it.key() == cutFile ? TestEnv::ReadAll(it.key()) : f.BodyOf(TestEnv::ReadAll(it.key())),
+                     it.key() == cutFile ? older : it.value());
+        QCOMPARE(f.m->Panel1[6]->text(), QStringLiteral("1 of 8 pages could not be fetched"));
+    }
+
     // The site's own "no data" answer, a short whole page, still removes
     // the older research page on both transports, straight from the site
     // and through every front, compressed unasked too.

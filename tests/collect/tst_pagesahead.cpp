@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -137,6 +138,65 @@ private Q_SLOTS:
         for (const QByteArray &head : peer->heads())
             if (head.startsWith("GET http://"))
                 QVERIFY(head.contains("\r\nConnection: close\r\n"));
+    }
+
+    // Against the sample site: keeping its connections, the transfer
+    // control's jobs use one per slot for the whole run; closing them after
+    // every reply, or breaking every one reused, costs more connections but
+    // no page; the socket opens one a page. Never more than six at once.
+    void sampleSiteConnections_data()
+    {
+        QTest::addColumn<bool>("siteKeeps");
+        QTest::addColumn<bool>("reuseBreaks");
+        QTest::addColumn<QList<int>>("boxes");
+        QTest::addColumn<int>("connections"); // -1: more than the slots, fewer than the requests and their retries
+        const QList<int> transfer{0, 1, 2, 3, 4, 6}, socket{5, 7, 8};
+        QTest::newRow("transfer control, kept") << true << false << transfer << HostLinks::MaxPerHost;
+        QTest::newRow("transfer control, closed after each reply") << false << false << transfer << 6 * 12;
+        QTest::newRow("transfer control, every reuse breaks") << true << true << transfer << -1;
+        QTest::newRow("socket, kept") << true << false << socket << 3 * 12;
+        QTest::newRow("socket, closed after each reply") << false << false << socket << 3 * 12;
+    }
+    void sampleSiteConnections()
+    {
+        QFETCH(bool, siteKeeps);
+        QFETCH(bool, reuseBreaks);
+        QFETCH(QList<int>, boxes);
+        QFETCH(int, connections);
+        std::unique_ptr<SampleSite> closing;
+        SampleSite *site = f.site.get();
+        if (!siteKeeps) {
+            closing = std::make_unique<SampleSite>(SampleSite::Connections::ClosedAfterEachReply);
+            QVERIFY(closing->port());
+            site = closing.get();
+        }
+        QVERIFY(Hosts::SetOverride(Hosts::AllSites, site->hostPort()));
+        if (reuseBreaks)
+            QVERIFY(site->setFault("*", SampleSite::Fault::Cut, 0, 0, SampleSite::On::ReusedConnection));
+        QList<QByteArray> symbols;
+        for (int i = 0; i < 12; ++i)
+            symbols << "S" + QByteArray::number(i);
+        f.SetStocks(symbols);
+        f.TickOnly({});
+        for (int b : boxes)
+            Options::Instance()->chkUpdate[b]->setCheckState(Qt::Checked);
+        site->takeCounts();
+        f.m->RunUpdate();
+        QCOMPARE(f.m->Panel1[6]->text(), QString());
+        QCOMPARE(f.m->PagesTried, int(boxes.size()) * 12);
+        const SampleSite::Counts n = site->counts();
+        if (connections >= 0) {
+            QCOMPARE(n.connections, qint64(connections));
+        } else {
+            QVERIFY2(n.connections > HostLinks::MaxPerHost, qPrintable(QString::number(n.connections)));
+            // Each page asked once more at most.
+            QVERIFY2(n.requests <= 2 * f.m->PagesTried, qPrintable(QString::number(n.requests)));
+        }
+        QVERIFY2(n.mostOpen <= HostLinks::MaxPerHost, qPrintable(QString::number(n.mostOpen)));
+        for (const QByteArray &s : symbols)
+            for (const char *suffix : {"_ABS.Sh", "_it.Sh"})
+                if (boxes.contains(qstrcmp(suffix, "_it.Sh") == 0 ? 7 : 3))
+                    QVERIFY(QFileInfo(f.Sheet(QString::fromLatin1(s) + QLatin1String(suffix))).size() >= 1000);
     }
 
     // The first stock's reply comes last: every stock still gets its own
