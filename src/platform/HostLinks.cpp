@@ -91,15 +91,20 @@ qint64 HostLinks::BytesReceived() { return g_received; }
 
 HostLinks::Tickets HostLinks::Queue(const QList<std::pair<QString, Request>> &pages)
 {
+    // The queued pages each address may stand for, in their order; each
+    // stands for one of the pages given at most.
+    QHash<QString, std::deque<Ticket>> queued;
+    for (const Ticket &t : queue_)
+        if (!t->awaited && !t->cancelled)
+            queued[t->address].push_back(t);
     Tickets out;
     for (const auto &[address, request] : pages) {
-        const auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Ticket &t) {
-            return !t->awaited && !t->cancelled && t->address == address && t->request == request
-                && std::find(out.begin(), out.end(), t) == out.end();
-        });
-        if (queued != queue_.end()) {
-            ++(*queued)->holders;
-            out.push_back(*queued);
+        std::deque<Ticket> &same = queued[address];
+        const auto it = std::find_if(same.begin(), same.end(), [&](const Ticket &t) { return t->request == request; });
+        if (it != same.end()) {
+            ++(*it)->holders;
+            out.push_back(*it);
+            same.erase(it);
             continue;
         }
         auto t = std::make_shared<Transfer>();
@@ -196,13 +201,19 @@ void HostLinks::Drop(const Ticket &t)
     if (t->finished)
         return;
     t->cancelled = true;
+    CloseLinkOf(t);
+    Finish(t);
+}
+
+// A connection in the middle of a reply carries nothing more.
+void HostLinks::CloseLinkOf(const Ticket &t)
+{
     for (const auto &l : links_)
         if (l->busy == t) {
             l->busy = nullptr;
             CloseLink(l.get());
-            break;
+            return;
         }
-    Finish(t);
 }
 
 // Its bounds run from its start, or from when a caller began to wait on it.
@@ -216,12 +227,7 @@ void HostLinks::Bound(const Ticket &t)
         if (!t || t->finished)
             return;
         t->timedOut = true;
-        for (const auto &l : links_)
-            if (l->busy == t) {
-                l->busy = nullptr;
-                CloseLink(l.get());
-                break;
-            }
+        CloseLinkOf(t);
         Finish(t);
         Pump();
     };

@@ -137,6 +137,7 @@ private:
     void Judge(const Ticket &t);
     bool AskAgain(const Ticket &t, const QString &key, int others, bool refused);
     void CloseLink(Link *l);
+    void CloseLinkOf(const Ticket &t);
     void Idle(Link *l);
     void Bound(const Ticket &t);
     void Drop(const Ticket &t);

@@ -366,7 +366,11 @@ private:
     void FinishUpdate();
     // Ends a pending transfer-control request with "Please Wait.." shown.
     void CancelPendingTransfer();
-    // Connects for one page and returns at once; SocketFetch then waits.
+    // The pending socket fetch's address, file and rules, and the caption
+    // that tells it; false for no file.
+    bool BeginSocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
+                          qint64 minimum, HttpPage::ShortAnswer shortAnswer);
+    // Connects Winsock1 for one page and returns at once (the tip fetch).
     bool StartSocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
                           qint64 minimum = 0,
                           HttpPage::ShortAnswer shortAnswer = HttpPage::ShortAnswer::KeepsOlderPage);

@@ -136,9 +136,11 @@ bool frmMain::DownloadURL(const QString &file, const QString &url, const QString
     return kept == Kept::Page;
 }
 
-bool frmMain::StartSocketFetch(const QString &site, const QString &pathAndQuery, const QString &file,
+bool frmMain::BeginSocketFetch(const QString &site, const QString &pathAndQuery, const QString &file,
                                const QString &status, qint64 minimum, HttpPage::ShortAnswer shortAnswer)
 {
+    // The tip's fetch on its way over Winsock1 ends first: one page over the
+    // socket at a time for whoever asks now.
     WinsockWait();
     if (file.isEmpty())
         return false;
@@ -149,6 +151,14 @@ bool frmMain::StartSocketFetch(const QString &site, const QString &pathAndQuery,
     setWindowTitle(BaseCaption + QStringLiteral("    ") + status);
     socketKept_ = Kept::Nothing;
     ++socketFetches_;
+    return true;
+}
+
+bool frmMain::StartSocketFetch(const QString &site, const QString &pathAndQuery, const QString &file,
+                               const QString &status, qint64 minimum, HttpPage::ShortAnswer shortAnswer)
+{
+    if (!BeginSocketFetch(site, pathAndQuery, file, status, minimum, shortAnswer))
+        return false;
     Winsock1->SetRemoteHost(Hosts::HostName(site));
     Winsock1->SetRemotePort(Hosts::Port(site));
     Winsock1->Connect();
@@ -158,18 +168,9 @@ bool frmMain::StartSocketFetch(const QString &site, const QString &pathAndQuery,
 bool frmMain::SocketFetch(const QString &site, const QString &pathAndQuery, const QString &file, const QString &status,
                           qint64 minimum, HttpPage::ShortAnswer shortAnswer)
 {
-    // A tip fetch on its way ends first: one page over the socket at a time
-    // for whoever asks now.
-    WinsockWait();
-    if (file.isEmpty())
+    if (!BeginSocketFetch(site, pathAndQuery, file, status, minimum, shortAnswer))
         return false;
-    TargetFile = file;
-    TargetMinimum = minimum;
-    TargetShortAnswer = shortAnswer;
-    RequestURL = Hosts::Url(site, pathAndQuery);
-    setWindowTitle(BaseCaption + QStringLiteral("    ") + status);
-    socketKept_ = Kept::Nothing;
-    const int mine = ++socketFetches_;
+    const int mine = socketFetches_;
     const HostLinks::Request request = SocketRequest(Hosts::HostName(site), Hosts::Port(site), RequestURL);
     if (request.bytes.isEmpty()) {
         CountPage(Kept::Nothing);

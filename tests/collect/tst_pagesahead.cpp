@@ -61,6 +61,14 @@ QStringList StockPageFiles(const QString &folder)
     return out;
 }
 
+// The rows of a case for a job of each transport.
+void OnBothTransports()
+{
+    QTest::addColumn<AheadJob>("j");
+    QTest::newRow("transfer control") << kAheadAnnual;
+    QTest::newRow("socket") << kAheadInsiders;
+}
+
 QByteArray OlderImage(const QString &name) { return "older " + name.toLatin1() + QByteArray(3000, 'o'); }
 
 } // namespace
@@ -173,9 +181,7 @@ private Q_SLOTS:
         QVERIFY(Hosts::SetOverride(Hosts::AllSites, site->hostPort()));
         if (reuseBreaks)
             QVERIFY(site->setFault("*", SampleSite::Fault::Cut, 0, 0, SampleSite::On::ReusedConnection));
-        QList<QByteArray> symbols;
-        for (int i = 0; i < 12; ++i)
-            symbols << "S" + QByteArray::number(i);
+        const QList<QByteArray> symbols = AheadSymbols(12);
         f.SetStocks(symbols);
         f.TickOnly({});
         for (int b : boxes)
@@ -202,12 +208,7 @@ private Q_SLOTS:
     // The first stock's reply comes last: every stock still gets its own
     // page, and the caption and the status line tell the stocks one after
     // another in the job's order, as one page at a time would.
-    void pagesInJobOrder_data()
-    {
-        QTest::addColumn<AheadJob>("j");
-        QTest::newRow("transfer control") << kAheadAnnual;
-        QTest::newRow("socket") << kAheadInsiders;
-    }
+    void pagesInJobOrder_data() { OnBothTransports(); }
     void pagesInJobOrder()
     {
         QFETCH(AheadJob, j);
@@ -242,12 +243,7 @@ private Q_SLOTS:
     // A stop while the job's pages are on their way ends every fetch at
     // once: the peer sees each connection end, no page is stored, every
     // older one stays, and the next job asks nothing.
-    void stopEndsEveryFetch_data()
-    {
-        QTest::addColumn<AheadJob>("j");
-        QTest::newRow("transfer control") << kAheadAnnual;
-        QTest::newRow("socket") << kAheadInsiders;
-    }
+    void stopEndsEveryFetch_data() { OnBothTransports(); }
     void stopEndsEveryFetch()
     {
         QFETCH(AheadJob, j);
