@@ -8,10 +8,13 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include <acl/libacl.h>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,12 +117,69 @@ void Discard(const QByteArray &name)
         StartDraining();
 }
 
+// A file system that holds no ACLs says so; there the mode says all.
+bool HoldsNoAcls(int error) { return error == ENOTSUP || error == EOPNOTSUPP; }
+
+// The file's own ACL where it has one beyond its mode; none where its mode
+// says all or its file system holds no ACLs. False when it cannot be read.
+bool OwnAcl(const QByteArray &file, acl_t &own)
+{
+    own = nullptr;
+    const int extended = ::acl_extended_file(file.constData());
+    if (extended < 0)
+        return HoldsNoAcls(errno);
+    if (extended == 0)
+        return true;
+    own = ::acl_get_file(file.constData(), ACL_TYPE_ACCESS);
+    return own != nullptr;
+}
+
+// A temporary made in a folder with a default ACL has that ACL (the made
+// permissions mask its entries out); its file has none, so it goes, leaving
+// the mode alone, before the mode opens what the entries would then give.
+bool NoInheritedAcl(int fd, mode_t mode)
+{
+    const int extended = ::acl_extended_fd(fd);
+    if (extended <= 0)
+        return extended == 0 || HoldsNoAcls(errno);
+    const acl_t plain = ::acl_from_mode(mode);
+    const bool ok = plain && ::acl_set_fd(fd, plain) == 0;
+    if (plain)
+        ::acl_free(plain);
+    return ok;
+}
+
+// The file's ACL on the temporary; the owning group's entry stays empty when
+// the temporary's group is another (the named entries name their accounts
+// whatever the group).
+bool GiveAcl(int fd, acl_t own, bool fileGroup)
+{
+    if (fileGroup)
+        return ::acl_set_fd(fd, own) == 0;
+    acl_t copy = ::acl_dup(own);
+    bool ok = copy != nullptr;
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; ok && ::acl_get_entry(copy, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t permissions;
+        if (::acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP_OBJ)
+            ok = ::acl_get_permset(entry, &permissions) == 0 && ::acl_clear_perms(permissions) == 0
+                 && ::acl_set_permset(entry, permissions) == 0;
+    }
+    ok = ok && ::acl_set_fd(fd, copy) == 0;
+    if (copy)
+        ::acl_free(copy);
+    return ok;
+}
+
 // A temporary made with its file's owner bits alone takes the file's owner
-// (where this process may give it: as root) and group, and only then the
-// file's permissions: no one the file keeps out reads it meanwhile, another
-// group neither. A group it may not give gets no permissions, for the
-// temporary's group then is not the file's.
-bool TakeOver(int fd, const struct stat &file, mode_t mode)
+// (where this process may give it: as root) and group, then exactly the
+// file's ACL (none where the file has none) and only then the file's
+// permissions: no one the file keeps out reads it meanwhile, another group
+// neither. A group it may not give gets no permissions, for the temporary's
+// group then is not the file's. Where the file has an ACL of its own, the
+// mode's group bits are its mask, which the ACL has set already.
+bool TakeOver(int fd, const struct stat &file, mode_t mode, acl_t own)
 {
     struct stat made {};
     if (::fstat(fd, &made) != 0)
@@ -129,7 +189,9 @@ bool TakeOver(int fd, const struct stat &file, mode_t mode)
         fileGroup = ::fchown(fd, file.st_uid, file.st_gid) == 0 || fileGroup
                     || ::fchown(fd, uid_t(-1), file.st_gid) == 0;
     if (!fileGroup)
-        mode &= ~mode_t(S_IRWXG | S_ISGID);
+        mode &= ~mode_t(own ? S_ISGID : S_IRWXG | S_ISGID);
+    if (own ? !GiveAcl(fd, own, fileGroup) : !NoInheritedAcl(fd, mode & 0777))
+        return false;
     return ::fchmod(fd, mode) == 0;
 }
 
@@ -209,6 +271,13 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     if (existed && ::access(targetName.constData(), W_OK) != 0)
         return Why(errno);
 
+    // The file's own ACL goes with it; a file that holds a password keeps
+    // its mode alone, the user's.
+    acl_t own = nullptr;
+    if (existed && readers == Readers::AsItWas && !OwnAcl(targetName, own))
+        return Why(errno);
+    const std::unique_ptr<void, int (*)(void *)> ownHeld(own, ::acl_free);
+
     // No wider than its file from the start (the user's alone for a file
     // that holds a password): another account never gets to open the
     // temporary while it is made or written. open's permissions pass
@@ -216,6 +285,12 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     const mode_t others = readers == Readers::UserAlone ? 077 : 0;
     const mode_t mode = (existed ? was.st_mode & 07777 : 0666) & ~others;
     const mode_t made = existed ? mode & S_IRWXU : mode;
+    // A new file gets what a new file in its folder gets, a folder's default
+    // ACL too, but one that holds a password gets none of it.
+    const auto madeAlone = [](int fd) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 && NoInheritedAcl(fd, st.st_mode & 0777);
+    };
     QByteArray tempName;
     int error = 0;
     // A full disk may only wait for the old images being removed: once.
@@ -230,7 +305,7 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
         if (fd < 0) {
             error = errno;
         } else {
-            bool ok = !existed || TakeOver(fd, was, mode);
+            bool ok = existed ? TakeOver(fd, was, mode, own) : readers == Readers::AsItWas || madeAlone(fd);
             ok = ok && WriteAll(fd, bytes);
             ok = ok && (!durable || ::fsync(fd) == 0);
             error = ok ? 0 : errno;

@@ -29,9 +29,13 @@ enum class Readers { AsItWas, UserAlone };
 // Replaces the file at path (a link's target, not the link) by exactly
 // bytes. Nothing when it did, else why not in the system's words; the file is
 // then as it was and no temporary is left. A file that was there keeps its
-// permissions (UserAlone: less those of others), owner and group (as far as
-// the process may give them), and its temporary is never readable by
-// anyone the file is not; a new one gets the usual ones (UserAlone: 0600).
+// permissions and ACL (UserAlone: its mode alone, less the permissions of
+// others), owner and group (as far as the process may give them), and its
+// temporary is never readable by anyone the file is not: it carries the
+// file's ACL, and nothing of its folder's default ACL, before a byte is
+// written. A new one gets the usual ones, a folder's default ACL too
+// (UserAlone: 0600, no ACL). Where the file system holds no ACLs, the mode
+// says all.
 // durable: the image is on the disk before it takes the file's name (the
 // user's own files); a cache page that a later run fetches again need not
 // wait for the disk, nor for the disk to free its old image: it is swapped
