@@ -270,6 +270,18 @@ Messages UsualMessages(std::optional<QByteArray> other)
 
 // --- reading helpers ---
 
+void NeedPage(const PageTree &page)
+{
+    // Any element but the frame every parse makes is a page's own, shown
+    // or not.
+    for (int n = 0; n < page.Count(); ++n)
+        if (page.KindOf(n) == PageTree::Kind::Element && !page.Is(n, "html") && !page.Is(n, "head")
+            && !page.Is(n, "body"))
+            return;
+    if (page.Text(0).isEmpty())
+        throw VbError::FileNotFound();
+}
+
 int SectionStart(const PageTree &page, int marker, QByteArrayView heading)
 {
     return marker != PageTree::None ? marker : page.Heading(heading);

@@ -250,6 +250,11 @@ private Q_SLOTS:
             << &frmMain::FG_NMR << mr << Momentum("No rating")
             << QStringLiteral("Tickerwatch did not find momentum ratings data for ZETA");
         QTest::newRow("profile missing") << &frmMain::FG_Profile << p << QByteArray() << tw::test::NoDataForZeta;
+        // As a power loss can leave a page: nothing, or zeros where its
+        // blocks never came. Like a missing page, not like a page's text.
+        QTest::newRow("profile empty") << &frmMain::FG_Profile << p << QByteArray("") << tw::test::NoDataForZeta;
+        QTest::newRow("profile of zeros") << &frmMain::FG_Profile << p << QByteArray(4096, '\0')
+                                          << tw::test::NoDataForZeta;
         QTest::newRow("profile without a rule") << &frmMain::FG_Profile << p << QByteArray("<html>text</html>") << QString();
         QTest::newRow("profile with one rule")
             << &frmMain::FG_Profile << p << QByteArray("<html><hr>text</html>") << QString();
