@@ -16,6 +16,7 @@
 #include <memory>
 #include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace SaveFile {
@@ -23,6 +24,46 @@ namespace SaveFile {
 namespace {
 
 constexpr int RandomLetters = 6;
+
+// The length a save that does not wait for the disk wrote, kept with its
+// file (ReadWhole) with the time its bytes were last written, as the file
+// system tells it: "12000 1765732800.123456789". A file written over in
+// place since (by another program, which leaves the attribute) was written
+// at another time and reads as it is.
+constexpr char LengthName[] = "user.tickerwatch.length";
+
+QByteArray Written(const struct stat &st)
+{
+    return QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(st.st_mtim.tv_nsec)).rightJustified(9, '0');
+}
+
+// The kept length of the file open as fd, when its bytes were last written
+// at the time kept with it; -1 for none.
+qint64 KeptLength(int fd)
+{
+    char kept[64];
+    const ssize_t n = ::fgetxattr(fd, LengthName, kept, sizeof kept);
+    struct stat st {};
+    if (n <= 0 || ::fstat(fd, &st) != 0)
+        return -1;
+    const QList<QByteArray> parts = QByteArray(kept, n).split(' ');
+    bool number = false;
+    const qint64 bytes = parts.value(0).toLongLong(&number);
+    return parts.size() == 2 && number && parts[1] == Written(st) ? bytes : -1;
+}
+
+// Keeps the length of the file open as fd, its bytes written. A file system
+// that keeps no such attribute (or has no room for it) keeps none: the page
+// then reads as it is, as pages did before lengths were kept.
+void KeepLength(int fd, qsizetype length)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    const QByteArray kept = QByteArray::number(length) + ' ' + Written(st);
+    ::fsetxattr(fd, LengthName, kept.constData(), size_t(kept.size()), 0);
+}
 
 QString Why(int error) { return qt_error_string(error); }
 
@@ -216,6 +257,19 @@ void Settle()
     Discards().waitForDone();
 }
 
+bool CutShort(int fd, qint64 size) { return size < KeptLength(fd); }
+
+std::optional<QByteArray> ReadWhole(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError || CutShort(f.handle(), all.size()))
+        return std::nullopt;
+    return all;
+}
+
 QString Mark() { return QStringLiteral(".tw-save#"); }
 
 // A link is followed to the file it names, so the link stays a link.
@@ -307,6 +361,8 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
         } else {
             bool ok = existed ? TakeOver(fd, was, mode, own) : readers == Readers::AsItWas || madeAlone(fd);
             ok = ok && WriteAll(fd, bytes);
+            if (ok && !durable)
+                KeepLength(fd, bytes.size());
             ok = ok && (!durable || ::fsync(fd) == 0);
             error = ok ? 0 : errno;
             if (::close(fd) != 0 && ok)

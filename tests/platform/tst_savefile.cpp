@@ -1,16 +1,20 @@
 // A save's ACL steps where the crash checks do not reach them: a disk that
 // holds no ACLs (as a memory stick's or a network share's file system may
 // hold none), where a save finds none and goes on as anywhere else, and a
-// writer that may not give its temporary the file's group.
+// writer that may not give its temporary the file's group. And a page that
+// a power loss left shorter than it was saved, which reads as none.
 #include "common/FileAcl.h"
+#include "common/PowerLoss.h"
 #include "common/SmallDisk.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
+#include "core/Misc.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -67,6 +71,56 @@ private Q_SLOTS:
         SaveFile::Settle();
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{QStringLiteral("Portfolio.dat"), QStringLiteral("US.dat")}));
+    }
+
+    // A cache page, which the save does not wait for the disk to hold,
+    // keeps the length it was saved with: after a power loss its name can
+    // show fewer bytes (the journal committed the name, the disk had not all
+    // the bytes), and such a page reads as none, through the readers' read
+    // too. A user's file, which the save waits for, and a page kept before
+    // lengths were read as they are, cut or not.
+    void cutShortReadsAsNone_data()
+    {
+        // "page", "durable", "plain"; "in place": a page, then written
+        // over in place by another program, later, as its first bytes alone
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("kept"); // bytes left; -1 all
+        QTest::addColumn<bool>("none");
+        QTest::newRow("a page, whole") << "page" << -1 << false;
+        QTest::newRow("a page, cut") << "page" << 3000 << true;
+        QTest::newRow("a page, all bytes lost") << "page" << 0 << true;
+        QTest::newRow("a user's file, cut") << "durable" << 3000 << false;
+        QTest::newRow("a page kept before lengths were, cut") << "plain" << 3000 << false;
+        QTest::newRow("a page written over in place") << "in place" << -1 << false;
+    }
+    void cutShortReadsAsNone()
+    {
+        QFETCH(QString, writer);
+        QFETCH(int, kept);
+        QFETCH(bool, none);
+        TestEnv env;
+        const QString file = env.root() + QStringLiteral("/X_it.Sh");
+        const QByteArray page = "HTTP/1.1 200 OK\r\n\r\n<html><table>" + QByteArray(6000, 'r') + "</table></html>";
+        TestEnv::WriteAll(file, "the older page");
+        if (writer == QLatin1String("plain"))
+            TestEnv::WriteAll(file, page);
+        else
+            QVERIFY(!SaveFile::Replace(file, page, writer == QLatin1String("durable")));
+        if (kept >= 0)
+            QVERIFY(tw::test::CutAsAPowerLoss(file, kept));
+        QByteArray left = kept < 0 ? page : page.left(kept);
+        if (writer == QLatin1String("in place")) {
+            left = page.left(3000);
+            TestEnv::WriteAll(file, left);
+            struct stat st {};
+            QVERIFY(::stat(QFile::encodeName(file).constData(), &st) == 0);
+            const timespec later[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+            QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), later, 0) == 0);
+        }
+        const std::optional<QByteArray> read = SaveFile::ReadWhole(file);
+        QCOMPARE(read.has_value(), !none);
+        QCOMPARE(read.value_or(QByteArray()), none ? QByteArray() : left);
+        QCOMPARE(Misc::ReadFile(file), none ? QByteArray() : left);
     }
 
     // A writer outside the file's group (no root, not a member) makes its
