@@ -161,33 +161,40 @@ void Discard(const QByteArray &name)
 // A file system that holds no ACLs says so; there the mode says all.
 bool HoldsNoAcls(int error) { return error == ENOTSUP || error == EOPNOTSUPP; }
 
+// The attribute that holds a file's access ACL. The system keeps none for
+// an ACL the mode says all of.
+constexpr char AccessAcl[] = "system.posix_acl_access";
+
 // The file's own ACL where it has one beyond its mode; none where its mode
 // says all or its file system holds no ACLs. False when it cannot be read.
 bool OwnAcl(const QByteArray &file, acl_t &own)
 {
     own = nullptr;
-    const int extended = ::acl_extended_file(file.constData());
-    if (extended < 0)
-        return HoldsNoAcls(errno);
-    if (extended == 0)
-        return true;
+    // Most files have none: one look tells.
+    if (::getxattr(file.constData(), AccessAcl, nullptr, 0) < 0)
+        return errno == ENODATA || HoldsNoAcls(errno);
     own = ::acl_get_file(file.constData(), ACL_TYPE_ACCESS);
-    return own != nullptr;
+    if (!own)
+        return false;
+    if (::acl_equiv_mode(own, nullptr) == 0) {
+        ::acl_free(own);
+        own = nullptr;
+    }
+    return true;
 }
 
-// A temporary made in a folder with a default ACL has that ACL (the made
-// permissions mask its entries out); its file has none, so it goes, leaving
-// the mode alone, before the mode opens what the entries would then give.
-bool NoInheritedAcl(int fd, mode_t mode)
+// The mode's permissions and no ACL beyond them. A temporary made in a
+// folder with a default ACL has that ACL (the made permissions mask its
+// entries out); its file has none, so it goes in the same step that opens
+// the permissions, before they give the entries anything.
+bool ModeAlone(int fd, mode_t permissions)
 {
-    const int extended = ::acl_extended_fd(fd);
-    if (extended <= 0)
-        return extended == 0 || HoldsNoAcls(errno);
-    const acl_t plain = ::acl_from_mode(mode);
+    const acl_t plain = ::acl_from_mode(permissions);
     const bool ok = plain && ::acl_set_fd(fd, plain) == 0;
+    const int error = errno;
     if (plain)
         ::acl_free(plain);
-    return ok;
+    return ok || (HoldsNoAcls(error) && ::fchmod(fd, permissions) == 0);
 }
 
 // The file's ACL on the temporary; the owning group's entry stays empty when
@@ -214,12 +221,12 @@ bool GiveAcl(int fd, acl_t own, bool fileGroup)
 }
 
 // A temporary made with its file's owner bits alone takes the file's owner
-// (where this process may give it: as root) and group, then exactly the
-// file's ACL (none where the file has none) and only then the file's
-// permissions: no one the file keeps out reads it meanwhile, another group
-// neither. A group it may not give gets no permissions, for the temporary's
-// group then is not the file's. Where the file has an ACL of its own, the
-// mode's group bits are its mask, which the ACL has set already.
+// (where this process may give it: as root) and group, and only then the
+// file's permissions with exactly its ACL (none where the file has none):
+// no one the file keeps out reads it meanwhile, another group neither. A
+// group it may not give gets no permissions, for the temporary's group then
+// is not the file's. Where the file has an ACL of its own, the mode's group
+// bits are its mask, which the ACL sets.
 bool TakeOver(int fd, const struct stat &file, mode_t mode, acl_t own)
 {
     struct stat made {};
@@ -231,9 +238,10 @@ bool TakeOver(int fd, const struct stat &file, mode_t mode, acl_t own)
                     || ::fchown(fd, uid_t(-1), file.st_gid) == 0;
     if (!fileGroup)
         mode &= ~mode_t(own ? S_ISGID : S_IRWXG | S_ISGID);
-    if (own ? !GiveAcl(fd, own, fileGroup) : !NoInheritedAcl(fd, mode & 0777))
+    if (own ? !GiveAcl(fd, own, fileGroup) : !ModeAlone(fd, mode & 0777))
         return false;
-    return ::fchmod(fd, mode) == 0;
+    // The ACL gave the permissions; what is left are the special bits.
+    return (mode & 07000) == 0 || ::fchmod(fd, mode) == 0;
 }
 
 // The image swapped in for the file's old one in one step (the file is
@@ -343,7 +351,7 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     // ACL too, but one that holds a password gets none of it.
     const auto madeAlone = [](int fd) {
         struct stat st {};
-        return ::fstat(fd, &st) == 0 && NoInheritedAcl(fd, st.st_mode & 0777);
+        return ::fstat(fd, &st) == 0 && ModeAlone(fd, st.st_mode & 0777);
     };
     QByteArray tempName;
     int error = 0;
