@@ -10,7 +10,12 @@
 // desktop with a decimal comma the point as a digit-group mark ("1.000" is
 // a thousand in Portugal too, where Qt and the C library group with
 // blanks). A first digit group of zeros alone ("0.125" on a German
-// desktop) is no grouping anyone means.
+// desktop) is no grouping anyone means. Besides a fixed list, each desktop
+// gets numbers from small fractions to hundreds of millions written in its
+// own forms (Qt's, grouped and not, and the C library's grouped one: "1,00,000"
+// in India), and a refusal is checked to the letter: every number in it in
+// fixed notation ("100000", never "1E+05"), each reading of the desktop
+// offered, and each text it offers taken as the number it names.
 //
 // Dates: the desktop's short date by Qt (where Qt knows the desktop) and
 // by the C library (strptime with its date form) each read a day; days are
@@ -26,7 +31,9 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <langinfo.h>
@@ -67,6 +74,38 @@ std::optional<double> Marked(const QString &text, QChar decimal, QChar group)
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
+// Values from small fractions to large numbers, a hundred thousand and
+// more among them: where a desktop groups digits, its forms of these hold
+// one, two and more group marks.
+const double kValues[] = {0.00001, 0.000125, 0.5,     9.125,      1234.5, 99999.5,
+                          100000,  100000.25, 1000000, 1234567.75, 1e7,    123456789};
+
+// The value's decimals as the program writes it.
+int Decimals(double v)
+{
+    const QString plain = QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest);
+    return plain.contains(u'.') ? int(plain.size() - plain.indexOf(u'.') - 1) : 0;
+}
+
+// The values as the desktop set now writes them: Qt's forms, grouped and
+// not, and the C library's grouped form (printf's ' flag).
+QStringList DesktopForms()
+{
+    QStringList out;
+    QLocale qt;
+    QLocale ungrouped = qt;
+    ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (const double v : kValues) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%'.*f", Decimals(v), v);
+        for (const QString &t : {qt.toString(v, 'f', Decimals(v)), ungrouped.toString(v, 'f', Decimals(v)),
+                                 QString::fromLocal8Bit(buf)})
+            if (!out.contains(t))
+                out << t;
+    }
+    return out;
+}
+
 QChar Mark(locale_t c, nl_item item)
 {
     return QChar(char16_t(uint32_t(reinterpret_cast<uintptr_t>(nl_langinfo_l(item, c)))));
@@ -101,6 +140,54 @@ QList<Reading> Readings(const QString &text, locale_t c)
         if (const std::optional<double> r = Marked(text, u',', u'.'))
             out.append({"a decimal comma's point", *r});
     return out;
+}
+
+// A number as the desktop set now writes it, read back: Qt's reading where
+// Qt knows the desktop, else with the C library's decimal sign.
+std::optional<double> DesktopNumber(QString text, locale_t c)
+{
+    bool ok = false;
+    double v = 0;
+    if (QLocale().language() != QLocale::C) {
+        v = QLocale().toDouble(text, &ok);
+    } else {
+        text.replace(Mark(c, _NL_NUMERIC_DECIMAL_POINT_WC), u'.');
+        v = QLocale::c().toDouble(text, &ok);
+    }
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// What is wrong with a refusal of a text the desktop reads as a number:
+// a number written with an exponent, a text offered that is not taken as
+// the number it is offered for, or a reading of the desktop not offered.
+QString RefusalFault(const QString &text, const QString &said, locale_t c)
+{
+    static const QRegularExpression exponent(QStringLiteral("\\d\\s*(?:[eE]|\u00d710\\^)\\s*[-+\u2212]?\\d"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    if (said.contains(exponent))
+        return QStringLiteral("an exponent in: ") + said;
+    QList<double> offered;
+    static const QRegularExpression alone(QStringLiteral("^Please type (\\S+) in \""));
+    static const QRegularExpression each(QStringLiteral("(\\S+) for (\\S+?), "));
+    if (const QRegularExpressionMatch m = alone.match(said); m.hasMatch()) {
+        const std::optional<double> v = Vb::NumberBoxValue(m.captured(1));
+        if (!v)
+            return QStringLiteral("%1 is not taken, in: %2").arg(m.captured(1), said);
+        offered << *v;
+    }
+    for (const QRegularExpressionMatch &m : each.globalMatch(said)) {
+        const std::optional<double> v = Vb::NumberBoxValue(m.captured(1));
+        const std::optional<double> named = DesktopNumber(m.captured(2), c);
+        if (!v || v != named)
+            return QStringLiteral("%1 is taken as %2, not as %3, in: %4")
+                .arg(m.captured(1), v ? QString::number(*v, 'f') : QStringLiteral("none"), m.captured(2), said);
+        offered << *v;
+    }
+    if (!offered.isEmpty())
+        for (const Reading &r : Readings(text, c))
+            if (!offered.contains(r.value))
+                return QStringLiteral("%1 reads %2, not offered in: %3").arg(QLatin1String(r.by), QString::number(r.value, 'f'), said);
+    return QString();
 }
 
 // The forms a date is typed in.
@@ -152,16 +239,20 @@ class tst_everylocale : public QObject {
     // Runs check on each of the texts on every locale the machine has, the
     // desktop set to it; check tells what is wrong, or nothing.
     static void OnEveryLocale(const QStringList &texts,
-                              const std::function<QString(const QString &locale, const QString &text)> &check)
+                              const std::function<QString(const QString &locale, const QString &text)> &check,
+                              const std::function<QStringList()> &desktopTexts = {})
     {
         const QStringList names = tw::test::MachineLocales();
         QVERIFY2(names.size() > 300, qPrintable(names.join(u' ')));
         QStringList wrong;
         QSet<QString> wrongLocales;
+        qsizetype tried = 0;
         for (const QString &locale : names) {
             const tw::test::DesktopLocale desktop(locale.toLocal8Bit().constData());
             QVERIFY2(desktop.Set(), qPrintable(locale));
-            for (const QString &text : texts) {
+            const QStringList own = desktopTexts ? texts + desktopTexts() : texts;
+            tried += own.size();
+            for (const QString &text : own) {
                 Dialogs::Log().clear();
                 const QString fault = check(locale, text);
                 if (fault.isEmpty())
@@ -172,7 +263,7 @@ class tst_everylocale : public QObject {
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 texts on %3 of %4 locales:\n")
                                                  .arg(wrong.size())
-                                                 .arg(texts.size() * names.size())
+                                                 .arg(tried)
                                                  .arg(wrongLocales.size())
                                                  .arg(names.size())
                                              + wrong.mid(0, 12).join(u'\n')));
@@ -191,20 +282,22 @@ private Q_SLOTS:
         const QString name = QStringLiteral("Quantity");
         OnEveryLocale(QStringList(std::begin(kTexts), std::end(kTexts)), [&](const QString &locale, const QString &text) {
             const std::optional<double> taken = Vb::NumberBoxValue(text);
+            const locale_t c = newlocale(LC_NUMERIC_MASK, locale.toLocal8Bit().constData(), locale_t(nullptr));
+            const auto freed = qScopeGuard([c] { freelocale(c); });
             if (!taken) {
                 box.setText(text);
                 Vb::RefuseNumber(&box, name, QStringLiteral("1"), QStringLiteral("32767"));
-                return NamesBox(name) ? QString() : QStringLiteral("refused as ") + Dialogs::Log().value(0).text;
+                if (!NamesBox(name))
+                    return QStringLiteral("refused as ") + Dialogs::Log().value(0).text;
+                return RefusalFault(text, Dialogs::Log()[0].text, c);
             }
-            const locale_t c = newlocale(LC_NUMERIC_MASK, locale.toLocal8Bit().constData(), locale_t(nullptr));
             QStringList other;
             for (const Reading &r : Readings(text, c))
                 if (r.value != *taken)
                     other << QStringLiteral("%1 reads %2").arg(QLatin1String(r.by), QString::number(r.value));
-            freelocale(c);
             return other.isEmpty() ? QString()
                                    : QStringLiteral("taken as %1, %2").arg(QString::number(*taken), other.join(QStringLiteral(", ")));
-        });
+        }, DesktopForms);
     }
 
     void dates()
