@@ -402,6 +402,14 @@ private Q_SLOTS:
 
     void numbers()
     {
+        // A box laying out digits of some scripts warns, once a font, that
+        // the machine's fonts lack tables for them: nothing checked here.
+        static QtMessageHandler before = nullptr;
+        before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &where, const QString &text) {
+            if (!text.contains(QLatin1String("OpenType support missing")))
+                before(type, where, text);
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(before); });
         QLineEdit box;
         const QString name = QStringLiteral("Quantity");
         OnEveryLocale(QStringList(std::begin(kTexts), std::end(kTexts)), [&](const QString &locale, const QString &text) {

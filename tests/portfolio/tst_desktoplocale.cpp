@@ -107,10 +107,11 @@ std::optional<double> DesktopReading(const QString &text, const QLocale &desktop
 
 // Numbers in the program's form and in a desktop's, plain and grouped,
 // where the two readings differ: eighths and thousands as a price or an
-// alert holds them, some fixed, some drawn at random.
+// alert holds them, a hundred thousand and millions, some fixed, some
+// drawn at random.
 QStringList TextsReadTwoWays(const QLocale &desktop, quint32 seed)
 {
-    QList<double> values{9.125, 3.375, 48.25, 1000, 1125, 1234.5};
+    QList<double> values{9.125, 3.375, 48.25, 1000, 1125, 1234.5, 100000, 1234567.5};
     QRandomGenerator draw(seed);
     for (int i = 0; i < 3; ++i)
         values << draw.bounded(1, 100000) + draw.bounded(8) / 8.0;
@@ -381,8 +382,8 @@ private Q_SLOTS:
 
     // A number the desktop reads as another than the program does is
     // refused presuming neither: the refusal names both readings, each with
-    // a text to type for it, and each of those texts, typed, stores exactly
-    // the number it was offered for.
+    // a text to type for it, every number in fixed notation, and each of
+    // those texts, typed, stores exactly the number it was offered for.
     void refusalNamesBoth_data()
     {
         QTest::addColumn<QByteArray>("locale");
@@ -420,6 +421,8 @@ private Q_SLOTS:
         const QString said = Dialogs::Log()[0].text;
         const QString name = window == QLatin1String("Buy") ? QStringLiteral("Purchase Price") : QStringLiteral("Low");
         QVERIFY2(said.contains(u'"' + name + u'"'), qPrintable(said));
+        static const QRegularExpression exponent(QStringLiteral("[0-9][eE][-+]?[0-9]|\u00d710\\^"));
+        QVERIFY2(!said.contains(exponent), qPrintable(said));
 
         // "Please type X in "box", ..." for the one reading of a text the
         // program reads as none; else "Please type X for Y, or X for Y, ...".
