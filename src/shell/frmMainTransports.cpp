@@ -187,13 +187,16 @@ bool frmMain::SocketFetch(const QString &site, const QString &pathAndQuery, cons
     if (!links)
         return false;
     links->Release(t);
+    // The reply is this call's alone: the job's list of pages ahead keeps
+    // no copy of it.
+    const HttpPage::Incoming in = std::move(t->in);
     Kept kept = Kept::Nothing;
     if (socketFetches_ == mine) {
         SocketBusy = 0;
         if (t->errorNumber != 0)
             TellSocketError(t->errorDescription);
         else if (!t->cancelled && !t->timedOut)
-            kept = KeepSocketPage(t->in.Page(), t->in.reply);
+            kept = KeepSocketPage(in.Page(), in.reply);
         // In a run the next page's status follows, and the run's end clears it.
         if (!UpdateRunning())
             setWindowTitle(BaseCaption);
