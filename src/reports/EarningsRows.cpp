@@ -104,8 +104,7 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     QList<int> labels, values;
     bool complete = true;
     if (shape.labelTable) {
-        if (const PageTree::Hit heading = p.Find(kEstimatesHeading))
-            heads = p.Next("tr", heading.last + 1);
+        heads = SheetReaders::EarningsTable(p, kEstimatesHeading).heads;
         const PageTree::Hit anchor = p.Find(shape.anchor);
         // Without its anchor a report takes its labels from the header row
         // on, as the table it read always did: the first table after it.
@@ -120,9 +119,9 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
         values = column.values;
         complete = heads != None && anchor && column.holder != None;
     } else {
-        if (const PageTree::Hit anchor = p.Find(shape.anchor))
-            heads = p.Next("tr", anchor.last + 1);
-        const int row = heads == None ? None : p.Next("tr", p.End(heads));
+        const SheetReaders::EarningsHead head = SheetReaders::EarningsTable(p, shape.anchor);
+        heads = head.heads;
+        const int row = head.under.value(0, None);
         if (row != None)
             values = p.Cells(row);
         complete = row != None;

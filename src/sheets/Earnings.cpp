@@ -11,6 +11,8 @@
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 
+#include <algorithm>
+
 using namespace SheetFrame;
 
 namespace {
@@ -43,11 +45,11 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
     // The header row follows the heading; the values are the next row's
     // cells, or, where the labels stand in a table of their own, the cells
     // after the one that holds that table.
-    const PageTree::Hit anchor = p.Need(p.Find(e.anchor));
-    const int heads = p.Need(p.Next("tr", anchor.last + 1));
+    const SheetReaders::EarningsHead head = SheetReaders::EarningsTable(p, e.anchor);
+    const int heads = p.Need(head.heads);
     QList<int> labels, values;
     if (!e.labels) {
-        values = p.Cells(p.Need(p.Next("tr", p.End(heads))));
+        values = p.Cells(p.Need(head.under.value(0, PageTree::None)));
     } else {
         const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, p.Find(e.labels));
         labels = p.Rows(p.Need(column.table));
@@ -117,6 +119,18 @@ void FillEarnings(MainView &main, const char *view, SheetFrame::Reader read)
 
 namespace SheetReaders {
 
+EarningsHead EarningsTable(const PageTree &p, QByteArrayView anchor)
+{
+    EarningsHead head;
+    const QList<int> rows = p.Under(anchor).Following();
+    if (rows.isEmpty())
+        return head;
+    const int end = p.HeadEnd(rows, 0);
+    head.heads = rows[end];
+    head.under = rows.mid(end + 1);
+    return head;
+}
+
 LabelColumn EarningsLabels(const PageTree &p, const PageTree::Hit &marker)
 {
     LabelColumn column;
@@ -124,10 +138,13 @@ LabelColumn EarningsLabels(const PageTree &p, const PageTree::Hit &marker)
         return column;
     column.table = p.TableAfter(marker.last, [&p](int row) { return !p.Text(row).isEmpty(); });
     column.holder = column.table == PageTree::None ? PageTree::None : p.CellAt(column.table);
-    if (column.holder != PageTree::None)
-        for (int c : p.Cells(p.Parent(column.holder)))
-            if (c > column.holder)
-                column.values.append(c);
+    if (column.holder != PageTree::None) {
+        // The cells after it in its row, in the order of their columns.
+        const QList<int> cells = p.Cells(p.Parent(column.holder));
+        const auto at = std::find(cells.begin(), cells.end(), column.holder);
+        if (at != cells.end())
+            column.values = QList<int>(at + 1, cells.end());
+    }
     return column;
 }
 

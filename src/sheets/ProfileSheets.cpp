@@ -61,14 +61,14 @@ void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
     // The rows under the head row that shows "Cover", in its table.
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int cover = p.Need(p.Find("Cover")).last;
-    p.Need(p.CellAt(cover));
+    const PageTree::Table below = p.Below(p.Need(p.Find("Cover")).last);
+    p.Need(below.at);
 
     t.SetUp(2, 4);
     t.backColor = White;
     t.gridLines = 1;
     // The sheet shows its texts without their blanks ("Jan15,2001").
-    for (int row : p.RowsBelow(cover))
+    for (int row : below.Under())
         t.AddItem(RowLine(p, row).replace(' ', QByteArray()));
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 2);

@@ -175,7 +175,7 @@ private Q_SLOTS:
     // cell, td or th alike, whatever stands before or around it: a banner
     // or a menu shows none of its labels, a layout table's cell shows a
     // whole page, and a cell's small table is that cell's content.
-    void tableShowing_data()
+    void heads_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("rows"); // the found table's rows' texts; empty: no table
@@ -203,14 +203,14 @@ private Q_SLOTS:
         QTest::newRow("the label only in a template")
             << "<template>" + data + "</template>" + QByteArray(data).replace("Date", "Day") << QByteArray();
     }
-    void tableShowing()
+    void heads()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, rows);
         const PageTree t(page);
-        const int table = t.TableShowing({"Date", "Ticker"});
+        const PageTree::Table table = t.Heads({"Date", "Ticker"});
         QByteArrayList texts;
-        for (int row : table == PageTree::None ? QList<int>() : t.Rows(table))
+        for (int row : table.rows)
             texts << t.Text(row);
         QCOMPARE(texts.join('|'), rows);
     }
@@ -218,7 +218,7 @@ private Q_SLOTS:
     // Under a label that stands outside every table, the list's table is
     // the first after it that shows data (two fields in a row), or, for a
     // list of one column, the first after it.
-    void listTableAfter_data()
+    void after_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("first"); // the found table's first row's text; empty: no table
@@ -234,13 +234,13 @@ private Q_SLOTS:
         QTest::newRow("a table before the label is none")
             << QByteArray("<table><tr><td>a</td><td>1</td></tr></table><h2>List</h2>") << QByteArray();
     }
-    void listTableAfter()
+    void after()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, first);
         const PageTree t(page);
-        const int table = t.ListTableAfter(t.Need(t.Find("List")).last);
-        QCOMPARE(table == PageTree::None ? QByteArray() : t.Text(t.Rows(table).value(0)), first);
+        const PageTree::Table table = t.After(t.Need(t.Find("List")).last);
+        QCOMPARE(table.rows.isEmpty() ? QByteArray() : t.Text(table.rows.value(0)), first);
     }
 
     // The cell that holds a label is the one a browser shows it in: a cell
@@ -253,7 +253,7 @@ private Q_SLOTS:
         const int outer = t.Next("table", 0);
         const int label = t.Find("Cover").last;
         QCOMPARE(t.CellAt(label), t.Cells(t.Rows(outer)[0])[0]);
-        QCOMPARE(t.RowsBelow(label), t.Rows(outer).mid(1));
+        QCOMPARE(t.Below(label).Under(), t.Rows(outer).mid(1));
         const PageTree more("<table><tr><td>Days to Cover<table><tr><td>Cover</td></tr></table></td></tr></table>");
         const int inner = more.Next("table", more.Next("table", 0) + 1);
         QCOMPARE(more.CellAt(more.Find("Cover", more.Find("Cover").end).last), more.Next("td", inner));

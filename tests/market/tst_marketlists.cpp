@@ -207,9 +207,9 @@ private Q_SLOTS:
         QCOMPARE(fg()->RowHeight(1), 2 * f.base());
     }
 
-    // A short page row is continued by the next one; the cells that then
-    // fall past the last column are dropped and the list is drawn whole.
-    void surprisesByCount()
+    // Each page row is a grid row, a short one too: the next never runs on
+    // in it, and the list is drawn whole.
+    void surprisesByRow()
     {
         SheetFixture::WritePage(QStringLiteral("25_surp.Sh"),
                                 "<table>" + CellsRow({"Symbol", "Company", "Actual", "Estimate", "Surprise"})
@@ -217,10 +217,11 @@ private Q_SLOTS:
                                     + CellsRow({"x1", "x2", "x3", "x4", "x5"}) + CellsRow({"HP", "Hewlett", "0.50", "0.40", "25%"})
                                     + "</table>");
         f.main->FG_Surp();
-        QCOMPARE(fg()->Rows(), 5);
-        QCOMPARE(f.RowTexts(2), (QStringList{"IBM", "Intl", "1.10", "x1", "x2"}));
-        QCOMPARE(f.RowTexts(3), (QStringList{"HP", "Hewlett", "0.50", "0.40", "25%"}));
-        QCOMPARE(fg()->RowHeight(4), 0);
+        QCOMPARE(fg()->Rows(), 6);
+        QCOMPARE(f.RowTexts(2), (QStringList{"IBM", "Intl", "1.10", "", ""}));
+        QCOMPARE(f.RowTexts(3), (QStringList{"x1", "x2", "x3", "x4", "x5"}));
+        QCOMPARE(f.RowTexts(4), (QStringList{"HP", "Hewlett", "0.50", "0.40", "25%"}));
+        QCOMPARE(fg()->RowHeight(5), 0);
         QCOMPARE(f.Percent(1), 32);
         QCOMPARE(fg()->TextMatrix(1, 1), QStringLiteral("Top Daily Earnings"));
 

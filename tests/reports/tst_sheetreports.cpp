@@ -743,12 +743,13 @@ private Q_SLOTS:
             << QByteArray("<b>Rank: </b>1200</FONT>...");
         const QByteArray three = "<td>d</td><td>b</td><td>c</td>";
         QTest::newRow("broker, nine cells")
-            << 3 << "begin reports<table><tr></tr><tr>" + three + three + "<td>1</td><td>2</td><td>3</td></table>"
+            << 3 << "begin reports<table><tr><th>Date</th></tr><tr>" + three + three + "<td>1</td><td>2</td><td>3</td></table>"
             << QByteArray("...<Font size=-1 Face=\"Arial\">Comment</Font><HR></th>\r\n</TR>\r\n<TR></tr>\r\n<tr>\r\n"
                           "</tr>\r\n<tr>\r\n<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">1</FONT></td>"
                           "\r\n...3</FONT></td>\r\n</tr>\r\n<tr>\r\n");
-        QTest::newRow("broker, two cells") << 3 << QByteArray("begin reports<table><tr></tr><tr><td>a</td><td>b</td></table>")
-                                           << QByteArray();
+        QTest::newRow("broker, two cells")
+            << 3 << QByteArray("begin reports<table><tr><th>Date</th></tr><tr><td>a</td><td>b</td></table>")
+            << QByteArray();
         QTest::newRow("broker, no table after the marker") << 3 << QByteArray("begin reports<p>a b c</p>") << nd;
         const QByteArray split = "<tr><td>Split</td><td>2 for 1</td><td>a</td><td>b</td><td>c</td><td>d</td><td>e</td></tr>";
         QTest::newRow("split, seven cells")
@@ -782,7 +783,7 @@ private Q_SLOTS:
                                                         << QByteArray();
         QTest::newRow("broker, in a layout table under its heading")
             << 3
-            << "<table><tr><td><h2>Z Reports</h2><table><tr></tr><tr>" + three + three
+            << "<table><tr><td><h2>Z Reports</h2><table><tr><th>Date</th></tr><tr>" + three + three
                    + "<td>1</td><td>2</td><td>3</td></table></td></tr></table>"
             << QByteArray("...<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">1</FONT></td>...");
         // "News" goes where it stands as a word; "Newstar" keeps its letters.

@@ -87,11 +87,11 @@ private Q_SLOTS:
         QTest::newRow("no table shows the trades' heads")
             << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>")
             << QStringList{kInsiderHeads, kInsiderTitle, kEight};
-        // A first row of data goes where a head row goes, under the title.
+        // The trades are the rows under the head row: a row drawn above the
+        // heads is none.
         QTest::newRow("a row before the head row")
             << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>" + kHeads)
-            << QStringList{kInsiderHeads, QStringLiteral("A|B|Zeta Corp\r\nInsider Trades|D||||"), kEight, kEight,
-                           kEight};
+            << QStringList{kInsiderHeads, kInsiderTitle, kEight, kEight};
         // A link cell is two, the address and the name, whatever page the
         // link opens and whatever attributes stand around its address.
         QTest::newRow("link not to an html page")
@@ -191,15 +191,14 @@ private Q_SLOTS:
         }
     }
 
-    // Only rows without any header cells: the title keeps the link look of
-    // the first row's third cell.
+    // A trade above the head row is none: the title's row takes neither
+    // its link nor the link's look.
     void insiderTitleOverLink()
     {
         Fill(false, Insider(Trade() + kHeads));
         QCOMPARE(f.fg()->TextMatrix(1, 2), QStringLiteral("Zeta Corp\r\nInsider Trades"));
-        QCOMPARE(f.fg()->TextMatrix(1, 1), QStringLiteral("insider/zeta-1.html"));
-        QVERIFY(f.fg()->CellFontUnderline(1, 2));
-        QCOMPARE(f.fg()->CellForeColor(1, 2), 0xFF0000u);
+        QCOMPARE(f.fg()->TextMatrix(1, 1), QString());
+        QVERIFY(!f.fg()->CellFontUnderline(1, 2));
     }
 
     void filings_data()

@@ -125,9 +125,10 @@ private Q_SLOTS:
         QTest::newRow("upgrades") << &frmMain::FG_UPH << uph << Changes(kNewstar + kThomas) << up;
         QTest::newRow("upgrades, marker past 32767")
             << &frmMain::FG_UPH << uph << Changes(kNewstar + kThomas, tw::test::LongLead) << up;
+        // A row that shows nothing is no row of the table.
         QTest::newRow("upgrades, empty table row")
             << &frmMain::FG_UPH << uph << Changes(kNewstar + "<tr></tr>\r\n" + kThomas)
-            << QStringList{kUpHeads, kUpTitle, kUpNewstar, QStringLiteral("||"), kUpThomas};
+            << QStringList{kUpHeads, kUpTitle, kUpNewstar, kUpThomas};
         QTest::newRow("upgrades, tabs and struck words")
             << &frmMain::FG_UPH << uph
             << Changes(Row({"Jan\t5", "Chart&nbsp;Compare BrokerReports Firm", "a &amp; b"}))
@@ -191,8 +192,7 @@ private Q_SLOTS:
                            QStringLiteral("Reports of the last 90 days||")};
         QTest::newRow("short interest, five cells and two")
             << &frmMain::FG_SI << si << ShortInterest(Row({"a", "b", "c", "d", "e"}) + Row({"x y", "z"}) + "<tr></tr>")
-            << QStringList{kSiHeads, kSiTitle, QStringLiteral("a|b|c|d"), QStringLiteral("xy|z||"),
-                           QStringLiteral("|||")};
+            << QStringList{kSiHeads, kSiTitle, QStringLiteral("a|b|c|d"), QStringLiteral("xy|z||")};
     }
     void rows()
     {
