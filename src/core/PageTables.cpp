@@ -345,7 +345,14 @@ int PageTree::TableBelow(int table) const
     const int cols = ColumnCount(table);
     if (cols == 0)
         return None;
-    for (int n = Next("table", End(table)); n != None; n = Next("table", n + 1)) {
+    // Nothing shows between them (a heading there parts them).
+    const auto apart = [this, table](int n) {
+        for (qsizetype i = ShownEnd(table); i < ShownBegin(n); ++i)
+            if (shown_[i].unicode() > 0x20)
+                return true;
+        return false;
+    };
+    for (int n = Next("table", End(table)); n != None && !apart(n); n = Next("table", n + 1)) {
         if (ColumnCount(n) == cols)
             return n;
         // A frame around the table below: one column, holding tables.

@@ -251,8 +251,9 @@ public:
     // table; a head table's cell: the rows of the table below it (never
     // under a row of links alone).
     Table Below(int n) const;
-    // The table directly below a table, with as many columns (tables that
-    // only frame it stand between); None without one.
+    // The table directly below a table, with as many columns: nothing
+    // shows between them (tables that only frame it may stand there);
+    // None without one.
     int TableBelow(int table) const;
     // The table that a table is directly below (TableBelow); None.
     int TableAbove(int table) const;

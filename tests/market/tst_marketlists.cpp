@@ -655,6 +655,41 @@ private Q_SLOTS:
             << "Upgrade.sh" << UpgradesPage << QByteArray(UpgradesPage).replace("<b>Upgrades", "<b>Up&shy;grades");
         QTest::newRow("broker reports, end tags left out") << "M_BRP.Sh" << BrokerPage() << Forms::EndTagsLeftOut(BrokerPage());
         QTest::newRow("broker reports, <tbody> inserted") << "M_BRP.Sh" << BrokerPage() << Forms::TbodyInserted(BrokerPage());
+        // A table read as a browser draws it, found by what it shows: a
+        // spacer row is none, a head of two levels is one head, a head row
+        // in a table of its own heads the table right below it, a summary
+        // box is not the list, and a list's label may stand in a cell whose
+        // next row holds the list three layout tables deep.
+        const QByteArray heads = CellsRow({"Symbol", "Company", "Actual", "Estimate", "Surprise"});
+        const QByteArray surprises = heads + CellsRow({"IBM", "Intl Business", "1.10", "1.00", "10.0%"})
+                                     + CellsRow({"HP", "Hewlett", "0.50", "0.40", "25.0%"});
+        const QByteArray surprisesPage = "<html><table>" + surprises + "</table></html>";
+        QTest::newRow("surprises, spacer rows")
+            << "25_surp.Sh" << surprisesPage
+            << QByteArray(surprisesPage).replace("</tr>", "</tr><tr><td colspan=5><img src=\"spacer.gif\"></td></tr>");
+        QTest::newRow("surprises, a head of two levels")
+            << "25_surp.Sh" << surprisesPage
+            << QByteArray(surprisesPage)
+                   .replace(heads, "<tr><td rowspan=2>Symbol</td><td colspan=4>Earnings</td></tr>"
+                                   + CellsRow({"Company", "Actual", "Estimate", "Surprise"}));
+        QTest::newRow("surprises, the head row in a table of its own")
+            << "25_surp.Sh" << surprisesPage << QByteArray(surprisesPage).replace(heads, heads + "</table><table>");
+        const QByteArray moreUpgrades =
+            QByteArray(UpgradesPage).replace("</table>", "<TR><TD>Beta Co</TD><TD>BETA</TD><TD>Crane</TD><TD>Sell</TD>"
+                                                         "<TD>Hold</TD><TD>News</TD></TR></table>");
+        QTest::newRow("upgrades, a summary box before the list")
+            << "Upgrade.sh" << moreUpgrades
+            << QByteArray(moreUpgrades)
+                   .replace("<b>Upgrades</b>", "<b>Upgrades</b><table><tr><th>Ticker</th><th>From</th></tr>"
+                                               "<tr><td>ZZZ</td><td>Sell</td></tr></table>");
+        QTest::newRow("broker reports, the head row in a table of its own")
+            << "M_BRP.Sh" << BrokerPage()
+            << BrokerPage().replace("<td>Report</td></tr>", "<td>Report</td></tr></table><table>");
+        QTest::newRow("screener, the list three layout tables deep under its label's cell")
+            << "BrDT_Q.Sh" << ScreenerPage
+            << QByteArray(ScreenerPage)
+                   .replace("<p>Go To page</p>", "<table><tr><td>Go To page</td></tr><tr><td><table><tr><td><table><tr><td>")
+                   .replace("</table><p>Click Here", "</table></td></tr></table></td></tr></table></td></tr></table><p>Click Here");
     }
     void sameAsPlain()
     {
@@ -670,6 +705,8 @@ private Q_SLOTS:
                 f.main->FG_Upgrade();
             else if (file == QLatin1String("M_BRP.Sh"))
                 f.main->FG_M_BRP(0);
+            else if (file == QLatin1String("25_surp.Sh"))
+                f.main->FG_Surp();
             else
                 f.main->FG_BR(file);
             return SheetFixture::Cells(fg());

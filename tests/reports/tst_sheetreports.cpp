@@ -832,6 +832,44 @@ private Q_SLOTS:
     // them: each seed, a page of the sample site as it comes or rewritten
     // ("IBM_ABS.tidy-xhtml.Sh" is "IBM_ABS.Sh" rewritten), gives report and
     // summary rows that hold every row label of the site's page.
+    // A statement report reads its table as a browser draws it: a spacer
+    // row is no row, a foot row written first is the last, and a head row
+    // in a table of its own heads the table right below it.
+    void statementForms_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("page");
+        const QByteArray head = "<tr><td>Period Ending</td><td>Dec 02</td><td>Dec 01</td><td>Dec 00</td><td>Dec 99</td>"
+                                "<td>Dec 98</td></tr>\r\n";
+        QByteArray lines;
+        for (int i = 1; i <= 3; ++i)
+            lines += "<tr><td>Line " + QByteArray::number(i) + "</td><td>1</td><td>2</td><td>3</td><td>4</td><td>5</td>"
+                     "</tr>\r\n";
+        const QByteArray foot = "<tr><td>Figures in millions</td></tr>\r\n";
+        const auto page = [](const QByteArray &tables) {
+            return "<html><body><h2>IBM Annual Income Statement</h2>\r\n" + tables + "</body></html>";
+        };
+        const QByteArray plain = page("<table border=1>" + head + lines + foot + "</table>");
+        QTest::newRow("spacer rows") << plain
+                                     << QByteArray(plain).replace("</tr>\r\n",
+                                                                  "</tr>\r\n<tr><td colspan=6><img src=s.gif></td></tr>\r\n");
+        QTest::newRow("the foot row written first")
+            << plain << page("<table border=1><thead>" + head + "</thead><tfoot>" + foot + "</tfoot><tbody>" + lines
+                             + "</tbody></table>");
+        QTest::newRow("the head row in a table of its own")
+            << plain << page("<table>" + head + "</table><table border=1>" + lines + foot + "</table>");
+    }
+    void statementForms()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
+            const QByteArray want = StatementRows::Income(plain, r);
+            QVERIFY(want.contains("Line 3"));
+            QCOMPARE(StatementRows::Income(page, r), want);
+        }
+    }
+
     void fuzzSeedsReachTheTables()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_statements"));

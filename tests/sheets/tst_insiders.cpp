@@ -92,6 +92,28 @@ private Q_SLOTS:
         QTest::newRow("a row before the head row")
             << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>" + kHeads)
             << QStringList{kInsiderHeads, kInsiderTitle, kEight, kEight};
+        // The trades' table as a browser draws it: a summary box that
+        // repeats two of its heads is not it; a head of two levels is one
+        // head; a foot row written first is drawn last; a head row in a
+        // table of its own is the head of the rows right below it.
+        const QByteArray sevenHeads = "<tr><th>Date</th><th>Insider</th><th>Transaction</th><th>Shares</th>"
+                                      "<th>Ownership</th><th>Price</th><th>Value</th></tr>\r\n";
+        QTest::newRow("a summary box before the trades")
+            << Insider(kHeads + Trade(), 3,
+                       "<table><tr><th>Date</th><th>Insider</th></tr><tr><td>2024-03-01</td><td>Roe, Ann</td></tr></table>")
+            << one;
+        QTest::newRow("a head of two levels")
+            << Insider("<tr><th rowspan=2>Date</th><th colspan=6>Trade</th></tr><tr><th>Insider</th><th>Transaction</th>"
+                       "<th>Shares</th><th>Ownership</th><th>Price</th><th>Value</th></tr>\r\n" + Trade())
+            << one;
+        QTest::newRow("a foot row written before the trades")
+            << Insider("<thead>" + kHeads + "</thead><tfoot><tr><td colspan=7>Reported by officers</td></tr></tfoot><tbody>"
+                       + Trade() + "</tbody>")
+            << QStringList{kInsiderHeads, kInsiderTitle, kTradeRow, QStringLiteral("Reported by officers|||||||"), kEight,
+                           kEight};
+        QTest::newRow("the head row in a table of its own")
+            << Insider(Trade()).replace("<table border=1>\r\n", "<table>" + sevenHeads + "</table>\r\n<table border=1>\r\n")
+            << one;
         // A link cell is two, the address and the name, whatever page the
         // link opens and whatever attributes stand around its address.
         QTest::newRow("link not to an html page")
@@ -245,6 +267,14 @@ private Q_SLOTS:
                                     << QStringList{kFilingHeads, kFilingTitle,
                                                    QStringLiteral("2024-01-02|10-K|Annual report|x|y||"), kSeven};
         QTest::newRow("no filings") << Filings({}) << QStringList{kFilingHeads, kFilingTitle, kSeven};
+        // "Sort By" on two lines is "Sort By" as a browser shows it; a
+        // summary box that repeats two heads is not the filings' table.
+        QTest::newRow("the anchor broken by a line break") << Filings(Filing()).replace("Sort By", "Sort<br>By") << one;
+        QTest::newRow("a summary box before the filings")
+            << Filings(Filing()).replace("<table border=0 cellpadding=3>",
+                                         "<table><tr><td>Date</td><td>Filing</td></tr><tr><td>2024-05-05</td>"
+                                         "<td>8-K</td></tr></table><table border=0 cellpadding=3>")
+            << one;
         QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta};
         QTest::newRow("no anchor") << Filings(Filing()).replace("Sort By", "Order") << QStringList{NoDataForZeta};
         // A double quote is text like any other.

@@ -125,6 +125,23 @@ private Q_SLOTS:
                       "<script>var t = '<table><tr><td>Annual Income Statement</td></tr></table>';</script>")
                    .replace("<table border=1>", "<table border=1><tbody>")
             << three;
+        // The table as a browser draws it: a spacer row of a picture is no
+        // line, so every figure stays under its year; the head row in a
+        // table of its own is the first row of the lines right below it; a
+        // foot row written first is the last.
+        const QByteArray spacer = "<tr><td colspan=6><img src=\"spacer.gif\" height=1></td></tr>\r\n";
+        QTest::newRow("spacer rows between the lines")
+            << Income(kHead + spacer + Line("Revenue") + spacer + Line("Net Income")) << three;
+        QTest::newRow("the head row in a table of its own")
+            << Income(kHead + Line("Revenue") + Line("Net Income")).replace("<table border=1>\r\n" + kHead,
+                                                                           "<table>" + kHead + "</table>\r\n<table border=1>\r\n")
+            << three;
+        QTest::newRow("a foot row written first")
+            << Income("<thead>" + kHead + "</thead><tfoot>" + Row({"Fiscal years end in June"}) + "</tfoot><tbody>"
+                      + Line("Revenue") + Line("Net Income") + "</tbody>")
+            << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"), QStringLiteral("Revenue") + kFigures,
+                           QStringLiteral("Net Income") + kFigures, QStringLiteral("Fiscal years end in June|||||"),
+                           kEmptyRow};
         // A table row's cells after its sixth are dropped and take no
         // column, so the next table row keeps its place.
         QTest::newRow("table row of seven cells")
@@ -178,6 +195,8 @@ private Q_SLOTS:
         const QStringList two{kHeadRow, QStringLiteral("Annual Balance Sheet|||||"),
                               QStringLiteral("Cash") + kFigures, kEmptyRow, kEmptyRow};
         QTest::newRow("named twice") << Balance(kHead + Line("Cash")) << two;
+        QTest::newRow("a spacer row before the line")
+            << Balance(kHead + "<tr><td colspan=6><img src=\"spacer.gif\"></td></tr>\r\n" + Line("Cash")) << two;
         QTest::newRow("40000 characters first") << Balance(kHead + Line("Cash"), tw::test::LongLead) << two;
         QTest::newRow("named once")
             << QByteArray("<html><body><p>Annual Balance Sheet</p><table>" + kHead + Line("Cash") + "</table>")
