@@ -174,8 +174,12 @@ void PageTree::BuildGrids()
             const auto [tr, width] = placedRows[r];
             const size_t from = at;
             at += size_t(width);
-            // A row that shows no text is none: a spacer, an empty row.
-            if (!ShowsText(tr))
+            // A row that shows no text is none: a spacer, an empty row. The
+            // foot group, which a browser draws under the table, is its
+            // footnote: no row of its data.
+            if (!ShowsText(tr)
+                || (footGroup >= 0 && std::find(groups[size_t(footGroup)].begin(), groups[size_t(footGroup)].end(), tr)
+                                          != groups[size_t(footGroup)].end()))
                 continue;
             if (headGroup >= 0 && std::find(groups[size_t(headGroup)].begin(), groups[size_t(headGroup)].end(), tr)
                                       != groups[size_t(headGroup)].end())
@@ -414,17 +418,22 @@ PageTree::Table PageTree::HeadsWithData(Labels heads, int from, int to, bool wit
         Candidate c;
         const QList<int> rows = Rows(table);
         // The head: the row that shows the most heads, the last of such.
-        qsizetype headRow = -1;
-        int headCell = None;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
+        // How many heads a row shows, and its first cell that shows one.
+        const auto shownIn = [&](int row) {
             int shown = 0, first = None;
             for (const QByteArrayView label : heads)
-                for (const int cell : Cells(rows[i]))
+                for (const int cell : Cells(row))
                     if (cell >= from && cell < stop && ShowsOnly(cell, label)) {
                         ++shown;
                         first = first == None ? cell : std::min(first, cell);
                         break;
                     }
+            return std::pair(shown, first);
+        };
+        qsizetype headRow = -1;
+        int headCell = None;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const auto [shown, first] = shownIn(rows[i]);
             if (shown > 0 && shown >= c.shown) {
                 c.shown = shown;
                 headRow = i;
@@ -439,8 +448,14 @@ PageTree::Table PageTree::HeadsWithData(Labels heads, int from, int to, bool wit
         c.data = DataRows(*this, rows.mid(c.table.head + 1));
         if (c.data == 0 && c.table.head == rows.size() - 1 && PlainText(rows.last()))
             if (const int below = TableBelow(table); below != None) {
+                // Read as one, the last row that shows as many heads is the
+                // head (the rows below may repeat it under a heading row).
                 c.table.rows += Rows(below);
-                c.data = DataRows(*this, Rows(below));
+                for (qsizetype i = rows.size(); i < c.table.rows.size(); ++i)
+                    if (shownIn(c.table.rows[i]).first >= c.shown)
+                        headRow = i;
+                c.table.head = HeadEnd(c.table.rows, headRow);
+                c.data = DataRows(*this, c.table.rows.mid(c.table.head + 1));
             }
         if (c.data > 0 || !withData)
             found.append(c);
@@ -459,60 +474,65 @@ PageTree::Table PageTree::HeadsWithData(Labels heads, int from, int to, bool wit
     return {};
 }
 
-PageTree::Table PageTree::After(int n, int to) const
+PageTree::Table PageTree::Read(int table) const
 {
     Table t;
-    t.at = n;
+    t.rows = Rows(table);
+    if (t.rows.isEmpty())
+        return t;
+    t.at = table;
     t.heading = true;
-    // The texts of a table's head row.
+    t.head = HeadEnd(t.rows, 0);
+    if (t.head == t.rows.size() - 1 && PlainText(t.rows.last()))
+        if (const int below = TableBelow(table); below != None)
+            t.rows += Rows(below);
+    return t;
+}
+
+bool PageTree::Summarizes(const Table &box, const Table &full) const
+{
+    if (box.Under().size() != 1 || DataRows(*this, full.Under()) < 2)
+        return false;
     const auto headTexts = [this](int row) {
         QList<QByteArray> texts;
-        for (const int cell : Cells(row))
+        for (const int cell : row == None ? QList<int>() : Cells(row))
             if (const QByteArray text = Text(cell); !text.isEmpty())
                 texts.append(text);
         return texts;
     };
+    const QList<QByteArray> shown = headTexts(box.Head()), heads = headTexts(full.Head());
+    const auto shared = std::count_if(shown.begin(), shown.end(), [&heads](const QByteArray &h) { return heads.contains(h); });
+    return shared >= std::min<qsizetype>(2, shown.size()) && shared > 0;
+}
+
+PageTree::Table PageTree::After(int n, int to) const
+{
     for (int table = Next("table", n + 1, to); table != None; table = Next("table", table + 1, to)) {
-        QList<int> rows = Rows(table);
-        if (DataRows(*this, rows) == 0)
+        Table t = Read(table);
+        if (DataRows(*this, t.rows) == 0)
             continue;
-        const int head = HeadEnd(rows, 0);
-        if (head == rows.size() - 1 && PlainText(rows.last()))
-            if (const int below = TableBelow(table); below != None && DataRows(*this, Rows(below)) > 0)
-                rows += Rows(below);
         // A one-row summary repeating heads of a fuller table after it.
-        if (rows.size() - head - 1 == 1) {
-            const QList<QByteArray> summary = headTexts(rows[head]);
-            bool fuller = false;
-            for (int later = Next("table", End(table), to); later != None && !fuller;
-                 later = Next("table", later + 1, to)) {
-                const QList<int> laterRows = Rows(later);
-                if (laterRows.isEmpty())
-                    continue;
-                const int laterHead = HeadEnd(laterRows, 0);
-                if (DataRows(*this, laterRows.mid(laterHead + 1)) < 2)
-                    continue;
-                const QList<QByteArray> heads = headTexts(laterRows[laterHead]);
-                fuller = std::count_if(summary.begin(), summary.end(),
-                                       [&heads](const QByteArray &h) { return heads.contains(h); })
-                         >= 2;
-            }
-            if (fuller)
-                continue;
-        }
-        t.rows = rows;
-        t.head = head;
+        bool summary = false;
+        if (t.Under().size() == 1)
+            for (int later = Next("table", End(table), to); later != None && !summary;
+                 later = Next("table", later + 1, to))
+                summary = Summarizes(t, Read(later));
+        if (summary)
+            continue;
+        t.at = n;
         return t;
     }
     // No table shows data: the first that has rows (a list of one column,
     // a head with no rows under it).
     for (int table = Next("table", n + 1, to); table != None; table = Next("table", table + 1, to))
-        if (const QList<int> rows = Rows(table); !rows.isEmpty()) {
-            t.rows = rows;
-            t.head = HeadEnd(rows, 0);
-            break;
+        if (Table t = Read(table); !t.rows.isEmpty()) {
+            t.at = n;
+            return t;
         }
-    return t;
+    Table none;
+    none.at = n;
+    none.heading = true;
+    return none;
 }
 
 PageTree::Table PageTree::Below(int n) const
@@ -577,16 +597,24 @@ PageTree::Table PageTree::Placed(QByteArrayView label, int from, int to) const
         return a != None && Attribute(a, "href") && Within(h.last, a);
     };
     const qsizetype begin = from <= 0 ? 0 : ShownBegin(std::min(from, Count() - 1));
+    QList<Hit> hits;
+    for (Hit h = Find(label, begin); h && h.first < stop; h = Find(label, h.at + 1))
+        if (h.first >= from)
+            hits.append(h);
     Table heading, linked;
     int place = None;
     QList<int> links;
-    for (Hit h = Find(label, begin); h && h.first < stop; h = Find(label, h.at + 1)) {
-        if (h.first < from)
-            continue;
+    for (qsizetype i = 0; i < hits.size(); ++i) {
+        const Hit &h = hits[i];
         Table rows;
         const Kind k = kind(h, rows);
-        if (k == Kind::Rows)
+        if (k == Kind::Rows) {
+            // A one-row summary box of a fuller table under a later place.
+            for (qsizetype j = i + 1; j < hits.size() && rows.Under().size() == 1; ++j)
+                if (Table full; kind(hits[j], full) == Kind::Rows && Summarizes(rows, full))
+                    return full;
             return rows;
+        }
         if (place == None)
             place = h.last;
         if (k == Kind::Nothing)

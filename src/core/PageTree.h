@@ -35,6 +35,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -142,7 +143,7 @@ public:
     // page writes it; each row's cells, td and th alike, placed by rowspan
     // and colspan, so that column k is the k-th column as drawn. A row that
     // shows no text (a spacer of a picture, an empty row) is no row of the
-    // grid. A cell's shown text includes any table inside it: a small table
+    // grid, nor is the foot group's (the table's footnote, drawn under it). A cell's shown text includes any table inside it: a small table
     // in a cell is that cell's content. Every reader reads rows and columns
     // through the grid.
     //
@@ -158,8 +159,8 @@ public:
     // not count while another place does. A page that shows neither reads
     // nothing.
 
-    // The table's rows as drawn (tr elements); none for a node that is no
-    // table.
+    // The table's rows as drawn (tr elements), the foot group's left out;
+    // none for a node that is no table.
     QList<int> Rows(int table) const;
     // The cells of a row, each once, in the order of their columns: those
     // the row begins and those a rowspan above it carries down into it.
@@ -220,8 +221,9 @@ public:
         // The rows under the head.
         QList<int> Under() const { return rows.mid(head + 1); }
         // What follows the label: the rows under the head row it stands in,
-        // or every row of the table under a heading.
-        QList<int> Following() const { return heading ? rows : Under(); }
+        // or the table's rows from its head's last row on under a heading
+        // (a head of two levels is one row of heads).
+        QList<int> Following() const { return heading ? rows.mid(std::max(head, 0)) : Under(); }
     };
     // The table whose own rows show the most of the heads (whole cells)
     // with rows of data under them; among those that show as many, not a
@@ -247,6 +249,11 @@ public:
     // with no rows under it). Its head is its first row with what that row
     // covers (HeadEnd).
     Table After(int n, int to = None) const;
+    // A table as a reader reads it under a heading: its rows, with those of
+    // the table directly below (TableBelow) where all of its rows are its
+    // head (a head table of its own, not a row of links alone); its head is
+    // its first row with what that row covers (HeadEnd).
+    Table Read(int table) const;
     // The rows under the row whose cell holds node n (CellAt), in its
     // table; a head table's cell: the rows of the table below it (never
     // under a row of links alone).
@@ -356,6 +363,9 @@ private:
     Table HeadsWithData(Labels heads, int from, int to, bool withData) const;
     // Under: where the page shows the label outside whole cells.
     Table Placed(QByteArrayView label, int from, int to) const;
+    // Whether box is a one-row summary of full: one row under its head,
+    // full two or more of data, and the heads of both share two texts.
+    bool Summarizes(const Table &box, const Table &full) const;
 
     // A table's grid: its rows gridRows_[first, first + count), cols
     // columns.

@@ -108,14 +108,14 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
         const PageTree::Hit anchor = p.Find(shape.anchor);
         // Without its anchor a report takes its labels from the header row
         // on, as the table it read always did: the first table after it.
-        PageTree::Hit from = anchor;
-        if (!anchor && !summary && heads != None) {
+        SheetReaders::LabelColumn column;
+        if (anchor) {
+            column = SheetReaders::EarningsLabels(p, QByteArrayView(shape.anchor));
+        } else if (!summary && heads != None) {
             labels.append(heads);
-            from = {heads, heads, 0, 0};
+            column = SheetReaders::EarningsLabels(p, heads);
         }
-        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, from);
-        if (column.table != None)
-            labels += p.Rows(column.table);
+        labels += column.labels;
         values = column.values;
         complete = heads != None && anchor && column.holder != None;
     } else {

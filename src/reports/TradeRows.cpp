@@ -176,10 +176,9 @@ Walked ShortInterest(QByteArrayView raw, const QByteArray &rowEnd)
     const auto tree = PageTree::Of(raw.toByteArray());
     const PageTree &p = *tree;
     // The rows under the head row that shows "Cover", in its table.
-    const PageTree::Hit cover = p.Find(kShortInterestAnchor);
     Walked result;
-    const PageTree::Table below = cover ? p.Below(cover.last) : PageTree::Table();
-    result.whole = below.at != None;
+    const PageTree::Table below = p.Under(kShortInterestAnchor);
+    result.whole = below.at != None && !below.heading;
     if (!result.whole)
         return result;
     for (int row : below.Under()) {

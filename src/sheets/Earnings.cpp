@@ -51,8 +51,9 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
     if (!e.labels) {
         values = p.Cells(p.Need(head.under.value(0, PageTree::None)));
     } else {
-        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, p.Find(e.labels));
-        labels = p.Rows(p.Need(column.table));
+        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, QByteArrayView(e.labels));
+        p.Need(column.table);
+        labels = column.labels;
         values = column.values;
     }
 
@@ -131,12 +132,14 @@ EarningsHead EarningsTable(const PageTree &p, QByteArrayView anchor)
     return head;
 }
 
-LabelColumn EarningsLabels(const PageTree &p, const PageTree::Hit &marker)
+LabelColumn EarningsLabels(const PageTree &p, int n)
 {
     LabelColumn column;
-    if (!marker)
+    if (n == PageTree::None)
         return column;
-    column.table = p.TableAfter(marker.last, [&p](int row) { return !p.Text(row).isEmpty(); });
+    column.table = p.TableAfter(n, [&p](int row) { return !p.Text(row).isEmpty(); });
+    if (column.table != PageTree::None)
+        column.labels = p.Read(column.table).rows;
     column.holder = column.table == PageTree::None ? PageTree::None : p.CellAt(column.table);
     if (column.holder != PageTree::None) {
         // The cells after it in its row, in the order of their columns.
@@ -146,6 +149,15 @@ LabelColumn EarningsLabels(const PageTree &p, const PageTree::Hit &marker)
             column.values = QList<int>(at + 1, cells.end());
     }
     return column;
+}
+
+LabelColumn EarningsLabels(const PageTree &p, QByteArrayView marker)
+{
+    for (PageTree::Hit h = p.Find(marker); h; h = p.Find(marker, h.at + 1))
+        if (LabelColumn column = EarningsLabels(p, h.last);
+            column.holder != PageTree::None && p.CellAt(h.last) == column.holder)
+            return column;
+    return {};
 }
 
 std::span<const QByteArrayView> EarningsAnchors()

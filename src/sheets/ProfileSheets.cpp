@@ -58,11 +58,12 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {
-    // The rows under the head row that shows "Cover", in its table.
+    // The rows under the head row that shows "Cover", in its table
+    // (PageTree::Under: a summary box that repeats it is not the table).
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const PageTree::Table below = p.Below(p.Need(p.Find("Cover")).last);
-    p.Need(below.at);
+    const PageTree::Table below = p.Under("Cover");
+    p.Need(below.heading ? PageTree::None : below.at);
 
     t.SetUp(2, 4);
     t.backColor = White;

@@ -53,16 +53,22 @@ struct EarningsHead {
 };
 EarningsHead EarningsTable(const PageTree &page, QByteArrayView anchor);
 // Where an earnings section's labels stand in a table of their own, in the
-// cell before the values: that table, the first after the labels' marker
-// that shows a label in a row; the cell that holds it (PageTree::CellAt)
-// in the section's row; and the cells after it there, the values. table
-// (and holder) None without the marker (or the table).
+// cell before the values: that table, the first after node n that shows a
+// label in a row, and its rows (a head table's with the table below it,
+// PageTree::Read); the cell that holds it (PageTree::CellAt) in the
+// section's row; and the cells after it there, the values. table (and
+// holder) None without it.
 struct LabelColumn {
     int table = -1;
+    QList<int> labels;
     int holder = -1;
     QList<int> values;
 };
-LabelColumn EarningsLabels(const PageTree &page, const PageTree::Hit &marker);
+LabelColumn EarningsLabels(const PageTree &page, int n);
+// The same at the labels' marker: the first place the page shows it in
+// the cell that holds its label table (a heading broken on two lines
+// shows the same words); table None without one.
+LabelColumn EarningsLabels(const PageTree &page, QByteArrayView marker);
 void ReadEG(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadEH(QByteArray &page, const QByteArray &name, SheetTable &t);
 void ReadER(QByteArray &page, const QByteArray &name, SheetTable &t);

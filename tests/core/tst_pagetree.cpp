@@ -244,7 +244,8 @@ private Q_SLOTS:
     }
 
     // A table's grid as a browser draws it: its own rows in drawn order,
-    // the rows that show no text left out, each cell at its column as drawn
+    // the rows that show no text and the footnote under it left out, each
+    // cell at its column as drawn
     // (a cell a rowspan carries down stands in each row it spans; a column
     // a colspan covers is "^"), td and th alike, a table in a cell that
     // cell's content.
@@ -268,9 +269,9 @@ private Q_SLOTS:
         QTest::newRow("a head of two levels")
             << QByteArray("<tr><th rowspan=2>Date<th colspan=2>Trade<tr><th>Shares<th>Price<tr><td>Jan 5<td>10<td>3")
             << QByteArray("Date|Trade/Date|Shares|Price/Jan 5|10|3");
-        QTest::newRow("head group first, foot group last, wherever written")
+        QTest::newRow("head group first, the foot group (a footnote) none, wherever written")
             << QByteArray("<tfoot><tr><td>foot</tfoot><tbody><tr><td>body</tbody><thead><tr><td>head</thead>")
-            << QByteArray("head/body/foot");
+            << QByteArray("head/body");
         QTest::newRow("rows that show no text are none")
             << QByteArray("<tr><td>a<tr><td colspan=2><img src=s.gif><tr></tr><tr><td>&nbsp;<td> <tr><td>b")
             << QByteArray("a/b");

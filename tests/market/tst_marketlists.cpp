@@ -685,6 +685,13 @@ private Q_SLOTS:
         QTest::newRow("broker reports, the head row in a table of its own")
             << "M_BRP.Sh" << BrokerPage()
             << BrokerPage().replace("<td>Report</td></tr>", "<td>Report</td></tr></table><table>");
+        // The second exchange's row of heads in a table of its own, right
+        // above the exchange's heading row and its own row of heads.
+        QTest::newRow("winners, a row of heads in a table of its own")
+            << "mwwinners.Sh" << winners
+            << QByteArray(winners).replace("</TABLE><table>" + CellsRow({"", "Symbol", "", "Company", "Last", "Volume", "Change", "% Ch", ""}),
+                                           "</TABLE><table>" + CellsRow({"", "Symbol", "", "Company", "Last", "Volume", "Change", "% Ch", ""})
+                                               + "</table><table>");
         QTest::newRow("screener, the list three layout tables deep under its label's cell")
             << "BrDT_Q.Sh" << ScreenerPage
             << QByteArray(ScreenerPage)

@@ -771,8 +771,9 @@ private Q_SLOTS:
 
         // A table read as a browser draws it, found by what it shows: tabs
         // and jump links of the page's own section names are not the
-        // sections, a foot row written first stands last, a spacer row is
-        // none, a head row in a table of its own heads the table below.
+        // sections, a footnote written first (the foot group) and a spacer
+        // row are no rows, a head row in a table of its own heads the table
+        // below.
         const QByteArray options = OptionPage();
         QTest::newRow("OptSum.Sh, a tab table of the section names")
             << QStringLiteral("OptSum.Sh") << options
@@ -797,13 +798,13 @@ private Q_SLOTS:
                                                     "</td><td><a href=\"#n\">News</a></td></tr></table>");
         const QByteArray pricings = IpoPage({CellsRow({"06/01", "Acme, Inc.", "ACME", "10.00", "11.00", "News, Chart, Profile"}),
                                              CellsRow({"06/02", "Beta Co", "BETA", "9.00", "9.50", "News"})});
-        QTest::newRow("IPO_Prc.sh, the foot row written before the rows")
+        QTest::newRow("IPO_Prc.sh, a footnote written before the rows")
             << QStringLiteral("IPO_Prc.sh") << pricings
             << QByteArray(pricings)
                    .replace("<table><tr><TH>Date</TH><TH>More Info</TH></tr>",
-                            "<table><thead><tr><TH>Date</TH><TH>More Info</TH></tr></thead><tfoot><TR><TD colspan=8>x</TD>"
-                            "</TR></tfoot><tbody>")
-                   .replace("<TR><TD colspan=8>x</TD></TR></table>", "</tbody></table>");
+                            "<table><thead><tr><TH>Date</TH><TH>More Info</TH></tr></thead><tfoot><TR><TD colspan=8>"
+                            "unaudited</TD></TR></tfoot><tbody>")
+                   .replace("</TR></table>", "</TR></tbody></table>");
         const QByteArray tech = SplitsPage("<tr><td><b>Tech Stocks with The Most Splits</b></td></tr>",
                                            {CellsRow({"GHI", "Ghi Co", "7", "News", "Chart"}),
                                             CellsRow({"JKL", "Jkl Co", "4", "News", "Chart"})});

@@ -833,8 +833,8 @@ private Q_SLOTS:
     // ("IBM_ABS.tidy-xhtml.Sh" is "IBM_ABS.Sh" rewritten), gives report and
     // summary rows that hold every row label of the site's page.
     // A statement report reads its table as a browser draws it: a spacer
-    // row is no row, a foot row written first is the last, and a head row
-    // in a table of its own heads the table right below it.
+    // row is no row, nor is a footnote (the foot group) written first, and
+    // a head row in a table of its own heads the table right below it.
     void statementForms_data()
     {
         QTest::addColumn<QByteArray>("plain");
@@ -853,9 +853,9 @@ private Q_SLOTS:
         QTest::newRow("spacer rows") << plain
                                      << QByteArray(plain).replace("</tr>\r\n",
                                                                   "</tr>\r\n<tr><td colspan=6><img src=s.gif></td></tr>\r\n");
-        QTest::newRow("the foot row written first")
-            << plain << page("<table border=1><thead>" + head + "</thead><tfoot>" + foot + "</tfoot><tbody>" + lines
-                             + "</tbody></table>");
+        QTest::newRow("a footnote written first")
+            << plain << page("<table border=1><thead>" + head + "</thead><tfoot><tr><td colspan=6>unaudited</td></tr>"
+                             "</tfoot><tbody>" + lines + foot + "</tbody></table>");
         QTest::newRow("the head row in a table of its own")
             << plain << page("<table>" + head + "</table><table border=1>" + lines + foot + "</table>");
     }

@@ -94,8 +94,9 @@ private Q_SLOTS:
             << QStringList{kInsiderHeads, kInsiderTitle, kEight, kEight};
         // The trades' table as a browser draws it: a summary box that
         // repeats two of its heads is not it; a head of two levels is one
-        // head; a foot row written first is drawn last; a head row in a
-        // table of its own is the head of the rows right below it.
+        // head; a footnote (the foot group, whose rows a browser draws last
+        // wherever written) is no trade; a head row in a table of its own is
+        // the head of the rows right below it.
         const QByteArray sevenHeads = "<tr><th>Date</th><th>Insider</th><th>Transaction</th><th>Shares</th>"
                                       "<th>Ownership</th><th>Price</th><th>Value</th></tr>\r\n";
         QTest::newRow("a summary box before the trades")
@@ -106,11 +107,10 @@ private Q_SLOTS:
             << Insider("<tr><th rowspan=2>Date</th><th colspan=6>Trade</th></tr><tr><th>Insider</th><th>Transaction</th>"
                        "<th>Shares</th><th>Ownership</th><th>Price</th><th>Value</th></tr>\r\n" + Trade())
             << one;
-        QTest::newRow("a foot row written before the trades")
+        QTest::newRow("a footnote written before the trades")
             << Insider("<thead>" + kHeads + "</thead><tfoot><tr><td colspan=7>Reported by officers</td></tr></tfoot><tbody>"
                        + Trade() + "</tbody>")
-            << QStringList{kInsiderHeads, kInsiderTitle, kTradeRow, QStringLiteral("Reported by officers|||||||"), kEight,
-                           kEight};
+            << one;
         QTest::newRow("the head row in a table of its own")
             << Insider(Trade()).replace("<table border=1>\r\n", "<table>" + sevenHeads + "</table>\r\n<table border=1>\r\n")
             << one;

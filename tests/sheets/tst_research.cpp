@@ -192,8 +192,8 @@ private Q_SLOTS:
                            QStringLiteral("Reports of the last 90 days||")};
         // A table read as a browser draws it: a head row in a table of its
         // own right above the rows is their head; a summary box repeating
-        // heads of the full table after it is not the list; a foot row
-        // written before the rows is drawn after them.
+        // heads of the full table after it is not the list; a footnote
+        // (the foot group) written before the rows is none of them.
         const QByteArray splitHeads = "<tr><td>Type</td><td>Amount</td><td>Ex-Date</td><td>Pay-Date</td><td>Rec-Date</td>"
                                       "<td>An-Date</td></tr>\r\n";
         QTest::newRow("splits, the head row in a table of its own")
@@ -224,13 +224,18 @@ private Q_SLOTS:
             << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
                            QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
                            QStringLiteral("Reports of the last 90 days||")};
-        QTest::newRow("broker reports, the foot row written before the rows")
+        QTest::newRow("broker reports, a footnote written before the rows")
             << &frmMain::FG_BRP << brp
-            << ReportsPage("<tfoot>" + kFooter + "</tfoot><tbody>" + kReport + kReport + "</tbody>")
+            << ReportsPage("<tfoot><tr><td>unaudited</td></tr></tfoot><tbody>" + kReport + kReport + kFooter + "</tbody>")
                    .replace("<table><tr><th>Date</th></tr>", "<table><thead><tr><th>Date</th></tr></thead>")
             << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
                            QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
                            QStringLiteral("Reports of the last 90 days||")};
+        QTest::newRow("short interest, a summary box before the table")
+            << &frmMain::FG_SI << si
+            << ShortInterest(kInterest + kInterest,
+                             "<table><tr><th>Date</th><th>Days to Cover</th></tr>" + Row({"Jan 15, 2001", "2.70"}) + "</table>")
+            << QStringList{kSiHeads, kSiTitle, kSiRow, kSiRow};
         QTest::newRow("short interest, five cells and two")
             << &frmMain::FG_SI << si << ShortInterest(Row({"a", "b", "c", "d", "e"}) + Row({"x y", "z"}) + "<tr></tr>")
             << QStringList{kSiHeads, kSiTitle, QStringLiteral("a|b|c|d"), QStringLiteral("xy|z||")};

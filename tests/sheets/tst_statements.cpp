@@ -128,7 +128,7 @@ private Q_SLOTS:
         // The table as a browser draws it: a spacer row of a picture is no
         // line, so every figure stays under its year; the head row in a
         // table of its own is the first row of the lines right below it; a
-        // foot row written first is the last.
+        // footnote (the foot group) written first is no line.
         const QByteArray spacer = "<tr><td colspan=6><img src=\"spacer.gif\" height=1></td></tr>\r\n";
         QTest::newRow("spacer rows between the lines")
             << Income(kHead + spacer + Line("Revenue") + spacer + Line("Net Income")) << three;
@@ -136,12 +136,10 @@ private Q_SLOTS:
             << Income(kHead + Line("Revenue") + Line("Net Income")).replace("<table border=1>\r\n" + kHead,
                                                                            "<table>" + kHead + "</table>\r\n<table border=1>\r\n")
             << three;
-        QTest::newRow("a foot row written first")
+        QTest::newRow("a footnote written first")
             << Income("<thead>" + kHead + "</thead><tfoot>" + Row({"Fiscal years end in June"}) + "</tfoot><tbody>"
                       + Line("Revenue") + Line("Net Income") + "</tbody>")
-            << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"), QStringLiteral("Revenue") + kFigures,
-                           QStringLiteral("Net Income") + kFigures, QStringLiteral("Fiscal years end in June|||||"),
-                           kEmptyRow};
+            << three;
         // A table row's cells after its sixth are dropped and take no
         // column, so the next table row keeps its place.
         QTest::newRow("table row of seven cells")
