@@ -50,7 +50,10 @@ void PageTree::BuildGrids()
 
     std::vector<std::vector<int>> groups;
     std::vector<int> rowSlots, placed;
-    std::vector<std::pair<int, int>> placedRows; // (tr, width) in drawn order
+    struct Placed {
+        int tr, width, group;
+    };
+    std::vector<Placed> placedRows; // in drawn order
     std::vector<int> carrier, until;
     for (int table = Next("table", 0); table != None; table = Next("table", table + 1)) {
         // The row groups as a browser draws them: the first head group
@@ -156,7 +159,7 @@ void PageTree::BuildGrids()
                             last = std::max(last, int(k));
                     right = last;
                     placed.insert(placed.end(), rowSlots.begin(), rowSlots.end());
-                    placedRows.push_back({tr, int(rowSlots.size())});
+                    placedRows.push_back({tr, int(rowSlots.size()), g});
                     if (placed.size() > budget)
                         return false;
                 }
@@ -171,18 +174,15 @@ void PageTree::BuildGrids()
         rec.first = int(gridRows_.size());
         size_t at = 0;
         for (size_t r = 0; r < placedRows.size(); ++r) {
-            const auto [tr, width] = placedRows[r];
+            const auto [tr, width, group] = placedRows[r];
             const size_t from = at;
             at += size_t(width);
             // A row that shows no text is none: a spacer, an empty row. The
             // foot group, which a browser draws under the table, is its
             // footnote: no row of its data.
-            if (!ShowsText(tr)
-                || (footGroup >= 0 && std::find(groups[size_t(footGroup)].begin(), groups[size_t(footGroup)].end(), tr)
-                                          != groups[size_t(footGroup)].end()))
+            if (!ShowsText(tr) || (footGroup >= 0 && group == footGroup))
                 continue;
-            if (headGroup >= 0 && std::find(groups[size_t(headGroup)].begin(), groups[size_t(headGroup)].end(), tr)
-                                      != groups[size_t(headGroup)].end())
+            if (headGroup >= 0 && group == headGroup)
                 ++rec.headRows;
             int w = width;
             while (w > 0 && placed[from + size_t(w) - 1] == None)
@@ -601,6 +601,14 @@ PageTree::Table PageTree::Placed(QByteArrayView label, int from, int to) const
     for (Hit h = Find(label, begin); h && h.first < stop; h = Find(label, h.at + 1))
         if (h.first >= from)
             hits.append(h);
+    // The table after a heading when it shows data; the first heading's
+    // table, whatever it shows, is kept in `first`.
+    const auto after = [&](int n, Table &first) {
+        Table t = After(n, to);
+        if (first.at == None)
+            first = t;
+        return DataRows(*this, t.rows) > 0 ? std::optional<Table>(t) : std::nullopt;
+    };
     Table heading, linked;
     int place = None;
     QList<int> links;
@@ -625,21 +633,14 @@ PageTree::Table PageTree::Placed(QByteArrayView label, int from, int to) const
             links.append(h.last);
             continue;
         }
-        Table t = After(h.last, to);
-        if (DataRows(*this, t.rows) > 0)
-            return t;
-        if (heading.at == None)
-            heading = t;
+        if (const std::optional<Table> t = after(h.last, heading))
+            return *t;
     }
     if (heading.at != None)
         return heading;
-    for (const int n : std::as_const(links)) {
-        Table t = After(n, to);
-        if (DataRows(*this, t.rows) > 0)
-            return t;
-        if (linked.at == None)
-            linked = t;
-    }
+    for (const int n : std::as_const(links))
+        if (const std::optional<Table> t = after(n, linked))
+            return *t;
     if (linked.at != None)
         return linked;
     Table none;

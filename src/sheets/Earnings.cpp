@@ -123,7 +123,13 @@ namespace SheetReaders {
 EarningsHead EarningsTable(const PageTree &p, QByteArrayView anchor)
 {
     EarningsHead head;
-    const QList<int> rows = p.Under(anchor).Following();
+    // The rows after the heading's; a title row may share the head group
+    // with the row of heads.
+    const PageTree::Table table = p.Under(anchor);
+    QList<int> rows = table.Following();
+    if (!table.heading && !table.rows.isEmpty())
+        if (const qsizetype title = table.rows.indexOf(p.Parent(table.at)); title >= 0)
+            rows = table.rows.mid(title + 1);
     if (rows.isEmpty())
         return head;
     const int end = p.HeadEnd(rows, 0);

@@ -137,6 +137,11 @@ private Q_SLOTS:
         QTest::newRow("estimates, the first label in a table of its own")
             << &frmMain::FG_ER << "ER"
             << Changed("<table><tr><td>Avg Estimate</td></tr>", "<table><tr><td>Avg Estimate</td></tr></table><table>") << kER;
+        QTest::newRow("growth, its title and heads in the head group")
+            << &frmMain::FG_EG << "EG"
+            << Changed("<p>Earnings Growth</p><table><tr>", "<table><thead><tr><td colspan=7>Earnings Growth</td></tr><tr>")
+                   .replace("<th>Price/Earnings</th></tr>", "<th>Price/Earnings</th></tr></thead>")
+            << kEG;
         QTest::newRow("growth, its heading on two lines")
             << &frmMain::FG_EG << "EG" << Changed("<p>Earnings Growth</p>", "<p>Earnings<br>Growth</p>") << kEG;
         // An empty cell takes no place, nor does one that shows only a blank.
