@@ -143,21 +143,22 @@ public:
     // page writes it; each row's cells, td and th alike, placed by rowspan
     // and colspan, so that column k is the k-th column as drawn. A row that
     // shows no text (a spacer of a picture, an empty row) is no row of the
-    // grid, nor is the foot group's (the table's footnote, drawn under it). A cell's shown text includes any table inside it: a small table
-    // in a cell is that cell's content. Every reader reads rows and columns
-    // through the grid.
+    // grid, nor is a row of the foot group (the table's footnote, drawn
+    // under it). A cell's shown text includes any table inside it: a small
+    // table in a cell is that cell's content. Every reader reads rows and
+    // columns through the grid.
     //
     // A reader finds its table by what it shows, never by its place among
-    // tables (Heads, Under, After, Below): of the tables whose own rows show
-    // the reader's heads or its label as whole cells, the one that shows the
-    // most of them with rows of data under them; a head table directly
-    // above a table of as many columns is read with it as one; a table that
-    // shows heads or section names and no data under them (tabs, jump
-    // links, a one-row summary of a fuller table) is never it. A label the
-    // page shows outside a table's cells is a heading: the reader's table is
-    // the first after it that shows data; a place where it is a link does
-    // not count while another place does. A page that shows neither reads
-    // nothing.
+    // tables, through one routine (Heads, Under, After, Below): of the
+    // tables whose own rows show the reader's heads or its label as whole
+    // cells, the one that shows the most of them with rows of data under
+    // them; a head table directly above a table of as many columns is read
+    // with it as one; a table that shows heads or section names and no data
+    // under them (tabs, jump links, a one-row summary of a fuller table) is
+    // never it. A label the page shows outside a table's cells is a
+    // heading: the reader's table is the first after it that shows data; a
+    // place where it is a link does not count while another place does. A
+    // page that shows neither reads nothing.
 
     // The table's rows as drawn (tr elements), the foot group's left out;
     // none for a node that is no table.
