@@ -43,9 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             (void)t.Href(n);
         }
     }
+    // A grid row's cells are the table's own: its row's, or those a rowspan
+    // carries down from a row above.
     for (int table : t.All("table"))
-        for (int row : t.Rows(table))
+        for (int row : t.Rows(table)) {
             for (int cell : t.Cells(row))
-                TW_FUZZ_CHECK(t.Parent(cell) == row && t.Within(cell, table));
+                TW_FUZZ_CHECK(t.Within(cell, table) && t.Enclosing(t.Parent(cell), "table") == table);
+            for (int cell : t.Columns(row))
+                TW_FUZZ_CHECK(cell == PageTree::None || t.Cells(row).contains(cell));
+        }
     return 0;
 }

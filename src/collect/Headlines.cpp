@@ -109,21 +109,28 @@ std::optional<QByteArray> FromPage(const QByteArray &bytes)
 {
     const auto tree = PageTree::Of(bytes);
     const PageTree &p = *tree;
-    // The news table is the first table after "Recent News" (from the page's
-    // start when the page has no such heading) whose rows show a headline
-    // beside its date, source or link (PageTree::ShowsData), where a
-    // frame around the news, a banner or a menu shows one text a row. A
-    // table without rows there is the news of a day without stories.
-    const PageTree::Hit heading = p.Find(kNewsHeading);
-    const int from = heading ? heading.last : 0;
-    int table = p.TableAfter(from, [&p](int row) { return p.ShowsData(row); });
-    for (int t = p.Next("table", from + 1); table == PageTree::None && t != PageTree::None; t = p.Next("table", t + 1))
-        if (p.Rows(t).isEmpty())
-            table = t;
-    if (table == PageTree::None)
+    // The news table is the table under "Recent News" whose rows show a
+    // headline beside its date, source or link (PageTree::Under,
+    // PageTree::ShowsData), where a frame around the news, a banner or a
+    // menu shows one text a row. A
+    // table without rows there is the news of a day without stories. A
+    // page that does not show the heading has no news: the older headlines
+    // stay.
+    const PageTree::Table news = p.Under(kNewsHeading);
+    if (news.at == PageTree::None)
         return std::nullopt;
+    const QList<int> rows = news.Following();
+    if (std::none_of(rows.begin(), rows.end(), [&p](int row) { return p.ShowsData(row); })) {
+        // A table after the heading that holds no row at all.
+        int empty = p.Next("table", news.at + 1);
+        while (empty != PageTree::None && p.Next("tr", empty, p.End(empty)) != PageTree::None)
+            empty = p.Next("table", empty + 1);
+        if (empty == PageTree::None)
+            return std::nullopt;
+        return QByteArray();
+    }
     QByteArray lines;
-    for (const int row : p.Rows(table))
+    for (const int row : rows)
         lines += '"' + RowText(p, row) + ";\"\r\n";
     return lines;
 }

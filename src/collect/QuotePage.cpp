@@ -117,7 +117,8 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
     const PageTree &p = *tree;
 
     // The name: the text of the first cell of the quote's table up to the
-    // "(" before the ticker. The quote's table is the first after "Views"
+    // "(" before the ticker, where a head table right above it is read with
+    // it as one. The quote's table is the first after "Views"
     // (from the page's start without it) whose rows show values: two cells
     // or more with a value's label on their first line, where a layout's
     // row shows a whole page in one cell.
@@ -139,7 +140,14 @@ QByteArray Read(const QByteArray &bytes, StockRecord &record)
         }
         return false;
     });
-    const QList<int> rows = table == PageTree::None ? QList<int>() : p.Rows(table);
+    // The name's row may stand in a table of its own right above the
+    // quote's (PageTree::TableAbove), read with it as one.
+    QList<int> rows;
+    if (table != PageTree::None) {
+        if (const int above = p.TableAbove(table); above != PageTree::None && (!views || above > views.last))
+            rows = p.Rows(above);
+        rows += p.Rows(table);
+    }
     const QList<int> first = rows.isEmpty() ? QList<int>() : p.Cells(rows.first());
     if (const int cell = first.isEmpty() ? PageTree::None : first.first(); cell != PageTree::None) {
         const PageTree::Hit bracket = p.Find("(", p.ShownBegin(cell));

@@ -154,10 +154,11 @@ PageTree::PageTree(QByteArrayView page)
         Build(&empty);
     }
     PageMemory::GiveBack(arena.most);
+    BuildGrids();
 
     using PageMemory::HeldBy;
     heapBytes_ = HeldBy(nodes_) + HeldBy(attrs_) + HeldBy(data_) + HeldBy(names_) + HeldBy(shown_)
-                 + HeldBy(shownNode_);
+                 + HeldBy(shownNode_) + HeldBy(grids_) + HeldBy(gridRows_) + HeldBy(slots_) + HeldBy(rowIndex_);
     for (const Attr &a : attrs_)
         heapBytes_ += HeldBy(a.name) + HeldBy(a.value);
     for (const QString &d : data_)
@@ -415,24 +416,6 @@ int PageTree::Heading(QByteArrayView label) const
     return None;
 }
 
-QList<int> PageTree::Rows(int table) const
-{
-    QList<int> out;
-    for (int r = Next("tr", table + 1, End(table)); r != None; r = Next("tr", r + 1, End(table)))
-        if (Enclosing(Parent(r), "table") == table)
-            out.append(r);
-    return out;
-}
-
-QList<int> PageTree::Cells(int row) const
-{
-    QList<int> out;
-    for (int c : Children(row))
-        if (Name(c) == "td" || Name(c) == "th")
-            out.append(c);
-    return out;
-}
-
 std::optional<QString> PageTree::Attribute(int n, QByteArrayView name) const
 {
     const NodeRec &rec = nodes_[size_t(n)];
@@ -535,6 +518,28 @@ PageTree::Hit PageTree::Find(QByteArrayView label, qsizetype from) const
     wanted.replace(QStringLiteral("<br>"), QStringLiteral("\n"), Qt::CaseInsensitive);
     if (wanted.isEmpty())
         return {};
+    // A blank of the label meets a blank or a line break of the page's
+    // text: the words before it are searched for, the rest matched there.
+    const qsizetype blank = wanted.indexOf(u' ');
+    const QString head = blank < 0 ? wanted : wanted.left(blank);
+    for (qsizetype at = head.isEmpty() ? -1 : shown_.indexOf(head, std::max<qsizetype>(from, 0)); at >= 0;
+         at = shown_.indexOf(head, at + 1)) {
+        qsizetype i = at + head.size();
+        qsizetype k = head.size();
+        for (; k < wanted.size() && i < shown_.size(); ++k, ++i) {
+            const QChar c = shown_[i];
+            if (wanted[k] != u' ' ? c != wanted[k] : c != u' ' && c != u'\n')
+                break;
+            // Line breaks one after another are one break.
+            while (c == u'\n' && wanted[k] == u' ' && i + 1 < shown_.size() && shown_[i + 1] == u'\n')
+                ++i;
+        }
+        if (k == wanted.size())
+            return {shownNode_[size_t(at)], shownNode_[size_t(i - 1)], at, i};
+    }
+    if (!head.isEmpty())
+        return {};
+    // A label that starts with a blank.
     const qsizetype at = shown_.indexOf(wanted, std::max<qsizetype>(from, 0));
     if (at < 0)
         return {};

@@ -7,9 +7,8 @@
 // of an HTML page asks this tree, never the page's bytes:
 //
 //   const auto tree = PageTree::Of(page);
-//   const PageTree::Hit h = tree->Need(tree->Find("Earnings History"));
-//   const int table = tree->Need(tree->Next("table", h.last));
-//   for (int row : tree->Rows(table))
+//   const PageTree::Table t = tree->Under("Earnings History");
+//   for (int row : t.Following())
 //       for (int cell : tree->Cells(row))
 //           use(tree->Text(cell));
 //
@@ -29,13 +28,14 @@
 // A reader searches what a browser shows: the content of a template,
 // noscript, script or style element is no part of any search (Next, All,
 // Rows, FindComment, FindInAttribute, the page's base), as its text is none
-// of the shown text. A reader's table is the one whose own rows show its
-// labels or its data (TableShowing, TableAfter).
+// of the shown text. A reader's table is read as a browser draws it, and
+// found by what it shows (Heads, Under, After, Below).
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -136,17 +136,47 @@ public:
     // class name); None when there is none.
     int FindInAttribute(QByteArrayView text, int from = 0) const;
 
-    // --- a reader's table (PageTables.cpp) ---
-    // A reader finds its table by what the table's own rows show, never by
-    // its place among tables or by whether it holds others: a table's own
-    // rows are those whose nearest table is it, and a cell's shown text
-    // includes any table inside it, so a small table in a cell is that
-    // cell's content. A header or row label is a whole cell's shown text,
-    // td or th alike: a layout table's cell shows a whole page and never
-    // one label, and a banner or a navigation table shows none of a
-    // reader's labels. Where the label stands outside every table (a
-    // heading, a marker), the reader's table is the first table after it
-    // whose own rows show the reader's data.
+    // --- a table as a browser draws it, and a reader's table (PageTables.cpp) ---
+    // Each table's grid is built once, with the tree: the table's own rows
+    // (those whose nearest table is it) in the order a browser draws them,
+    // the head group first, the bodies, the foot group last wherever the
+    // page writes it; each row's cells, td and th alike, placed by rowspan
+    // and colspan, so that column k is the k-th column as drawn. A row that
+    // shows no text (a spacer of a picture, an empty row) is no row of the
+    // grid, nor is a row of the foot group (the table's footnote, drawn
+    // under it). A cell's shown text includes any table inside it: a small
+    // table in a cell is that cell's content. Every reader reads rows and
+    // columns through the grid.
+    //
+    // A reader finds its table by what it shows, never by its place among
+    // tables, through one routine (Heads, Under, After, Below): of the
+    // tables whose own rows show the reader's heads or its label as whole
+    // cells, the one that shows the most of them with rows of data under
+    // them; a head table directly above a table of as many columns is read
+    // with it as one; a table that shows heads or section names and no data
+    // under them (tabs, jump links, a one-row summary of a fuller table) is
+    // never it. A label the page shows outside a table's cells is a
+    // heading: the reader's table is the first after it that shows data; a
+    // place where it is a link does not count while another place does. A
+    // page that shows neither reads nothing.
+
+    // The table's rows as drawn (tr elements), the foot group's left out;
+    // none for a node that is no table.
+    QList<int> Rows(int table) const;
+    // The cells of a row, each once, in the order of their columns: those
+    // the row begins and those a rowspan above it carries down into it.
+    QList<int> Cells(int row) const;
+    // The row's columns from the first up to the last where a cell stands:
+    // the cell that stands in each where it begins (or where a rowspan
+    // carries it into the row), None in a column a colspan covers.
+    QList<int> Columns(int row) const;
+    // The number of columns of the table's grid.
+    int ColumnCount(int table) const;
+    // The index in `rows` of the last row that the cells of rows[i] cover
+    // by their rowspans, or that the table's head group holds with it: a
+    // head of two levels is one head.
+    int HeadEnd(const QList<int> &rows, qsizetype i) const;
+
     // A reader's labels, written in place ({"Date", "Shares"}) or kept in
     // an array; they live as long as the call that takes them.
     class Labels {
@@ -162,54 +192,90 @@ public:
     private:
         std::span<const QByteArrayView> labels_;
     };
-    // Whether node n's whole shown text (as Text gives it) is `text`.
+    // Whether node n's whole shown text (as Text gives it, line breaks and
+    // blanks one blank) is `text`.
     bool ShowsOnly(int n, QByteArrayView text) const;
-    // The first cell (td or th) numbered from `from` up to, not including,
-    // `to` (the end of the page when None) whose whole shown text is one of
-    // the labels (written as Text gives them); None when there is none.
-    int CellShowing(Labels labels, int from = 0, int to = None) const;
-    // The table of that cell: the reader's table by a header or row label
-    // its own rows show. None when no cell shows one.
-    int TableShowing(Labels labels, int from = 0, int to = None) const;
-    // The first table numbered after node n, up to `to`, that has an own
-    // row showing the reader's data (`shows` of the row holds); None when
-    // there is none.
-    int TableAfter(int n, const std::function<bool(int row)> &shows, int to = None) const;
     // Whether one of the row's cells shows one of the labels whole.
     bool RowShows(int row, Labels labels) const;
-    // Whether a row shows data: text in two of its cells or more (a field
-    // beside another), where a banner's, a frame's or a column of links'
-    // row shows one.
+    // Whether a row shows data: text in two of its columns or more (a field
+    // beside another), not all of it in links. A banner's, a frame's, a
+    // title's or a column of links' row shows one text; a row of tabs or
+    // jump links shows links alone.
     bool ShowsData(int row) const;
-    // A list under a label that stands outside its table (a heading, a
-    // marker): the first table after node n, up to `to`, that has an own
-    // row showing data; a list of one column shows none, and is then the
-    // first table after n.
-    int ListTableAfter(int n, int to = None) const;
+
+    // A reader's table as read.
+    struct Table {
+        // Where the label shows: its cell, or the node of the heading (or
+        // marker) above the table; None where the page does not show it.
+        int at = None;
+        // The rows read: a table's rows, or a head table's rows and the
+        // rows of the table below it as one.
+        QList<int> rows;
+        // The index in rows of the head's last row; -1 for none.
+        int head = -1;
+        // The label stands outside the table: a heading above it.
+        bool heading = false;
+
+        // The row that names the columns (the last of a head of two
+        // levels); None without one.
+        int Head() const { return head >= 0 && head < rows.size() ? rows[head] : None; }
+        // The rows under the head.
+        QList<int> Under() const { return rows.mid(head + 1); }
+        // What follows the label: the rows under the head row it stands in,
+        // or the table's rows from its head's last row on under a heading
+        // (a head of two levels is one row of heads).
+        QList<int> Following() const { return heading ? rows.mid(std::max(head, 0)) : Under(); }
+    };
+    // The table whose own rows show the most of the heads (whole cells)
+    // with rows of data under them; among those that show as many, not a
+    // one-row summary of another, then the first. Cells numbered from
+    // `from` up to `to` count. Its head is the row that shows the most of
+    // them (the last such). Where no table has data under its heads, the
+    // one that shows the most of them with none under; empty (at None)
+    // where none shows one.
+    Table Heads(Labels heads, int from = 0, int to = None) const;
+    // A section's label from `from` up to `to`: as a head or row label
+    // with data under it (Heads), else where the page shows it (Find): in a
+    // cell of text, the rows under that cell's row (Below); as a heading
+    // (or a title alone in its row), the first table after it that shows
+    // data (After); else as a head with no data under it. A place inside a
+    // link counts only where no other place does. Where the page shows the
+    // label and no table reads under it, at is its place and rows are
+    // none.
+    Table Under(QByteArrayView label, int from = 0, int to = None) const;
+    // The first table numbered after node n, up to `to`, that shows data,
+    // with the table below it where it is a head table; a one-row summary
+    // of a later table that shows its heads is passed over. Where none
+    // shows data, the first that has rows (a list of one column, a head
+    // with no rows under it). Its head is its first row with what that row
+    // covers (HeadEnd).
+    Table After(int n, int to = None) const;
+    // A table as a reader reads it under a heading: its rows, with those of
+    // the table directly below (TableBelow) where all of its rows are its
+    // head (a head table of its own, not a row of links alone); its head is
+    // its first row with what that row covers (HeadEnd).
+    Table Read(int table) const;
+    // The rows under the row whose cell holds node n (CellAt), in its
+    // table; a head table's cell: the rows of the table below it (never
+    // under a row of links alone).
+    Table Below(int n) const;
+    // The table directly below a table, with as many columns: nothing
+    // shows between them (tables that only frame it may stand there);
+    // None without one.
+    int TableBelow(int table) const;
+    // The table that a table is directly below (TableBelow); None.
+    int TableAbove(int table) const;
+
+    // The first table numbered after node n, up to `to`, that has a row
+    // for which `shows` holds; None when there is none.
+    int TableAfter(int n, const std::function<bool(int row)> &shows, int to = None) const;
     // The cell (td or th) that holds node n as a browser shows it: a cell
     // whose content is a table of one cell shows that cell, so the outer
     // one holds n too. None when no cell holds n.
     int CellAt(int n) const;
-    // The rows after the one that holds node n, in the table of n's cell
-    // (CellAt): a list under its head row, found by a label of that row.
-    QList<int> RowsBelow(int n) const;
-    // The table's own rows after its head row, the first that shows one of
-    // the labels; all of them when none does.
-    QList<int> RowsUnder(int table, Labels heads) const;
-    // The table's own row that holds node n; None when n stands in none.
-    int RowOf(int table, int n) const;
-    // The table's own rows after the one that holds node n (all of them
-    // when n stands before the table).
-    QList<int> RowsAfter(int table, int n) const;
     // The first heading (h1 to h6) whose shown text holds `label` (written
     // as Find takes it); None when there is none.
     int Heading(QByteArrayView label) const;
-
-    // The rows of a table (its own, not those of a table inside one of its
-    // cells), in order.
-    QList<int> Rows(int table) const;
-    // The cells (td and th alike) of a row, in order.
-    QList<int> Cells(int row) const;
 
     // The value of an attribute (its name in any case) as the page gives
     // it; none when the element does not carry it.
@@ -244,8 +310,10 @@ public:
     };
     // The first place at or after `from` (a place in the page's shown text)
     // where the page shows `label`. The label is written as shown, in the
-    // code page: one blank between words, "<br>" for a line break, "&" as
-    // itself. Like a plain search it finds the label inside longer text.
+    // code page: one blank between words, which a line break meets too
+    // ("Earnings<br>Growth" shows "Earnings Growth" on two lines), "<br>"
+    // for a line break alone, "&" as itself. Like a plain search it finds
+    // the label inside longer text.
     Hit Find(QByteArrayView label, qsizetype from = 0) const;
     // The place in the shown text where node n's text begins, and one past
     // where it ends.
@@ -284,6 +352,47 @@ private:
         QString value;
     };
     void Build(const void *gumboRoot);
+    // Each table's grid, once the shown text is there (PageTables.cpp).
+    void BuildGrids();
+    // Whether node n shows any text.
+    bool ShowsText(int n) const;
+    // Whether node n shows text outside links (a tab, a jump link, a menu
+    // shows links alone).
+    bool PlainText(int n) const;
+    // Heads: the tables with data under their heads, or (withData false)
+    // those without too.
+    Table HeadsWithData(Labels heads, int from, int to, bool withData) const;
+    // Under: where the page shows the label outside whole cells.
+    Table Placed(QByteArrayView label, int from, int to) const;
+    // Whether box is a one-row summary of full: one row under its head,
+    // full two or more of data, and the heads of both share two texts.
+    bool Summarizes(const Table &box, const Table &full) const;
+
+    // A table's grid: its rows gridRows_[first, first + count), cols
+    // columns.
+    struct GridRec {
+        int table = None;
+        int cols = 0;
+        int first = 0;
+        int count = 0;
+        int headRows = 0; // the first rows: the head group's
+    };
+    // A grid row: its tr, and the cell in each of its `width` columns at
+    // slots_[at ...] (None where no cell stands).
+    struct GridRow {
+        int tr = None;
+        int grid = 0; // into grids_
+        int at = 0;
+        int width = 0;
+    };
+    const GridRec *GridOf(int table) const;
+    // The grid row of a tr, as an index into gridRows_; -1 for a tr that
+    // is none (a row that shows no text).
+    int GridRowOf(int tr) const;
+    std::vector<GridRec> grids_;   // by table, in document order
+    std::vector<GridRow> gridRows_;
+    std::vector<int> slots_;
+    std::vector<std::pair<int, int>> rowIndex_; // (tr, index into gridRows_), by tr
     // blockLines: the edge of a block breaks the line rather than parting
     // words with a blank.
     QString ShownRange(qsizetype from, qsizetype to, bool blockLines = false) const;

@@ -37,17 +37,22 @@ void ReadActions(Action action, QByteArray &page, SheetTable &t)
     const int heading = MarketFrame::BoldHeading(p, l.heading, l.coverage);
     if (heading == PageTree::None && l.headingNeeded)
         PageTree::Need(heading);
-    const int table = p.Need(p.TableShowing({"From", "Rating"}, heading == PageTree::None ? 0 : heading));
+    const PageTree::Table table = p.Heads({"From", "Rating"}, heading == PageTree::None ? 0 : heading);
+    p.Need(table.at);
+    // The head row first (header cells read as the others), then the rows
+    // under it.
+    QList<int> rows = table.Under();
+    rows.prepend(table.Head());
 
     const int cols = l.coverage ? 5 : 6;
     const LinkColumns::View &links = LinkColumns::Of(QString::fromLatin1(l.view));
     t.SetUp(1, cols);
     int r = 0;
-    for (int row : p.Rows(table)) {
-        // Header cells read as the others.
+    for (int row : std::as_const(rows)) {
         int c = 0;
-        for (int cell : p.Cells(row)) {
-            if (t.PlaceCell(r, c, MarketFrame::ShownWithoutArrows(p, cell)) && r >= 1)
+        for (int cell : p.Columns(row)) {
+            const QByteArray text = cell == PageTree::None ? QByteArray() : MarketFrame::ShownWithoutArrows(p, cell);
+            if (t.PlaceCell(r, c, text) && r >= 1)
                 LinkLook(t, r, c, links);
             ++c;
         }

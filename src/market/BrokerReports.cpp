@@ -18,22 +18,24 @@ void ReadBrokerReports(int mode, QByteArray &page, SheetTable &t)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
 
-    // Today's reports are the rows after the head row of the table that
+    // Today's reports are the rows under the head row of the table that
     // shows the broker's column.
-    const int head = p.Need(p.CellShowing({"Broker"}));
-    const int reports = p.Enclosing(head, "table");
+    const PageTree::Table reports = p.Heads({"Broker"});
+    p.Need(reports.at);
     QList<int> rows;
     if (mode == 0) {
-        rows = p.RowsAfter(reports, head);
+        rows = reports.Under();
     } else if (mode == 1) {
         // The recommendations are the rows of the first table after the news
         // service's marker, a comment of the page, that shows data
-        // (PageTree::ListTableAfter); a page whose comments a rewriter
-        // dropped shows them after today's reports.
+        // (PageTree::After); a page whose comments a rewriter dropped shows
+        // them after today's reports.
         int marker = p.FindComment("START BLOOMBERG NEWS");
         if (marker == PageTree::None)
-            marker = p.End(reports) - 1;
-        rows = p.Rows(p.Need(p.ListTableAfter(marker)));
+            marker = p.End(p.Enclosing(p.Parent(reports.rows.last()), "table")) - 1;
+        rows = p.After(marker).rows;
+        if (rows.isEmpty())
+            PageTree::Need(PageTree::None);
     } else {
         PageTree::Need(PageTree::None);
     }

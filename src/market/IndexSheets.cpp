@@ -121,8 +121,9 @@ int ParseUS(const QByteArray &raw, std::array<MarketIndexRecord, Stock::USMarket
     const auto tree = PageTree::Of(raw);
     const PageTree &p = *tree;
     QList<QList<QByteArray>> rows;
-    for (int row : p.All("tr"))
-        rows.append(CellTexts(p, row));
+    for (const int table : p.All("table"))
+        for (const int row : p.Rows(table))
+            rows.append(CellTexts(p, row));
     // Two groups share the labels "Composite" and "Volume in 000's": a
     // record takes its figures only from the row that holds its label and,
     // in the next cell, its own symbol.
@@ -159,16 +160,14 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
     };
     static const Section sections[4] = {
         {"Americas", "Americas"}, {"Asia", "Asia/Pacific"}, {"Europe", "Europe"}, {"Africa", "Africa/Middle East"}};
-    // A region's rows stand wholly between its marker and the next one's;
-    // the last region's end where the table ends whose rows show it.
-    PageTree::Hit marks[4];
-    marks[0] = p.Need(p.Find(sections[0].marker));
-    for (int s = 1; s < 4; ++s)
-        marks[s] = p.Need(p.Find(sections[s].marker, marks[s - 1].at));
-    int ends[4];
-    for (int s = 0; s < 3; ++s)
-        ends[s] = marks[s + 1].first;
-    ends[3] = p.End(p.Need(p.TableShowing({sections[3].marker})));
+    // A region's rows follow its label (PageTree::Under: a row of the
+    // table, or a heading above a table of its own), up to the row of the
+    // next region's; the last region's run to its table's end.
+    PageTree::Table regions[4];
+    for (int s = 0; s < 4; ++s) {
+        regions[s] = p.Under(sections[s].marker, s == 0 ? 0 : regions[s - 1].at + 1);
+        p.Need(regions[s].at);
+    }
 
     t.SetUp(3, 12);
     t.gridLines = 0;
@@ -187,13 +186,21 @@ void ReadWorldMarkets(QByteArray &page, SheetTable &t)
     for (int s = 0; s < 4; ++s) {
         if (s > 0)
             title(r - 1, sections[s].title);
-        for (int row : MarketFrame::RowsBetween(p, marks[s].last, ends[s])) {
+        QList<int> rows = regions[s].Following();
+        if (s < 3)
+            if (const qsizetype next = rows.indexOf(p.Parent(regions[s + 1].at)); next >= 0)
+                rows = rows.mid(0, next);
+        for (int row : std::as_const(rows)) {
             int c = 1;
             for (const QByteArray &text : SplitLastCell(CellTexts(p, row), ","))
                 t.PlaceCell(r, c++, text);
             ++r;
             t.AddRow();
         }
+        // The row after a region's: the next one's title, or after the
+        // last the first of the two hidden rows.
+        ++r;
+        t.AddRow();
     }
 
     for (int c = 0; c <= 8; ++c)

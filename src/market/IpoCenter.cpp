@@ -96,8 +96,10 @@ void ReadIpoCalendar(IpoCalendar calendar, QByteArray &reply, SheetTable &t)
     for (int pageRow : rows) {
         // A withdrawal's cells keep their line breaks as line ends.
         QList<QByteArray> texts;
-        for (int cell : page.Cells(pageRow))
-            texts.append(withdrawals ? page.Lines(cell).join("\r\n") : page.Text(cell));
+        for (const int cell : page.Columns(pageRow))
+            texts.append(cell == PageTree::None ? QByteArray()
+                         : withdrawals           ? page.Lines(cell).join("\r\n")
+                                                 : page.Text(cell));
         // The registrations' cells stay whole; the other calendars spread
         // their link words over columns of their own.
         if (!registrations)
@@ -154,19 +156,20 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
 {
     const auto tree = PageTree::Of(reply);
     const PageTree &p = *tree;
-    const PageTree::Hit pricings = p.Need(p.Find("Pricings"));
-    const PageTree::Hit filings = p.Need(p.Find("Filings", pricings.at));
-    const PageTree::Hit withdrawals = p.Need(p.Find("Withdrawals", filings.at));
-    const PageTree::Hit news = p.Need(p.Find("News", withdrawals.at));
+    // The sections' headings in order, where the page shows them as
+    // headings (PageTree::Under: not the links of a jump table).
+    const int pricings = p.Need(p.Under("Pricings").at);
+    const int filings = p.Need(p.Under("Filings", pricings + 1).at);
+    const int withdrawals = p.Need(p.Under("Withdrawals", filings + 1).at);
+    const int news = p.Need(p.Under("News", withdrawals + 1).at);
 
     t.SetUp(3, 14);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_Last");
     int r = 1;
-    // A section's rows are those of the table between its heading and the
-    // next one that shows data (PageTree::ListTableAfter).
-    const auto walk = [&](const PageTree::Hit &from, const PageTree::Hit &to) {
-        const int table = p.ListTableAfter(from.last, to.first);
-        for (int pageRow : table == PageTree::None ? QList<int>() : p.Rows(table)) {
+    // A section's rows are those of its table, under its heading and
+    // before the next one (PageTree::Under).
+    const auto walk = [&](const char *label, int from, int to) {
+        for (int pageRow : p.Under(label, from, to).Following()) {
             int c = 0;
             for (const QByteArray &text : SplitLastCell(CellTexts(p, pageRow), ",")) {
                 if (t.PlaceCell(r, c, text))
@@ -185,11 +188,11 @@ void ReadIpoLatest(QByteArray &reply, SheetTable &t)
         t.Look(r, 2).bold = true;
         t.Look(r, 0).backColor = White;
     };
-    walk(pricings, filings);
+    walk("Pricings", 0, filings);
     subtitle("Latest Filings");
-    walk(filings, withdrawals);
+    walk("Filings", pricings + 1, withdrawals);
     subtitle("Latest Withdrawals");
-    walk(withdrawals, news);
+    walk("Withdrawals", filings + 1, news);
 
     t.alignments = Then({4, 1, 1}, 4, 12);
     for (int c = 0; c <= 5; ++c)

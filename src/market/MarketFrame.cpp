@@ -4,25 +4,12 @@
 
 namespace MarketFrame {
 
-QList<int> RowsBetween(const PageTree &page, int from, int to)
-{
-    const int end = to == PageTree::None ? page.Count() : to;
-    QList<int> rows;
-    for (int r = page.Next("tr", from + 1, end); r != PageTree::None;) {
-        const bool whole = page.End(r) <= end;
-        if (whole)
-            rows.append(r);
-        // A row that runs past `to` may hold whole rows in its cells.
-        r = page.Next("tr", whole ? page.End(r) : r + 1, end);
-    }
-    return rows;
-}
-
 QList<int> RowsAfter(const PageTree &page, QByteArrayView label)
 {
-    if (const int cell = page.CellShowing({label}); cell != PageTree::None)
-        return page.RowsAfter(page.Enclosing(cell, "table"), cell);
-    return page.Rows(page.Need(page.ListTableAfter(page.Need(page.Find(label)).last)));
+    const PageTree::Table t = page.Under(label);
+    if (t.rows.isEmpty())
+        PageTree::Need(PageTree::None);
+    return t.Following();
 }
 
 QByteArray ShownWithoutArrows(const PageTree &page, int cell)

@@ -23,17 +23,9 @@ inline SheetFrame::Messages Messages(QByteArray noData, std::optional<QByteArray
     };
 }
 
-// The rows that stand wholly after node `from` and before node `to` (the end
-// of the page when None), in order: a list's rows between two of its labels,
-// whichever tables hold them. A row inside another one's cell (a company's
-// small table) is part of that cell, not a row of its own.
-QList<int> RowsBetween(const PageTree &page, int from, int to = -1);
-
-// A list's rows: those after the head row whose cell shows `label` (the
-// first cell that does, PageTree::CellShowing), in that cell's table; or,
-// where the page shows the label outside every table (a heading before the
-// list), the rows of the first table after it that shows data
-// (PageTree::ListTableAfter). Raises MarkerMissing without either.
+// A list's rows: those that follow its label (PageTree::Under): the rows
+// under the head row that shows it, or every row of the table under it as
+// a heading. Raises MarkerMissing where the page shows neither.
 QList<int> RowsAfter(const PageTree &page, QByteArrayView label);
 
 // A cell's shown text (PageTree::Text) without the arrows (\xBB) the lists

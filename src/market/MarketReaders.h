@@ -36,10 +36,10 @@ void ReadSurprises(QByteArray &page, SheetTable &t);
 // The percentage winners or losers of three exchanges ("WINLOS").
 void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t);
 
-// A mover report: the rows between "<br>Ratio" and "Show"; column 9 holds
-// the company's address. `file` chooses the headers.
+// A mover report: the rows under the head "P/E Ratio" up to "Show";
+// column 9 holds the company's address. `file` chooses the headers.
 void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, SheetTable &t);
-// A screener list: the rows between "Go To" and "Here".
+// A screener list: the rows of the table under "Go To", up to "Here".
 void ReadScreener(const QString &file, const QByteArray &title, QByteArray &page, SheetTable &t);
 // The title a mover or screener file is shown under from the consultation
 // list; empty for a name outside the lists.
@@ -47,8 +47,8 @@ QByteArray MoverTitle(const QString &file);
 // Screener files go to ReadScreener, the rest to ReadMovers.
 bool IsScreenerFile(const QString &file);
 
-// The mover pages' one-pixel spacer row as the sample site serves it. The
-// mover reader leaves out every row that shows nothing but a picture.
+// The mover pages' one-pixel spacer row as the sample site serves it: a
+// row that shows nothing but a picture is no row of the table.
 inline constexpr char MoversSpacerRow[] =
     "<tr><td colspan=9 bgcolor=\"#FFFFFF\"><img src=\"/images/trans.gif\" WIDtd=\"1\" height=\"1\"></td></tr>";
 

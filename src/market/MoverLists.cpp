@@ -63,12 +63,6 @@ void Title(SheetTable &t, const QByteArray &title)
         t.SetRowHeight(2, 1);
 }
 
-// The one-pixel spacer row: a picture and nothing shown.
-bool IsSpacerRow(const PageTree &p, int row)
-{
-    return p.Next("img", row, p.End(row)) != PageTree::None && p.Text(row).isEmpty();
-}
-
 // A screener row's news icon (an image of the site's news picture); None
 // when the row has none.
 int NewsIcon(const PageTree &p, int row)
@@ -93,12 +87,17 @@ bool HoldsText(const PageTree &p, int cell)
     return false;
 }
 
-// The rows between the first place the page shows `from` and the next place
-// it shows `to`.
+// A list's rows: those that follow `from` (PageTree::Under) and stand
+// wholly before the next place the page shows `to`; none where no table
+// stands under `from`.
 QList<int> RowsBetweenLabels(const PageTree &p, QByteArrayView from, QByteArrayView to)
 {
-    const PageTree::Hit first = p.Need(p.Find(from));
-    return MarketFrame::RowsBetween(p, first.last, p.Need(p.Find(to, first.end)).first);
+    const PageTree::Table list = p.Under(from);
+    p.Need(list.at);
+    const PageTree::Hit end = p.Need(p.Find(to, p.ShownEnd(list.at)));
+    QList<int> rows = list.Following();
+    rows.removeIf([&p, &end](int row) { return p.End(row) > end.first; });
+    return rows;
 }
 
 } // namespace
@@ -123,15 +122,14 @@ void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, 
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    // The rows after the head that ends "P/E<br>Ratio", up to "Show"; the
-    // company's small table is part of its cell.
-    const QList<int> rows = RowsBetweenLabels(p, "<br>Ratio", "Show");
+    // The rows under the head "P/E Ratio" (the site breaks it in two
+    // lines), up to "Show"; the company's small table is part of its cell,
+    // and a spacer row of a picture is no row.
+    const QList<int> rows = RowsBetweenLabels(p, "P/E Ratio", "Show");
 
     t.SetUp(2, 10);
     const LinkColumns::View &links = LinkColumns::Of(u"BR");
     for (int row : rows) {
-        if (IsSpacerRow(p, row))
-            continue;
         QByteArray line;
         QByteArray address;
         int count = 0;
@@ -152,14 +150,18 @@ void ReadMovers(const QString &file, const QByteArray &title, QByteArray &page, 
             t.SetText(t.Rows() - 1, 9, address);
         LinkLooks(t, t.Rows() - 1, links, !address.isEmpty());
     }
+    // Two blank rows end the list, as the site has always ended it (its
+    // own blank rows show no text, so they are no rows of the table).
+    t.AddRow();
+    t.AddRow();
 
     t.alignments = {4, 1, 1, 7, 7, 7, 7, 7, 7};
     for (int c = 0; c <= 7; ++c)
         t.Look(0, c).alignment = 4;
     t.topRow = 1;
     Title(t, title);
-    // The page's two blank rows after the movers are hidden; the headings
-    // and the title never are.
+    // The two blank rows after the movers are hidden; the headings and the
+    // title never are.
     for (int r : {t.Rows() - 1, t.Rows() - 2})
         if (r >= 2)
             t.SetRowHeight(r, 0);

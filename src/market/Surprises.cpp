@@ -10,6 +10,8 @@
 #include "core/PageTree.h"
 #include "platform/FlexGrid.h"
 
+#include <algorithm>
+
 using namespace SheetFrame;
 
 namespace MarketReaders {
@@ -18,19 +20,22 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    // The table whose head shows the surprises' columns.
-    const int table = p.Need(p.TableShowing({"Actual", "Estimate", "Surprise"}));
+    // The table whose head shows the surprises' columns: the head row,
+    // then the rows under it.
+    const PageTree::Table table = p.Heads({"Actual", "Estimate", "Surprise"});
+    p.Need(table.at);
+    QList<int> rows = table.Under();
+    rows.prepend(table.Head());
 
     t.SetUp(2, 5);
     t.SetRowHeight(0, 1);
     const LinkColumns::View &links = LinkColumns::Of(u"SUP");
-    // Five cells make a grid row whatever the page rows hold: a short page
-    // row is continued by the next one; a long one loses its cells after the
-    // fifth, which take no column.
-    int r = 0, c = 0;
-    for (int row : p.Rows(table)) {
+    // Each page row makes a grid row, its cells at their columns; a cell
+    // after the fifth column takes none.
+    int r = 0;
+    for (int row : std::as_const(rows)) {
         int k = 0;
-        for (int cell : p.Cells(row)) {
+        for (int cell : p.Columns(row)) {
             if (r == 1) {
                 t.Look(1, 0).backColor = White;
                 t.SetText(1, 1, "Top Daily Earnings");
@@ -45,17 +50,12 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
             }
             if (r >= 2)
                 LinkLooks(t, r, links);
-            if (k < 5) {
-                t.PlaceCell(r, c, p.Text(cell));
-                if (k == 4) {
-                    ++r;
-                    c = -1;
-                    t.AddRow();
-                }
-                ++c;
-            }
+            if (k < 5)
+                t.PlaceCell(r, k, cell == PageTree::None ? QByteArray() : p.Text(cell));
             ++k;
         }
+        ++r;
+        t.AddRow();
     }
 
     t.alignments = {1, 1, 4, 4, 4};
@@ -81,22 +81,29 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
         QList<int> rows;
     };
     QList<Section> sections;
-    // Each exchange's table shows the column heads; its heading is the row
-    // before the last row of heads, its movers the rows after it. Past the
-    // last table the search starts again at the first.
+    // Each exchange's table shows the column heads (PageTree::Heads: the
+    // last row of heads); its heading is the row before the head, its
+    // movers the rows under it. Past the last table the search starts
+    // again at the first.
     static constexpr QByteArrayView heads[] = {"% Ch"};
-    int table = PageTree::None;
+    int from = top.last;
     for (int s = 0; s < 3; ++s) {
-        int next = p.TableShowing(heads, table == PageTree::None ? top.last : p.End(table), bottom.first);
-        if (next == PageTree::None)
-            next = p.Need(p.TableShowing(heads, top.last, bottom.first));
-        table = next;
-        const QList<int> rows = p.Rows(table);
-        qsizetype last = rows.size() - 1;
-        while (last >= 0 && !p.RowShows(rows[last], heads))
-            --last;
-        p.Need(last >= 1 ? rows[last] : PageTree::None);
-        sections.append({p.Text(rows[last - 1]), rows.mid(last + 1)});
+        PageTree::Table table = p.Heads(heads, from, bottom.first);
+        if (table.at == PageTree::None)
+            table = p.Heads(heads, top.last, bottom.first);
+        p.Need(table.at);
+        const QList<int> &rows = table.rows;
+        // The head's first row: cells of the head row begin in the rows
+        // above it that it spans down from.
+        qsizetype first = table.head;
+        for (bool up = true; up && first > 0;) {
+            const QList<int> cells = p.Cells(rows[table.head]);
+            up = std::any_of(cells.begin(), cells.end(), [&](int c) { return p.Parent(c) == rows[first - 1]; });
+            first -= up;
+        }
+        p.Need(first >= 1 ? rows[first - 1] : PageTree::None);
+        sections.append({p.Text(rows[first - 1]), table.Under()});
+        from = p.End(p.Enclosing(p.Parent(rows.last()), "table"));
     }
 
     t.SetUp(6, 9);
@@ -115,8 +122,8 @@ void ReadPercentMovers(const QByteArray &title, QByteArray &page, SheetTable &t)
         }
         for (int row : s.rows) {
             int c = 0;
-            for (int cell : p.Cells(row)) {
-                if (t.PlaceCell(r, c, p.Text(cell)))
+            for (const QByteArray &text : CellTexts(p, row)) {
+                if (t.PlaceCell(r, c, text))
                     LinkLook(t, r, c, links);
                 ++c;
             }

@@ -104,25 +104,24 @@ std::optional<QByteArray> Rows(Table table, Renderer renderer, QByteArrayView ra
     QList<int> labels, values;
     bool complete = true;
     if (shape.labelTable) {
-        if (const PageTree::Hit heading = p.Find(kEstimatesHeading))
-            heads = p.Next("tr", heading.last + 1);
+        heads = SheetReaders::EarningsTable(p, kEstimatesHeading).heads;
         const PageTree::Hit anchor = p.Find(shape.anchor);
         // Without its anchor a report takes its labels from the header row
         // on, as the table it read always did: the first table after it.
-        PageTree::Hit from = anchor;
-        if (!anchor && !summary && heads != None) {
+        SheetReaders::LabelColumn column;
+        if (anchor) {
+            column = SheetReaders::EarningsLabels(p, QByteArrayView(shape.anchor));
+        } else if (!summary && heads != None) {
             labels.append(heads);
-            from = {heads, heads, 0, 0};
+            column = SheetReaders::EarningsLabels(p, heads);
         }
-        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, from);
-        if (column.table != None)
-            labels += p.Rows(column.table);
+        labels += column.labels;
         values = column.values;
         complete = heads != None && anchor && column.holder != None;
     } else {
-        if (const PageTree::Hit anchor = p.Find(shape.anchor))
-            heads = p.Next("tr", anchor.last + 1);
-        const int row = heads == None ? None : p.Next("tr", p.End(heads));
+        const SheetReaders::EarningsHead head = SheetReaders::EarningsTable(p, shape.anchor);
+        heads = head.heads;
+        const int row = head.under.value(0, None);
         if (row != None)
             values = p.Cells(row);
         complete = row != None;

@@ -101,9 +101,12 @@ Written WriteRows(const PageTree &page, const QList<int> &rows,
     for (int row : rows) {
         if (w.count++ > 0)
             w.rows += "<tr>\r\n";
-        int i = 0;
-        for (int c : page.Cells(row))
-            w.rows += cell(i++, page.Text(c));
+        int at = 0;
+        for (const int c : page.Columns(row)) {
+            if (c != PageTree::None)
+                w.rows += cell(at, page.Text(c));
+            ++at;
+        }
         w.rows += "</tr>\r\n";
     }
     return w;

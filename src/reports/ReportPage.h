@@ -10,8 +10,7 @@
 // A sheet renderer asks the page's tree (core/PageTree), never its bytes,
 // with the sheets' reading helpers where it reads what a sheet reads:
 //   const auto tree = PageTree::Of(page);
-//   const int table = SheetReaders::StatementTable(*tree, "Annual Balance Sheet");
-//   for (int row : tree->Rows(table))
+//   for (int row : SheetReaders::StatementRows(*tree, "Annual Balance Sheet"))
 //       for (int cell : tree->Cells(row))
 //           use(tree->Text(cell));
 #include <QByteArray>
@@ -36,8 +35,9 @@ enum class Renderer { Report, Summary };
 QByteArray Escape(QByteArrayView text);
 
 // The rows as report rows: each row's cells (td and th alike) as
-// cell(place in the row, shown text) writes them, every row after the first opened with
-// "<tr>", every row closed with "</tr>".
+// cell(column, shown text) writes them (the column as drawn,
+// PageTree::Columns), every row after the first opened with "<tr>", every
+// row closed with "</tr>".
 struct Written {
     QByteArray rows;
     int count = 0;

@@ -32,16 +32,17 @@ int Marker(const PageTree &p, QByteArrayView marker, QByteArrayView heading)
 }
 
 // The rows under the heads of the section's table, the first after node n
-// that shows data (SheetFrame::RowsUnderHeads). row: whether there was
-// such a table.
+// that shows data (PageTree::After). row: whether there was such a table.
 struct Cut {
     bool row = false;
     QList<int> rows;
 };
 Cut RowsUnderHead(const PageTree &p, int n)
 {
-    const SheetFrame::Section s = SheetFrame::RowsUnderHeads(p, n);
-    return {s.table != None, s.rows};
+    if (n == None)
+        return {};
+    const PageTree::Table t = p.After(n);
+    return {!t.rows.isEmpty(), t.Under()};
 }
 
 } // namespace
@@ -105,11 +106,12 @@ QByteArray Momentum(QByteArray page)
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
     const PageTree::Hit sells = p.Find("Sells");
-    const int head = sells ? p.CellAt(sells.last) : None;
-    if (head == None)
+    const PageTree::Table below = sells ? p.Below(sells.last) : PageTree::Table();
+    if (below.at == None)
         return NoData;
-    const int table = p.Enclosing(head, "table");
-    if (const PageTree::Hit none = p.Find("No data", sells.end); none && none.first < p.End(table))
+    // "No data" where the table shows it.
+    const int end = p.End(p.Enclosing(p.Parent(below.rows.last()), "table"));
+    if (const PageTree::Hit none = p.Find("No data", sells.end); none && none.first < end)
         return NoData;
     QList<QByteArray> values;
     for (int cell : SheetReaders::MomentumCells(p)) {
@@ -136,13 +138,14 @@ QByteArray Broker(QByteArray page)
     const Cut cut = RowsUnderHead(p, marker == None ? 0 : marker);
     if (!cut.row)
         return NoData;
-    // The data cells in threes, whatever rows they stand in.
-    QList<QByteArray> group;
+    // Each row's cells in threes by column; a row's last cells that make
+    // no three are dropped.
     QByteArray rows;
     int groups = 0;
     for (int row : cut.rows) {
-        for (int cell : p.Cells(row)) {
-            group.append(SheetFrame::WithoutLinkWords(p.Text(cell)));
+        QList<QByteArray> group;
+        for (const QByteArray &text : SheetFrame::CellTexts(p, row, SheetFrame::LinkWords::Drop)) {
+            group.append(text);
             if (group.size() < 3)
                 continue;
             // The first two groups are no reports.

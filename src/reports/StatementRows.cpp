@@ -43,40 +43,24 @@ QByteArray Heading(QByteArrayView cell, QByteArrayView open, const QByteArray &t
     return h;
 }
 
-// Whether a cell spans five columns (colspan="5"): its value then stands in
-// the last of five cells, so that its row still gives six.
-bool SpansFive(const PageTree &p, int cell)
-{
-    const std::optional<QString> span = p.Attribute(cell, "colspan");
-    return span && span->trimmed() == u"5";
-}
-
-// Walks the rows and data cells of the table after the label;
-// write(out, index, text, heading) writes one cell and answers the index
-// the row's counting goes on from. heading tells whether the cell shows one
-// of headings. A cell's text loses every "ii", as the sheets' does.
+// Walks the rows and cells of the table under the label
+// (SheetReaders::StatementRows), each row's cells by column
+// (SheetReaders::StatementTexts); write(out, index, text, heading) writes
+// one cell and answers the index the row's counting goes on from. heading
+// tells whether the cell shows one of headings.
 template <typename Emit>
 QByteArray Render(const QByteArray &page, QByteArrayView label, bool spreadFive, const RowMarkup &m,
                   std::span<const QByteArrayView> headings, Emit write)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int table = SheetReaders::StatementTable(p, label);
     QByteArray out;
-    if (table == PageTree::None)
-        return out;
     int n = 0;
-    for (int row : p.Rows(table)) {
+    for (int row : SheetReaders::StatementRows(p, label)) {
         out += n++ == 0 ? m.first : m.later;
         int index = 0;
-        for (int cell : p.Cells(row)) {
-            if (spreadFive && SpansFive(p, cell))
-                for (int k = 0; k < 4; ++k)
-                    index = write(out, index, QByteArray(), false) + 1;
-            QByteArray text = p.Text(cell);
-            text.replace("ii", "");
+        for (const QByteArray &text : SheetReaders::StatementTexts(p, row, spreadFive))
             index = write(out, index, text, CellText::FindLabel(text, headings) >= 0) + 1;
-        }
         out += m.close;
     }
     return out;

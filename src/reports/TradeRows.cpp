@@ -37,7 +37,7 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
     const auto tree = PageTree::Of(raw.toByteArray());
     const PageTree &p = *tree;
     Walked result;
-    int table = None;
+    PageTree::Table table;
     try {
         table = SheetReaders::InsiderTable(p);
     } catch (const VbError &) {
@@ -70,12 +70,19 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
     };
     QByteArray rows;
     int count = 0;
-    for (int row : table == None ? QList<int>() : p.Rows(table)) {
+    // The head row is an empty row, the trades follow it.
+    QList<int> walked = table.Under();
+    if (table.Head() != None)
+        walked.prepend(None);
+    for (int row : walked) {
         if (count++ > 0)
             rows += "<tr>\r\n";
-        // The head row shows no trade.
         QList<QByteArray> values;
-        for (int c : p.RowShows(row, SheetReaders::InsiderHeads()) ? QList<int>() : p.Cells(row)) {
+        for (int c : row == None ? QList<int>() : p.Columns(row)) {
+            if (c == None) {
+                values.append(QByteArray());
+                continue;
+            }
             if (const QByteArray address = SheetFrame::LinkAddress(p, c); !address.isEmpty())
                 values.append(address);
             values.append(p.Text(c));
@@ -168,18 +175,18 @@ Walked ShortInterest(QByteArrayView raw, const QByteArray &rowEnd)
 {
     const auto tree = PageTree::Of(raw.toByteArray());
     const PageTree &p = *tree;
-    // The rows after "Cover", up to the end of its table.
-    const PageTree::Hit cover = p.Find(kShortInterestAnchor);
+    // The rows under the head row that shows "Cover", in its table.
     Walked result;
-    result.whole = cover && p.CellAt(cover.last) != None;
+    const PageTree::Table below = p.Under(kShortInterestAnchor);
+    result.whole = below.at != None && !below.heading;
     if (!result.whole)
         return result;
-    for (int row : p.RowsBelow(cover.last)) {
+    for (int row : below.Under()) {
         int n = 0;
-        for (int cell : p.Cells(row))
+        for (const QByteArray &text : SheetFrame::CellTexts(p, row))
             result.rows += (n++ == 0 ? "<TD ALIGN=\"left\"><FONT size=-1 color=#151515>"
                                      : "<TD ALIGN=\"right\"><FONT size=-1 color=#484848>")
-                           + ReportPage::Escape(p.Text(cell)) + "</Font></td>" + CrLf;
+                           + ReportPage::Escape(text) + "</Font></td>" + CrLf;
         result.rows += rowEnd;
     }
     return result;

@@ -11,6 +11,8 @@
 #include "core/ViewState.h"
 #include "platform/FlexGrid.h"
 
+#include <algorithm>
+
 using namespace SheetFrame;
 
 namespace {
@@ -43,14 +45,15 @@ void ReadEarnings(const Earnings &e, QByteArray &page, SheetTable &t)
     // The header row follows the heading; the values are the next row's
     // cells, or, where the labels stand in a table of their own, the cells
     // after the one that holds that table.
-    const PageTree::Hit anchor = p.Need(p.Find(e.anchor));
-    const int heads = p.Need(p.Next("tr", anchor.last + 1));
+    const SheetReaders::EarningsHead head = SheetReaders::EarningsTable(p, e.anchor);
+    const int heads = p.Need(head.heads);
     QList<int> labels, values;
     if (!e.labels) {
-        values = p.Cells(p.Need(p.Next("tr", p.End(heads))));
+        values = p.Cells(p.Need(head.under.value(0, PageTree::None)));
     } else {
-        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, p.Find(e.labels));
-        labels = p.Rows(p.Need(column.table));
+        const SheetReaders::LabelColumn column = SheetReaders::EarningsLabels(p, QByteArrayView(e.labels));
+        p.Need(column.table);
+        labels = column.labels;
         values = column.values;
     }
 
@@ -117,18 +120,50 @@ void FillEarnings(MainView &main, const char *view, SheetFrame::Reader read)
 
 namespace SheetReaders {
 
-LabelColumn EarningsLabels(const PageTree &p, const PageTree::Hit &marker)
+EarningsHead EarningsTable(const PageTree &p, QByteArrayView anchor)
+{
+    EarningsHead head;
+    // The rows after the heading's; a title row may share the head group
+    // with the row of heads.
+    const PageTree::Table table = p.Under(anchor);
+    QList<int> rows = table.Following();
+    if (!table.heading && !table.rows.isEmpty())
+        if (const qsizetype title = table.rows.indexOf(p.Parent(table.at)); title >= 0)
+            rows = table.rows.mid(title + 1);
+    if (rows.isEmpty())
+        return head;
+    const int end = p.HeadEnd(rows, 0);
+    head.heads = rows[end];
+    head.under = rows.mid(end + 1);
+    return head;
+}
+
+LabelColumn EarningsLabels(const PageTree &p, int n)
 {
     LabelColumn column;
-    if (!marker)
+    if (n == PageTree::None)
         return column;
-    column.table = p.TableAfter(marker.last, [&p](int row) { return !p.Text(row).isEmpty(); });
+    column.table = p.TableAfter(n, [&p](int row) { return !p.Text(row).isEmpty(); });
+    if (column.table != PageTree::None)
+        column.labels = p.Read(column.table).rows;
     column.holder = column.table == PageTree::None ? PageTree::None : p.CellAt(column.table);
-    if (column.holder != PageTree::None)
-        for (int c : p.Cells(p.Parent(column.holder)))
-            if (c > column.holder)
-                column.values.append(c);
+    if (column.holder != PageTree::None) {
+        // The cells after it in its row, in the order of their columns.
+        const QList<int> cells = p.Cells(p.Parent(column.holder));
+        const auto at = std::find(cells.begin(), cells.end(), column.holder);
+        if (at != cells.end())
+            column.values = QList<int>(at + 1, cells.end());
+    }
     return column;
+}
+
+LabelColumn EarningsLabels(const PageTree &p, QByteArrayView marker)
+{
+    for (PageTree::Hit h = p.Find(marker); h; h = p.Find(marker, h.at + 1))
+        if (LabelColumn column = EarningsLabels(p, h.last);
+            column.holder != PageTree::None && p.CellAt(h.last) == column.holder)
+            return column;
+    return {};
 }
 
 std::span<const QByteArrayView> EarningsAnchors()

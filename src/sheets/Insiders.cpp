@@ -37,14 +37,14 @@ bool HoldsNoBreakSpace(const PageTree &p, int cell)
 }
 
 // Each table row makes one grid row from `first` on: each(cell, place, r,
-// c) runs for each cell (td or th) of a row that is no head row (none
-// showing one of `heads`), (r, c) being where its first text goes;
-// place(text) puts a text at the next column, in the view's link look where
-// the view draws that column as a link. The grid gets one row more for each
-// table row.
+// c) runs for each column of the row (PageTree::Columns; None for one that
+// a colspan covers), (r, c) being where its first text goes; place(text)
+// puts a text at the next column, in the view's link look where the view
+// draws that column as a link. The grid gets one row more for each table
+// row.
 template<class Each>
-void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, PageTree::Labels heads, int first,
-              const LinkColumns::View &links, Each each)
+void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, int first, const LinkColumns::View &links,
+              Each each)
 {
     int r = first;
     for (int row : rows) {
@@ -54,9 +54,8 @@ void WalkRows(SheetTable &t, const PageTree &p, const QList<int> &rows, PageTree
                 LinkLook(t, r, c, links);
             ++c;
         };
-        if (!p.RowShows(row, heads))
-            for (int cell : p.Cells(row))
-                each(cell, place, r, c);
+        for (int cell : p.Columns(row))
+            each(cell, place, r, c);
         ++r;
         t.AddRow();
     }
@@ -72,9 +71,9 @@ std::span<const QByteArrayView> InsiderHeads()
     return heads;
 }
 
-int TradesTable(const PageTree &p) { return p.TableShowing(InsiderHeads()); }
+PageTree::Table TradesTable(const PageTree &p) { return p.Heads(InsiderHeads()); }
 
-int InsiderTable(const PageTree &p)
+PageTree::Table InsiderTable(const PageTree &p)
 {
     constexpr const char *label = "Insider Trades";
     if (!p.TitleText().contains(label))
@@ -85,22 +84,31 @@ int InsiderTable(const PageTree &p)
 QList<int> FilingRows(const PageTree &p)
 {
     static constexpr QByteArrayView heads[] = {"Date", "Filing", "Description"};
-    const int table = p.Need(p.TableShowing(heads, p.Need(p.Find("Sort By")).last));
-    return p.RowsUnder(table, heads);
+    const PageTree::Table table = p.Heads(heads, p.Need(p.Find("Sort By")).last);
+    p.Need(table.at);
+    return table.Under();
 }
 
 void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int table = InsiderTable(p);
+    const PageTree::Table table = InsiderTable(p);
 
     t.SetUp(3, 8);
     t.SetRowHeight(0, 1);
-    // Table rows from grid row 1 on, the head row's an empty one; two rows
-    // stay at the end.
-    const QList<int> rows = table == PageTree::None ? QList<int>() : p.Rows(table);
-    WalkRows(t, p, rows, InsiderHeads(), 1, LinkColumns::Of(u"IT"), [&p](int cell, const auto &place, int, int) {
+    // The head row's an empty grid row (the title's), the trades under it
+    // one each; two rows stay at the end.
+    int first = 1;
+    if (table.Head() != PageTree::None) {
+        t.AddRow();
+        first = 2;
+    }
+    WalkRows(t, p, table.Under(), first, LinkColumns::Of(u"IT"), [&p](int cell, const auto &place, int, int) {
+        if (cell == PageTree::None) {
+            place(QByteArray());
+            return;
+        }
         // A linked cell is two: the link's address (the insider's page),
         // then the cell's text.
         if (const QByteArray address = LinkAddress(p, cell); !address.isEmpty())
@@ -135,7 +143,9 @@ void ReadQR(QByteArray &page, const QByteArray &name, SheetTable &t)
     // parts a cell's text in two, a cell of nothing takes none and one of a
     // no-break space does, showing as empty. A linked cell's address goes
     // three columns to the right of its text.
-    WalkRows(t, p, rows, {}, 2, LinkColumns::Of(u"QR"), [&p, &t](int cell, const auto &place, int r, int c) {
+    WalkRows(t, p, rows, 2, LinkColumns::Of(u"QR"), [&p, &t](int cell, const auto &place, int r, int c) {
+        if (cell == PageTree::None)
+            return;
         const QByteArray text = p.Text(cell);
         if (text.isEmpty()) {
             if (HoldsNoBreakSpace(p, cell))

@@ -59,17 +59,18 @@ void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 
 void ReadSI(QByteArray &page, const QByteArray &, SheetTable &t)
 {
-    // The rows under the head row that shows "Cover", in its table.
+    // The rows under the head row that shows "Cover", in its table
+    // (PageTree::Under: a summary box that repeats it is not the table).
     const auto tree = PageTree::Of(page);
     const PageTree &p = *tree;
-    const int cover = p.Need(p.Find("Cover")).last;
-    p.Need(p.CellAt(cover));
+    const PageTree::Table below = p.Under("Cover");
+    p.Need(below.heading ? PageTree::None : below.at);
 
     t.SetUp(2, 4);
     t.backColor = White;
     t.gridLines = 1;
     // The sheet shows its texts without their blanks ("Jan15,2001").
-    for (int row : p.RowsBelow(cover))
+    for (int row : below.Under())
         t.AddItem(RowLine(p, row).replace(' ', QByteArray()));
     t.SetRowHeight(0, 1);
     t.SetRowHeight(1, 2);

@@ -31,18 +31,19 @@ enum class RowsEnd { Table, Marker };
 
 // The rows under the heads of the section's table, the first after its
 // start marker (or, without it, the section's heading) that shows data
-// (RowsUnderHeads), up to the end: the table's, or an end marker of the
+// (PageTree::After), up to the end: the table's, or an end marker of the
 // rows' own where the start marker stands.
 QList<int> MarkedRows(const PageTree &p, const char *start, const char *heading, RowsEnd until,
                       const char *end = nullptr)
 {
     const int marker = p.FindComment(start);
-    const Section section = RowsUnderHeads(p, p.Need(SectionStart(p, marker, heading)));
-    p.Need(section.table);
-    QList<int> rows = section.rows;
+    const PageTree::Table section = p.After(p.Need(SectionStart(p, marker, heading)));
+    if (section.rows.isEmpty())
+        PageTree::Need(PageTree::None);
+    QList<int> rows = section.Under();
     if (until == RowsEnd::Marker && marker != PageTree::None) {
-        const int stop = p.Need(p.FindComment(end, rows.isEmpty() ? marker : rows.first()));
-        rows.erase(std::find_if(rows.begin(), rows.end(), [stop](int row) { return row >= stop; }), rows.end());
+        const int stop = p.Need(p.FindComment(end, rows.isEmpty() ? marker : *std::min_element(rows.begin(), rows.end())));
+        rows.removeIf([stop](int row) { return row >= stop; });
     }
     return rows;
 }
@@ -160,12 +161,13 @@ const QByteArray kMomentumExplanation =
 
 QList<int> MomentumCells(const PageTree &p)
 {
-    const int sells = p.Need(p.CellAt(p.Need(p.Find("Sells")).last));
-    QList<int> cells;
-    for (int row : p.Rows(p.Enclosing(sells, "table")))
-        for (int cell : p.Cells(row))
-            if (cell > sells)
-                cells.append(cell);
+    const PageTree::Table below = p.Below(p.Need(p.Find("Sells")).last);
+    const int sells = p.Need(below.at);
+    // The cells after it in its row, then those of the rows under its head.
+    QList<int> cells = p.Cells(p.Parent(sells));
+    cells.erase(cells.begin(), std::find(cells.begin(), cells.end(), sells) + 1);
+    for (const int row : below.Under())
+        cells += p.Cells(row);
     return cells;
 }
 

@@ -293,20 +293,13 @@ int SectionStart(const PageTree &page, int marker, QByteArrayView heading)
     return marker != PageTree::None ? marker : page.Heading(heading);
 }
 
-Section RowsUnderHeads(const PageTree &page, int start)
-{
-    Section s;
-    s.table = start == PageTree::None ? PageTree::None : page.ListTableAfter(start);
-    if (s.table != PageTree::None)
-        s.rows = page.Rows(s.table).mid(1);
-    return s;
-}
-
 QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words)
 {
     QList<QByteArray> texts;
-    for (int cell : page.Cells(row))
-        texts.append(words == LinkWords::Drop ? WithoutLinkWords(page.Text(cell)) : page.Text(cell));
+    for (const int cell : page.Columns(row)) {
+        const QByteArray text = cell == PageTree::None ? QByteArray() : page.Text(cell);
+        texts.append(words == LinkWords::Drop ? WithoutLinkWords(text) : text);
+    }
     return texts;
 }
 

@@ -213,17 +213,9 @@ void NeedPage(const PageTree &page);
 // which a page whose comments a minifier dropped still shows. None without
 // both.
 int SectionStart(const PageTree &page, int marker, QByteArrayView heading);
-// A list under a label that stands outside its table (a heading, a
-// marker): the first table after node `start` that shows data
-// (PageTree::ListTableAfter), and its rows after the first, the column
-// heads. table is None where start is or no such table follows it.
-struct Section {
-    int table = -1;
-    QList<int> rows;
-};
-Section RowsUnderHeads(const PageTree &page, int start);
-// The shown texts (PageTree::Text) of a row's cells (td and th alike), the
-// link words dropped when asked (WithoutLinkWords).
+// The shown texts (PageTree::Text) of a row's columns (PageTree::Columns),
+// a column that a cell's colspan covers empty, the link words dropped when
+// asked (WithoutLinkWords).
 enum class LinkWords { Keep, Drop };
 QList<QByteArray> CellTexts(const PageTree &page, int row, LinkWords words = LinkWords::Keep);
 // A page row as AddItem takes it: those texts, each followed by a Tab;

@@ -1,6 +1,6 @@
 // The annual statements of the stock on show: balance sheet ("ABS") and
 // income statement ("AIS"), one six-column table each from the pages the
-// Update run keeps as "_ABS.Sh" and "_AIS.Sh": the first table after the
+// Update run keeps as "_ABS.Sh" and "_AIS.Sh": the table under the
 // statement's name.
 #include "sheets/SheetFrame.h"
 #include "sheets/SheetReaders.h"
@@ -34,51 +34,33 @@ void Total(CellLook &l)
     l.foreColor = Red;
 }
 
-// The texts of a table row's data cells as the statements place them: the
-// letters "ii" taken out; a cell spanning five columns is four empty cells
-// and itself, so that its row still gives six.
-QList<QByteArray> RowTexts(const PageTree &p, int row)
-{
-    QList<QByteArray> texts;
-    for (int cell : p.Cells(row)) {
-        if (p.Attribute(cell, "colspan").value_or(QString()).trimmed() == u"5")
-            for (int k = 0; k < 4; ++k)
-                texts.append(QByteArray());
-        texts.append(p.Text(cell).replace("ii", ""));
-    }
-    return texts;
-}
-
-// The placement both statements share: each cell of a table row goes to the
-// next column of the grid row, and the sixth cell of a table row (j = 5)
-// closes the grid row, so a short table row runs on with the next one.
-// The cells of a table row after its sixth are dropped and take no column;
-// so is a cell that a continued row pushes past the last column.
-// before(text) runs for every cell: it may put the title row in or move j
-// on; look(l) gives a cell that was placed its look.
+// The placement both statements share: each table row makes one grid row,
+// each cell at its column as drawn (StatementTexts); cells past the sixth
+// column are dropped, and a section heading closes its row after the cell
+// that follows it. before() runs before each table row: it may put the
+// title row in; look(l) gives a cell that was placed its look.
 struct Walker {
     SheetTable &t;
-    int r = 0, c = 0, j = 0;
+    int r = 0;
 
     template<class Before, class Look>
-    void Walk(const PageTree &p, int table, Before before, Look look)
+    void Walk(const PageTree &p, const QList<int> &rows, std::span<const QByteArrayView> headings, Before before,
+              Look look)
     {
-        for (int row : p.Rows(table)) {
-            j = 0;
-            for (const QByteArray &text : RowTexts(p, row)) {
-                before(text);
-                if (j >= Cols)
-                    continue;
-                if (t.PlaceCell(r, c, text))
-                    look(t.Look(r, c));
-                if (j == Cols - 1) {
-                    ++r;
-                    c = -1;
-                    t.AddRow();
+        for (int row : rows) {
+            before();
+            const QList<QByteArray> texts = SheetReaders::StatementTexts(p, row, true);
+            qsizetype count = std::min<qsizetype>(texts.size(), Cols);
+            for (qsizetype c = 0; c + 1 < count; ++c)
+                if (CellText::FindLabel(texts[c], headings) >= 0) {
+                    count = c + 2;
+                    break;
                 }
-                ++c;
-                ++j;
-            }
+            for (qsizetype c = 0; c < count; ++c)
+                if (t.PlaceCell(r, int(c), texts[c]))
+                    look(t.Look(r, int(c)));
+            ++r;
+            t.AddRow();
         }
     }
 };
@@ -100,10 +82,26 @@ void StatementTitle(SheetTable &t, const char *title)
 
 namespace SheetReaders {
 
-int StatementTable(const PageTree &p, QByteArrayView name)
+QList<int> StatementRows(const PageTree &p, QByteArrayView name) { return p.Under(name).Following(); }
+
+QList<QByteArray> StatementTexts(const PageTree &p, int row, bool spreadFive)
 {
-    const PageTree::Hit at = p.Find(name);
-    return at ? p.ListTableAfter(at.last) : PageTree::None;
+    const QList<int> columns = p.Columns(row);
+    QList<QByteArray> texts;
+    for (qsizetype k = 0; k < columns.size(); ++k) {
+        const int cell = columns[k];
+        if (cell == PageTree::None) {
+            if (texts.size() <= k)
+                texts.resize(k + 1);
+            continue;
+        }
+        const std::optional<QString> span = p.Attribute(cell, "colspan");
+        const qsizetype at = spreadFive && span && span->trimmed() == u"5" ? k + 4 : k;
+        if (texts.size() <= at)
+            texts.resize(at + 1);
+        texts[at] = p.Text(cell).replace("ii", "");
+    }
+    return texts;
 }
 
 std::span<const QByteArrayView> BalanceHeadings()
@@ -115,14 +113,16 @@ std::span<const QByteArrayView> BalanceHeadings()
 void ReadAIS(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
     const auto tree = PageTree::Of(page);
-    const int table = PageTree::Need(StatementTable(*tree, "Annual Income Statement"));
+    const QList<int> rows = StatementRows(*tree, "Annual Income Statement");
+    if (rows.isEmpty())
+        PageTree::Need(PageTree::None);
 
     t.SetUp(2, Cols);
     Walker w{t};
     w.Walk(
-        *tree, table,
-        [&](const QByteArray &) {
-            if (w.j < Cols && w.r == 1) {
+        *tree, rows, {},
+        [&] {
+            if (w.r == 1) {
                 w.r = 2;
                 StatementTitle(t, "Annual Income Statement");
                 t.Look(1, 0).backColor = White;
@@ -159,21 +159,20 @@ void ReadABS(QByteArray &page, const QByteArray &name, SheetTable &t)
     const auto tree = PageTree::Of(page);
     // The page's title names the sheet too, but a title is no shown text:
     // the name found stands over the table.
-    const int table = PageTree::Need(StatementTable(*tree, "Annual Balance Sheet"));
+    const QList<int> rows = StatementRows(*tree, "Annual Balance Sheet");
+    if (rows.isEmpty())
+        PageTree::Need(PageTree::None);
 
     t.SetUp(3, Cols);
     t.SetRowHeight(0, 1);
     Walker w{t};
     w.Walk(
-        *tree, table,
-        [&](const QByteArray &text) {
+        *tree, rows, BalanceHeadings(),
+        [&] {
             if (w.r == 1) {
                 w.r = 2;
                 StatementTitle(t, "Annual Balance Sheet");
             }
-            // A section heading closes its grid row after the cell that follows it.
-            if (CellText::FindLabel(text, BalanceHeadings()) >= 0)
-                w.j = Cols - 2;
         },
         [](CellLook &) {});
 

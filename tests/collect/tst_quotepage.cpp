@@ -238,6 +238,20 @@ private Q_SLOTS:
             << Replaced(Replaced(kQuotePage, "Views", "Opinions"), "<TABLE WIDTH=100%>",
                         "<table><tr><td>Market Summary (delayed)</td></tr></table><TABLE WIDTH=100%>")
             << Except({}) << QByteArray("Zeta Corp");
+        // The name's row is the first row of the quote's table as a browser
+        // draws it: in a table of its own right above (a fixed-header
+        // script's head table), under a spacer row, never a footnote that
+        // the page writes first.
+        QTest::newRow("the name's row in a table of its own above the quote's")
+            << Replaced(kQuotePage, "More Info</TD></TR>\r\n", "More Info</TD></TR>\r\n</TABLE>\r\n<TABLE WIDTH=100%>\r\n")
+            << kWholePage << QByteArray("Zeta Corp");
+        QTest::newRow("a spacer row before the name's")
+            << Replaced(kQuotePage, "<TABLE WIDTH=100%>\r\n", "<TABLE WIDTH=100%>\r\n<TR><TD COLSPAN=6><img src=s.gif></TD></TR>")
+            << kWholePage << QByteArray("Zeta Corp");
+        QTest::newRow("a footnote written before the rows")
+            << Replaced(kQuotePage, "<TABLE WIDTH=100%>\r\n",
+                        "<TABLE WIDTH=100%>\r\n<tfoot><TR><TD COLSPAN=6>Quotes (delayed)</TD></TR></tfoot>")
+            << kWholePage << QByteArray("Zeta Corp");
         QTest::newRow("no middle dot: trade cell kept, Change found after the name")
             << Replaced(kQuotePage, "&#183;", "-") << Except({"LastUpdate", "LastSale"}) << QByteArray("Zeta Corp");
         QTest::newRow("empty page") << QByteArray() << QList<QByteArray>{"Name=", "Exchange=-", "industry=-"}

@@ -1051,18 +1051,41 @@ std::optional<QList<PageTable>> TablesOf(const QList<Token> &tokens)
 }
 
 // The words the template adds to a page, in small letters: none is a label
-// a reader looks for, and none is a word of the sample site's pages.
-const QList<QByteArray> kTemplateWords = {"home", "help", "login", "sitemap", "contact", "privacy",
-                                          "welcome", "guest", "sponsored", "advertisement", "listing"};
+// a reader looks for, and none is a word of the sample site's pages. The
+// tables it adds that repeat the page's own words (a summary box, a jump
+// table, tabs) carry a class of kRepeatClasses instead.
+const QList<QByteArray> kTemplateWords = {"home",    "help",      "login",         "sitemap", "contact",
+                                          "privacy", "welcome",   "guest",         "sponsored",
+                                          "advertisement", "listing", "breakdown", "unaudited"};
+const QList<QByteArray> kRepeatClasses = {"summary", "toc", "tabs"};
+
+} // namespace
+
+QByteArray WithoutPort(const QByteArray &page)
+{
+    static const QByteArray host = "//127.0.0.1:";
+    QByteArray out;
+    out.reserve(page.size());
+    qsizetype from = 0;
+    for (qsizetype at = page.indexOf(host); at >= 0; at = page.indexOf(host, from)) {
+        out += page.sliced(from, at + host.size() - from);
+        from = at + host.size();
+        while (from < page.size() && IsDigit(page[from]))
+            ++from;
+    }
+    return out + page.sliced(from);
+}
+
+namespace {
 
 // A draw from the page's own sequence: the same seed and page give the same
-// template.
+// template, whatever port the site runs on.
 class Draw {
 public:
     Draw(quint32 seed, const QByteArray &page)
     {
         quint32 h = 2166136261u;
-        for (const char c : page) {
+        for (const char c : WithoutPort(page)) {
             h ^= uchar(c);
             h *= 16777619u;
         }
@@ -1139,6 +1162,26 @@ QByteArray Navigation(Draw &d)
            "</table>\r\n";
 }
 
+// The tabs of a portal's sections, each a link to its page: names the
+// readers look for as headings, but no heading of this page (no "Recent
+// News", which a quote page may lack while a tab of that name stays).
+QByteArray Tabs(Draw &d)
+{
+    static const char *const names[] = {"Leaders",       "Gainers",          "Losers",          "Pricings",
+                                        "Filings",       "Withdrawals",      "News",            "Americas",
+                                        "Asia",          "Europe",           "Balance Sheet",   "Income Statement",
+                                        "Earnings Growth", "Earnings History", "Insider Trading", "Upgrades",
+                                        "Downgrades",    "Splits"};
+    const int from = d.Below(int(std::size(names))), count = 4 + d.Below(6);
+    QByteArray out = "<table class=\"tabs\" border=\"0\" cellspacing=\"2\"><tr>";
+    for (int i = from; i < from + count; ++i) {
+        const QByteArray name = names[i % std::size(names)];
+        out += "<td bgcolor=\"#dddddd\"><a href=\"/section/" + name.toLower().replace(' ', '-') + ".html\">" + name
+               + "</a></td>";
+    }
+    return out + "</tr></table>\r\n";
+}
+
 // The cell's tag as a header cell, spelt in the case the page spells it.
 QByteArray AsHeaderCell(const QByteArray &bytes)
 {
@@ -1147,70 +1190,444 @@ QByteArray AsHeaderCell(const QByteArray &bytes)
     return WriteTag(tag);
 }
 
-std::optional<QByteArray> Templated(quint32 seed, const QByteArray &page, QString &error)
+// A start tag with one more attribute.
+QByteArray WithAttribute(const QByteArray &bytes, const QByteArray &name, const QByteArray &value)
 {
-    const QList<Token> tokens = Tokens(page);
-    const std::optional<QList<PageTable>> tables = TablesOf(tokens);
+    Tag tag = ParseTag(bytes);
+    tag.attributes.append(Quoted(name, value));
+    return WriteTag(tag);
+}
+
+// A cell's colspan or rowspan as a browser takes it (the first of two
+// alike; 1 when it has none or one it cannot read).
+int SpanOf(const QByteArray &cellTag, const QByteArray &name)
+{
+    for (const Attribute &a : ParseTag(cellTag).attributes)
+        if (a.name.toLower() == name) {
+            bool ok = false;
+            const int n = a.value.trimmed().toInt(&ok);
+            return ok && n > 1 ? n : 1;
+        }
+    return 1;
+}
+
+// The text tokens of tokens[open + 1 .. close - 1], in order.
+QList<qsizetype> TextsIn(const QList<Token> &tokens, qsizetype open, qsizetype close)
+{
+    QList<qsizetype> out;
+    for (qsizetype i = open + 1; i < close; ++i)
+        if (tokens[i].kind == Kind::Text && !IsBlankText(tokens[i]))
+            out << i;
+    return out;
+}
+
+// What a cell shows, as the page spells it, blanks collapsed.
+QByteArray CellBytes(const QList<Token> &tokens, const TableCell &c)
+{
+    QByteArray out;
+    for (const qsizetype i : TextsIn(tokens, c.open, c.close))
+        out += ' ' + tokens[i].bytes;
+    return out.simplified();
+}
+QString CellShown(const QList<Token> &tokens, const TableCell &c)
+{
+    return ShownText(Join(tokens.mid(c.open + 1, c.close - c.open - 1)));
+}
+
+bool HasDigit(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// What a browser user reads as a table's head: how many columns it draws,
+// the row of its column heads (three or more cells a column wide, each
+// showing words and no figures, over rows of as many cells), right at its
+// top or under a title row (one cell over every column), and the last row
+// of the head group, which such a title row and the heads make.
+struct TableShape {
+    int width = 0;
+    qsizetype heads = -1;
+    qsizetype headEnd = 0;
+    QList<qsizetype> titles; // rows of one cell over every column
+};
+
+int RowWidth(const QList<Token> &tokens, const TableRow &r)
+{
+    int width = 0;
+    for (const TableCell &c : r.cells)
+        width += SpanOf(tokens[c.open].bytes, "colspan");
+    return width;
+}
+
+TableShape ShapeOf(const QList<Token> &tokens, const PageTable &t)
+{
+    TableShape s;
+    for (const TableRow &r : t.rows)
+        s.width = std::max(s.width, RowWidth(tokens, r));
+    for (qsizetype r = 0; r < t.rows.size(); ++r)
+        if (t.rows[r].cells.size() == 1 && s.width > 1 && RowWidth(tokens, t.rows[r]) == s.width)
+            s.titles << r;
+    const auto isHeads = [&](qsizetype r) {
+        const TableRow &row = t.rows[r];
+        if (row.cells.size() < 3)
+            return false;
+        for (const TableCell &c : row.cells) {
+            const QString shown = CellShown(tokens, c);
+            if (SpanOf(tokens[c.open].bytes, "colspan") > 1 || SpanOf(tokens[c.open].bytes, "rowspan") > 1
+                || shown.isEmpty() || HasDigit(shown))
+                return false;
+        }
+        return std::any_of(t.rows.begin() + r + 1, t.rows.end(),
+                           [&row](const TableRow &other) { return other.cells.size() == row.cells.size(); });
+    };
+    if (!t.rows.isEmpty() && isHeads(0))
+        s.heads = 0;
+    else if (t.rows.size() > 1 && s.titles.contains(0) && isHeads(1))
+        s.heads = 1;
+    s.headEnd = std::max<qsizetype>(0, s.heads);
+    return s;
+}
+
+// The rows of data under the heads: those of as many cells.
+QList<qsizetype> DataRows(const PageTable &t, const TableShape &s)
+{
+    QList<qsizetype> rows;
+    for (qsizetype r = s.heads + 1; s.heads >= 0 && r < t.rows.size(); ++r)
+        if (t.rows[r].cells.size() == t.rows[s.heads].cells.size())
+            rows << r;
+    return rows;
+}
+
+// A portal's box of the latest entry above a history: two of the table's
+// heads and the first row's cells under them, shown as the table shows them.
+QByteArray SummaryBox(Draw &d, const QList<Token> &tokens, const PageTable &t, const TableShape &s)
+{
+    const qsizetype columns = t.rows[s.heads].cells.size();
+    const qsizetype first = d.Below(int(columns - 1));
+    const qsizetype second = first + 1 + d.Below(int(columns - 1 - first));
+    const TableRow &heads = t.rows[s.heads], &latest = t.rows[DataRows(t, s).first()];
+    return "<table class=\"summary\" border=\"1\" cellpadding=\"2\"><caption>Latest</caption><tr><th>"
+           + CellBytes(tokens, heads.cells[first]) + "</th><th>" + CellBytes(tokens, heads.cells[second])
+           + "</th></tr><tr><td>" + CellBytes(tokens, latest.cells[first]) + "</td><td>"
+           + CellBytes(tokens, latest.cells[second]) + "</td></tr></table>\r\n";
+}
+
+// A row between rows that shows nothing: a picture of one pixel.
+QByteArray Spacer(int width)
+{
+    return "<tr><td colspan=\"" + QByteArray::number(width)
+           + "\"><img src=\"/images/spacer.gif\" width=\"1\" height=\"1\" alt=\"\"></td></tr>";
+}
+
+// The foot group as HTML 4 writes it, before the bodies: a footnote over
+// every column, which a browser draws under them.
+QByteArray Footnote(int width)
+{
+    return "<tfoot><tr><td colspan=\"" + QByteArray::number(width)
+           + "\"><small>unaudited</small></td></tr></tfoot>";
+}
+
+// The label cells of a table: its heads and title rows, and where it has
+// no heads the first cell of each row of two or more cells.
+QList<TableCell> LabelCells(const PageTable &t, const TableShape &s)
+{
+    QList<TableCell> cells;
+    for (const qsizetype r : s.titles)
+        cells << t.rows[r].cells;
+    if (s.heads >= 0)
+        cells << t.rows[s.heads].cells;
+    else
+        for (const TableRow &r : t.rows)
+            if (r.cells.size() > 1)
+                cells << r.cells.first();
+    return cells;
+}
+
+// The label's only text with a line break for one of its blanks, in a
+// narrow head ("Earnings<br>Growth"); none when the cell shows no label of
+// two words or more in one text.
+std::optional<QByteArray> BrokenLabel(Draw &d, const QList<Token> &tokens, const TableCell &c)
+{
+    const QList<qsizetype> texts = TextsIn(tokens, c.open, c.close);
+    if (texts.size() != 1 || HasDigit(CellShown(tokens, c)))
+        return std::nullopt;
+    const QByteArray &text = tokens[texts.first()].bytes;
+    QList<qsizetype> gaps; // blanks between two words
+    const qsizetype start = std::find_if_not(text.begin(), text.end(), IsBlank) - text.begin();
+    const qsizetype end = text.size() - (std::find_if_not(text.rbegin(), text.rend(), IsBlank) - text.rbegin());
+    for (qsizetype i = start; i < end; ++i)
+        if (IsBlank(text[i]) && !IsBlank(text[i - 1]))
+            gaps << i;
+    if (gaps.isEmpty())
+        return std::nullopt;
+    const qsizetype at = gaps[d.Below(int(gaps.size()))];
+    qsizetype after = at;
+    while (IsBlank(text[after]))
+        ++after;
+    return text.left(at) + "<br>" + text.sliced(after);
+}
+
+// A heading of the page: a heading element or a paragraph of one bold run
+// outside every table, or a title row's cell of one bold run; where its
+// anchor goes (before token `at`, or after it for a cell) and its text.
+struct Heading {
+    qsizetype at = -1;
+    bool inCell = false;
+    QByteArray text;
+};
+
+// Whether tokens[from + 1 .. to - 1] are one element `inner` with only text
+// inside (blanks around it aside): its text, as the page spells it.
+std::optional<QByteArray> OnlyElement(const QList<Token> &tokens, qsizetype from, qsizetype to,
+                                      std::initializer_list<const char *> inner)
+{
+    QList<qsizetype> parts;
+    for (qsizetype i = from + 1; i < to; ++i)
+        if (!IsBlankText(tokens[i]))
+            parts << i;
+    if (parts.isEmpty())
+        return std::nullopt;
+    const bool wrapped = parts.size() == 3 && IsStart(tokens[parts[0]]) && OneOf(TagNameOf(tokens[parts[0]]), inner)
+                         && IsEnd(tokens[parts[2]]) && TagNameOf(tokens[parts[2]]) == TagNameOf(tokens[parts[0]]);
+    const qsizetype text = wrapped ? parts[1] : (parts.size() == 1 && inner.size() == 0 ? parts[0] : -1);
+    if (text < 0 || tokens[text].kind != Kind::Text)
+        return std::nullopt;
+    return tokens[text].bytes.simplified();
+}
+
+bool IsHeadingName(const QByteArray &name) { return OneOf(name, {"h1", "h2", "h3", "h4", "h5", "h6"}); }
+
+// The element that ends at token `end` (a heading or a paragraph) outside
+// every table: its start token; -1 for any other.
+qsizetype BlockStart(const QList<Token> &tokens, qsizetype end)
+{
+    const QByteArray name = TagNameOf(tokens[end]);
+    if (!IsEnd(tokens[end]) || !(IsHeadingName(name) || name == "p"))
+        return -1;
+    for (qsizetype i = end - 1; i >= 0; --i)
+        if (tokens[i].kind == Kind::Tag && TagNameOf(tokens[i]) == name)
+            return IsStart(tokens[i]) ? i : -1;
+    return -1;
+}
+
+QList<Heading> HeadingsOf(const QList<Token> &tokens, const QList<PageTable> &tables)
+{
+    QList<Heading> out;
+    const auto inTable = [&tables](qsizetype i) {
+        return std::any_of(tables.begin(), tables.end(), [i](const PageTable &t) { return t.open < i && i < t.close; });
+    };
+    for (const qsizetype i : Outside(tokens)) {
+        const qsizetype start = BlockStart(tokens, i);
+        if (start < 0 || inTable(start))
+            continue;
+        const bool heading = IsHeadingName(TagNameOf(tokens[i]));
+        if (auto text = heading ? OnlyElement(tokens, start, i, {}) : OnlyElement(tokens, start, i, {"b", "strong"}))
+            out.append({start, false, *text});
+        else if (heading)
+            if (auto bold = OnlyElement(tokens, start, i, {"b", "strong"}))
+                out.append({start, false, *bold});
+    }
+    for (const PageTable &t : tables) {
+        const TableShape s = ShapeOf(tokens, t);
+        for (const qsizetype r : s.titles) {
+            const TableCell &c = t.rows[r].cells.first();
+            if (auto text = OnlyElement(tokens, c.open, c.close, {"b", "strong"}))
+                out.append({c.open, true, *text});
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const Heading &a, const Heading &b) { return a.at < b.at; });
+    return out;
+}
+
+// A jump table of the page's headings ("jump to" bar): links to anchors.
+QByteArray JumpTable(const QList<Heading> &headings)
+{
+    QByteArray out = "<table class=\"toc\" border=\"0\" cellpadding=\"2\"><tr>";
+    for (qsizetype i = 0; i < headings.size(); ++i)
+        out += "<td><a href=\"#tw-" + QByteArray::number(i + 1) + "\">" + headings[i].text + "</a></td>";
+    return out + "</tr></table>\r\n";
+}
+
+// Where a quote page's news stands: from the start of its heading's
+// paragraph to the end of the table after it; none on another page.
+std::optional<std::pair<qsizetype, qsizetype>> NewsSection(const QList<Token> &tokens, const QList<PageTable> &tables)
+{
+    for (const Heading &h : HeadingsOf(tokens, tables)) {
+        if (h.inCell || h.text != "Recent News")
+            continue;
+        for (const PageTable &t : tables)
+            if (t.depth == 0 && t.open > h.at)
+                return std::pair{h.at, t.close};
+    }
+    return std::nullopt;
+}
+
+const QByteArray kLayoutTable = "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\">";
+
+std::optional<QByteArray> Templated(quint32 seed, const QByteArray &plain, QString &error, QList<QByteArray> *used)
+{
+    const auto use = [used](const char *form) {
+        if (used && !used->contains(form))
+            used->append(form);
+    };
+    Draw d(seed, plain);
+    QList<Token> tokens = Tokens(plain);
+    std::optional<QList<PageTable>> tables = TablesOf(tokens);
     if (!tables) {
         error = QStringLiteral("a table, row or cell the template cannot take apart");
         return std::nullopt;
     }
-    Draw d(seed, page);
+    // A quote page of a symbol without news, or cut short but framed whole.
+    if (const auto news = NewsSection(tokens, *tables); news && d.OneIn(3)) {
+        tokens.remove(news->first, news->second + 1 - news->first);
+        tables = TablesOf(tokens);
+        use("no news section");
+    }
     QList<QByteArray> before(tokens.size()), after(tokens.size());
     QList<std::optional<QByteArray>> instead(tokens.size());
+    const auto tagOf = [&](qsizetype i) { return instead[i].value_or(tokens[i].bytes); };
 
     const int banners = d.Rate(), cellTables = d.Rate(), headers = d.Rate(), heads = d.Rate(), captions = d.Rate(),
-              bodies = d.Rate(), comments = d.Rate();
+              bodies = d.Rate(), comments = d.Rate(), splits = d.Rate(), summaries = d.Rate(), breaks = d.Rate(),
+              twoLevels = d.Rate(), spacers = d.Rate(), feet = d.Rate(), labelCells = d.Rate();
     for (const PageTable &t : *tables) {
-        if (t.depth == 0 && d.At(banners))
+        const TableShape s = ShapeOf(tokens, t);
+        if (t.depth == 0 && d.At(banners)) {
             before[t.open] += Banner(d);
+            use("banner");
+        }
+        if (s.heads >= 0 && DataRows(t, s).size() > 1 && d.At(summaries)) {
+            before[t.open] += SummaryBox(d, tokens, t, s);
+            use("summary box");
+        }
         if (t.rows.isEmpty())
             continue;
         // Words in a cell's table would be the cell's.
-        if (t.depth == 0 && !t.sections && d.At(captions))
+        if (t.depth == 0 && !t.sections && d.At(captions)) {
             after[t.open] += "<caption>listing</caption>";
+            use("caption");
+        }
         // The first row as header cells.
-        if (d.At(headers))
+        if (d.At(headers)) {
             for (const TableCell &c : t.rows.first().cells) {
                 instead[c.open] = AsHeaderCell(tokens[c.open].bytes);
                 instead[c.close] = tokens[c.close].bytes.startsWith("</T") ? "</TH>" : "</th>";
             }
+            use("th heads");
+        }
+        // Two rows of heads: the first head over both, a group's name over
+        // the others, whose heads stand in the second row.
+        if (s.heads >= 0 && d.At(twoLevels)) {
+            const TableRow &r = t.rows[s.heads];
+            const TableCell &first = r.cells.first();
+            instead[first.open] = WithAttribute(tagOf(first.open), "rowspan", "2");
+            const QByteArray cell = ParseTag(tagOf(first.open)).name;
+            after[first.close] += "<" + cell + " colspan=\"" + QByteArray::number(r.cells.size() - 1) + "\">breakdown</"
+                                  + cell + "></tr>\r\n<tr>";
+            use("two-level head");
+        }
+        if (d.At(breaks))
+            for (const TableCell &c : LabelCells(t, s)) {
+                const QList<qsizetype> texts = TextsIn(tokens, c.open, c.close);
+                if (const auto broken = BrokenLabel(d, tokens, c)) {
+                    instead[texts.first()] = *broken;
+                    use("labels broken by br");
+                }
+            }
         // Every cell's content in a table of one cell.
-        if (d.At(cellTables))
+        if (d.At(cellTables)) {
             for (const TableRow &r : t.rows)
                 for (const TableCell &c : r.cells) {
                     after[c.open] += "<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\"><tr><td>";
                     before[c.close].prepend("</td></tr></table>");
                 }
-        // The first row in a thead, the others in groups of tbody.
-        qsizetype first = 0;
-        if (!t.sections && t.rows.size() > 1 && d.At(heads)) {
-            before[t.rows.first().open] += "<thead>";
-            after[t.rows.first().close] += "</thead>";
-            first = 1;
+            use("cell tables");
         }
-        if (!t.sections && (first > 0 || d.At(bodies))) {
-            for (qsizetype r = first; r < t.rows.size();) {
+        // The head group (a title and the heads, or the first row) in a
+        // thead, in a table of its own right above the rest, and a foot
+        // group before the bodies; the other rows in groups of tbody.
+        const bool more = !t.sections && t.rows.size() > s.headEnd + 1;
+        const bool wide = std::all_of(t.rows.begin(), t.rows.begin() + s.headEnd + 1,
+                                      [&](const TableRow &r) { return RowWidth(tokens, r) == s.width; });
+        const bool split = more && wide && d.At(splits);
+        const bool foot = more && d.At(feet);
+        const bool thead = more && (d.At(heads) || (foot && !split));
+        const TableRow &last = t.rows[s.headEnd];
+        if (thead) {
+            before[t.rows.first().open] += "<thead>";
+            after[last.close] += "</thead>";
+            use("thead");
+        }
+        if (split) {
+            after[last.close] += "</table>\r\n" + tokens[t.open].bytes;
+            use("heads in a table of their own");
+        }
+        if (foot) {
+            after[last.close] += Footnote(s.width);
+            use("tfoot before the bodies");
+        }
+        const qsizetype firstBody = thead || split ? s.headEnd + 1 : 0;
+        if (!t.sections && (thead || foot || d.At(bodies))) {
+            for (qsizetype r = firstBody; r < t.rows.size();) {
                 const qsizetype count = 1 + d.Below(int(std::min<qsizetype>(t.rows.size() - r, 6)));
                 before[t.rows[r].open] += "<tbody>";
                 after[t.rows[r + count - 1].close] += "</tbody>";
                 r += count;
             }
+            use("tbody groups");
         }
-        if (d.At(comments))
+        if (t.rows.size() > 1 && d.At(spacers)) {
+            for (qsizetype r = std::max<qsizetype>(1, s.headEnd + 1); r < t.rows.size(); ++r)
+                before[t.rows[r].open] += Spacer(s.width);
+            use("spacer rows");
+        }
+        if (d.At(comments)) {
             for (qsizetype r = 0; r + 1 < t.rows.size(); ++r)
                 after[t.rows[r].close] += "\r\n<!-- - -->\r\n";
+            use("comments between rows");
+        }
+    }
+
+    // A heading right before a table, and the table, in two rows of the
+    // innermost of three layout tables.
+    qsizetype wrappedUpTo = -1;
+    for (const PageTable &t : *tables) {
+        if (t.depth != 0)
+            continue;
+        qsizetype prior = t.open - 1;
+        while (prior >= 0 && (IsBlankText(tokens[prior]) || tokens[prior].kind == Kind::Other))
+            --prior;
+        if (prior < 0)
+            continue;
+        qsizetype label = BlockStart(tokens, prior);
+        if (label < 0)
+            for (const PageTable &l : *tables)
+                if (l.close == prior && l.depth == 0 && l.rows.size() == 1)
+                    label = l.open;
+        if (label <= wrappedUpTo || !d.At(labelCells))
+            continue;
+        QByteArray open, close;
+        for (int level = 0; level < 3; ++level) {
+            open += kLayoutTable + "<tr><td>";
+            close += "</td></tr></table>";
+        }
+        before[label].prepend(open);
+        before[t.open].prepend("</td></tr>\r\n<tr><td>");
+        after[t.close] += close;
+        wrappedUpTo = t.close;
+        use("label cell three layouts deep");
     }
 
     // Layout tables around the body, a navigation table before it or
-    // inside the innermost one.
+    // inside the innermost one; tabs of the site's sections and a jump
+    // table of the page's headings before the content.
     QByteArray open, close;
     const int layouts = d.Below(3);
     const int nav = d.Below(layouts + 2);
     for (int l = 0; l < layouts; ++l) {
         if (nav == l + 1)
             open += Navigation(d);
-        open += "<table width=\"100%\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr>";
+        open += kLayoutTable + "<tr>";
         if (d.OneIn(2))
             open += Column(d);
         open += "<td valign=\"top\">";
@@ -1219,8 +1636,27 @@ std::optional<QByteArray> Templated(quint32 seed, const QByteArray &page, QStrin
             end += Column(d);
         close.prepend(end + "</tr></table>");
     }
+    if (layouts > 0)
+        use("layout tables");
     if (nav == layouts + 1)
         open += Navigation(d);
+    if (nav > 0)
+        use("navigation table");
+    if (d.OneIn(3)) {
+        open += Tabs(d);
+        use("tabs");
+    }
+    if (const QList<Heading> headings = HeadingsOf(tokens, *tables); headings.size() > 1 && d.OneIn(2)) {
+        open += JumpTable(headings);
+        for (qsizetype i = 0; i < headings.size(); ++i) {
+            const QByteArray anchor = "<a name=\"tw-" + QByteArray::number(i + 1) + "\"></a>";
+            if (headings[i].inCell)
+                after[headings[i].at] += anchor;
+            else
+                before[headings[i].at] += anchor;
+        }
+        use("jump table");
+    }
     const Body b = BodyIn(tokens);
     if (b.open < 0 || b.close >= tokens.size()) {
         error = QStringLiteral("a page without a body's tags");
@@ -1233,6 +1669,28 @@ std::optional<QByteArray> Templated(quint32 seed, const QByteArray &page, QStrin
     for (qsizetype i = 0; i < tokens.size(); ++i)
         out += before[i] + instead[i].value_or(tokens[i].bytes) + after[i];
     return out;
+}
+
+// The page without the tables the template adds that repeat its words.
+QByteArray WithoutRepeatTables(const QByteArray &page)
+{
+    const QList<Token> tokens = Tokens(page);
+    QList<bool> drop(tokens.size(), false);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (!IsStart(tokens[i]) || TagNameOf(tokens[i]) != "table")
+            continue;
+        const Tag tag = ParseTag(tokens[i].bytes);
+        if (!std::any_of(tag.attributes.begin(), tag.attributes.end(), [](const Attribute &a) {
+                return a.name.toLower() == "class" && kRepeatClasses.contains(a.value);
+            }))
+            continue;
+        // Such a table holds no other.
+        for (; i < tokens.size() && !(IsEnd(tokens[i]) && TagNameOf(tokens[i]) == "table"); ++i)
+            drop[i] = true;
+        if (i < tokens.size())
+            drop[i] = true;
+    }
+    return Kept(tokens, drop);
 }
 
 // --- the real rewriters ---
@@ -1615,8 +2073,29 @@ Rewrite Template(quint32 seed)
     static std::deque<QByteArray> names;
     names.push_back("a site's template drawn from seed " + QByteArray::number(seed));
     return {names.back().constData(),
-            [seed](const QByteArray &body, QString &error) { return Templated(seed, body, error); }, nullptr,
-            true};
+            [seed](const QByteArray &body, QString &error) { return Templated(seed, body, error, nullptr); },
+            nullptr, true};
+}
+
+QList<QByteArray> TemplateForms(quint32 seed, const QByteArray &page)
+{
+    QList<QByteArray> forms;
+    QString error;
+    Templated(seed, page, error, &forms);
+    return forms;
+}
+
+QByteArray WithoutRepeats(const QByteArray &page) { return WithoutRepeatTables(page); }
+
+std::optional<QByteArray> WithoutNews(const QByteArray &page)
+{
+    QList<Token> tokens = Tokens(page);
+    const std::optional<QList<PageTable>> tables = TablesOf(tokens);
+    const auto news = tables ? NewsSection(tokens, *tables) : std::nullopt;
+    if (!news)
+        return std::nullopt;
+    tokens.remove(news->first, news->second + 1 - news->first);
+    return Join(tokens);
 }
 
 bool IsHtml(const QByteArray &reply)

@@ -82,17 +82,44 @@ const QList<Rewrite> &All();
 const Rewrite &Named(const QByteArray &name);
 
 // A site's template drawn at random from the seed, drawn again for each
-// page (the same seed and page give the same page): 0 to 2 layout tables
-// around the body, each with an empty, link or text column (a cell, or a
-// table in one) before or after the content; a navigation table (a column
-// or a row of links) before the content or inside a layout; and, each on
-// none, some or all of the page's tables, a banner table before and a
-// <caption> in a table that stands in no other, every cell's content in a
-// table of one cell, the first row's cells as <th>, that row in a <thead>,
-// the rows in groups of <tbody>, a comment between rows. What it adds shows
-// only the words of TemplateWords().
+// page (the same seed and page give the same page, whatever port the site
+// runs on): 0 to 2 layout tables around the body, each with an empty, link
+// or text column (a cell, or a table in one) before or after the content; a
+// navigation table (a column or a row of links) before the content or
+// inside a layout; tabs of the site's sections (a row of links) and a jump
+// table of the page's headings (links to anchors put before them) before
+// the content; a quote page without its news section (the "Recent News"
+// heading and its table gone: its reader keeps the older headlines). Each
+// on none, some or all of the page's tables: a banner table before it; a
+// summary box before it repeating two of its column heads over its first
+// row ("Latest"); a <caption> in a table that stands in no other; every
+// cell's content in a table of one cell; the first row's cells as <th>;
+// the head group (the first row, or a title row and the row of heads) in
+// a <thead>, or in a table of its own right above the rest, or both; a
+// <tfoot> with a footnote before the bodies (HTML 4's order); the other
+// rows in groups of <tbody>; two rows of heads (the first head rowspan=2,
+// a group's name colspan over the others); a label of two words or more
+// broken by <br> (heads, title rows, the first cells of a table without
+// heads); a spacer row of one picture between rows; a comment between
+// rows. A table whose previous sibling is a heading, a paragraph or a
+// one-row table stands with it, as a label cell above a cell holding the
+// table, in the innermost of three layout tables. What it adds shows only
+// the words of TemplateWords(), but for the summary boxes, tabs and jump
+// tables, which WithoutRepeats() takes out again.
 Rewrite Template(quint32 seed);
 const QList<QByteArray> &TemplateWords();
+// The forms the template of that seed used on the page, by name.
+QList<QByteArray> TemplateForms(quint32 seed, const QByteArray &page);
+// The page a template made without the tables it adds that repeat the
+// page's own words.
+QByteArray WithoutRepeats(const QByteArray &page);
+// The page without a quote page's news section, as the template leaves it
+// out; none when the page has none.
+std::optional<QByteArray> WithoutNews(const QByteArray &page);
+
+// The page with the sample site's port left out of its addresses (the
+// port changes from run to run).
+QByteArray WithoutPort(const QByteArray &page);
 
 // Whether a reply is an HTML page (Content-Type text/html). Quote lists,
 // plain text files and pictures are not rewritten.

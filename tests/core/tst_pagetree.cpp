@@ -175,7 +175,7 @@ private Q_SLOTS:
     // cell, td or th alike, whatever stands before or around it: a banner
     // or a menu shows none of its labels, a layout table's cell shows a
     // whole page, and a cell's small table is that cell's content.
-    void tableShowing_data()
+    void heads_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("rows"); // the found table's rows' texts; empty: no table
@@ -203,14 +203,14 @@ private Q_SLOTS:
         QTest::newRow("the label only in a template")
             << "<template>" + data + "</template>" + QByteArray(data).replace("Date", "Day") << QByteArray();
     }
-    void tableShowing()
+    void heads()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, rows);
         const PageTree t(page);
-        const int table = t.TableShowing({"Date", "Ticker"});
+        const PageTree::Table table = t.Heads({"Date", "Ticker"});
         QByteArrayList texts;
-        for (int row : table == PageTree::None ? QList<int>() : t.Rows(table))
+        for (int row : table.rows)
             texts << t.Text(row);
         QCOMPARE(texts.join('|'), rows);
     }
@@ -218,7 +218,7 @@ private Q_SLOTS:
     // Under a label that stands outside every table, the list's table is
     // the first after it that shows data (two fields in a row), or, for a
     // list of one column, the first after it.
-    void listTableAfter_data()
+    void after_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("first"); // the found table's first row's text; empty: no table
@@ -234,13 +234,164 @@ private Q_SLOTS:
         QTest::newRow("a table before the label is none")
             << QByteArray("<table><tr><td>a</td><td>1</td></tr></table><h2>List</h2>") << QByteArray();
     }
-    void listTableAfter()
+    void after()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, first);
         const PageTree t(page);
-        const int table = t.ListTableAfter(t.Need(t.Find("List")).last);
-        QCOMPARE(table == PageTree::None ? QByteArray() : t.Text(t.Rows(table).value(0)), first);
+        const PageTree::Table table = t.After(t.Need(t.Find("List")).last);
+        QCOMPARE(table.rows.isEmpty() ? QByteArray() : t.Text(table.rows.value(0)), first);
+    }
+
+    // A table's grid as a browser draws it: its own rows in drawn order,
+    // the rows that show no text and the footnote under it left out, each
+    // cell at its column as drawn
+    // (a cell a rowspan carries down stands in each row it spans; a column
+    // a colspan covers is "^"), td and th alike, a table in a cell that
+    // cell's content.
+    void grid_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QByteArray>("rows"); // each row's columns joined by "|", rows by "/"
+        QTest::newRow("plain") << QByteArray("<tr><td>a<td>b<tr><th>c<td>d") << QByteArray("a|b/c|d");
+        QTest::newRow("colspan") << QByteArray("<tr><td colspan=2>a<td>b<tr><td>c<td>d<td>e")
+                                 << QByteArray("a|^|b/c|d|e");
+        QTest::newRow("a trailing colspan lists no columns")
+            << QByteArray("<tr><td>a<td colspan=5>b<tr><td>c") << QByteArray("a|b/c");
+        QTest::newRow("rowspan carries the cell down")
+            << QByteArray("<tr><td rowspan=2>a<td>b<tr><td>c<tr><td>d<td>e") << QByteArray("a|b/a|c/d|e");
+        QTest::newRow("rowspan 0 runs to the group's end")
+            << QByteArray("<tbody><tr><td rowspan=0>a<td>b<tr><td>c</tbody><tbody><tr><td>d<td>e</tbody>")
+            << QByteArray("a|b/a|c/d|e");
+        QTest::newRow("a rowspan past the group ends with it")
+            << QByteArray("<tbody><tr><td rowspan=9>a<td>b</tbody><tbody><tr><td>d<td>e</tbody>")
+            << QByteArray("a|b/d|e");
+        QTest::newRow("a head of two levels")
+            << QByteArray("<tr><th rowspan=2>Date<th colspan=2>Trade<tr><th>Shares<th>Price<tr><td>Jan 5<td>10<td>3")
+            << QByteArray("Date|Trade/Date|Shares|Price/Jan 5|10|3");
+        QTest::newRow("head group first, the foot group (a footnote) none, wherever written")
+            << QByteArray("<tfoot><tr><td>foot</tfoot><tbody><tr><td>body</tbody><thead><tr><td>head</thead>")
+            << QByteArray("head/body");
+        QTest::newRow("rows that show no text are none")
+            << QByteArray("<tr><td>a<tr><td colspan=2><img src=s.gif><tr></tr><tr><td>&nbsp;<td> <tr><td>b")
+            << QByteArray("a/b");
+        QTest::newRow("a table in a cell is its content")
+            << QByteArray("<tr><td><table><tr><td>x<tr><td>y</table><td>b") << QByteArray("x y|b");
+        QTest::newRow("spans as HTML reads them")
+            << QByteArray("<tr><td colspan=\" 2px\">a<td colspan=0>b<td colspan=x>c") << QByteArray("a|^|b|c");
+    }
+    void grid()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QByteArray, rows);
+        const PageTree t("<table>" + table + "</table>");
+        QByteArrayList shown;
+        for (const int row : t.Rows(t.Next("table", 0))) {
+            QByteArrayList columns;
+            for (const int cell : t.Columns(row))
+                columns << (cell == PageTree::None ? QByteArray("^") : t.Text(cell));
+            shown << columns.join('|');
+        }
+        QCOMPARE(shown.join('/'), rows);
+    }
+
+    // A grid grows with its cells, whatever spans the page writes.
+    void gridGrowsWithTheCells()
+    {
+        QByteArray rows;
+        for (int i = 0; i < 2000; ++i)
+            rows += "<tr><td colspan=1000>a<td rowspan=65534>b";
+        const PageTree t("<table>" + rows + "</table><table><tr><td>x</table>");
+        QVERIFY(t.HeapBytes() < PageTree(QByteArray("<table>") + rows.replace("span", "x") + "</table>").HeapBytes() * 3);
+        QCOMPARE(t.Rows(t.Next("table", 0)).size(), 2000);
+    }
+
+    // A reader's table is the one whose head shows the most of its heads
+    // with data under it: a summary box of one row before the full table
+    // is not it, a head row in a table of its own is read with the table
+    // of as many columns below it (not one of other columns, not under a
+    // row of links), and the head of two levels is one head.
+    void headsAndData_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("head");  // the head row's text
+        QTest::addColumn<QByteArray>("under"); // the rows under it
+        const QByteArray full = "<table><tr><td>Date<td>Insider<td>Shares<tr><td>Jan 5<td>Roe<td>10<tr><td>Jan 6<td>Doe"
+                                "<td>20</table>";
+        QTest::newRow("a summary box first")
+            << "<table><tr><td>Date<td>Insider<tr><td>Jan 6<td>Doe</table>" + full << QByteArray("Date Insider Shares")
+            << QByteArray("Jan 5 Roe 10|Jan 6 Doe 20");
+        QTest::newRow("the head in a table of its own")
+            << QByteArray("<table><tr><th>Date<th>Insider<th>Shares</table><table><tr><td>Jan 5<td>Roe<td>10</table>")
+            << QByteArray("Date Insider Shares") << QByteArray("Jan 5 Roe 10");
+        QTest::newRow("a head table over a table of other columns reads alone")
+            << QByteArray("<table><tr><th>Date<th>Insider<th>Shares</table><table><tr><td>Jan 5<td>Roe</table>")
+            << QByteArray("Date Insider Shares") << QByteArray();
+        QTest::newRow("tabs of links over a table are no head")
+            << QByteArray("<table><tr><td><a href=#d>Date</a><td><a href=#i>Insider</a><td><a href=#s>Shares</a></table>"
+                          "<table><tr><td>Jan 5<td>Roe<td>10</table>")
+            << QByteArray("Date Insider Shares") << QByteArray();
+        QTest::newRow("a head of two levels")
+            << QByteArray("<table><tr><th rowspan=2>Date<th colspan=2>Trade<tr><th>Insider<th>Shares<tr><td>Jan 5<td>Roe"
+                          "<td>10</table>")
+            << QByteArray("Date Insider Shares") << QByteArray("Jan 5 Roe 10");
+    }
+    void headsAndData()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, under);
+        const PageTree t(page);
+        const PageTree::Table table = t.Heads({"Date", "Insider", "Shares"});
+        QByteArrayList shown, heads;
+        for (const int row : table.Under())
+            shown << t.Text(row);
+        for (const int cell : t.Cells(t.Need(table.Head())))
+            heads << t.Text(cell);
+        QCOMPARE(heads.join(' '), head);
+        QCOMPARE(shown.join('|'), under);
+    }
+
+    // A section's label: the table under its heading, not tabs or jump
+    // links of the page's section names that stand before it, nor the
+    // table after such a link; a page that does not show it reads nothing.
+    void under_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<QByteArray>("first"); // the first row read; empty: none
+        const QByteArray sections = "<h3>Option Leaders</h3><table><tr><td>AAA<td>1</table>"
+                                    "<h3>Option Gainers</h3><table><tr><td>GGG<td>2</table>";
+        const QByteArray g = "Gainers";
+        QTest::newRow("a heading") << sections << g << QByteArray("GGG 2");
+        QTest::newRow("tabs of the section names")
+            << "<table><tr><td>Leaders<td>Gainers</table>" + sections << g << QByteArray("GGG 2");
+        QTest::newRow("jump links to the headings")
+            << "<table><tr><td><a href=#l>Option Leaders</a><td><a href=#g>Option Gainers</a></table>" + sections << g
+            << QByteArray("GGG 2");
+        QTest::newRow("a label cell over its list in the next row, deep in layout tables")
+            << QByteArray("<table><tr><td>Gainers<tr><td><table><tr><td><table><tr><td><table><tr><td>GGG<td>2</table>"
+                          "</table></table></table>")
+            << g << QByteArray("GGG 2");
+        QTest::newRow("the label only in a link: the table after it")
+            << QByteArray("<p><a href=#g>Gainers</a></p><table><tr><td>GGG<td>2</table>") << g << QByteArray("GGG 2");
+        QTest::newRow("a head broken by a line break")
+            << QByteArray("<table><tr><td>Top<br>Gainers<td>x<tr><td>GGG<td>2</table>") << QByteArray("Top Gainers")
+            << QByteArray("GGG 2");
+        QTest::newRow("a heading broken by a line break")
+            << QByteArray("<p>Top<br>Gainers</p><table><tr><td>GGG<td>2</table>") << QByteArray("Top Gainers")
+            << QByteArray("GGG 2");
+        QTest::newRow("no label") << QByteArray("<table><tr><td>GGG<td>2</table>") << g << QByteArray();
+    }
+    void under()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, label);
+        QFETCH(QByteArray, first);
+        const PageTree t(page);
+        const PageTree::Table table = t.Under(label);
+        const QList<int> rows = table.Following();
+        QCOMPARE(rows.isEmpty() ? QByteArray() : t.Text(rows.first()), first);
     }
 
     // The cell that holds a label is the one a browser shows it in: a cell
@@ -253,7 +404,7 @@ private Q_SLOTS:
         const int outer = t.Next("table", 0);
         const int label = t.Find("Cover").last;
         QCOMPARE(t.CellAt(label), t.Cells(t.Rows(outer)[0])[0]);
-        QCOMPARE(t.RowsBelow(label), t.Rows(outer).mid(1));
+        QCOMPARE(t.Below(label).Under(), t.Rows(outer).mid(1));
         const PageTree more("<table><tr><td>Days to Cover<table><tr><td>Cover</td></tr></table></td></tr></table>");
         const int inner = more.Next("table", more.Next("table", 0) + 1);
         QCOMPARE(more.CellAt(more.Find("Cover", more.Find("Cover").end).last), more.Next("td", inner));

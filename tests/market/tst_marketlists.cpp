@@ -207,9 +207,9 @@ private Q_SLOTS:
         QCOMPARE(fg()->RowHeight(1), 2 * f.base());
     }
 
-    // A short page row is continued by the next one; the cells that then
-    // fall past the last column are dropped and the list is drawn whole.
-    void surprisesByCount()
+    // Each page row is a grid row, a short one too: the next never runs on
+    // in it, and the list is drawn whole.
+    void surprisesByRow()
     {
         SheetFixture::WritePage(QStringLiteral("25_surp.Sh"),
                                 "<table>" + CellsRow({"Symbol", "Company", "Actual", "Estimate", "Surprise"})
@@ -217,10 +217,11 @@ private Q_SLOTS:
                                     + CellsRow({"x1", "x2", "x3", "x4", "x5"}) + CellsRow({"HP", "Hewlett", "0.50", "0.40", "25%"})
                                     + "</table>");
         f.main->FG_Surp();
-        QCOMPARE(fg()->Rows(), 5);
-        QCOMPARE(f.RowTexts(2), (QStringList{"IBM", "Intl", "1.10", "x1", "x2"}));
-        QCOMPARE(f.RowTexts(3), (QStringList{"HP", "Hewlett", "0.50", "0.40", "25%"}));
-        QCOMPARE(fg()->RowHeight(4), 0);
+        QCOMPARE(fg()->Rows(), 6);
+        QCOMPARE(f.RowTexts(2), (QStringList{"IBM", "Intl", "1.10", "", ""}));
+        QCOMPARE(f.RowTexts(3), (QStringList{"x1", "x2", "x3", "x4", "x5"}));
+        QCOMPARE(f.RowTexts(4), (QStringList{"HP", "Hewlett", "0.50", "0.40", "25%"}));
+        QCOMPARE(fg()->RowHeight(5), 0);
         QCOMPARE(f.Percent(1), 32);
         QCOMPARE(fg()->TextMatrix(1, 1), QStringLiteral("Top Daily Earnings"));
 
@@ -654,6 +655,48 @@ private Q_SLOTS:
             << "Upgrade.sh" << UpgradesPage << QByteArray(UpgradesPage).replace("<b>Upgrades", "<b>Up&shy;grades");
         QTest::newRow("broker reports, end tags left out") << "M_BRP.Sh" << BrokerPage() << Forms::EndTagsLeftOut(BrokerPage());
         QTest::newRow("broker reports, <tbody> inserted") << "M_BRP.Sh" << BrokerPage() << Forms::TbodyInserted(BrokerPage());
+        // A table read as a browser draws it, found by what it shows: a
+        // spacer row is none, a head of two levels is one head, a head row
+        // in a table of its own heads the table right below it, a summary
+        // box is not the list, and a list's label may stand in a cell whose
+        // next row holds the list three layout tables deep.
+        const QByteArray heads = CellsRow({"Symbol", "Company", "Actual", "Estimate", "Surprise"});
+        const QByteArray surprises = heads + CellsRow({"IBM", "Intl Business", "1.10", "1.00", "10.0%"})
+                                     + CellsRow({"HP", "Hewlett", "0.50", "0.40", "25.0%"});
+        const QByteArray surprisesPage = "<html><table>" + surprises + "</table></html>";
+        QTest::newRow("surprises, spacer rows")
+            << "25_surp.Sh" << surprisesPage
+            << QByteArray(surprisesPage).replace("</tr>", "</tr><tr><td colspan=5><img src=\"spacer.gif\"></td></tr>");
+        QTest::newRow("surprises, a head of two levels")
+            << "25_surp.Sh" << surprisesPage
+            << QByteArray(surprisesPage)
+                   .replace(heads, "<tr><td rowspan=2>Symbol</td><td colspan=4>Earnings</td></tr>"
+                                   + CellsRow({"Company", "Actual", "Estimate", "Surprise"}));
+        QTest::newRow("surprises, the head row in a table of its own")
+            << "25_surp.Sh" << surprisesPage << QByteArray(surprisesPage).replace(heads, heads + "</table><table>");
+        const QByteArray moreUpgrades =
+            QByteArray(UpgradesPage).replace("</table>", "<TR><TD>Beta Co</TD><TD>BETA</TD><TD>Crane</TD><TD>Sell</TD>"
+                                                         "<TD>Hold</TD><TD>News</TD></TR></table>");
+        QTest::newRow("upgrades, a summary box before the list")
+            << "Upgrade.sh" << moreUpgrades
+            << QByteArray(moreUpgrades)
+                   .replace("<b>Upgrades</b>", "<b>Upgrades</b><table><tr><th>Ticker</th><th>From</th></tr>"
+                                               "<tr><td>ZZZ</td><td>Sell</td></tr></table>");
+        QTest::newRow("broker reports, the head row in a table of its own")
+            << "M_BRP.Sh" << BrokerPage()
+            << BrokerPage().replace("<td>Report</td></tr>", "<td>Report</td></tr></table><table>");
+        // The second exchange's row of heads in a table of its own, right
+        // above the exchange's heading row and its own row of heads.
+        QTest::newRow("winners, a row of heads in a table of its own")
+            << "mwwinners.Sh" << winners
+            << QByteArray(winners).replace("</TABLE><table>" + CellsRow({"", "Symbol", "", "Company", "Last", "Volume", "Change", "% Ch", ""}),
+                                           "</TABLE><table>" + CellsRow({"", "Symbol", "", "Company", "Last", "Volume", "Change", "% Ch", ""})
+                                               + "</table><table>");
+        QTest::newRow("screener, the list three layout tables deep under its label's cell")
+            << "BrDT_Q.Sh" << ScreenerPage
+            << QByteArray(ScreenerPage)
+                   .replace("<p>Go To page</p>", "<table><tr><td>Go To page</td></tr><tr><td><table><tr><td><table><tr><td>")
+                   .replace("</table><p>Click Here", "</table></td></tr></table></td></tr></table></td></tr></table><p>Click Here");
     }
     void sameAsPlain()
     {
@@ -669,6 +712,8 @@ private Q_SLOTS:
                 f.main->FG_Upgrade();
             else if (file == QLatin1String("M_BRP.Sh"))
                 f.main->FG_M_BRP(0);
+            else if (file == QLatin1String("25_surp.Sh"))
+                f.main->FG_Surp();
             else
                 f.main->FG_BR(file);
             return SheetFixture::Cells(fg());

@@ -128,7 +128,7 @@ private Q_SLOTS:
             {"up", "Upgrade.Sh", "<b>Upgrades</b>", "<b>Upgraded</b>",
              "Tickerwatch do not have additional information for Upgardes"},
             {"pg", "brPG_Q.Sh", "Show next 25", "Next 25", "No data for: Largest % Gain in Price (NASDAQ)"},
-            {"pg", "brPG_Q.Sh", "P/E<BR>Ratio", "P/E Ratio", "No data for: Largest % Gain in Price (NASDAQ)"},
+            {"pg", "brPG_Q.Sh", "P/E<BR>Ratio", "P/E", "No data for: Largest % Gain in Price (NASDAQ)"},
             {"brdt", "BrDT_Q.Sh", "Go To", "Go to", "No data for: Most Active By Volume Traded"},
             {"W_Market", "Market.Sh", "<b>Europe</b>", "<b>Eu</b>", "No Data were found"},
             {"ipo_last", "IPO_lts.sh", "Latest Filings", "Latest Filed", "Tickerwatch do not have Latest IPO Events informain."},

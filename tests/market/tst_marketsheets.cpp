@@ -774,6 +774,54 @@ private Q_SLOTS:
             for (const auto &form : forms)
                 if (form.form(plain) != plain)
                     QTest::addRow("%s, %s", file, form.name) << QString::fromLatin1(file) << plain << form.form(plain);
+
+        // A table read as a browser draws it, found by what it shows: tabs
+        // and jump links of the page's own section names are not the
+        // sections, a footnote written first (the foot group) and a spacer
+        // row are no rows, a head row in a table of its own heads the table
+        // below.
+        const QByteArray options = OptionPage();
+        QTest::newRow("OptSum.Sh, a tab table of the section names")
+            << QStringLiteral("OptSum.Sh") << options
+            << QByteArray(options).replace("<html>", "<html><table><tr><td>Leaders</td><td>Gainers</td><td>Losers</td>"
+                                                     "</tr></table>");
+        QTest::newRow("OptSum.Sh, a jump table of the headings")
+            << QStringLiteral("OptSum.Sh") << options
+            << QByteArray(options)
+                   .replace("<html>", "<html><table><tr><td><a href=\"#l\">Option Leaders</a></td><td><a href=\"#g\">"
+                                      "Option Gainers</a></td><td><a href=\"#o\">Option Losers</a></td></tr></table>");
+        const QByteArray world = WorldPage(2);
+        QTest::newRow("Market.Sh, a jump table of the regions")
+            << QStringLiteral("Market.Sh") << world
+            << QByteArray(world).replace("<html>", "<html><table><tr><td><a href=\"#1\">Americas</a></td><td><a href=\"#2\">"
+                                                   "Asia</a></td><td><a href=\"#3\">Europe</a></td><td><a href=\"#4\">"
+                                                   "Africa</a></td></tr></table>");
+        const QByteArray latest = LatestPage();
+        QTest::newRow("IPO_lts.sh, a jump table of the headings")
+            << QStringLiteral("IPO_lts.sh") << latest
+            << QByteArray(latest).replace("<html>", "<html><table><tr><td><a href=\"#p\">Pricings</a></td><td>"
+                                                    "<a href=\"#f\">Filings</a></td><td><a href=\"#w\">Withdrawals</a>"
+                                                    "</td><td><a href=\"#n\">News</a></td></tr></table>");
+        const QByteArray pricings = IpoPage({CellsRow({"06/01", "Acme, Inc.", "ACME", "10.00", "11.00", "News, Chart, Profile"}),
+                                             CellsRow({"06/02", "Beta Co", "BETA", "9.00", "9.50", "News"})});
+        QTest::newRow("IPO_Prc.sh, a footnote written before the rows")
+            << QStringLiteral("IPO_Prc.sh") << pricings
+            << QByteArray(pricings)
+                   .replace("<table><tr><TH>Date</TH><TH>More Info</TH></tr>",
+                            "<table><thead><tr><TH>Date</TH><TH>More Info</TH></tr></thead><tfoot><TR><TD colspan=8>"
+                            "unaudited</TD></TR></tfoot><tbody>")
+                   .replace("</TR></table>", "</TR></tbody></table>");
+        const QByteArray tech = SplitsPage("<tr><td><b>Tech Stocks with The Most Splits</b></td></tr>",
+                                           {CellsRow({"GHI", "Ghi Co", "7", "News", "Chart"}),
+                                            CellsRow({"JKL", "Jkl Co", "4", "News", "Chart"})});
+        QTest::newRow("FMS_Tech.Sh, spacer rows")
+            << QStringLiteral("FMS_Tech.Sh") << tech
+            << QByteArray(tech).replace("<tr><td>JKL", "<tr><td colspan=5><img src=\"spacer.gif\"></td></tr><tr><td>JKL");
+        const QByteArray funds = "<html><TABLE><TR><TH>Symbol</TH><TH>Name</TH><TH>Last</TH><TH>Change</TH><TH>Date</TH></TR>"
+                                 + CellsRow({"ABCDX", "Abc Fund", "10.12", "-0.05", "06/02"})
+                                 + CellsRow({"UPPX", "Up Fund", "9.00", "+0.05", "06/02"}) + "</TABLE></html>";
+        QTest::newRow("F_Conv.Sh, the head row in a table of its own")
+            << QStringLiteral("F_Conv.Sh") << funds << QByteArray(funds).replace("</TR>", "</TR></TABLE><TABLE>");
     }
     void sameAsPlain()
     {

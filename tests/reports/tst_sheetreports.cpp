@@ -743,12 +743,13 @@ private Q_SLOTS:
             << QByteArray("<b>Rank: </b>1200</FONT>...");
         const QByteArray three = "<td>d</td><td>b</td><td>c</td>";
         QTest::newRow("broker, nine cells")
-            << 3 << "begin reports<table><tr></tr><tr>" + three + three + "<td>1</td><td>2</td><td>3</td></table>"
+            << 3 << "begin reports<table><tr><th>Date</th></tr><tr>" + three + three + "<td>1</td><td>2</td><td>3</td></table>"
             << QByteArray("...<Font size=-1 Face=\"Arial\">Comment</Font><HR></th>\r\n</TR>\r\n<TR></tr>\r\n<tr>\r\n"
                           "</tr>\r\n<tr>\r\n<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">1</FONT></td>"
                           "\r\n...3</FONT></td>\r\n</tr>\r\n<tr>\r\n");
-        QTest::newRow("broker, two cells") << 3 << QByteArray("begin reports<table><tr></tr><tr><td>a</td><td>b</td></table>")
-                                           << QByteArray();
+        QTest::newRow("broker, two cells")
+            << 3 << QByteArray("begin reports<table><tr><th>Date</th></tr><tr><td>a</td><td>b</td></table>")
+            << QByteArray();
         QTest::newRow("broker, no table after the marker") << 3 << QByteArray("begin reports<p>a b c</p>") << nd;
         const QByteArray split = "<tr><td>Split</td><td>2 for 1</td><td>a</td><td>b</td><td>c</td><td>d</td><td>e</td></tr>";
         QTest::newRow("split, seven cells")
@@ -782,7 +783,7 @@ private Q_SLOTS:
                                                         << QByteArray();
         QTest::newRow("broker, in a layout table under its heading")
             << 3
-            << "<table><tr><td><h2>Z Reports</h2><table><tr></tr><tr>" + three + three
+            << "<table><tr><td><h2>Z Reports</h2><table><tr><th>Date</th></tr><tr>" + three + three
                    + "<td>1</td><td>2</td><td>3</td></table></td></tr></table>"
             << QByteArray("...<TD ALIGN=\"LEFT\"><FONT color=#484848 size=-1 Face=\"Arial\">1</FONT></td>...");
         // "News" goes where it stands as a word; "Newstar" keeps its letters.
@@ -831,6 +832,44 @@ private Q_SLOTS:
     // them: each seed, a page of the sample site as it comes or rewritten
     // ("IBM_ABS.tidy-xhtml.Sh" is "IBM_ABS.Sh" rewritten), gives report and
     // summary rows that hold every row label of the site's page.
+    // A statement report reads its table as a browser draws it: a spacer
+    // row is no row, nor is a footnote (the foot group) written first, and
+    // a head row in a table of its own heads the table right below it.
+    void statementForms_data()
+    {
+        QTest::addColumn<QByteArray>("plain");
+        QTest::addColumn<QByteArray>("page");
+        const QByteArray head = "<tr><td>Period Ending</td><td>Dec 02</td><td>Dec 01</td><td>Dec 00</td><td>Dec 99</td>"
+                                "<td>Dec 98</td></tr>\r\n";
+        QByteArray lines;
+        for (int i = 1; i <= 3; ++i)
+            lines += "<tr><td>Line " + QByteArray::number(i) + "</td><td>1</td><td>2</td><td>3</td><td>4</td><td>5</td>"
+                     "</tr>\r\n";
+        const QByteArray foot = "<tr><td>Figures in millions</td></tr>\r\n";
+        const auto page = [](const QByteArray &tables) {
+            return "<html><body><h2>IBM Annual Income Statement</h2>\r\n" + tables + "</body></html>";
+        };
+        const QByteArray plain = page("<table border=1>" + head + lines + foot + "</table>");
+        QTest::newRow("spacer rows") << plain
+                                     << QByteArray(plain).replace("</tr>\r\n",
+                                                                  "</tr>\r\n<tr><td colspan=6><img src=s.gif></td></tr>\r\n");
+        QTest::newRow("a footnote written first")
+            << plain << page("<table border=1><thead>" + head + "</thead><tfoot><tr><td colspan=6>unaudited</td></tr>"
+                             "</tfoot><tbody>" + lines + foot + "</tbody></table>");
+        QTest::newRow("the head row in a table of its own")
+            << plain << page("<table>" + head + "</table><table border=1>" + lines + foot + "</table>");
+    }
+    void statementForms()
+    {
+        QFETCH(QByteArray, plain);
+        QFETCH(QByteArray, page);
+        for (const Renderer r : {Renderer::Report, Renderer::Summary}) {
+            const QByteArray want = StatementRows::Income(plain, r);
+            QVERIFY(want.contains("Line 3"));
+            QCOMPARE(StatementRows::Income(page, r), want);
+        }
+    }
+
     void fuzzSeedsReachTheTables()
     {
         const QDir seeds(QStringLiteral(TW_TESTDATA "/../fuzz/seeds/fuzz_statements"));

@@ -113,6 +113,37 @@ private Q_SLOTS:
         capitals[1] = QStringLiteral("CURRENT TRend|0.50|0.52|2.05|2.40");
         QTest::newRow("trend, capitals in a label")
             << &frmMain::FG_EC << "EC" << Changed("<td>Current</td>", "<td>CURRENT TRend</td>") << capitals;
+        // The table as a browser draws it: a spacer row is none, nor is a
+        // footnote (the foot group) written first, a head of two levels is
+        // one head, and a heading broken on two lines is the heading.
+        QTest::newRow("history, a spacer row between heads and values")
+            << &frmMain::FG_EH << "EH"
+            << Changed("<th>Last Year (Dec)</th></tr>",
+                       "<th>Last Year (Dec)</th></tr><tr><td colspan=6><img src=\"spacer.gif\" height=1></td></tr>")
+            << kEH;
+        QTest::newRow("growth, a footnote written before the values")
+            << &frmMain::FG_EG << "EG"
+            << Changed("<th>Price/Earnings</th></tr><tr>",
+                       "<th>Price/Earnings</th></tr><tfoot><tr><td colspan=7>Source: analysts</td></tr></tfoot><tr>")
+            << kEG;
+        QTest::newRow("history, a head of two levels")
+            << &frmMain::FG_EH << "EH"
+            << Changed("<tr><th></th><th>Mar 01</th>", "<tr><th rowspan=2></th><th colspan=5>Quarters</th></tr><tr><th>Mar 01</th>")
+            << kEH;
+        QTest::newRow("estimates, their heading on two lines")
+            << &frmMain::FG_ER << "ER"
+            << Changed("<p>Earnings Estimates &amp; Recommendations</p>", "<p>Earnings Estimates<br>&amp; Recommendations</p>")
+            << kER;
+        QTest::newRow("estimates, the first label in a table of its own")
+            << &frmMain::FG_ER << "ER"
+            << Changed("<table><tr><td>Avg Estimate</td></tr>", "<table><tr><td>Avg Estimate</td></tr></table><table>") << kER;
+        QTest::newRow("growth, its title and heads in the head group")
+            << &frmMain::FG_EG << "EG"
+            << Changed("<p>Earnings Growth</p><table><tr>", "<table><thead><tr><td colspan=7>Earnings Growth</td></tr><tr>")
+                   .replace("<th>Price/Earnings</th></tr>", "<th>Price/Earnings</th></tr></thead>")
+            << kEG;
+        QTest::newRow("growth, its heading on two lines")
+            << &frmMain::FG_EG << "EG" << Changed("<p>Earnings Growth</p>", "<p>Earnings<br>Growth</p>") << kEG;
         // An empty cell takes no place, nor does one that shows only a blank.
         QTest::newRow("growth, empty and blank cells")
             << &frmMain::FG_EG << "EG" << Changed("<td>10%<br>", "<td></td><td> </td><td>&#160;</td><td>10%<br>")

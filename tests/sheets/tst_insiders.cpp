@@ -87,11 +87,33 @@ private Q_SLOTS:
         QTest::newRow("no table shows the trades' heads")
             << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>")
             << QStringList{kInsiderHeads, kInsiderTitle, kEight};
-        // A first row of data goes where a head row goes, under the title.
+        // The trades are the rows under the head row: a row drawn above the
+        // heads is none.
         QTest::newRow("a row before the head row")
             << Insider("<tr><td>A</td><td>B</td><td>C</td><td>D</td></tr>" + kHeads)
-            << QStringList{kInsiderHeads, QStringLiteral("A|B|Zeta Corp\r\nInsider Trades|D||||"), kEight, kEight,
-                           kEight};
+            << QStringList{kInsiderHeads, kInsiderTitle, kEight, kEight};
+        // The trades' table as a browser draws it: a summary box that
+        // repeats two of its heads is not it; a head of two levels is one
+        // head; a footnote (the foot group, whose rows a browser draws last
+        // wherever written) is no trade; a head row in a table of its own is
+        // the head of the rows right below it.
+        const QByteArray sevenHeads = "<tr><th>Date</th><th>Insider</th><th>Transaction</th><th>Shares</th>"
+                                      "<th>Ownership</th><th>Price</th><th>Value</th></tr>\r\n";
+        QTest::newRow("a summary box before the trades")
+            << Insider(kHeads + Trade(), 3,
+                       "<table><tr><th>Date</th><th>Insider</th></tr><tr><td>2024-03-01</td><td>Roe, Ann</td></tr></table>")
+            << one;
+        QTest::newRow("a head of two levels")
+            << Insider("<tr><th rowspan=2>Date</th><th colspan=6>Trade</th></tr><tr><th>Insider</th><th>Transaction</th>"
+                       "<th>Shares</th><th>Ownership</th><th>Price</th><th>Value</th></tr>\r\n" + Trade())
+            << one;
+        QTest::newRow("a footnote written before the trades")
+            << Insider("<thead>" + kHeads + "</thead><tfoot><tr><td colspan=7>Reported by officers</td></tr></tfoot><tbody>"
+                       + Trade() + "</tbody>")
+            << one;
+        QTest::newRow("the head row in a table of its own")
+            << Insider(Trade()).replace("<table border=1>\r\n", "<table>" + sevenHeads + "</table>\r\n<table border=1>\r\n")
+            << one;
         // A link cell is two, the address and the name, whatever page the
         // link opens and whatever attributes stand around its address.
         QTest::newRow("link not to an html page")
@@ -191,15 +213,14 @@ private Q_SLOTS:
         }
     }
 
-    // Only rows without any header cells: the title keeps the link look of
-    // the first row's third cell.
+    // A trade above the head row is none: the title's row takes neither
+    // its link nor the link's look.
     void insiderTitleOverLink()
     {
         Fill(false, Insider(Trade() + kHeads));
         QCOMPARE(f.fg()->TextMatrix(1, 2), QStringLiteral("Zeta Corp\r\nInsider Trades"));
-        QCOMPARE(f.fg()->TextMatrix(1, 1), QStringLiteral("insider/zeta-1.html"));
-        QVERIFY(f.fg()->CellFontUnderline(1, 2));
-        QCOMPARE(f.fg()->CellForeColor(1, 2), 0xFF0000u);
+        QCOMPARE(f.fg()->TextMatrix(1, 1), QString());
+        QVERIFY(!f.fg()->CellFontUnderline(1, 2));
     }
 
     void filings_data()
@@ -246,6 +267,14 @@ private Q_SLOTS:
                                     << QStringList{kFilingHeads, kFilingTitle,
                                                    QStringLiteral("2024-01-02|10-K|Annual report|x|y||"), kSeven};
         QTest::newRow("no filings") << Filings({}) << QStringList{kFilingHeads, kFilingTitle, kSeven};
+        // "Sort By" on two lines is "Sort By" as a browser shows it; a
+        // summary box that repeats two heads is not the filings' table.
+        QTest::newRow("the anchor broken by a line break") << Filings(Filing()).replace("Sort By", "Sort<br>By") << one;
+        QTest::newRow("a summary box before the filings")
+            << Filings(Filing()).replace("<table border=0 cellpadding=3>",
+                                         "<table><tr><td>Date</td><td>Filing</td></tr><tr><td>2024-05-05</td>"
+                                         "<td>8-K</td></tr></table><table border=0 cellpadding=3>")
+            << one;
         QTest::newRow("page missing") << QByteArray() << QStringList{NoDataForZeta};
         QTest::newRow("no anchor") << Filings(Filing()).replace("Sort By", "Order") << QStringList{NoDataForZeta};
         // A double quote is text like any other.

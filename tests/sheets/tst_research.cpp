@@ -128,9 +128,10 @@ private Q_SLOTS:
         QTest::newRow("upgrades") << &frmMain::FG_UPH << uph << Changes(kNewstar + kThomas) << up;
         QTest::newRow("upgrades, marker past 32767")
             << &frmMain::FG_UPH << uph << Changes(kNewstar + kThomas, tw::test::LongLead) << up;
+        // A row that shows nothing is no row of the table.
         QTest::newRow("upgrades, empty table row")
             << &frmMain::FG_UPH << uph << Changes(kNewstar + "<tr></tr>\r\n" + kThomas)
-            << QStringList{kUpHeads, kUpTitle, kUpNewstar, QStringLiteral("||"), kUpThomas};
+            << QStringList{kUpHeads, kUpTitle, kUpNewstar, kUpThomas};
         QTest::newRow("upgrades, tabs and struck words")
             << &frmMain::FG_UPH << uph
             << Changes(Row({"Jan\t5", "Chart&nbsp;Compare BrokerReports Firm", "a &amp; b"}))
@@ -192,10 +193,55 @@ private Q_SLOTS:
             << &frmMain::FG_BRP << brp << noComments(ReportsPage(kReport + kFooter, "<h2>ZETA <b>Reports</b></h2>"))
             << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
                            QStringLiteral("Reports of the last 90 days||")};
+        // A table read as a browser draws it: a head row in a table of its
+        // own right above the rows is their head; a summary box repeating
+        // heads of the full table after it is not the list; a footnote
+        // (the foot group) written before the rows is none of them.
+        const QByteArray splitHeads = "<tr><td>Type</td><td>Amount</td><td>Ex-Date</td><td>Pay-Date</td><td>Rec-Date</td>"
+                                      "<td>An-Date</td></tr>\r\n";
+        QTest::newRow("splits, the head row in a table of its own")
+            << &frmMain::FG_Split << sp
+            << Splits(Split(2) + Split(3) + Split(4)).replace("<table><tr><td>Type</td></tr>\r\n",
+                                                              "<table>" + splitHeads + "</table>\r\n<table>")
+            << splits;
+        QTest::newRow("splits, a summary box before the table")
+            << &frmMain::FG_Split << sp
+            << Splits(Split(2) + Split(3) + Split(4))
+                   .replace("<table><tr><td>Type</td></tr>\r\n",
+                            "<table><tr><td>Type</td><td>Amount</td></tr>" + Row({"Split", "4 for 1"}) + "</table>\r\n"
+                            "<table>" + splitHeads)
+            << splits;
+        QTest::newRow("upgrades, a summary box before the table")
+            << &frmMain::FG_UPH << uph
+            << Changes(kNewstar + kThomas)
+                   .replace("<!-- begin splits -->", "<!-- begin splits --><table><tr><th>Date</th><th>Firm</th></tr>"
+                                                     + Row({"Feb 1, 2001", "Thomas Weisel"}) + "</table>")
+            << up;
+        const QByteArray reportHeads = "<tr><th>Date</th><th>Firm</th><th>Report</th></tr>\r\n";
+        QTest::newRow("broker reports, a summary box before the table")
+            << &frmMain::FG_BRP << brp
+            << ReportsPage(kReport + kReport + kFooter)
+                   .replace("<!-- begin reports --><table><tr><th>Date</th></tr>\r\n",
+                            "<!-- begin reports --><table><tr><th>Latest:</th><th>Date</th><th>Firm</th></tr>"
+                                + Row({"", "Mar 2 2001", "Birch Capital"}) + "</table><table>" + reportHeads)
+            << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
+                           QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
+                           QStringLiteral("Reports of the last 90 days||")};
+        QTest::newRow("broker reports, a footnote written before the rows")
+            << &frmMain::FG_BRP << brp
+            << ReportsPage("<tfoot><tr><td>unaudited</td></tr></tfoot><tbody>" + kReport + kReport + kFooter + "</tbody>")
+                   .replace("<table><tr><th>Date</th></tr>", "<table><thead><tr><th>Date</th></tr></thead>")
+            << QStringList{kUpHeads, kBrpTitle, QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
+                           QStringLiteral("Mar 2 2001|Birch Capital|Target raised"),
+                           QStringLiteral("Reports of the last 90 days||")};
+        QTest::newRow("short interest, a summary box before the table")
+            << &frmMain::FG_SI << si
+            << ShortInterest(kInterest + kInterest,
+                             "<table><tr><th>Date</th><th>Days to Cover</th></tr>" + Row({"Jan 15, 2001", "2.70"}) + "</table>")
+            << QStringList{kSiHeads, kSiTitle, kSiRow, kSiRow};
         QTest::newRow("short interest, five cells and two")
             << &frmMain::FG_SI << si << ShortInterest(Row({"a", "b", "c", "d", "e"}) + Row({"x y", "z"}) + "<tr></tr>")
-            << QStringList{kSiHeads, kSiTitle, QStringLiteral("a|b|c|d"), QStringLiteral("xy|z||"),
-                           QStringLiteral("|||")};
+            << QStringList{kSiHeads, kSiTitle, QStringLiteral("a|b|c|d"), QStringLiteral("xy|z||")};
     }
     void rows()
     {

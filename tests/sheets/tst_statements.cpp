@@ -87,22 +87,21 @@ private Q_SLOTS:
             << Income(kHead + "<tr><td>Per Share</td><td colspan=5>in dollars</td></tr>\r\n")
             << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"),
                            QStringLiteral("Per Share|||||in dollars"), kEmptyRow};
-        // A header cell reads as a data cell: this row of five runs on with
-        // the next one, as a short row of data cells does.
+        // A header cell reads as a data cell, in the last of the five
+        // columns it spans; each table row is a grid row of its own.
         QTest::newRow("a spanning header cell reads as a data cell")
             << Income(kHead + "<tr><th colspan=5>Notes</th></tr>\r\n" + Line("Revenue"))
-            << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"),
-                           QStringLiteral("||||Notes|Revenue"), kEmptyRow};
+            << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"), QStringLiteral("||||Notes|"),
+                           QStringLiteral("Revenue") + kFigures, kEmptyRow};
         QTest::newRow("ii removed") << Income(kHead + Line("Skiing Revenue"))
                                     << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"),
                                                    QStringLiteral("Skng Revenue") + kFigures, kEmptyRow};
-        // The cell number starts again with each table row, so only a sixth
-        // cell of one table row closes the grid row: this one stays open and
-        // is the last, hidden row.
-        QTest::newRow("short rows share a grid row")
+        // A short table row is a grid row of its own, as a browser draws
+        // it: the next one never runs on in it.
+        QTest::newRow("short rows")
             << Income(kHead + Row({"Revenue", "1", "2"}) + Row({"3", "4", "5"}))
-            << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"),
-                           QStringLiteral("Revenue|1|2|3|4|5")};
+            << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"), QStringLiteral("Revenue|1|2|||"),
+                           QStringLiteral("3|4|5|||"), kEmptyRow};
         QTest::newRow("page missing") << QByteArray() << QStringList{
             QStringLiteral("Tickerwatch do not have additional information for Zeta Corp")};
         QTest::newRow("no anchor") << Page("Income", kHead) << QStringList{kBad};
@@ -126,12 +125,23 @@ private Q_SLOTS:
                       "<script>var t = '<table><tr><td>Annual Income Statement</td></tr></table>';</script>")
                    .replace("<table border=1>", "<table border=1><tbody>")
             << three;
-        // Cells past column 5 are dropped: those a continued row pushes
-        // there, and a table row's cells after its sixth, which take no
+        // The table as a browser draws it: a spacer row of a picture is no
+        // line, so every figure stays under its year; the head row in a
+        // table of its own is the first row of the lines right below it; a
+        // footnote (the foot group) written first is no line.
+        const QByteArray spacer = "<tr><td colspan=6><img src=\"spacer.gif\" height=1></td></tr>\r\n";
+        QTest::newRow("spacer rows between the lines")
+            << Income(kHead + spacer + Line("Revenue") + spacer + Line("Net Income")) << three;
+        QTest::newRow("the head row in a table of its own")
+            << Income(kHead + Line("Revenue") + Line("Net Income")).replace("<table border=1>\r\n" + kHead,
+                                                                           "<table>" + kHead + "</table>\r\n<table border=1>\r\n")
+            << three;
+        QTest::newRow("a footnote written first")
+            << Income("<thead>" + kHead + "</thead><tfoot>" + Row({"Fiscal years end in June"}) + "</tfoot><tbody>"
+                      + Line("Revenue") + Line("Net Income") + "</tbody>")
+            << three;
+        // A table row's cells after its sixth are dropped and take no
         // column, so the next table row keeps its place.
-        QTest::newRow("cell beyond column 5")
-            << Income(kHead + Row({"a", "b"}) + Row({"c", "d", "e", "f", "g"}))
-            << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"), QStringLiteral("a|b|c|d|e|f")};
         QTest::newRow("table row of seven cells")
             << Income(kHead + Row({"Revenue", "1", "2", "3", "4", "5", "6"}) + Line("Net Income"))
             << QStringList{kHeadRow, QStringLiteral("Annual Income Statement|||||"), QStringLiteral("Revenue|1|2|3|4|5"),
@@ -183,6 +193,8 @@ private Q_SLOTS:
         const QStringList two{kHeadRow, QStringLiteral("Annual Balance Sheet|||||"),
                               QStringLiteral("Cash") + kFigures, kEmptyRow, kEmptyRow};
         QTest::newRow("named twice") << Balance(kHead + Line("Cash")) << two;
+        QTest::newRow("a spacer row before the line")
+            << Balance(kHead + "<tr><td colspan=6><img src=\"spacer.gif\"></td></tr>\r\n" + Line("Cash")) << two;
         QTest::newRow("40000 characters first") << Balance(kHead + Line("Cash"), tw::test::LongLead) << two;
         QTest::newRow("named once")
             << QByteArray("<html><body><p>Annual Balance Sheet</p><table>" + kHead + Line("Cash") + "</table>")
@@ -211,13 +223,12 @@ private Q_SLOTS:
         QTest::newRow("a soft hyphen and a tag in the name")
             << Balance(kHead + Line("Cash")).replace("<h2>ZETA Annual Balance Sheet", "<h2>ZETA Annual <b>Bal&shy;ance</b> Sheet")
             << two;
-        // A heading alone in its row leaves the grid row open; the next row
-        // runs past column 5, loses its last cell there, and the sheet goes on.
+        // A heading alone in its row is a grid row of its own, and so is
+        // the next line.
         QTest::newRow("heading alone in its row")
             << Balance(kHead + Row({"Assets"}) + Line("Cash") + Line("Debt"))
-            << QStringList{kHeadRow, QStringLiteral("Annual Balance Sheet|||||"),
-                           QStringLiteral("Assets|Cash|1,000|1,000|1,000|1,000"), QStringLiteral("Debt") + kFigures,
-                           kEmptyRow, kEmptyRow};
+            << QStringList{kHeadRow, QStringLiteral("Annual Balance Sheet|||||"), QStringLiteral("Assets|||||"),
+                           QStringLiteral("Cash") + kFigures, QStringLiteral("Debt") + kFigures, kEmptyRow, kEmptyRow};
         QTest::newRow("table row of seven cells")
             << Balance(kHead + Row({"Cash", "1", "2", "3", "4", "5", "6"}) + Line("Debt"))
             << QStringList{kHeadRow, QStringLiteral("Annual Balance Sheet|||||"), QStringLiteral("Cash|1|2|3|4|5"),

@@ -25,9 +25,15 @@
 #include "reports/Reports.h"
 #include "reports/Summery.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <array>
 #include <functional>
@@ -52,8 +58,9 @@ public:
     // Each HTML page of a plain run: its address and the reply the site
     // gives for it.
     using Pages = QList<std::pair<QByteArray, QByteArray>>;
-    // A look at a page the rewrite made (plain reply, rewritten reply).
-    using PageCheck = std::function<void(const QByteArray &, const QByteArray &)>;
+    // A look at a page the rewrite made (its address, plain reply,
+    // rewritten reply).
+    using PageCheck = std::function<void(const QByteArray &, const QByteArray &, const QByteArray &)>;
 
     // The views from the plain pages and from the pages rewritten so; the
     // differing views' names in `differing`. Fails when a page could not be
@@ -89,9 +96,11 @@ public:
     }
 
     // A new user's run over the pages rewritten so, compared with the plain
-    // run's views; `check` looks at each page and its rewrite.
+    // run's views; `check` looks at each page and its rewrite, and
+    // `prepare` at the new user's folder before the run.
     void RewrittenRun(const PageRewrites::Rewrite &rewrite, const Pages &pages, const Views &plain,
-                      QStringList &differing, Views &rewritten, const PageCheck &check = nullptr)
+                      QStringList &differing, Views &rewritten, const PageCheck &check = nullptr,
+                      const std::function<void()> &prepare = nullptr)
     {
         QElapsedTimer clock;
         clock.start();
@@ -103,7 +112,7 @@ public:
             const std::optional<QByteArray> page = PageRewrites::RewriteReply(padded, reply, error);
             QVERIFY2(page, qPrintable(QString::fromLatin1(address) + QStringLiteral(": ") + error));
             if (check) {
-                check(reply, *page);
+                check(address, reply, *page);
                 if (QTest::currentTestFailed())
                     return;
             }
@@ -115,6 +124,8 @@ public:
         const qint64 rewriteMs = clock.restart();
 
         QVERIFY(f.NewUser());
+        if (prepare)
+            prepare();
         rewritten = UpdateAndDraw(f.site->requests().size());
         QVERIFY(f.site->clearFaults());
         differing = Differing(plain, rewritten);
@@ -123,6 +134,88 @@ public:
               qlonglong(clock.elapsed()));
         for (const QString &name : std::as_const(differing))
             qInfo("  %s: %s", qPrintable(name), qPrintable(Why(plain.value(name), rewritten.value(name))));
+    }
+
+    // The seeds a site's template is drawn from in the page checks
+    // (PageRewrites::Template), and what their runs compare with: the
+    // plain run's views and pages, the words each page shows, and the
+    // headline files the plain run left.
+    static constexpr int kTemplateSeeds = 40;
+    struct Plain {
+        Views views;
+        Pages pages;
+        QHash<QByteArray, QList<QByteArray>> words; // by reply
+        QHash<QString, QByteArray> news;            // by file name
+    };
+    void PlainForTemplates(Plain &p)
+    {
+        PlainRun(p.views, p.pages);
+        if (QTest::currentTestFailed())
+            return;
+        for (const auto &[address, reply] : std::as_const(p.pages))
+            p.words.insert(reply, Words(reply));
+        const QDir news(AppPaths::NewsFolder());
+        for (const QString &name : news.entryList(QDir::Files))
+            p.news.insert(name, TestEnv::ReadAll(news.filePath(name)));
+    }
+
+    // A new user's run over the pages in the template drawn from the seed,
+    // compared with the plain run; every page the template made shows the
+    // plain page's words and none but the template's own besides.
+    // `fingerprint` tells the pages made, the site's port left out.
+    //
+    // A quote page without its news section leaves the stock's older
+    // headlines as they were: this user's run starts with the plain run's
+    // headline file of that stock, which it must keep, so the expected
+    // view is the plain run's there too.
+    void TemplateRun(quint32 seed, const Plain &p, QStringList &differing, Views &rewritten,
+                     QByteArray *fingerprint = nullptr)
+    {
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        QStringList kept; // the stocks whose quote page shows no news
+        const PageCheck check = [&](const QByteArray &address, const QByteArray &reply, const QByteArray &made) {
+            hash.addData(address + '\n' + PageRewrites::WithoutPort(made.sliced(made.indexOf("\r\n\r\n") + 4)));
+            const std::optional<QByteArray> withoutNews = PageRewrites::WithoutNews(reply);
+            const bool news = !withoutNews || Text::FromCp1252(PageTree(made).Text(0)).contains(QStringLiteral("Recent News"));
+            SameWords(news ? p.words.value(reply) : Words(*withoutNews), made);
+            if (!news)
+                kept << QUrlQuery(QUrl(QString::fromLatin1(address)).query()).queryItemValue(QStringLiteral("s"));
+        };
+        const auto keep = [&] {
+            for (auto it = p.news.begin(); it != p.news.end(); ++it)
+                if (kept.contains(QFileInfo(it.key()).completeBaseName(), Qt::CaseInsensitive))
+                    TestEnv::WriteAll(AppPaths::NewsFolder() + u'/' + it.key(), it.value());
+        };
+        RewrittenRun(PageRewrites::Template(seed), p.pages, p.views, differing, rewritten, check, keep);
+        if (fingerprint)
+            *fingerprint = hash.result().toHex();
+    }
+
+    // The words a page shows, in order.
+    static QList<QByteArray> Words(const QByteArray &page)
+    {
+        QList<QByteArray> words = PageTree(page).Text(0).split(' ');
+        words.removeAll(QByteArray());
+        return words;
+    }
+    // The page made shows the plain page's words (`shown`) in their order,
+    // and the template's words besides, which the plain page does not show.
+    static void SameWords(const QList<QByteArray> &shown, const QByteArray &made)
+    {
+        const QList<QByteArray> &added = PageRewrites::TemplateWords();
+        for (const QByteArray &word : added)
+            QVERIFY2(!shown.contains(word), word.constData());
+        QList<QByteArray> others = Words(PageRewrites::WithoutRepeats(made));
+        others.removeIf([&added](const QByteArray &word) { return added.contains(word); });
+        if (others == shown)
+            return;
+        qsizetype at = 0;
+        while (at < shown.size() && at < others.size() && shown[at] == others[at])
+            ++at;
+        QFAIL(qPrintable(QStringLiteral("the page shows other words from word %1 on: [%2] for [%3]")
+                             .arg(at)
+                             .arg(QString::fromLatin1(others.mid(at, 8).join(' ')),
+                                  QString::fromLatin1(shown.mid(at, 8).join(' ')))));
     }
 
     // One data row per rewrite, by its name.

@@ -5,12 +5,15 @@
 // the page's relative links are made relative to) as from the plain pages;
 // and each of those rewrites does what it says on a small page. Then the
 // same over a site's templates drawn at random (PageRewrites::Template):
-// layout, banner and navigation tables, cells holding tables, header rows
-// in <th>, <thead>, <tbody> and <caption>, comments between rows.
+// layout, banner, navigation and tab tables, summary boxes and jump tables,
+// cells holding tables, heads in <th>, in two rows or in a table of their
+// own, <thead>, <tfoot> before the bodies, <tbody> and <caption>, spacer
+// rows, labels broken by <br>, a label cell above its table three layouts
+// deep, a quote page without its news, comments between rows.
 #include "RewriteCheck.h"
 #include "common/TestRegistry.h"
 
-#include <QHash>
+#include <QSet>
 
 using namespace tw::test;
 
@@ -99,8 +102,48 @@ private Q_SLOTS:
     void moreTemplates_data() { SeedRows(kSeeds / 2); }
     void moreTemplates() { Templates(); }
 
+    // Over the seeds, each form of the template is drawn on the site's
+    // pages, and each newer one on a page together with each older one: a
+    // form whose draw never comes checks nothing.
+    void everyForm()
+    {
+        RewriteCheck::Views plain;
+        RewriteCheck::Pages pages;
+        c.PlainRun(plain, pages);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<QByteArray> older = {"banner", "caption", "th heads", "cell tables", "thead", "tbody groups",
+                                         "comments between rows", "layout tables", "navigation table"};
+        const QList<QByteArray> newer = {"summary box", "jump table", "tabs", "labels broken by br",
+                                         "two-level head", "spacer rows", "heads in a table of their own",
+                                         "tfoot before the bodies", "label cell three layouts deep",
+                                         "no news section"};
+        QSet<QByteArray> drawn, together;
+        for (int seed = 1; seed <= kSeeds; ++seed)
+            for (const auto &[address, reply] : std::as_const(pages)) {
+                const qsizetype body = reply.indexOf("\r\n\r\n") + 4;
+                const QList<QByteArray> forms = PageRewrites::TemplateForms(quint32(seed), reply.sliced(body));
+                for (const QByteArray &form : forms) {
+                    drawn.insert(form);
+                    for (const QByteArray &other : forms)
+                        together.insert(form + " with " + other);
+                }
+            }
+        QStringList missing;
+        for (const QByteArray &form : older + newer)
+            if (!drawn.contains(form))
+                missing << QString::fromLatin1(form);
+        // The news section is on two pages only: alone with each older
+        // form is too rare a draw to ask for.
+        for (const QByteArray &form : newer.mid(0, newer.size() - 1))
+            for (const QByteArray &other : older)
+                if (!together.contains(form + " with " + other))
+                    missing << QString::fromLatin1(form + " with " + other);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+    }
+
 private:
-    static constexpr int kSeeds = 40, kSeedsPerRow = 10;
+    static constexpr int kSeeds = RewriteCheck::kTemplateSeeds, kSeedsPerRow = 10;
 
     // Rows of kSeedsPerRow seeds each, half the seeds from seed after + 1.
     static void SeedRows(int after)
@@ -114,59 +157,25 @@ private:
     void Templates()
     {
         QFETCH(int, first);
-        RewriteCheck::Views plain, rewritten;
-        RewriteCheck::Pages pages;
-        c.PlainRun(plain, pages);
+        RewriteCheck::Plain plain;
+        c.PlainForTemplates(plain);
         if (QTest::currentTestFailed())
             return;
-        // The plain pages' words, read once for every seed.
-        QHash<QByteArray, QList<QByteArray>> plainWords;
-        for (const auto &[address, reply] : pages)
-            plainWords.insert(reply, Words(reply));
-        const auto sameWords = [&plainWords](const QByteArray &reply, const QByteArray &made) {
-            SameWords(plainWords.value(reply), made);
-        };
         QStringList failed;
         for (int seed = first; seed < first + kSeedsPerRow; ++seed) {
             QStringList differing;
-            c.RewrittenRun(PageRewrites::Template(quint32(seed)), pages, plain, differing, rewritten, sameWords);
+            RewriteCheck::Views rewritten;
+            c.TemplateRun(quint32(seed), plain, differing, rewritten);
             if (QTest::currentTestFailed())
                 return;
             if (!differing.isEmpty())
                 failed << QStringLiteral("seed %1: %2 of %3 views (%4)")
                               .arg(seed)
                               .arg(differing.size())
-                              .arg(plain.size())
+                              .arg(plain.views.size())
                               .arg(differing.join(QStringLiteral(", ")));
         }
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral("; "))));
-    }
-
-    // The words a page shows, in order.
-    static QList<QByteArray> Words(const QByteArray &page)
-    {
-        QList<QByteArray> words = PageTree(page).Text(0).split(' ');
-        words.removeAll(QByteArray());
-        return words;
-    }
-    // The page made shows the plain page's words (`shown`) in their order,
-    // and the template's words besides, which the plain page does not show.
-    static void SameWords(const QList<QByteArray> &shown, const QByteArray &made)
-    {
-        const QList<QByteArray> &added = PageRewrites::TemplateWords();
-        for (const QByteArray &word : added)
-            QVERIFY2(!shown.contains(word), word.constData());
-        QList<QByteArray> others = Words(made);
-        others.removeIf([&added](const QByteArray &word) { return added.contains(word); });
-        if (others == shown)
-            return;
-        qsizetype at = 0;
-        while (at < shown.size() && at < others.size() && shown[at] == others[at])
-            ++at;
-        QFAIL(qPrintable(QStringLiteral("the page shows other words from word %1 on: [%2] for [%3]")
-                             .arg(at)
-                             .arg(QString::fromLatin1(others.mid(at, 8).join(' ')),
-                                  QString::fromLatin1(shown.mid(at, 8).join(' ')))));
     }
 };
 

@@ -152,11 +152,17 @@ private Q_SLOTS:
             << Page("<TR><TD>HTML Thomas TRUST</TD><TD>2</TD><TD>3</TD><TD>4</TD><TD><a href=\"http://h/THO.Html\">Table</a></TD></TR>")
             << QByteArray("\" HTML Thomas TRUST 2 3 4 #http://h/THO.Html# Table;\"\r\n");
         // The news table shows a headline beside its date, source or link:
-        // a table of one cell a row (a banner, a frame, a menu) is none.
-        QTest::newRow("without the heading: the page's first table of news")
+        // a table of one cell a row (a banner, a frame, a menu) is none. A
+        // page without the heading has no news, whatever tables it holds:
+        // a quote page's own row is no headline.
+        QTest::newRow("without the heading: no news")
             << QByteArray("<html><table><tr><td>first</td></tr></table><table><tr><td>second</td><td>2</td></tr>"
                           "</table></html>")
-            << QByteArray("\" second 2;\"\r\n");
+            << QByteArray("<no news table>");
+        QTest::newRow("a quote page without its news")
+            << QByteArray("<html><table width=100%><tr><td><b>IBM</b></td><td>Last Trade</td><td>30.15</td></tr>"
+                          "</table>\r\n</html>")
+            << QByteArray("<no news table>");
         QTest::newRow("a banner and a menu between the heading and the news")
             << Page(RowABCDE).replace("<table width=\"100%\">",
                                       "<table><tr><td><img src=ad.gif><br>advertisement</td></tr></table>"
@@ -175,7 +181,7 @@ private Q_SLOTS:
             << Page("<tr><td>one</td></tr><tr><td>two</tr><tr><td>three<td>four</td></tr>")
             << QByteArray("\" one;\"\r\n\" two;\"\r\n\" three four;\"\r\n");
         QTest::newRow("no html tags")
-            << QByteArray("<table><tr><td>a</td></tr></table><table><tr><td>b</td><td>c</td></tr></table>")
+            << QByteArray("<p>Recent News<table><tr><td>a</td></tr></table><table><tr><td>b</td><td>c</td></tr></table>")
             << QByteArray("\" b c;\"\r\n");
         QTest::newRow("no html end") << Page(RowABCDE).replace("</HTML>", "") << "\" A B C D #" + Story1 + "# E;\"\r\n";
         QTest::newRow("an implied tbody")
@@ -198,11 +204,11 @@ private Q_SLOTS:
             << Page(RowABCDE).replace("<title>", "<script>var s = 'Recent News<table><tr><td>x</td></tr></table>"
                                                    "<table><tr><td>y</td></tr></table>';</script><title>")
             << "\" A B C D #" + Story1 + "# E;\"\r\n";
-        QTest::newRow("the heading only in a script: the page's first table of news")
+        QTest::newRow("the heading only in a script: no news")
             << QByteArray("<html><table><tr><td>first</td></tr></table><script>var s = 'Recent News';</script>"
                           "<table><tr><td>second</td><td>2</td></tr></table><table><tr><td>third</td><td>3</td></tr>"
                           "</table></html>")
-            << QByteArray("\" second 2;\"\r\n");
+            << QByteArray("<no news table>");
         QTest::newRow("a soft hyphen in the heading")
             << Page(RowABCDE, "Re&shy;cent <i>News</i>")
                    .replace("<table><tr><td>Last", "<table><tr><td>menu</td></tr></table><table><tr><td>Last")
@@ -523,6 +529,21 @@ private Q_SLOTS:
         m->ParseNewsHeadlines("IBM", temp, file);
         m->ParseNewsHeadlines("IBM", temp, file);
         QCOMPARE(TestEnv::ReadAll(file), QByteArray("\" one 1;\"\r\n\" one 1;\"\r\n"));
+    }
+
+    // A quote page without its news section (cut short but framed whole,
+    // or a symbol without news) keeps the older headlines: its quote row
+    // never scrolls as news.
+    void pageWithoutNewsKeepsTheHeadlines()
+    {
+        const QString file = NewsFile("IBM");
+        const QString temp = NewsFolder() + QStringLiteral("/Temp.htm");
+        TestEnv::WriteAll(temp, Page("<tr><td>one</td><td>1</td></tr>"));
+        m->ParseNewsHeadlines("IBM", temp, file);
+        TestEnv::WriteAll(temp, "<html><table width=100%><tr><td><b>IBM</b></td><td>Last Trade</td><td>30.15</td></tr>"
+                                "</table>\r\n</html>");
+        m->ParseNewsHeadlines("IBM", temp, file);
+        QCOMPARE(TestEnv::ReadAll(file), QByteArray("\" one 1;\"\r\n"));
     }
 
     // A headline file that a power loss left shorter than it was saved
