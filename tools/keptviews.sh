@@ -4,9 +4,11 @@
 # it to tests/shell/golden/keptviews.txt.
 #   bash tools/keptviews.sh [COMMIT]
 # COMMIT names the readers (default: those the data names now). Run it
-# with the commit before a change of the readers, once the site's pages or
-# the template changed (the check says so), or to take a newer commit as
-# the "before".
+# with the commit before a change of the readers; again, with the same
+# commit, once the site's pages or the template changed (the check says
+# so); and with a newer commit to take it as the "before" (after a round of
+# the readers lands, or with the commit that changes on purpose what a view
+# of the plain site shows).
 #
 # The commit is checked out in a worktree of its own (made and removed
 # here), where this checkout's sample site, template, check and

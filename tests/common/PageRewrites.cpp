@@ -1410,7 +1410,15 @@ qsizetype BlockStart(const QList<Token> &tokens, qsizetype end)
     return -1;
 }
 
-QList<Heading> HeadingsOf(const QList<Token> &tokens, const QList<PageTable> &tables)
+QList<TableShape> ShapesOf(const QList<Token> &tokens, const QList<PageTable> &tables)
+{
+    QList<TableShape> shapes;
+    for (const PageTable &t : tables)
+        shapes << ShapeOf(tokens, t);
+    return shapes;
+}
+
+QList<Heading> HeadingsOf(const QList<Token> &tokens, const QList<PageTable> &tables, const QList<TableShape> &shapes)
 {
     QList<Heading> out;
     const auto inTable = [&tables](qsizetype i) {
@@ -1427,9 +1435,9 @@ QList<Heading> HeadingsOf(const QList<Token> &tokens, const QList<PageTable> &ta
             if (auto bold = OnlyElement(tokens, start, i, {"b", "strong"}))
                 out.append({start, false, *bold});
     }
-    for (const PageTable &t : tables) {
-        const TableShape s = ShapeOf(tokens, t);
-        for (const qsizetype r : s.titles) {
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const PageTable &t = tables[i];
+        for (const qsizetype r : shapes[i].titles) {
             const TableCell &c = t.rows[r].cells.first();
             if (auto text = OnlyElement(tokens, c.open, c.close, {"b", "strong"}))
                 out.append({c.open, true, *text});
@@ -1452,7 +1460,7 @@ QByteArray JumpTable(const QList<Heading> &headings)
 // paragraph to the end of the table after it; none on another page.
 std::optional<std::pair<qsizetype, qsizetype>> NewsSection(const QList<Token> &tokens, const QList<PageTable> &tables)
 {
-    for (const Heading &h : HeadingsOf(tokens, tables)) {
+    for (const Heading &h : HeadingsOf(tokens, tables, ShapesOf(tokens, tables))) {
         if (h.inCell || h.text != "Recent News")
             continue;
         for (const PageTable &t : tables)
@@ -1490,8 +1498,10 @@ std::optional<QByteArray> Templated(quint32 seed, const QByteArray &plain, QStri
     const int banners = d.Rate(), cellTables = d.Rate(), headers = d.Rate(), heads = d.Rate(), captions = d.Rate(),
               bodies = d.Rate(), comments = d.Rate(), splits = d.Rate(), summaries = d.Rate(), breaks = d.Rate(),
               twoLevels = d.Rate(), spacers = d.Rate(), feet = d.Rate(), labelCells = d.Rate();
-    for (const PageTable &t : *tables) {
-        const TableShape s = ShapeOf(tokens, t);
+    const QList<TableShape> shapes = ShapesOf(tokens, *tables);
+    for (qsizetype i = 0; i < tables->size(); ++i) {
+        const PageTable &t = (*tables)[i];
+        const TableShape &s = shapes[i];
         if (t.depth == 0 && d.At(banners)) {
             before[t.open] += Banner(d);
             use("banner");
@@ -1646,7 +1656,7 @@ std::optional<QByteArray> Templated(quint32 seed, const QByteArray &plain, QStri
         open += Tabs(d);
         use("tabs");
     }
-    if (const QList<Heading> headings = HeadingsOf(tokens, *tables); headings.size() > 1 && d.OneIn(2)) {
+    if (const QList<Heading> headings = HeadingsOf(tokens, *tables, shapes); headings.size() > 1 && d.OneIn(2)) {
         open += JumpTable(headings);
         for (qsizetype i = 0; i < headings.size(); ++i) {
             const QByteArray anchor = "<a name=\"tw-" + QByteArray::number(i + 1) + "\"></a>";

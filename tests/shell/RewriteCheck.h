@@ -137,23 +137,43 @@ public:
     }
 
     // The seeds a site's template is drawn from in the page checks
-    // (PageRewrites::Template), and what their runs compare with: the
-    // plain run's views and pages, the words each page shows, and the
-    // headline files the plain run left.
-    static constexpr int kTemplateSeeds = 40;
+    // (PageRewrites::Template).
+    static constexpr int kTemplateSeeds = 40, kSeedsPerFunction = 10, kSeedsPerRow = 5;
+    // Data rows ("first") of kSeedsPerRow seeds each over the
+    // kSeedsPerFunction seeds from `from`: the seeds are parted between
+    // functions, so a class runs as tests side by side
+    // (tests/CMakeLists.txt).
+    static void AddSeedRows(int from)
+    {
+        QTest::addColumn<int>("first");
+        for (int first = from; first < from + kSeedsPerFunction; first += kSeedsPerRow)
+            QTest::newRow(qPrintable(QStringLiteral("seeds %1 to %2").arg(first).arg(first + kSeedsPerRow - 1)))
+                << first;
+    }
+    // What the template runs compare with: the plain run's views and
+    // pages, the words each page shows, and the headline files the plain
+    // run left.
     struct Plain {
         Views views;
         Pages pages;
-        QHash<QByteArray, QList<QByteArray>> words; // by reply
-        QHash<QString, QByteArray> news;            // by file name
+        QHash<QByteArray, QList<QByteArray>> words;       // by reply
+        QHash<QByteArray, QList<QByteArray>> withoutNews; // a quote page's words without its news
+        QHash<QString, QByteArray> news;                  // headline files, by name
     };
     void PlainForTemplates(Plain &p)
     {
         PlainRun(p.views, p.pages);
         if (QTest::currentTestFailed())
             return;
-        for (const auto &[address, reply] : std::as_const(p.pages))
-            p.words.insert(reply, Words(reply));
+        for (const auto &[address, reply] : std::as_const(p.pages)) {
+            const QList<QByteArray> words = Words(reply);
+            // The template's own words are none of the page's.
+            for (const QByteArray &word : PageRewrites::TemplateWords())
+                QVERIFY2(!words.contains(word), qPrintable(address + ": " + word));
+            p.words.insert(reply, words);
+            if (const std::optional<QByteArray> without = PageRewrites::WithoutNews(reply))
+                p.withoutNews.insert(reply, Words(*without));
+        }
         const QDir news(AppPaths::NewsFolder());
         for (const QString &name : news.entryList(QDir::Files))
             p.news.insert(name, TestEnv::ReadAll(news.filePath(name)));
@@ -175,9 +195,10 @@ public:
         QStringList kept; // the stocks whose quote page shows no news
         const PageCheck check = [&](const QByteArray &address, const QByteArray &reply, const QByteArray &made) {
             hash.addData(address + '\n' + PageRewrites::WithoutPort(made.sliced(made.indexOf("\r\n\r\n") + 4)));
-            const std::optional<QByteArray> withoutNews = PageRewrites::WithoutNews(reply);
-            const bool news = !withoutNews || Text::FromCp1252(PageTree(made).Text(0)).contains(QStringLiteral("Recent News"));
-            SameWords(news ? p.words.value(reply) : Words(*withoutNews), made);
+            const QList<QByteArray> words = TemplatePageWords(made);
+            const auto without = p.withoutNews.constFind(reply);
+            const bool news = without == p.withoutNews.cend() || ShowsNews(words);
+            SameWords(news ? p.words.value(reply) : *without, words);
             if (!news)
                 kept << QUrlQuery(QUrl(QString::fromLatin1(address)).query()).queryItemValue(QStringLiteral("s"));
         };
@@ -198,23 +219,33 @@ public:
         words.removeAll(QByteArray());
         return words;
     }
-    // The page made shows the plain page's words (`shown`) in their order,
-    // and the template's words besides, which the plain page does not show.
-    static void SameWords(const QList<QByteArray> &shown, const QByteArray &made)
+    // The words a page the template made shows, but the template's own.
+    static QList<QByteArray> TemplatePageWords(const QByteArray &made)
     {
         const QList<QByteArray> &added = PageRewrites::TemplateWords();
-        for (const QByteArray &word : added)
-            QVERIFY2(!shown.contains(word), word.constData());
-        QList<QByteArray> others = Words(PageRewrites::WithoutRepeats(made));
-        others.removeIf([&added](const QByteArray &word) { return added.contains(word); });
-        if (others == shown)
+        QList<QByteArray> words = Words(PageRewrites::WithoutRepeats(made));
+        words.removeIf([&added](const QByteArray &word) { return added.contains(word); });
+        return words;
+    }
+    static bool ShowsNews(const QList<QByteArray> &words)
+    {
+        for (qsizetype i = 0; i + 1 < words.size(); ++i)
+            if (words[i] == "Recent" && words[i + 1] == "News")
+                return true;
+        return false;
+    }
+    // A page the template made shows the plain page's words (`shown`) in
+    // their order, and but the template's own besides (`made`).
+    static void SameWords(const QList<QByteArray> &shown, const QList<QByteArray> &made)
+    {
+        if (made == shown)
             return;
         qsizetype at = 0;
-        while (at < shown.size() && at < others.size() && shown[at] == others[at])
+        while (at < shown.size() && at < made.size() && shown[at] == made[at])
             ++at;
         QFAIL(qPrintable(QStringLiteral("the page shows other words from word %1 on: [%2] for [%3]")
                              .arg(at)
-                             .arg(QString::fromLatin1(others.mid(at, 8).join(' ')),
+                             .arg(QString::fromLatin1(made.mid(at, 8).join(' ')),
                                   QString::fromLatin1(shown.mid(at, 8).join(' ')))));
     }
 

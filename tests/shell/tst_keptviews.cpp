@@ -62,15 +62,19 @@ private Q_SLOTS:
     }
 
     // Each view a template's pages read as the plain pages' with the
-    // earlier readers still reads so. Two functions share the seeds, so the
-    // class runs as tests side by side (tests/CMakeLists.txt).
-    void seeds_data() { SeedRows(0); }
+    // earlier readers still reads so. Four functions share the seeds.
+    void seeds_data() { RewriteCheck::AddSeedRows(1); }
     void seeds() { Seeds(); }
-    void moreSeeds_data() { SeedRows(kSeeds / 2); }
-    void moreSeeds() { Seeds(); }
+    void seedsFrom11_data() { RewriteCheck::AddSeedRows(11); }
+    void seedsFrom11() { Seeds(); }
+    void seedsFrom21_data() { RewriteCheck::AddSeedRows(21); }
+    void seedsFrom21() { Seeds(); }
+    void seedsFrom31_data() { RewriteCheck::AddSeedRows(31); }
+    void seedsFrom31() { Seeds(); }
 
 private:
-    static constexpr int kSeeds = RewriteCheck::kTemplateSeeds, kSeedsPerRow = 10;
+    static constexpr int kSeedsPerRow = RewriteCheck::kSeedsPerRow;
+    static_assert(4 * RewriteCheck::kSeedsPerFunction == RewriteCheck::kTemplateSeeds);
 
     // What the earlier readers read, as the data holds it.
     struct Before {
@@ -157,15 +161,6 @@ private:
                 b.differs[f[1].toInt()].insert(f[3]);
         }
         return b;
-    }
-
-    // Rows of kSeedsPerRow seeds each, half the seeds from seed after + 1.
-    static void SeedRows(int after)
-    {
-        QTest::addColumn<int>("first");
-        for (int first = after + 1; first <= after + kSeeds / 2; first += kSeedsPerRow)
-            QTest::newRow(qPrintable(QStringLiteral("seeds %1 to %2").arg(first).arg(first + kSeedsPerRow - 1)))
-                << first;
     }
 
     void Seeds()

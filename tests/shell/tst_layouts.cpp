@@ -95,12 +95,15 @@ private Q_SLOTS:
     // Every view of the Update reads from pages in a template drawn at
     // random as from the plain pages, for each seed of the row; and every
     // page the template made shows the plain page's words and none but the
-    // template's own besides. The seeds are shared by two functions, so the
-    // class runs as tests side by side (tests/CMakeLists.txt).
-    void templates_data() { SeedRows(0); }
+    // template's own besides. Four functions share the seeds.
+    void templates_data() { RewriteCheck::AddSeedRows(1); }
     void templates() { Templates(); }
-    void moreTemplates_data() { SeedRows(kSeeds / 2); }
-    void moreTemplates() { Templates(); }
+    void templatesFrom11_data() { RewriteCheck::AddSeedRows(11); }
+    void templatesFrom11() { Templates(); }
+    void templatesFrom21_data() { RewriteCheck::AddSeedRows(21); }
+    void templatesFrom21() { Templates(); }
+    void templatesFrom31_data() { RewriteCheck::AddSeedRows(31); }
+    void templatesFrom31() { Templates(); }
 
     // Over the seeds, each form of the template is drawn on the site's
     // pages, and each newer one on a page together with each older one: a
@@ -143,16 +146,8 @@ private Q_SLOTS:
     }
 
 private:
-    static constexpr int kSeeds = RewriteCheck::kTemplateSeeds, kSeedsPerRow = 10;
-
-    // Rows of kSeedsPerRow seeds each, half the seeds from seed after + 1.
-    static void SeedRows(int after)
-    {
-        QTest::addColumn<int>("first");
-        for (int first = after + 1; first <= after + kSeeds / 2; first += kSeedsPerRow)
-            QTest::newRow(qPrintable(QStringLiteral("seeds %1 to %2").arg(first).arg(first + kSeedsPerRow - 1)))
-                << first;
-    }
+    static constexpr int kSeeds = RewriteCheck::kTemplateSeeds, kSeedsPerRow = RewriteCheck::kSeedsPerRow;
+    static_assert(4 * RewriteCheck::kSeedsPerFunction == kSeeds);
 
     void Templates()
     {
