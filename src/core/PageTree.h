@@ -79,6 +79,10 @@ public:
     // What the parses started aside and not read hold: their pages, and
     // their trees once parsed.
     static qint64 AsideBytes();
+    // The parses started aside that are still under way, read, let go or
+    // not: a worker's ends once it has let go of what it holds. For tests,
+    // which wait for the work rather than for a time.
+    static int AsideUnderWay();
     // Two cores are left to the window's thread and to the rest of the
     // machine (the network and whatever answers on it), and two parses at
     // once are the most: more slow the fetches they wait for more than they

@@ -9,9 +9,12 @@
 #include "core/PageTree.h"
 #include "core/ReadAhead.h"
 #include "common/ThreadUsage.h"
+#include "platform/Wait.h"
 
 #include <QScopeGuard>
+#include <optional>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <QTest>
@@ -40,6 +43,16 @@ class tst_pagetree : public QObject {
     {
         PageTree::SetTimeBound(24 * 3600 * 1000);
         return qScopeGuard([] { PageTree::SetTimeBound(0); });
+    }
+    // How long a wait for work on workers may last before the case fails:
+    // far beyond what any machine takes, only so that a wait has an end.
+    static constexpr int kWorkMs = 10 * 60 * 1000;
+    // Waits for the parses started aside to end, and for what was handed to
+    // workers to free to be freed.
+    [[nodiscard]] static bool AsideDone()
+    {
+        return WaitUntil([] { return PageTree::AsideUnderWay() == 0; }, kWorkMs)
+               && QThreadPool::globalInstance()->waitForDone(kWorkMs);
     }
 
 private Q_SLOTS:
@@ -513,10 +526,12 @@ private Q_SLOTS:
         QCOMPARE(tree->Text(first), QByteArray("Row 0"));
         const std::weak_ptr<const PageTree> read = std::exchange(tree, nullptr);
         QCoreApplication::processEvents();
-        if (kept)
+        if (kept) {
             QVERIFY(!read.expired());
-        else // freed on a worker
-            QTRY_VERIFY(read.expired());
+        } else { // freed on a worker
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(kWorkMs));
+            QVERIFY(read.expired());
+        }
     }
 
     // Pages started aside while the job fetches the next ones: each reader
@@ -570,19 +585,25 @@ private Q_SLOTS:
         QCOMPARE(read, order);
         QVERIFY2(readingUs < inlineParse, qPrintable(QStringLiteral("%1 of %2 us").arg(readingUs).arg(inlineParse)));
 
-        // Started and never read: no more than the count are held.
-        QList<std::weak_ptr<const PageTree>> unread;
-        for (int i = 0; i < int(PageTree::AsideCount) + 2; ++i) {
-            const QByteArray page = tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(i));
-            PageTree::StartAside(page);
-        }
-        QCoreApplication::processEvents();
+        // Started and never read: no more than the count are held. Within a
+        // run, so that no idle moment lets them go meanwhile; once their
+        // parses are done, what they hold changes only as they are read.
+        const PageMemory::Busy run;
+        for (int i = 0; i < int(PageTree::AsideCount) + 2; ++i)
+            PageTree::StartAside(tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(i)));
+        QVERIFY(AsideDone());
+        const qint64 held = PageTree::AsideBytes();
         // the first two were dropped: read now, they are parsed again here
         const QByteArray first = tw::test::TablePage(64 * 1024, "Unread0");
         const QByteArray last = tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(PageTree::AsideCount + 1));
-        const qint64 lastUs = cpuUs([&] { PageTree::Of(last); });
-        const qint64 firstUs = cpuUs([&] { PageTree::Of(first); });
-        QVERIFY2(lastUs < firstUs, qPrintable(QStringLiteral("%1 vs %2 us").arg(lastUs).arg(firstUs)));
+        const auto firstTree = PageTree::Of(first);
+        QCOMPARE(firstTree->Text(firstTree->Next("td", 0)), QByteArray("Unread0 0"));
+        QCOMPARE(PageTree::AsideBytes(), held);
+        // the last one's reader takes the tree parsed for it
+        QVERIFY(PageTree::Of(last)->Count() > 1);
+        QVERIFY2(PageTree::AsideBytes() <= held - last.size(),
+                 qPrintable(QStringLiteral("%1 of %2 bytes held").arg(PageTree::AsideBytes()).arg(held)));
+        PageTree::LetGoUnread();
     }
 
     // The kept trees with their pages stay within the cache's bound, as
@@ -653,6 +674,8 @@ private Q_SLOTS:
             ++trims->all;
             if (QThread::currentThread() == qApp->thread())
                 ++trims->here;
+            // Wakes the case waiting for it.
+            QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
         });
         PageMemory::SetIdleMs(1);
         const auto restore = qScopeGuard([] {
@@ -684,7 +707,7 @@ private Q_SLOTS:
             ahead.Finish();
         }
         QCOMPARE(during, QList<int>({0, 0, 0}));
-        QTRY_VERIFY(trims->all > 0);
+        QVERIFY(WaitUntil([&trims] { return trims->all > 0; }, kWorkMs));
         QCOMPARE(trims->here.load(), 0);
     }
 
@@ -719,13 +742,15 @@ private Q_SLOTS:
             for (const QByteArray &p : std::as_const(pages))
                 PageTree::StartAside(p);
             // once parsed, the trees are counted with their pages
-            QTRY_VERIFY(PageTree::AsideBytes() > 2 * onlyPages);
+            QVERIFY(AsideDone());
+            QVERIFY(PageTree::AsideBytes() > 2 * onlyPages);
             PageMemory::GiveBackNow();
         }
         QCOMPARE(PageTree::AsideBytes(), 0);
         // Freed on workers, as each parse ends.
-        QTRY_VERIFY2(tw::test::HeapInUse() - heap < 2 * kMb,
-                     qPrintable(QStringLiteral("%1 MB held").arg((tw::test::HeapInUse() - heap) / kMb)));
+        QVERIFY(AsideDone());
+        QVERIFY2(tw::test::HeapInUse() - heap < 2 * kMb,
+                 qPrintable(QStringLiteral("%1 MB held").arg((tw::test::HeapInUse() - heap) / kMb)));
     }
 
     // A stretch of the shown text between two places: what follows a label
