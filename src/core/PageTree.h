@@ -235,7 +235,8 @@ public:
     // The same parted at each <br>, each line trimmed, empty lines kept.
     QList<QByteArray> Lines(int n) const;
     // The shown text as a plain text shows it: each block on lines of its
-    // own, a <br> a line break (an HTML article read as text).
+    // own, a <br> a line break, preformatted text (<pre>) with its lines
+    // and blanks as the page has them (an HTML article read as text).
     QString ShownByLines(int n) const;
 
     // Where a label stands in the page's shown text.
@@ -303,5 +304,14 @@ private:
     // characters the node it comes from.
     QString shown_;
     std::vector<int> shownNode_;
+    // Each preformatted element that shows text (the outermost ones), by
+    // its place in the shown text, and its text as the page has it: its
+    // line breaks and blanks kept, those at its end dropped. The shown text
+    // holds it as any other, so readers find labels in it alike.
+    struct Pre {
+        qsizetype begin, end;
+        QString text;
+    };
+    std::vector<Pre> pre_;
     qint64 heapBytes_ = 0;
 };

@@ -164,6 +164,46 @@ private Q_SLOTS:
         QCOMPARE(TextOf("<table><tr>" + page, "td"), text);
     }
 
+    // An article read as text: a block a line, and preformatted text with
+    // its lines and blanks as a browser shows them; the readers' text of
+    // the same page stays one blank between words, so labels are found in
+    // it as before.
+    void shownByLines_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QByteArray>("text");  // a reader's
+        QTest::addColumn<QByteArray>("label"); // a reader finds
+        QTest::newRow("a price table")
+            << QByteArray("<p>Kurse:</p><pre>\nSymbol  Kurs\nZETA   12.50\n\n  BETA    8.10\n</pre><p>Gruss</p>")
+            << QStringLiteral("Kurse:\nSymbol  Kurs\nZETA   12.50\n\n  BETA    8.10\nGruss")
+            << QByteArray("Kurse: Symbol Kurs ZETA 12.50 BETA 8.10 Gruss") << QByteArray("Symbol Kurs ZETA 12.50");
+        QTest::newRow("first on the page, its first blanks kept")
+            << QByteArray("<pre>   a  b\n c</pre>") << QStringLiteral("   a  b\n c") << QByteArray("a b c")
+            << QByteArray("a b c");
+        QTest::newRow("tags, a line break, a block and a script inside")
+            << QByteArray("<pre><b>a</b>  <a href=x>b</a><br>c<div>d</div>e<script>x()</script>  f</pre>")
+            << QStringLiteral("a  b\nc\nd\ne  f") << QByteArray("a b c d e f") << QByteArray("a b<br>c");
+        QTest::newRow("xmp, textarea and listing alike")
+            << QByteArray("<xmp><b>a</b>  b</xmp><textarea>\n c\n  d</textarea><listing>e  f</listing>")
+            << QStringLiteral("<b>a</b>  b\n c\n  d\ne  f") << QByteArray("<b>a</b> b c d e f") << QByteArray("<b>a</b> b");
+        QTest::newRow("its last blanks and lines show nothing")
+            << QByteArray("<pre>a  \n\n</pre>b <pre>  </pre> c") << QStringLiteral("a\nb\nc") << QByteArray("a b c")
+            << QByteArray("b");
+        QTest::newRow("in a cell") << QByteArray("<table><tr><td>x<td><pre>1  2\n3  4</pre></table>")
+                                   << QStringLiteral("x\n1  2\n3  4") << QByteArray("x 1 2 3 4") << QByteArray("1 2 3 4");
+    }
+    void shownByLines()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, label);
+        const PageTree t(page);
+        QTEST(t.ShownByLines(0), "lines");
+        QTEST(t.Text(0), "text");
+        QVERIFY(!t.Shown(0).contains(u"  "));
+        QVERIFY(t.Find(label));
+    }
+
     // The tree a browser builds, whatever end tags the page leaves out.
     void tree()
     {
