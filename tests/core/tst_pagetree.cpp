@@ -410,15 +410,63 @@ private Q_SLOTS:
         QCOMPARE(t.TitleText(), title);
     }
 
-    // Nesting far deeper than any real page's is read without a crash; a
-    // page whose parse would take hours (its time grows with the square of
-    // the depth) gives up at the parse's bound and reads as empty.
+    // Nesting far deeper than a browser follows reads whole, the text
+    // before, inside and after it, in about the time a page of its size
+    // takes: its parse's processor time is a small multiple of that of a
+    // page as long that nests nowhere (measured here, so a slow machine
+    // does not change the outcome), where the time of a parse grows with
+    // the square of the depth.
+    void deepNesting_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("flat"); // as long, nesting nowhere
+        QTest::addColumn<QString>("shown");
+        constexpr int kDepth = 50000;
+        const QByteArray before = "<p>Vorher</p>", after = "<p>Nachher</p>";
+        QTest::newRow("closed again") << before + QByteArray("<div>").repeated(kDepth) + "tief"
+                                             + QByteArray("</div>").repeated(kDepth) + after
+                                      << before + QByteArray("<div></div>").repeated(kDepth) + "tief" + after
+                                      << QStringLiteral("Vorher\ntief\nNachher");
+        QTest::newRow("left open") << before + QByteArray("<div>").repeated(kDepth) + "tief" + after
+                                   << before + QByteArray("<br>a").repeated(kDepth) + "tief" + after
+                                   << QStringLiteral("Vorher\ntief\nNachher");
+        QTest::newRow("quoted replies, a table inside")
+            << before + QByteArray("<blockquote>").repeated(kDepth) + "<table><tr><td>tief</table>"
+                   + QByteArray("</blockquote>").repeated(kDepth) + after
+            << before + QByteArray("<blockquote></blockquote>").repeated(kDepth) + "<table><tr><td>tief</table>" + after
+            << QStringLiteral("Vorher\ntief\nNachher");
+    }
     void deepNesting()
     {
-        const auto nested = [](int depth) { return QByteArray("<div>").repeated(depth) + "deep"; };
-        QCOMPARE(PageTree(nested(3000)).Text(0), QByteArray("deep"));
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, flat);
+        QFETCH(QString, shown);
+        const auto bound = Unbounded();
+        const auto cpuUs = [](const QByteArray &bytes, std::optional<PageTree> &tree) {
+            const tw::test::ThreadUsage before = tw::test::ThreadUsage::Now();
+            tree.emplace(bytes);
+            return (tw::test::ThreadUsage::Now() - before).cpuUs;
+        };
+        std::optional<PageTree> t, reference;
+        const qint64 flatUs = cpuUs(flat, reference);
+        const qint64 deepUs = cpuUs(page, t);
+        QCOMPARE(t->ShownByLines(0), shown);
+        QCOMPARE(t->Find("Nachher").at, t->Text(0).size() - 7);
+        QVERIFY2(deepUs < 4 * flatUs, qPrintable(QStringLiteral("%1 us, as long a page nesting nowhere %2 us")
+                                                     .arg(deepUs)
+                                                     .arg(flatUs)));
+    }
+
+    // A page whose parse would take hours (the time of a tag's attributes
+    // grows with the square of their count) gives up at the parse's bound
+    // and reads as empty.
+    void parseBound()
+    {
+        QByteArray tag = "<p";
+        for (int i = 0; i < 200000; ++i)
+            tag += " a" + QByteArray::number(i);
         PageTree::SetTimeBound(300);
-        const PageTree t(nested(400000)); // about 400 s of parsing
+        const PageTree t("<p>before</p>" + tag + ">after");
         PageTree::SetTimeBound(0);
         QCOMPARE(t.Count(), 1);
         QCOMPARE(t.Text(0), QByteArray());
