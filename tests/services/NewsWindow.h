@@ -6,6 +6,7 @@
 #include "services/News.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tw::test {
@@ -31,6 +32,23 @@ inline void DoubleClickRow(FlexGrid *g, int row, int col = 1)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
+}
+
+// How long a case waits for the window's work on a worker: far beyond
+// what any machine takes, only so that the wait has an end.
+constexpr int kWorkMs = 10 * 60 * 1000;
+
+// Whether the article asked for last came on show; the spy was made
+// before it was asked for.
+inline bool ArticleShown(QSignalSpy &shown) { return !shown.isEmpty() || shown.wait(kWorkMs); }
+
+// Clicks an article's row and waits until its text is on show: it is read
+// on a worker.
+inline bool ShowArticle(News *w, int row)
+{
+    QSignalSpy shown(w, &News::ArticleShown);
+    ClickRow(w->FG, row);
+    return ArticleShown(shown);
 }
 
 // Column col of every row below the header.

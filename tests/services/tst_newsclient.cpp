@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(Column(w->FG, 5, 2), (QStringList{"2", "3"}));
 
         // The body in three pieces shows once, unstuffed, without its status and end lines.
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(peer.lines().last(), QByteArray("BODY 2"));
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("line one\n.dot\nline three"));
     }
@@ -137,11 +137,13 @@ private slots:
         QVERIFY(w);
         // While the walk waits for its NEXT, the first row comes on show:
         // click it, then let the reply go.
+        QSignalSpy shown(w, &News::ArticleShown);
         WhenReady(w, [&] { return peer.lines().size() == 5 && w->FG->Rows() == 3; }, [&] {
             ClickRow(w->FG, 2);
             peer.Release();
         });
         DoubleClickRow(w->FG_Groups, 1);
+        QVERIFY(ArticleShown(shown));
         QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP misc.invest.stocks", "STAT 2", "HEAD", "NEXT",
                                                   "BODY 2", "HEAD", "NEXT"}));
         QVERIFY(!peer.overtaken());

@@ -164,7 +164,7 @@ private slots:
         DoubleClickRow(w->FG_Groups, 1);
         QCOMPARE(Column(w->FG, 5, 2), (QStringList{"1", "3"}));
         QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
-        ClickRow(w->FG, 3);
+        QVERIFY(ShowArticle(w, 3));
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("text 3"));
         // Once a connection, right after its greeting.
         ClickLabel(w->cmdDisconnect);
@@ -480,9 +480,57 @@ private slots:
         QVERIFY(w);
         DoubleClickRow(w->FG_Groups, 1);
         QCOMPARE(Column(w->FG, 1, 2), QStringList{"Kurse"});
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(peer.lines().last(), QByteArray("BODY 1"));
         QCOMPARE(w->Text2->toPlainText(), text);
+    }
+
+    // An HTML article is read on a worker, as a page is, and shows whole:
+    // one nested 50 000 <div> deep its text before, inside and after the
+    // nesting, a report of a MB to its last line. The window's thread
+    // spends no stretch of work near what reading the article takes here
+    // (processor time, so a slow machine does not change the outcome).
+    void htmlArticlesReadAside_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("nested 50 000 deep") << NestedArticle(50000, "Nachher") << QStringLiteral("Vorher\ntief")
+                                            << QStringLiteral("tief\nNachher");
+        QTest::newRow("a report of a MB") << ReportArticle(1024 * 1024, "Ende des Berichts")
+                                          << QStringLiteral("Marktbericht\nAbsatz 0: Die Aktie von Zeta Corp.")
+                                          << QStringLiteral("+0.7%\nEnde des Berichts");
+    }
+    void htmlArticlesReadAside()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QByteArray type = "text/html; charset=UTF-8";
+        const ThreadUsage before = ThreadUsage::Now();
+        const QString read = NewsText::Body(html, type, "8bit");
+        const qint64 readUs = (ThreadUsage::Now() - before).cpuUs;
+        InnPeer peer;
+        const QByteArray headers = "From: ann@example.test\nSubject: Bericht\nMIME-Version: 1.0\nContent-Type: " + type
+                                   + "\nContent-Transfer-Encoding: 8bit\nDate: Wed, 09 Dec 2026 10:00:00 +0000\n";
+        peer.groups = {{"misc.test", 1, 1, {{1, InnPeer::Article(1, headers, html)}}}};
+        News *w = ConnectTo(peer, "misc.test\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 1, 2), QStringList{"Bericht"});
+        qint64 longest = 0;
+        {
+            const LongestStretch stretch;
+            QVERIFY(ShowArticle(w, 2));
+            QCoreApplication::processEvents(); // the last stretch ends
+            longest = stretch.Us();
+        }
+        const QString text = w->Text2->toPlainText();
+        QCOMPARE(text, read);
+        QVERIFY2(text.startsWith(first), qPrintable(text.left(200)));
+        QVERIFY2(text.endsWith(last), qPrintable(text.right(200)));
+        QVERIFY2(longest < readUs / 4,
+                 qPrintable(QStringLiteral("%1 us of work at once, reading the article %2 us").arg(longest).arg(readUs)));
     }
 
     void articlesShowAsPosted()
@@ -503,7 +551,7 @@ private slots:
         QCOMPARE(Column(w->FG, 3, 2), QStringList{from});
         // INN adds no Lines: header: the count is 0, as for any article without one.
         QCOMPARE(Column(w->FG, 4, 2), QStringList{"0"});
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(peer.lines().last(), QByteArray("BODY 1"));
         QCOMPARE(w->Text2->toPlainText(), text);
     }

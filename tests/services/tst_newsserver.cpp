@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(w->FG->TextMatrix(3, 1), QStringLiteral("Second"));
         QCOMPARE(w->FG->TextMatrix(3, 5), QStringLiteral("3"));
 
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("line one\n.dot\nline three"));
     }
 
