@@ -2,6 +2,7 @@
 // Driving the newsgroup window in tests: opening it, clicking its label
 // buttons and grid rows with real mouse events, reading its grids.
 #include "../shell/MouseEvents.h"
+#include "common/WhenReady.h"
 #include "platform/FlexGrid.h"
 #include "services/News.h"
 
@@ -16,7 +17,7 @@ inline News *OpenNews()
     News *w = News::Load();
     w->show();
     w->activateWindow();
-    return QTest::qWaitForWindowActive(w) ? w : nullptr;
+    return QTest::qWaitForWindowActive(w, tw::test::kWorkMs) ? w : nullptr;
 }
 
 inline void ClickLabel(QWidget *label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); }
@@ -33,10 +34,6 @@ inline void DoubleClickRow(FlexGrid *g, int row, int col = 1)
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
 }
-
-// How long a case waits for the window's work on a worker: far beyond
-// what any machine takes, only so that the wait has an end.
-constexpr int kWorkMs = 10 * 60 * 1000;
 
 // Whether the article asked for last came on show; the spy was made
 // before it was asked for.
