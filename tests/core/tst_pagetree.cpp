@@ -835,10 +835,12 @@ private Q_SLOTS:
             PageMemory::GiveBackNow();
         }
         QCOMPARE(PageTree::AsideBytes(), 0);
-        // Freed on workers, as each parse ends.
+        // Freed on workers, as each parse ends; the address sanitizer's
+        // count of the heap has what another thread freed a little later.
         QVERIFY(AsideDone());
-        QVERIFY2(tw::test::HeapInUse() - heap < 2 * kMb,
-                 qPrintable(QStringLiteral("%1 MB held").arg((tw::test::HeapInUse() - heap) / kMb)));
+        QTRY_VERIFY2_WITH_TIMEOUT(tw::test::HeapInUse() - heap < 2 * kMb,
+                                  qPrintable(QStringLiteral("%1 MB held").arg((tw::test::HeapInUse() - heap) / kMb)),
+                                  kWorkMs);
     }
 
     // A stretch of the shown text between two places: what follows a label
