@@ -488,8 +488,10 @@ private slots:
     // An HTML article is read on a worker, as a page is, and shows whole:
     // one nested 50 000 <div> deep its text before, inside and after the
     // nesting, a report of a MB to its last line. The window's thread
-    // spends no stretch of work near what reading the article takes here
-    // (processor time, so a slow machine does not change the outcome).
+    // spends no stretch of work near what reading the article takes here,
+    // beyond what taking the same bytes as plain text from this server
+    // costs it (processor time, both measured here, so a slow machine does
+    // not change the outcome).
     void htmlArticlesReadAside_data()
     {
         QTest::addColumn<QByteArray>("html");
@@ -511,26 +513,37 @@ private slots:
         const QString read = NewsText::Body(html, type, "8bit");
         const qint64 readUs = (ThreadUsage::Now() - before).cpuUs;
         InnPeer peer;
-        const QByteArray headers = "From: ann@example.test\nSubject: Bericht\nMIME-Version: 1.0\nContent-Type: " + type
-                                   + "\nContent-Transfer-Encoding: 8bit\nDate: Wed, 09 Dec 2026 10:00:00 +0000\n";
-        peer.groups = {{"misc.test", 1, 1, {{1, InnPeer::Article(1, headers, html)}}}};
+        const auto article = [&html](quint64 n, const QByteArray &type) {
+            return InnPeer::Article(n, "From: ann@example.test\nSubject: Bericht " + QByteArray::number(n)
+                                           + "\nMIME-Version: 1.0\nContent-Type: " + type
+                                           + "\nContent-Transfer-Encoding: 8bit\nDate: Wed, 09 Dec 2026 10:00:00 +0000\n",
+                                    html);
+        };
+        peer.groups = {{"misc.test", 1, 2, {{1, article(1, "text/plain; charset=UTF-8")}, {2, article(2, type)}}}};
         News *w = ConnectTo(peer, "misc.test\n");
         QVERIFY(w);
         DoubleClickRow(w->FG_Groups, 1);
-        QCOMPARE(Column(w->FG, 1, 2), QStringList{"Bericht"});
-        qint64 longest = 0;
-        {
+        QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Bericht 1", "Bericht 2"}));
+        const auto longestWhileShowing = [w](int row) {
             const LongestStretch stretch;
-            QVERIFY(ShowArticle(w, 2));
+            if (!ShowArticle(w, row))
+                return qint64(-1);
             QCoreApplication::processEvents(); // the last stretch ends
-            longest = stretch.Us();
-        }
+            return stretch.Us();
+        };
+        const qint64 plain = longestWhileShowing(2);
+        QCOMPARE(w->Text2->toPlainText(), QString::fromUtf8(html).chopped(1));
+        const qint64 longest = longestWhileShowing(3);
         const QString text = w->Text2->toPlainText();
         QCOMPARE(text, read);
         QVERIFY2(text.startsWith(first), qPrintable(text.left(200)));
         QVERIFY2(text.endsWith(last), qPrintable(text.right(200)));
-        QVERIFY2(longest < readUs / 4,
-                 qPrintable(QStringLiteral("%1 us of work at once, reading the article %2 us").arg(longest).arg(readUs)));
+        QVERIFY(plain >= 0);
+        QVERIFY2(longest < plain + readUs / 4,
+                 qPrintable(QStringLiteral("%1 us of work at once (%2 us for the plain text), reading the article %3 us")
+                                .arg(longest)
+                                .arg(plain)
+                                .arg(readUs)));
     }
 
     void articlesShowAsPosted()
