@@ -3,6 +3,8 @@
 // images' removal waited for at the end. Beside it, the same bytes written
 // to new files of their own (removed untimed), the least a page's save can
 // cost; the two take turns and the medians are reported with their ratio.
+// The pages then read as the sheets read them (whole, their kept length
+// looked at) beside a plain read of the same files.
 #include "Bench.h"
 
 #include "platform/SaveFile.h"
@@ -57,6 +59,31 @@ void ReplacePages(const char *name, int pages, qsizetype least, qsizetype most)
     bench::report(head + QStringLiteral(".plain"), p / (Rounds * pages) * 1000, QStringLiteral("us/page"));
     bench::report(head + QStringLiteral(".saved"), s / (Rounds * pages) * 1000, QStringLiteral("us/page"));
     bench::report(head + QStringLiteral(".ratio"), s / p, QStringLiteral("x plain"));
+
+    qint64 sink = 0;
+    const auto readPlain = [&] {
+        for (int r = 0; r < Rounds; ++r)
+            for (const QString &file : files) {
+                QFile f(file);
+                if (f.open(QIODevice::ReadOnly))
+                    sink += f.readAll().size();
+            }
+    };
+    const auto readWhole = [&] {
+        for (int r = 0; r < Rounds; ++r)
+            for (const QString &file : files)
+                sink += SaveFile::ReadWhole(file).value_or(QByteArray()).size();
+    };
+    std::vector<double> plainReadMs, wholeReadMs;
+    for (int turn = 0; turn < 7; ++turn) {
+        plainReadMs.push_back(bench::medianMs(1, readPlain));
+        wholeReadMs.push_back(bench::medianMs(1, readWhole));
+    }
+    const double pr = bench::median(plainReadMs), wr = bench::median(wholeReadMs);
+    bench::report(head + QStringLiteral(".read_plain"), pr / (Rounds * pages) * 1000, QStringLiteral("us/page"));
+    bench::report(head + QStringLiteral(".read_whole"), wr / (Rounds * pages) * 1000,
+                  QStringLiteral("us/page (%1 bytes read in all)").arg(sink));
+    bench::report(head + QStringLiteral(".read_ratio"), wr / pr, QStringLiteral("x plain"));
 }
 
 } // namespace

@@ -13,6 +13,8 @@ pkgs+=(curl)
 pkgs+=(locales-all)
 # uuencode: the news checks post a file as older newsreaders encode it.
 pkgs+=(sharutils)
+# A save keeps its file's ACL (libacl); the save checks set ACLs with setfacl.
+pkgs+=(libacl1-dev acl)
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 missing=()
 for p in "${pkgs[@]}"; do

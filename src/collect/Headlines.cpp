@@ -3,6 +3,7 @@
 #include "collect/SheetCache.h"
 #include "core/Misc.h"
 #include "core/PageTree.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 
 #include <QFile>
@@ -141,7 +142,8 @@ void AppendFromPage(const QString &pagePath, const QString &headlinePath)
         return;
     // The file is written whole through the cache's writer, so a full disk
     // keeps the older lines and is told; an older file that cannot be read
-    // is kept too, never replaced by the new lines alone.
+    // is kept too, never replaced by the new lines alone. One a power loss
+    // cut short holds no lines to keep.
     QByteArray bytes;
     QFile older(headlinePath);
     if (older.exists()) {
@@ -151,6 +153,8 @@ void AppendFromPage(const QString &pagePath, const QString &headlinePath)
             SheetCache::TellUnwritten(older.errorString(), QStringLiteral("Headlines.AppendFromPage"));
             return;
         }
+        if (SaveFile::CutShort(older.handle(), bytes.size()))
+            bytes.clear();
     }
     SheetCache::Store(headlinePath, bytes + *lines);
 }

@@ -36,7 +36,9 @@ QString ForUrl(const QByteArray &symbol);
 
 // Writes a fetched page in place of the cached one: the old page stays
 // whole until the new one is complete, and nothing is left half written.
-// The cache is no user data, so the disk is not made to flush for it. A
+// The cache is no user data, so the disk is not made to flush for it; the
+// page keeps its length with it, so one that a power loss cut short reads
+// as missing (SaveFile::ReadWhole), never as a shorter sheet. A
 // write the disk refuses (full, read-only) is told once a run with the
 // writer's reason (Misc::TellOncePerRun).
 bool Store(const QString &file, const QByteArray &bytes);

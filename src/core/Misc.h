@@ -50,7 +50,9 @@ void TellOncePerRun(const QString &description, float number, const QString &sou
 void NewRun();
 
 // --- text routines of the readers (bytes in, bytes out) ---
-// The file's bytes; "" when it cannot be opened or read whole.
+// The file's bytes; "" when it cannot be opened or read whole, or holds
+// fewer than its last save wrote (a cache page a power loss cut short:
+// SaveFile::ReadWhole).
 QByteArray ReadFile(const QString &path);
 QByteArray FormatP(QByteArray &price, bool fourDecimals = false);
 inline QByteArray FormatP(QByteArray &&price, bool fourDecimals = false) { return FormatP(price, fourDecimals); }

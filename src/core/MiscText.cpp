@@ -4,6 +4,7 @@
 // core/PageTree.)
 #include "core/Misc.h"
 
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
 
@@ -103,13 +104,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 QByteArray ReadFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray all = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return {};
-    return all;
+    // A cache page a power loss cut short reads as none.
+    return SaveFile::ReadWhole(path).value_or(QByteArray());
 }
 
 namespace {

@@ -210,6 +210,7 @@ void ReadIpoNews(QByteArray &reply, SheetTable &t)
 {
     const auto tree = PageTree::Of(reply);
     const PageTree &p = *tree;
+    NeedPage(p);
 
     t.SetUp(2, 5);
     const LinkColumns::View &links = LinkColumns::Of(u"IPO_News");

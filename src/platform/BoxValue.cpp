@@ -13,7 +13,6 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -250,32 +249,30 @@ std::vector<double> OtherReadings(const QString &text, std::optional<double> pro
     return out;
 }
 
-// A number as the desktop writes it, without digit groups: what its users
-// read as that number. Where Qt does not know the desktop, with the C
-// library's decimal sign.
+// A number as the desktop writes it, without digit groups and in fixed
+// notation whatever its size: what its users read as that number. Where
+// Qt does not know the desktop, with the C library's decimal sign.
 QString DesktopForm(double v)
 {
     QLocale desktop;
     if (desktop.language() == QLocale::C) {
-        QString form = Vb::DoubleToString(v);
+        QString form = Vb::FixedString(v);
         const QChar decimal = CLibraryMarks().decimal;
         return decimal.isNull() ? form : form.replace(u'.', decimal);
     }
     desktop.setNumberOptions(QLocale::OmitGroupSeparator);
-    return desktop.toString(v, 'g', QLocale::FloatingPointShortest);
+    return desktop.toString(v, 'f', QLocale::FloatingPointShortest);
 }
 
-// The text to type for a number: its shortest form in the program's, with
+// The text to type for a number: its fixed form in the program's, with
 // zeros after its decimals until the desktop reads it no other way
 // ("9.1250" for nine and an eighth on a German desktop, where "9.125" is
 // 9125).
 QString TypeForm(double v)
 {
-    char buf[64];
-    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v);
-    const QString plain = QString::fromLatin1(buf, r.ptr - buf);
+    const QString plain = Vb::FixedString(v);
     QString form = plain;
-    for (int zeros = 0; zeros < 8 && !form.contains(u'e'); ++zeros) {
+    for (int zeros = 0; zeros < 8; ++zeros) {
         if (Vb::NumberBoxValue(form) == v)
             return form;
         form += form.contains(u'.') ? QStringLiteral("0") : QStringLiteral(".0");

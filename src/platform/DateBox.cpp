@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <ctime>
 #include <langinfo.h>
 #include <optional>
 #include <vector>
@@ -27,34 +28,92 @@ QString Order(qsizetype day, qsizetype month, qsizetype year)
     return QString(at[0].second) + at[1].second + at[2].second;
 }
 
-// The orders the desktop's users write a date's numbers in: its short date
-// by Qt (where Qt knows the desktop) and by the C library, whose locale Qt
-// set from the desktop and which is read, never changed.
-QStringList DesktopOrders()
+// An order of day, month and year the desktop's users write a date's
+// numbers in, and whether they count its year in the locale's era (the C
+// library's %Ey, %EY, %EC: the Buddhist years of a Thai desktop, the
+// Japanese and Taiwanese ones) rather than the common era.
+struct DesktopOrder {
+    QString order;
+    bool era = false;
+    bool operator==(const DesktopOrder &) const = default;
+};
+
+// The order of a C library date form ("%d/%m/%Ey": "dmy").
+QString FormOrder(const QString &form)
 {
-    QStringList orders;
+    static const QRegularExpression day(QStringLiteral("%[-_0^#]?O?[de]"));
+    static const QRegularExpression month(QStringLiteral("%[-_0^#]?O?[mbBh]"));
+    static const QRegularExpression year(QStringLiteral("%[-_0^#]?[EO]?[yYC]"));
+    QString c = form;
+    c.replace(QStringLiteral("%D"), QStringLiteral("%m/%d/%y")).replace(QStringLiteral("%F"), QStringLiteral("%Y-%m-%d"));
+    return Order(c.indexOf(day), c.indexOf(month), c.indexOf(year));
+}
+
+// The orders the desktop's users write a date's numbers in: its short date
+// by Qt (where Qt knows the desktop; Qt counts the common era) and by the C
+// library, whose locale Qt set from the desktop and which is read, never
+// changed; where the locale has an era, its era date form too (the short
+// one where it has none of its own), the year counted in the era.
+std::vector<DesktopOrder> DesktopOrders()
+{
+    std::vector<DesktopOrder> orders;
+    const auto add = [&orders](const QString &order, bool era) {
+        const DesktopOrder o{order, era};
+        if (!order.isEmpty() && std::find(orders.begin(), orders.end(), o) == orders.end())
+            orders.push_back(o);
+    };
     const QLocale desktop;
     if (desktop.language() != QLocale::C) {
         QString form = desktop.dateFormat(QLocale::ShortFormat);
         form.remove(QRegularExpression(QStringLiteral("'[^']*'")));
-        orders << Order(form.indexOf(u'd'), form.indexOf(u'M'), form.indexOf(u'y'));
+        add(Order(form.indexOf(u'd'), form.indexOf(u'M'), form.indexOf(u'y')), false);
     }
-    QString c = QString::fromLocal8Bit(nl_langinfo(D_FMT));
-    c.replace(QStringLiteral("%D"), QStringLiteral("%m/%d/%y")).replace(QStringLiteral("%F"), QStringLiteral("%Y-%m-%d"));
-    static const QRegularExpression day(QStringLiteral("%[-_0^#]?O?[de]"));
-    static const QRegularExpression month(QStringLiteral("%[-_0^#]?O?[mbBh]"));
-    static const QRegularExpression year(QStringLiteral("%[-_0^#]?[EO]?[yYC]"));
-    orders << Order(c.indexOf(day), c.indexOf(month), c.indexOf(year));
-    orders.removeAll(QString());
-    orders.removeDuplicates();
+    static const QRegularExpression eraYear(QStringLiteral("%[-_0^#]?E[yYC]"));
+    const QString shortForm = QString::fromLocal8Bit(nl_langinfo(D_FMT));
+    add(FormOrder(shortForm), shortForm.contains(eraYear));
+    if (*nl_langinfo(ERA)) {
+        const QString eraForm = QString::fromLocal8Bit(nl_langinfo(ERA_D_FMT));
+        add(FormOrder(eraForm.isEmpty() ? shortForm : eraForm), true);
+    }
     return orders;
+}
+
+// The year of the common era that a year of the locale's era names, as the
+// C library reads %Ey (in the latest era). A year with more digits than the
+// era's years have (Japan's "2026", as Reiwa 2026) and a year before 100
+// are none anyone means. One or two digits of an era whose years have four
+// (a Thai "69") are the one of its years from 1930 to 2029 they end in, as
+// two digits of the common era are.
+std::optional<int> EraYear(const QString &digits)
+{
+    const auto read = [](const QByteArray &text) -> std::optional<int> {
+        std::tm tm{};
+        const char *end = strptime(text.constData(), "%Ey", &tm);
+        return end && !*end ? std::optional<int>(tm.tm_year + 1900) : std::nullopt;
+    };
+    std::tm last{};
+    last.tm_year = 2029 - 1900;
+    last.tm_mon = 11;
+    last.tm_mday = 31;
+    char written[16];
+    const size_t length = std::strftime(written, sizeof written, "%Ey", &last);
+    if (length >= 4 && digits.size() <= 2) {
+        const int latest = QByteArray(written, qsizetype(length)).toInt();
+        const int n = digits.toInt();
+        return read(QByteArray::number(latest - ((latest - n) % 100 + 100) % 100));
+    }
+    if (digits.size() > qsizetype(length))
+        return std::nullopt;
+    const std::optional<int> year = read(digits.toLatin1());
+    return year && *year >= 100 ? year : std::nullopt;
 }
 
 // The day three numbers with a mark between them ("03/04/2026", "3.4.26",
 // "2026-4-3") name in an order of day, month and year; one or two year
 // digits are a year from 1930 to 2029, as ReadDate has it (the C library
-// reads "5/1/14" as 14 January 2005 where the year comes first).
-std::optional<QDate> InOrder(const QString &text, const QString &order)
+// reads "5/1/14" as 14 January 2005 where the year comes first); a year in
+// an era is read as EraYear reads it.
+std::optional<QDate> InOrder(const QString &text, const DesktopOrder &order)
 {
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,4})([/.-])([0-9]{1,4})\\2([0-9]{1,4})$"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
@@ -64,14 +123,21 @@ std::optional<QDate> InOrder(const QString &text, const QString &order)
     const int groups[] = {1, 3, 4};
     for (int i = 0; i < 3; ++i) {
         const QString n = m.captured(groups[i]);
-        if (order[i] == u'y') {
-            if (n.size() == 3)
+        if (order.order[i] == u'y') {
+            if (order.era) {
+                const std::optional<int> y = EraYear(n);
+                if (!y)
+                    return std::nullopt;
+                year = *y;
+            } else if (n.size() == 3) {
                 return std::nullopt;
-            year = n.toInt() + (n.size() == 4 ? 0 : n.toInt() < 30 ? 2000 : 1900);
+            } else {
+                year = n.toInt() + (n.size() == 4 ? 0 : n.toInt() < 30 ? 2000 : 1900);
+            }
         } else if (n.size() > 2) {
             return std::nullopt;
         } else {
-            (order[i] == u'd' ? day : month) = n.toInt();
+            (order.order[i] == u'd' ? day : month) = n.toInt();
         }
     }
     const QDate date(year, month, day);
@@ -88,9 +154,18 @@ QString AsciiDigits(const QString &text)
     return out;
 }
 
-// A day as no desktop misreads it, and the form to type for it.
+// A day as no desktop misreads it, and the form to type for it: year,
+// month and day, or where the desktop writes its year, day and month in
+// that order (Chechen), the day as named.
 QString Named(QDate date) { return QLocale::c().toString(date, QStringLiteral("MMM d, yyyy")); }
-QString Unmistakable(QDate date) { return date.toString(Qt::ISODate); }
+QString Unmistakable(QDate date)
+{
+    const QString iso = date.toString(Qt::ISODate);
+    for (const DesktopOrder &order : DesktopOrders())
+        if (const std::optional<QDate> d = InOrder(iso, order); d && d != date)
+            return Named(date);
+    return iso;
+}
 
 } // namespace
 
@@ -103,7 +178,7 @@ bool Vb::DateBoxUsable(QLineEdit *box, const QString &name, const QString &examp
     const std::optional<QDate> program = ReadDate(ascii);
     // The days the desktop's users may read that the program does not.
     std::vector<QDate> desktop;
-    for (const QString &order : DesktopOrders())
+    for (const DesktopOrder &order : DesktopOrders())
         if (const std::optional<QDate> d = InOrder(ascii, order);
             d && d != program && std::find(desktop.begin(), desktop.end(), *d) == desktop.end())
             desktop.push_back(*d);

@@ -8,11 +8,15 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include <acl/libacl.h>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
+#include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace SaveFile {
@@ -20,6 +24,46 @@ namespace SaveFile {
 namespace {
 
 constexpr int RandomLetters = 6;
+
+// The length a save that does not wait for the disk wrote, kept with its
+// file (ReadWhole) with the time its bytes were last written, as the file
+// system tells it: "12000 1765732800.123456789". A file written over in
+// place since (by another program, which leaves the attribute) was written
+// at another time and reads as it is.
+constexpr char LengthName[] = "user.tickerwatch.length";
+
+QByteArray Written(const struct stat &st)
+{
+    return QByteArray::number(qint64(st.st_mtim.tv_sec)) + '.'
+           + QByteArray::number(qint64(st.st_mtim.tv_nsec)).rightJustified(9, '0');
+}
+
+// The kept length of the file open as fd, when its bytes were last written
+// at the time kept with it; -1 for none.
+qint64 KeptLength(int fd)
+{
+    char kept[64];
+    const ssize_t n = ::fgetxattr(fd, LengthName, kept, sizeof kept);
+    struct stat st {};
+    if (n <= 0 || ::fstat(fd, &st) != 0)
+        return -1;
+    const QList<QByteArray> parts = QByteArray(kept, n).split(' ');
+    bool number = false;
+    const qint64 bytes = parts.value(0).toLongLong(&number);
+    return parts.size() == 2 && number && parts[1] == Written(st) ? bytes : -1;
+}
+
+// Keeps the length of the file open as fd, its bytes written. A file system
+// that keeps no such attribute (or has no room for it) keeps none: the page
+// then reads as it is, as pages did before lengths were kept.
+void KeepLength(int fd, qsizetype length)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return;
+    const QByteArray kept = QByteArray::number(length) + ' ' + Written(st);
+    ::fsetxattr(fd, LengthName, kept.constData(), size_t(kept.size()), 0);
+}
 
 QString Why(int error) { return qt_error_string(error); }
 
@@ -114,12 +158,76 @@ void Discard(const QByteArray &name)
         StartDraining();
 }
 
+// A file system that holds no ACLs says so; there the mode says all.
+bool HoldsNoAcls(int error) { return error == ENOTSUP || error == EOPNOTSUPP; }
+
+// The attribute that holds a file's access ACL. The system keeps none for
+// an ACL the mode says all of.
+constexpr char AccessAcl[] = "system.posix_acl_access";
+
+// The file's own ACL where it has one beyond its mode; none where its mode
+// says all or its file system holds no ACLs. False when it cannot be read.
+bool OwnAcl(const QByteArray &file, acl_t &own)
+{
+    own = nullptr;
+    // Most files have none: one look tells.
+    if (::getxattr(file.constData(), AccessAcl, nullptr, 0) < 0)
+        return errno == ENODATA || HoldsNoAcls(errno);
+    own = ::acl_get_file(file.constData(), ACL_TYPE_ACCESS);
+    if (!own)
+        return false;
+    if (::acl_equiv_mode(own, nullptr) == 0) {
+        ::acl_free(own);
+        own = nullptr;
+    }
+    return true;
+}
+
+// The mode's permissions and no ACL beyond them. A temporary made in a
+// folder with a default ACL has that ACL (the made permissions mask its
+// entries out); its file has none, so it goes in the same step that opens
+// the permissions, before they give the entries anything.
+bool ModeAlone(int fd, mode_t permissions)
+{
+    const acl_t plain = ::acl_from_mode(permissions);
+    const bool ok = plain && ::acl_set_fd(fd, plain) == 0;
+    const int error = errno;
+    if (plain)
+        ::acl_free(plain);
+    return ok || (HoldsNoAcls(error) && ::fchmod(fd, permissions) == 0);
+}
+
+// The file's ACL on the temporary; the owning group's entry stays empty when
+// the temporary's group is another (the named entries name their accounts
+// whatever the group).
+bool GiveAcl(int fd, acl_t own, bool fileGroup)
+{
+    if (fileGroup)
+        return ::acl_set_fd(fd, own) == 0;
+    acl_t copy = ::acl_dup(own);
+    bool ok = copy != nullptr;
+    acl_entry_t entry;
+    for (int which = ACL_FIRST_ENTRY; ok && ::acl_get_entry(copy, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag;
+        acl_permset_t permissions;
+        if (::acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP_OBJ)
+            ok = ::acl_get_permset(entry, &permissions) == 0 && ::acl_clear_perms(permissions) == 0
+                 && ::acl_set_permset(entry, permissions) == 0;
+    }
+    ok = ok && ::acl_set_fd(fd, copy) == 0;
+    if (copy)
+        ::acl_free(copy);
+    return ok;
+}
+
 // A temporary made with its file's owner bits alone takes the file's owner
 // (where this process may give it: as root) and group, and only then the
-// file's permissions: no one the file keeps out reads it meanwhile, another
-// group neither. A group it may not give gets no permissions, for the
-// temporary's group then is not the file's.
-bool TakeOver(int fd, const struct stat &file, mode_t mode)
+// file's permissions with exactly its ACL (none where the file has none):
+// no one the file keeps out reads it meanwhile, another group neither. A
+// group it may not give gets no permissions, for the temporary's group then
+// is not the file's. Where the file has an ACL of its own, the mode's group
+// bits are its mask, which the ACL sets.
+bool TakeOver(int fd, const struct stat &file, mode_t mode, acl_t own)
 {
     struct stat made {};
     if (::fstat(fd, &made) != 0)
@@ -129,8 +237,11 @@ bool TakeOver(int fd, const struct stat &file, mode_t mode)
         fileGroup = ::fchown(fd, file.st_uid, file.st_gid) == 0 || fileGroup
                     || ::fchown(fd, uid_t(-1), file.st_gid) == 0;
     if (!fileGroup)
-        mode &= ~mode_t(S_IRWXG | S_ISGID);
-    return ::fchmod(fd, mode) == 0;
+        mode &= ~mode_t(own ? S_ISGID : S_IRWXG | S_ISGID);
+    if (own ? !GiveAcl(fd, own, fileGroup) : !ModeAlone(fd, mode & 0777))
+        return false;
+    // The ACL gave the permissions; what is left are the special bits.
+    return (mode & 07000) == 0 || ::fchmod(fd, mode) == 0;
 }
 
 // The image swapped in for the file's old one in one step (the file is
@@ -152,6 +263,19 @@ void Settle()
         StartDraining();
     }
     Discards().waitForDone();
+}
+
+bool CutShort(int fd, qint64 size) { return size < KeptLength(fd); }
+
+std::optional<QByteArray> ReadWhole(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError || CutShort(f.handle(), all.size()))
+        return std::nullopt;
+    return all;
 }
 
 QString Mark() { return QStringLiteral(".tw-save#"); }
@@ -209,6 +333,13 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     if (existed && ::access(targetName.constData(), W_OK) != 0)
         return Why(errno);
 
+    // The file's own ACL goes with it; a file that holds a password keeps
+    // its mode alone, the user's.
+    acl_t own = nullptr;
+    if (existed && readers == Readers::AsItWas && !OwnAcl(targetName, own))
+        return Why(errno);
+    const std::unique_ptr<void, int (*)(void *)> ownHeld(own, ::acl_free);
+
     // No wider than its file from the start (the user's alone for a file
     // that holds a password): another account never gets to open the
     // temporary while it is made or written. open's permissions pass
@@ -216,6 +347,12 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
     const mode_t others = readers == Readers::UserAlone ? 077 : 0;
     const mode_t mode = (existed ? was.st_mode & 07777 : 0666) & ~others;
     const mode_t made = existed ? mode & S_IRWXU : mode;
+    // A new file gets what a new file in its folder gets, a folder's default
+    // ACL too, but one that holds a password gets none of it.
+    const auto madeAlone = [](int fd) {
+        struct stat st {};
+        return ::fstat(fd, &st) == 0 && ModeAlone(fd, st.st_mode & 0777);
+    };
     QByteArray tempName;
     int error = 0;
     // A full disk may only wait for the old images being removed: once.
@@ -230,8 +367,10 @@ std::optional<QString> Replace(const QString &path, QByteArrayView bytes, bool d
         if (fd < 0) {
             error = errno;
         } else {
-            bool ok = !existed || TakeOver(fd, was, mode);
+            bool ok = existed ? TakeOver(fd, was, mode, own) : readers == Readers::AsItWas || madeAlone(fd);
             ok = ok && WriteAll(fd, bytes);
+            if (ok && !durable)
+                KeepLength(fd, bytes.size());
             ok = ok && (!durable || ::fsync(fd) == 0);
             error = ok ? 0 : errno;
             if (::close(fd) != 0 && ok)

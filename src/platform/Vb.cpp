@@ -155,4 +155,15 @@ QString SingleToBoxString(float v)
     return General(double(v), 17);
 }
 
+QString FixedString(double v)
+{
+    if (!std::isfinite(v))
+        return General(v, 15);
+    // The largest double has 309 whole digits; the smallest fixed form
+    // reaches 1074 decimals.
+    char buf[1100];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
 } // namespace Vb

@@ -62,5 +62,10 @@ QString DoubleToString(double v);
 // ("1234.5677", not "1234.568"), so OK with nothing typed stores the value
 // unchanged.
 QString SingleToBoxString(float v);
+// A number in fixed notation whatever its size, never with an exponent:
+// the fewest digits that read back as the same double, with a point
+// ("100000", "0.00001", "1234.5"). For texts that tell a value to a user
+// who may type it, where "1e+05" would be no figure at all to most.
+QString FixedString(double v);
 
 } // namespace Vb

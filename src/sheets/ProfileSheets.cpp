@@ -27,6 +27,7 @@ std::optional<QByteArray> ProfileCut(const QByteArray &page)
 
 void ReadProfile(QByteArray &page, const QByteArray &name, SheetTable &t)
 {
+    NeedPage(*PageTree::Of(page));
     std::optional<QByteArray> text = ProfileCut(page);
     if (!text)
         PageTree::Need(PageTree::None);

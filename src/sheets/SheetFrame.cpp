@@ -10,6 +10,7 @@
 #include "core/ViewState.h"
 #include "platform/Artwork.h"
 #include "platform/FlexGrid.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/Vb.h"
 #include "platform/VbColor.h"
@@ -205,9 +206,14 @@ void Fill(MainView &main, const Sheet &sheet)
         // the missing marker its empty text would give.
         QByteArray page;
         if (sheet.source == Source::Page) {
-            if (sheet.page.isEmpty() || !QFileInfo(sheet.page).isFile())
+            // A page a power loss cut short is no page either: a shorter
+            // sheet would show as a whole one.
+            std::optional<QByteArray> whole;
+            if (!sheet.page.isEmpty() && QFileInfo(sheet.page).isFile())
+                whole = SaveFile::ReadWhole(sheet.page);
+            if (!whole)
                 throw VbError::FileNotFound();
-            page = Misc::ReadFile(sheet.page);
+            page = std::move(*whole);
         }
         sheet.read(page, name, table);
     } catch (const VbError &e) {
@@ -269,6 +275,18 @@ Messages UsualMessages(std::optional<QByteArray> other)
 }
 
 // --- reading helpers ---
+
+void NeedPage(const PageTree &page)
+{
+    // Any element but the frame every parse makes is a page's own, shown
+    // or not.
+    for (int n = 0; n < page.Count(); ++n)
+        if (page.KindOf(n) == PageTree::Kind::Element && !page.Is(n, "html") && !page.Is(n, "head")
+            && !page.Is(n, "body"))
+            return;
+    if (page.Text(0).isEmpty())
+        throw VbError::FileNotFound();
+}
 
 int SectionStart(const PageTree &page, int marker, QByteArrayView heading)
 {

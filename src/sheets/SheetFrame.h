@@ -201,6 +201,12 @@ Messages UsualMessages(std::optional<QByteArray> other);
 
 // --- reading helpers over a page's tree (core/PageTree); a marker, table
 // or row that is not there raises MarkerMissing (PageTree::Need) ---
+// A page that holds nothing, no text and no element of its own (empty, or
+// zeros where its blocks never came, as a power loss can leave a page), is
+// no page: raises PageMissing, so the sheet tells what it tells for a
+// missing page. For readers that find their rows by no label, where such a
+// page would draw an empty sheet.
+void NeedPage(const PageTree &page);
 // Where a section of the broker research pages starts: at the site's
 // marker where the page has it (marker, its node; None where it has none),
 // else at the section's heading as a browser shows it (PageTree::Heading),

@@ -208,14 +208,15 @@ void frmMain::BuildControls()
         {"Adviser", "Get up-to-date with Tickerwatch analysts Free Tip (Alt A)", 3360, 1000, 15, 255},
         {"Summary", "Generate Stock Summary Report (Alt M)", 4440, 1005, 15, 255},
         {"Reports", "Generate and Export Reports (Alt R)", 5520, 1005, 15, 255},
-        {"", "Status", 6885, 2100, -15, 300},
-        {"", "Tasks", 8955, 570, -15, 375},
+        {"", "Status", 0, 9480, 0, 285}, // placed by PlaceStatusLine
+        // The room the status line had in the bar, the count at its end.
+        {"", "Tasks", 6885, 2595, -15, 375},
     };
     for (int i = 0; i < 8; ++i) {
-        Panel1[i] = Make<QLabel>(StatusBar1, Indexed("Panel1", i));
+        Panel1[i] = Make<QLabel>(i == 6 ? static_cast<QWidget *>(this) : StatusBar1, Indexed("Panel1", i));
         Panel1[i]->setText(QString::fromLatin1(panels[i].caption));
         Panel1[i]->setToolTip(QString::fromLatin1(panels[i].tip));
-        Panel1[i]->setAlignment(i < 6 ? Qt::AlignCenter : Qt::AlignVCenter | Qt::AlignLeft);
+        Panel1[i]->setAlignment(i < 6 ? Qt::AlignCenter : Qt::AlignVCenter | (i == 6 ? Qt::AlignLeft : Qt::AlignRight));
         Panel1[i]->setAutoFillBackground(true);
         Panel1[i]->setMouseTracking(true);
         QPalette p = Panel1[i]->palette();
@@ -224,7 +225,9 @@ void frmMain::BuildControls()
         Panel1[i]->setPalette(p);
         Geometry::Move(Panel1[i], panels[i].left, panels[i].top, panels[i].width, panels[i].height);
     }
+    Panel1[6]->setIndent(Twips::ToPixels(60));
     Rect->raise();
+    PlaceStatusLine();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

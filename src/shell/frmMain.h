@@ -398,6 +398,12 @@ public:
     void Picture1_MouseDown(int index, int button, int shift, float x, float y);
     void Picture1_MouseMove(int index, int button, int shift, float x, float y);
     void Picture1_MouseUp(int index, int button, int shift, float x, float y);
+    // The status line on a row of its own right above the command bar, as
+    // wide as the window: a run's outcome or a transfer's state reads whole
+    // there, where the bar's own room beside its items holds a few words.
+    // One line of the bar's print high at any size, so it never reaches the
+    // grid, whose foot keeps a fixed margin above the bar.
+    void PlaceStatusLine();
 
     // Reports popup: the export kind of items 1 to 16, and the HTML report
     // of a per-stock view (nullptr for views without one).

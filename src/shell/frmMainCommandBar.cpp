@@ -197,6 +197,12 @@ void frmMain::Panel1_Click(int index)
     }
 }
 
+void frmMain::PlaceStatusLine()
+{
+    constexpr int LineHeight = 285; // the bar's design height
+    Geometry::Move(Panel1[6], 0, Geometry::Top(StatusBar1) - LineHeight, Geometry::ScaleWidth(this), LineHeight);
+}
+
 void frmMain::Panel1_DblClick(int index)
 {
     if (index == 1)

@@ -162,6 +162,7 @@ void frmMain::Form_Resize()
     try {
         if (FormResize)
             FormResize->ScaleControls();
+        PlaceStatusLine();
         const int16_t L = Vb::CInt(Geometry::Left(img[0]));
         const int16_t W = Vb::CInt(Geometry::Width(img[0]));
         // The right end is a 16-bit figure: past it the legend is left alone.

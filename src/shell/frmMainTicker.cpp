@@ -8,6 +8,7 @@
 #include "core/ViewState.h"
 #include "platform/Dialogs.h"
 #include "platform/NewsTicker.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 
 #include <QAction>
@@ -38,7 +39,11 @@ HeadlineFile ReadHeadlineFile(const QByteArray &symbol)
         return {true, {}};
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return {false, f.readAll()};
+    const QByteArray bytes = f.readAll();
+    // One a power loss cut short is as good as none.
+    if (SaveFile::CutShort(f.handle(), bytes.size()))
+        return {true, {}};
+    return {false, bytes};
 }
 
 } // namespace

@@ -69,7 +69,7 @@ QString SmallDisk::Unavailable()
     return OwnNamespace();
 }
 
-SmallDisk::SmallDisk(const QString &folder) : folder_(folder)
+SmallDisk::SmallDisk(const QString &folder, Kind kind) : folder_(folder), kind_(kind)
 {
     if (!Unavailable().isEmpty())
         return;
@@ -80,7 +80,9 @@ SmallDisk::SmallDisk(const QString &folder) : folder_(folder)
     if (!stash.isValid() || !CopyTree(folder, stash.path()))
         return;
     const QByteArray size = "size=" + QByteArray::number(TreeSize(folder) + (1 << 20));
-    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, size.constData()) != 0)
+    const char *type = kind == Kind::Small ? "tmpfs" : "ramfs";
+    if (::mount(type, QFile::encodeName(folder).constData(), type, 0, kind == Kind::Small ? size.constData() : "mode=0755")
+        != 0)
         return;
     mounted_ = true;
     if (!CopyTree(stash.path(), folder))
@@ -95,7 +97,7 @@ SmallDisk::~SmallDisk()
 
 bool SmallDisk::Fill()
 {
-    if (!mounted_)
+    if (!mounted_ || kind_ != Kind::Small)
         return false;
     const QByteArray name = QFile::encodeName(folder_ + QStringLiteral("/filler"));
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -5,14 +5,17 @@
 // system's own errors. Only root mounts; for anyone else Unavailable() says
 // why. The mount is made in a mount namespace of this test process's own, so
 // nothing else on the machine sees it and it goes with the process; the
-// folder's own files are as they were once the disk goes.
+// folder's own files are as they were once the disk goes. A disk that holds
+// no ACLs (ramfs, as a memory stick's or a network share's file system may
+// hold none) has no size to fill.
 #include <QString>
 
 namespace tw::test {
 
 class SmallDisk {
 public:
-    explicit SmallDisk(const QString &folder);
+    enum class Kind { Small, WithoutAcls };
+    explicit SmallDisk(const QString &folder, Kind kind = Kind::Small);
     ~SmallDisk();
     SmallDisk(const SmallDisk &) = delete;
     SmallDisk &operator=(const SmallDisk &) = delete;
@@ -28,6 +31,7 @@ public:
 
 private:
     QString folder_;
+    Kind kind_;
     bool mounted_ = false;
 };
 

@@ -2,9 +2,10 @@
 // newsgroups' My List, the settings store or a cache page over and over and
 // is killed at random moments. Each time the file on disk is exactly the old
 // or exactly the new content, no temporary a kill leaves is readable by
-// anyone its file is not (nor is one while it is written), and once the
-// program starts again no temporary file of a save is left, beside a link's
-// target neither.
+// anyone its file is not (nor is one while it is written), by its mode or
+// by an ACL, and once the program starts again no temporary file of a save
+// is left, beside a link's target neither.
+#include "common/FileAcl.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
@@ -101,6 +102,24 @@ bool Wider(const struct stat &temporary, const struct stat &file)
 {
     const mode_t group = temporary.st_gid == file.st_gid ? file.st_mode & S_IRGRP : 0;
     return (temporary.st_mode & S_IROTH & ~file.st_mode) || (temporary.st_mode & S_IRGRP & ~group);
+}
+
+// What a row sets with setfacl once the file is there: "" nothing; "folder
+// default": the file's folder lets the other account read in its default
+// ACL, which a file made there takes, while the file has no ACL of its own;
+// "denies": the file's own ACL keeps the other account out; "shares": it
+// lets the other account read. Answers why it could not.
+QString SetAcl(const QString &setup, const QString &file)
+{
+    using tw::test::SetFacl;
+    if (setup == QLatin1String("folder default"))
+        return SetFacl({QStringLiteral("-d"), QStringLiteral("-m"), QStringLiteral("u:nobody:r"),
+                        QFileInfo(file).absolutePath()});
+    if (setup == QLatin1String("denies"))
+        return SetFacl({QStringLiteral("-m"), QStringLiteral("u:nobody:-"), file});
+    if (setup == QLatin1String("shares"))
+        return SetFacl({QStringLiteral("-m"), QStringLiteral("u:nobody:r"), file});
+    return setup.isEmpty() ? QString() : QStringLiteral("no such setup: ") + setup;
 }
 
 // The system holds every open of a file in the folders watched until it is
@@ -261,20 +280,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("linked"); // the file a link into a synced folder
         QTest::addColumn<int>("mode");
-        QTest::newRow("stock set") << "set" << false << 0644;
-        QTest::newRow("linked stock set") << "set" << true << 0640;
-        QTest::newRow("portfolio") << "portfolio" << false << 0600;
-        QTest::newRow("My List") << "mylist" << false << 0640;
-        QTest::newRow("settings store") << "store" << false << 0600;
+        QTest::addColumn<QString>("acl"); // SetAcl's; the other account tries each temporary left
+        QTest::newRow("stock set") << "set" << false << 0644 << "";
+        QTest::newRow("linked stock set") << "set" << true << 0640 << "";
+        QTest::newRow("portfolio") << "portfolio" << false << 0600 << "";
+        QTest::newRow("My List") << "mylist" << false << 0640 << "";
+        QTest::newRow("settings store") << "store" << false << 0600 << "";
         // Its old image is swapped out and removed on a worker: a kill
         // before that leaves it under a temporary name.
-        QTest::newRow("cache page") << "page" << false << 0600;
+        QTest::newRow("cache page") << "page" << false << 0600 << "";
+        QTest::newRow("portfolio in a folder with a default ACL") << "portfolio" << false << 0640 << "folder default";
+        QTest::newRow("cache page denying an account") << "page" << false << 0644 << "denies";
     }
     void killedWhileSaving()
     {
         QFETCH(QString, kind);
         QFETCH(bool, linked);
         QFETCH(int, mode);
+        QFETCH(QString, acl);
+        if (!acl.isEmpty() && ::geteuid() != 0)
+            QSKIP("another account is made with setuid, as root");
         const QByteArray a = Image(kind, 0), b = Image(kind, 1);
         QVERIFY(a != b && !a.startsWith("<no") && !b.startsWith("<no"));
         QTemporaryDir dir;
@@ -286,6 +311,20 @@ private Q_SLOTS:
         QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(mode)) == 0);
         if (linked)
             QVERIFY(QFile::link(target, file));
+        // The other account reaches the folder and may not read the file.
+        std::optional<OtherAccount> other;
+        if (!acl.isEmpty()) {
+            QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+            const QString why = SetAcl(acl, target);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            const QString probe = dir.path() + QStringLiteral("/probe");
+            TestEnv::WriteAll(probe, "anyone's");
+            QVERIFY(::chmod(QFile::encodeName(probe).constData(), 0644) == 0);
+            other.emplace(std::vector<gid_t>{});
+            QCOMPARE(other->Opens(probe), 1);
+            QVERIFY(QFile::remove(probe));
+            QCOMPARE(other->Opens(target), 0);
+        }
         QRandomGenerator random(20261210);
         int kills = 0, damaged = 0;
         // As many kills on a busy machine as on an idle one: the count ends
@@ -331,7 +370,7 @@ private Q_SLOTS:
                 struct stat temporary {}, its {};
                 QVERIFY(::stat(QFile::encodeName(folder + u'/' + name).constData(), &temporary) == 0);
                 QVERIFY(::stat(QFile::encodeName(itsFile).constData(), &its) == 0);
-                if (Wider(temporary, its))
+                if (Wider(temporary, its) || (other && other->Opens(folder + u'/' + name) != 0))
                     wider << name;
             }
         qInfo("%s: %d temporaries left by the kills", qPrintable(kind), cut);
@@ -355,9 +394,12 @@ private Q_SLOTS:
     // account tries to open each temporary the moment the writer has made
     // it (the writer held there until the account has tried): none opens,
     // nor one of a linked file's target, nor where the account shares the
-    // writer's group but not the file's. The last save is killed there, and
-    // the temporary it leaves is no wider than its file; the file keeps its
-    // permissions, owner and group.
+    // writer's group but not the file's, nor where an ACL keeps it out (its
+    // folder's default ACL lets it read, the file's own denies it). The last
+    // save is killed there, and the temporary it leaves is no wider than its
+    // file; the file keeps its permissions, owner, group and ACL (the
+    // settings store its mode alone), so an account it is shared with still
+    // reads it and one it keeps out still does not.
     void othersNeverOpenATemporary_data()
     {
         QTest::addColumn<QString>("kind");
@@ -366,14 +408,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("owner"); // -1 the writer
         QTest::addColumn<int>("group"); // -1 the writer's; else the other account is in the writer's
         QTest::addColumn<int>("kept");  // the file's mode after the saves
-        QTest::newRow("portfolio 0600") << "portfolio" << false << 0600 << -1 << -1 << 0600;
-        QTest::newRow("portfolio 0640") << "portfolio" << false << 0640 << -1 << -1 << 0640;
-        QTest::newRow("portfolio 0640 of another group") << "portfolio" << false << 0640 << -1 << 1 << 0640;
-        QTest::newRow("portfolio 0600 of another owner") << "portfolio" << false << 0600 << 1 << -1 << 0600;
-        QTest::newRow("linked stock set 0640") << "set" << true << 0640 << -1 << -1 << 0640;
-        QTest::newRow("My List 0600") << "mylist" << false << 0600 << -1 << -1 << 0600;
-        QTest::newRow("settings store 0640") << "store" << false << 0640 << -1 << -1 << 0600;
-        QTest::newRow("cache page 0600") << "page" << false << 0600 << -1 << -1 << 0600;
+        QTest::addColumn<QString>("acl"); // SetAcl's
+        QTest::newRow("portfolio 0600") << "portfolio" << false << 0600 << -1 << -1 << 0600 << "";
+        QTest::newRow("portfolio 0640") << "portfolio" << false << 0640 << -1 << -1 << 0640 << "";
+        QTest::newRow("portfolio 0640 of another group") << "portfolio" << false << 0640 << -1 << 1 << 0640 << "";
+        QTest::newRow("portfolio 0600 of another owner") << "portfolio" << false << 0600 << 1 << -1 << 0600 << "";
+        QTest::newRow("linked stock set 0640") << "set" << true << 0640 << -1 << -1 << 0640 << "";
+        QTest::newRow("My List 0600") << "mylist" << false << 0600 << -1 << -1 << 0600 << "";
+        QTest::newRow("settings store 0640") << "store" << false << 0640 << -1 << -1 << 0600 << "";
+        QTest::newRow("cache page 0600") << "page" << false << 0600 << -1 << -1 << 0600 << "";
+        QTest::newRow("portfolio 0640 in a folder with a default ACL")
+            << "portfolio" << false << 0640 << -1 << -1 << 0640 << "folder default";
+        QTest::newRow("cache page 0640 in a folder with a default ACL")
+            << "page" << false << 0640 << -1 << -1 << 0640 << "folder default";
+        QTest::newRow("linked stock set 0644 denying an account")
+            << "set" << true << 0644 << -1 << -1 << 0644 << "denies";
+        QTest::newRow("cache page 0644 denying an account") << "page" << false << 0644 << -1 << -1 << 0644 << "denies";
+        // The mask the entry needs shows as the group's bits.
+        QTest::newRow("portfolio 0600 shared with an account")
+            << "portfolio" << false << 0600 << -1 << -1 << 0640 << "shares";
+        QTest::newRow("settings store 0600 shared with an account")
+            << "store" << false << 0600 << -1 << -1 << 0600 << "shares";
     }
     void othersNeverOpenATemporary()
     {
@@ -383,6 +438,7 @@ private Q_SLOTS:
         QFETCH(int, owner);
         QFETCH(int, group);
         QFETCH(int, kept);
+        QFETCH(QString, acl);
         if (::geteuid() != 0)
             QSKIP("another account is made with setuid, as root; the kill cases check the modes left");
         const QByteArray a = Image(kind, 0), b = Image(kind, 1);
@@ -399,6 +455,10 @@ private Q_SLOTS:
         QVERIFY(::chown(targetName.constData(), uid_t(owner), gid_t(group)) == 0);
         if (linked)
             QVERIFY(QFile::link(target, file));
+        const QString why = SetAcl(acl, target);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const bool store = kind == QLatin1String("store");
+        const QByteArray aclKept = store ? QByteArray("u::rw-,g::---,o::---") : tw::test::AclText(target);
         struct stat was {};
         QVERIFY(::stat(targetName.constData(), &was) == 0);
         const QString probe = QFileInfo(target).absolutePath() + QStringLiteral("/probe");
@@ -407,7 +467,9 @@ private Q_SLOTS:
 
         OtherAccount other(group < 0 ? std::vector<gid_t>{} : std::vector<gid_t>{::getegid()});
         QCOMPARE(other.Opens(probe), 1); // it reaches the folder
-        QCOMPARE(other.Opens(target), 0); // the file is not its to read
+        // The file is not its to read, unless shared with it.
+        const int reads = other.Opens(target);
+        QCOMPARE(reads, acl == QLatin1String("shares") ? 1 : 0);
 
         QProcess saver;
         saver.start(QStringLiteral(TW_SAVECHILD), {kind, data, QStringLiteral("fork")});
@@ -436,7 +498,7 @@ private Q_SLOTS:
                     ++tried;
                     const int result = other.Opens(held->path, &gate);
                     QVERIFY(result >= 0);
-                    if (result == 1)
+                    if (result == 1 && reads == 0)
                         opened << QFileInfo(held->path).fileName();
                 }
             }
@@ -459,17 +521,21 @@ private Q_SLOTS:
         };
         QVERIFY2(!Wider(temporary, now),
                  qPrintable(QStringLiteral("a temporary of %1 beside a file of %2").arg(shown(temporary), shown(now))));
+        QVERIFY(reads == 1 || other.Opens(left) == 0);
         QCOMPARE(int(now.st_mode & 07777), kept);
         QCOMPARE(now.st_uid, was.st_uid);
         QCOMPARE(now.st_gid, was.st_gid);
+        QCOMPARE(tw::test::AclText(target), aclKept);
+        QCOMPARE(other.Opens(target), store ? 0 : reads);
         const QByteArray saved = TestEnv::ReadAll(file);
         QVERIFY(saved == a || saved == b);
     }
 
     // A save cut while it writes its temporary leaves that temporary as it
     // stood: beside the file, or beside a link's target (a synced folder),
-    // with the file's own permissions, but the settings store's readable by
-    // the user alone. The file keeps its old image, and the next start
+    // with the file's own permissions and ACL (nothing its folder's default
+    // ACL gives), but the settings store's readable by the user alone, its
+    // mode alone. The file keeps its old image, and the next start
     // removes exactly that temporary; the user's own files stay, in both
     // folders, marked names of files not linked from here too.
     void cutSaveLeavesItsTemporary_data()
@@ -477,16 +543,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("linked");
         QTest::addColumn<int>("mode"); // the temporary's
-        QTest::newRow("stock set") << "set" << false << 0644;
-        QTest::newRow("linked stock set") << "set" << true << 0644;
-        QTest::newRow("settings store") << "store" << false << 0600;
-        QTest::newRow("linked settings store") << "store" << true << 0600;
+        QTest::addColumn<QString>("acl"); // SetAcl's
+        QTest::newRow("stock set") << "set" << false << 0644 << "";
+        QTest::newRow("linked stock set") << "set" << true << 0644 << "";
+        QTest::newRow("settings store") << "store" << false << 0600 << "";
+        QTest::newRow("linked settings store") << "store" << true << 0600 << "";
+        QTest::newRow("stock set in a folder with a default ACL") << "set" << false << 0644 << "folder default";
+        QTest::newRow("linked stock set denying an account") << "set" << true << 0644 << "denies";
+        QTest::newRow("stock set shared with an account") << "set" << false << 0644 << "shares";
+        QTest::newRow("settings store in a folder with a default ACL") << "store" << false << 0600 << "folder default";
     }
     void cutSaveLeavesItsTemporary()
     {
         QFETCH(QString, kind);
         QFETCH(bool, linked);
         QFETCH(int, mode);
+        QFETCH(QString, acl);
         const QByteArray old = Image(kind, 0);
         QVERIFY(!old.startsWith("<no"));
         QTemporaryDir dir;
@@ -497,6 +569,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(data));
         if (linked)
             QVERIFY(QFile::link(target, file));
+        const QString why = SetAcl(acl, target);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const QByteArray aclGiven =
+            kind == QLatin1String("store") ? QByteArray("u::rw-,g::---,o::---") : tw::test::AclText(target);
         QMap<QString, QByteArray> users = UsersFiles(file, false);
         if (linked)
             users.insert(UsersFiles(target, true));
@@ -516,6 +592,7 @@ private Q_SLOTS:
         struct stat st {};
         QVERIFY(::stat(QFile::encodeName(temporaries[0]).constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 07777), mode);
+        QCOMPARE(tw::test::AclText(temporaries[0]), aclGiven);
 
         const QString saved = AppFolder;
         AppFolder = data;

@@ -344,9 +344,15 @@ private Q_SLOTS:
         f.main->FG_IPO_News();
         QCOMPARE(SheetFixture::Cells(fg()), items);
 
-        QFile::remove(AppFolder + QStringLiteral("/Cache/DataSheet/IPO_News.sh"));
-        f.main->FG_IPO_News();
-        f.ExpectMessage(QStringLiteral("Tickerwatch do not have IPO News informain."));
+        // A page missing, or one that shows nothing (empty, or zeros where
+        // its blocks never came, as a power loss can leave it), has no news.
+        for (const QByteArray &nothing : {QByteArray(), QByteArray(""), QByteArray(4096, '\0')}) {
+            QFile::remove(AppFolder + QStringLiteral("/Cache/DataSheet/IPO_News.sh"));
+            if (!nothing.isNull())
+                SheetFixture::WritePage(QStringLiteral("IPO_News.sh"), nothing);
+            f.main->FG_IPO_News();
+            f.ExpectMessage(QStringLiteral("Tickerwatch do not have IPO News informain."));
+        }
     }
 
     // The money market list cuts at "Last", the others at "Date".

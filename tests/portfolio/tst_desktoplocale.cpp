@@ -107,10 +107,11 @@ std::optional<double> DesktopReading(const QString &text, const QLocale &desktop
 
 // Numbers in the program's form and in a desktop's, plain and grouped,
 // where the two readings differ: eighths and thousands as a price or an
-// alert holds them, some fixed, some drawn at random.
+// alert holds them, a hundred thousand and millions, some fixed, some
+// drawn at random.
 QStringList TextsReadTwoWays(const QLocale &desktop, quint32 seed)
 {
-    QList<double> values{9.125, 3.375, 48.25, 1000, 1125, 1234.5};
+    QList<double> values{9.125, 3.375, 48.25, 1000, 1125, 1234.5, 100000, 1234567.5};
     QRandomGenerator draw(seed);
     for (int i = 0; i < 3; ++i)
         values << draw.bounded(1, 100000) + draw.bounded(8) / 8.0;
@@ -381,8 +382,8 @@ private Q_SLOTS:
 
     // A number the desktop reads as another than the program does is
     // refused presuming neither: the refusal names both readings, each with
-    // a text to type for it, and each of those texts, typed, stores exactly
-    // the number it was offered for.
+    // a text to type for it, every number in fixed notation, and each of
+    // those texts, typed, stores exactly the number it was offered for.
     void refusalNamesBoth_data()
     {
         QTest::addColumn<QByteArray>("locale");
@@ -420,6 +421,8 @@ private Q_SLOTS:
         const QString said = Dialogs::Log()[0].text;
         const QString name = window == QLatin1String("Buy") ? QStringLiteral("Purchase Price") : QStringLiteral("Low");
         QVERIFY2(said.contains(u'"' + name + u'"'), qPrintable(said));
+        static const QRegularExpression exponent(QStringLiteral("[0-9][eE][-+]?[0-9]|\u00d710\\^"));
+        QVERIFY2(!said.contains(exponent), qPrintable(said));
 
         // "Please type X in "box", ..." for the one reading of a text the
         // program reads as none; else "Please type X for Y, or X for Y, ...".
@@ -517,11 +520,13 @@ private Q_SLOTS:
     }
 
     // A date typed on a desktop whose short date orders day and month
-    // otherwise is stored as typed only where both orders read one day; a
-    // text read as two days is refused naming both and a form for each,
-    // one only the desktop reads with the program's order, other digits
-    // with their ASCII reading. The date the window filled in, left alone,
-    // is stored as the window wrote it, in each window with a date box.
+    // otherwise, or counts its years in an era (Thai Buddhist years, Japan's
+    // and Taiwan's), is stored as typed only where every reading gives one
+    // day; a text read as two days is refused naming both and a form for
+    // each, one only the desktop reads with the program's order, other
+    // digits with their ASCII reading, and no form offered that the desktop
+    // reads as another day. The date the window filled in, left alone, is
+    // stored as the window wrote it, in each window with a date box.
     void typedDateOnTheDesktop_data()
     {
         QTest::addColumn<QByteArray>("locale");
@@ -529,11 +534,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed"); // null: the box left as filled
         QTest::addColumn<QByteArray>("stored"); // empty: refused
         QTest::addColumn<QStringList>("told"); // what the refusal says, among others
+        QTest::addColumn<QStringList>("untold"); // what it does not say
         const QStringList twoDays{QStringLiteral("Apr 3, 2026"), QStringLiteral("Mar 4, 2026"),
                                   QStringLiteral("2026-04-03"), QStringLiteral("2026-03-04")};
+        const QStringList buddhistAndCommon{QStringLiteral("Dec 12, 2026"), QStringLiteral("Dec 12, 2569"),
+                                            QStringLiteral("2026-12-12 for Dec 12, 2026"),
+                                            QStringLiteral("2569-12-12 for Dec 12, 2569")};
         const struct {
             const char *locale, *typed, *stored;
-            QStringList told;
+            QStringList told, untold;
         } cases[] = {
             {"en_GB.UTF-8", "03/04/2026", "", twoDays},
             {"en_GB.UTF-8", "3/4/26", "", twoDays},
@@ -550,17 +559,43 @@ private Q_SLOTS:
              {QStringLiteral("25/12/2025"), QStringLiteral("month/day/year")}},
             {"ar_EG.UTF-8", "\u0661\u0662/\u0662\u0665/\u0662\u0660\u0662\u0665", "",
              {QStringLiteral("Please type 12/25/2025 in ")}},
+            // The C library writes 12 December 2026 as 12/12/2569 there.
+            {"th_TH.UTF-8", "12/12/2569", "", buddhistAndCommon},
+            {"th_TH.UTF-8", "25/12/2569", "",
+             {QStringLiteral("Dec 25, 2026"), QStringLiteral("Dec 25, 2569"), QStringLiteral("2026-12-25 for Dec 25, 2026"),
+              QStringLiteral("2569-12-25 for Dec 25, 2569")}},
+            {"th_TH.UTF-8", "\u0e51\u0e52/\u0e51\u0e52/\u0e52\u0e55\u0e56\u0e59", "",
+             {QStringLiteral("reads as 12/12/2569 in the digits 0 to 9"), QStringLiteral("2026-12-12 for Dec 12, 2026")},
+             {QStringLiteral("Please type 12/12/2569")}},
+            {"th_TH.UTF-8", "12/12/2026", "",
+             {QStringLiteral("1483-12-12 for Dec 12, 1483"), QStringLiteral("2026-12-12 for Dec 12, 2026")}},
+            {"th_TH.UTF-8", "12/12/69", "", {QStringLiteral("Dec 12, 2026"), QStringLiteral("Dec 12, 1969")}},
+            {"th_TH.UTF-8", "2026-12-12", "2026-12-12", {}},
+            {"th_TH.UTF-8", "12/25/2026", "12/25/2026", {}},
+            // Reiwa 8 is 2026; Minguo 115 too.
+            {"ja_JP.UTF-8", "08/12/12", "",
+             {QStringLiteral("2026-12-12 for Dec 12, 2026"), QStringLiteral("2008-12-12 for Dec 12, 2008"),
+              QStringLiteral("2012-08-12 for Aug 12, 2012")}},
+            {"ja_JP.UTF-8", "2026-12-12", "2026-12-12", {}},
+            {"zh_TW.UTF-8", "115/12/12", "", {QStringLiteral("Please type 2026-12-12 for Dec 12, 2026.")}},
+            {"zh_TW.UTF-8", "2026-12-12", "2026-12-12", {}},
+            // Year, day and month: the year-month-day form is read as
+            // another day there.
+            {"ce_RU", "8/1/24", "",
+             {QStringLiteral("Aug 1, 2024 for Aug 1, 2024"), QStringLiteral("2008-01-24 for Jan 24, 2008")},
+             {QStringLiteral("2024-08-01")}},
         };
         for (const char *window : {"Buy", "Sell", "Edit Transaction"}) {
             for (const auto &c : cases)
                 QTest::addRow("%s, %s, %s", window, c.locale, c.typed)
                     << QByteArray(c.locale) << QString::fromLatin1(window) << QString::fromUtf8(c.typed)
-                    << QByteArray(c.stored) << c.told;
+                    << QByteArray(c.stored) << c.told << c.untold;
             // The date the window filled in reads as another day in
             // Britain (3 May, 2 January).
             QTest::addRow("%s, en_GB, as filled", window)
                 << QByteArray("en_GB.UTF-8") << QString::fromLatin1(window) << QString()
-                << QByteArray(window == QLatin1String("Edit Transaction") ? "1/2/2024" : "3/5/2024") << QStringList();
+                << QByteArray(window == QLatin1String("Edit Transaction") ? "1/2/2024" : "3/5/2024") << QStringList()
+                << QStringList();
         }
     }
     void typedDateOnTheDesktop()
@@ -570,6 +605,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         QFETCH(QStringList, told);
+        QFETCH(QStringList, untold);
         TW_DESKTOP_LOCALE(desktop, locale.constData());
         f.OpenSet({"ACME"});
         frmPurchace *d = OpenDated(window);
@@ -594,6 +630,8 @@ private Q_SLOTS:
         QVERIFY2(said.contains(QStringLiteral("\"%1\"").arg(d->lbl[0]->text().chopped(1))), qPrintable(said));
         for (const QString &part : told)
             QVERIFY2(said.contains(part), qPrintable(part + QStringLiteral(" not in: ") + said));
+        for (const QString &part : untold)
+            QVERIFY2(!said.contains(part), qPrintable(part + QStringLiteral(" in: ") + said));
         QCOMPARE(d->txtDate->text(), typed);
         QTRY_COMPARE(d->focusWidget(), d->txtDate);
         QCOMPARE(TestEnv::ReadAll(Stock::PortfolioFile()), before);

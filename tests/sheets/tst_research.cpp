@@ -1,8 +1,11 @@
 // The research sheets: splits, upgrades, downgrades, broker reports,
 // momentum rating, profile and short interest, from page bytes to cells.
 #include "SheetFixture.h"
+#include "collect/SheetCache.h"
+#include "common/PowerLoss.h"
 #include "common/TestRegistry.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -250,6 +253,11 @@ private Q_SLOTS:
             << &frmMain::FG_NMR << mr << Momentum("No rating")
             << QStringLiteral("Tickerwatch did not find momentum ratings data for ZETA");
         QTest::newRow("profile missing") << &frmMain::FG_Profile << p << QByteArray() << tw::test::NoDataForZeta;
+        // As a power loss can leave a page: nothing, or zeros where its
+        // blocks never came. Like a missing page, not like a page's text.
+        QTest::newRow("profile empty") << &frmMain::FG_Profile << p << QByteArray("") << tw::test::NoDataForZeta;
+        QTest::newRow("profile of zeros") << &frmMain::FG_Profile << p << QByteArray(4096, '\0')
+                                          << tw::test::NoDataForZeta;
         QTest::newRow("profile without a rule") << &frmMain::FG_Profile << p << QByteArray("<html>text</html>") << QString();
         QTest::newRow("profile with one rule")
             << &frmMain::FG_Profile << p << QByteArray("<html><hr>text</html>") << QString();
@@ -276,6 +284,30 @@ private Q_SLOTS:
         QCOMPARE(f.fg()->Rows(), 1);
         QCOMPARE(f.fg()->TextMatrix(0, 0), message);
         QCOMPARE(f.fg()->RowHeight(0), 3 * f.base());
+    }
+
+    // After a power loss a page's name can show fewer bytes than were
+    // saved (the journal committed the name, the disk had not all of them):
+    // such a page reads as missing, with the sheet's message for that, never
+    // as a shorter sheet. A page kept before pages kept their length reads
+    // as it is.
+    void cutPageReadsAsMissing()
+    {
+        const QByteArray second = Row({"Dec 14, 2000", "1,000,000", "400,000", "2.50"});
+        const QByteArray page = ShortInterest(kInterest + second);
+        QVERIFY(QDir().mkpath(SheetCache::DataSheetFolder()));
+        const QString path = SheetCache::DataSheet(QStringLiteral("ZETA_SI.Sh"));
+        const qsizetype cut = page.indexOf(second);
+        QVERIFY(SheetCache::Store(path, page));
+        QVERIFY(tw::test::CutAsAPowerLoss(path, cut));
+        Show(&frmMain::FG_SI, QStringLiteral("ZETA_SI.Sh"), QByteArray());
+        QCOMPARE(f.fg()->Rows(), 1);
+        QCOMPARE(f.fg()->TextMatrix(0, 0), tw::test::NoDataForZeta);
+
+        QVERIFY(QFile::remove(path));
+        Show(&frmMain::FG_SI, QStringLiteral("ZETA_SI.Sh"), page.left(cut));
+        QCOMPARE(f.fg()->Rows(), 3);
+        QCOMPARE(f.fg()->TextMatrix(2, 0), QStringLiteral("Jan15,2001"));
     }
 
     void upgradesLayout()

@@ -1,4 +1,5 @@
 #include "collect/Headlines.h"
+#include "common/PowerLoss.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
 #include "core/AppFolder.h"
@@ -522,6 +523,24 @@ private Q_SLOTS:
         m->ParseNewsHeadlines("IBM", temp, file);
         m->ParseNewsHeadlines("IBM", temp, file);
         QCOMPARE(TestEnv::ReadAll(file), QByteArray("\" one 1;\"\r\n\" one 1;\"\r\n"));
+    }
+
+    // A headline file that a power loss left shorter than it was saved
+    // holds no headlines: the ticker asks for an Update, and the next run's
+    // headlines are written alone, not after the cut ones.
+    void cutHeadlinesReadAsNone()
+    {
+        const QString file = NewsFile("IBM");
+        const QString temp = NewsFolder() + QStringLiteral("/Temp.htm");
+        TestEnv::WriteAll(temp, Page("<tr><td>one</td><td>1</td></tr>"));
+        m->ParseNewsHeadlines("IBM", temp, file);
+        m->ParseNewsHeadlines("IBM", temp, file);
+        QVERIFY(tw::test::CutAsAPowerLoss(file, 14));
+        ticker->SetText("kept");
+        QCOMPARE(m->ReadNewsHeadlines("IBM"), QByteArray());
+        QCOMPARE(ticker->Text(), QByteArray("Please Update For Latest News"));
+        m->ParseNewsHeadlines("IBM", temp, file);
+        QCOMPARE(TestEnv::ReadAll(file), QByteArray("\" one 1;\"\r\n"));
     }
 
     // A page whose news table has no rows gives an empty headline file, so

@@ -2,7 +2,8 @@
 // texts wherever the view has room for them, the rows of the lists, the
 // questionnaire's comments, the speech window's reason and the buttons over
 // its strip, the symbol bar's symbols, the titles and texts of message boxes,
-// and the main window's caption, which ends with what it told; and every
+// the main window's caption, which ends with what it told, and its status
+// line, which tells what a run left undone to its last word; and every
 // window shows all its buttons on the screen. Each is measured against its
 // font, at the screen the case runs on (offscreen 800 x 600; on the X
 // display at 800 x 600 and 1280 x 1024).
@@ -23,6 +24,7 @@
 #include "services/frmAdviser.h"
 #include "sheets/SheetFixture.h"
 #include "shell/MainFixture.h"
+#include "shell/MouseEvents.h"
 #include "shell/UserWindows.h"
 #include "shell/Zoom.h"
 #include "shell/frmSpeech.h"
@@ -308,6 +310,32 @@ Zoom *PressZoom(frmMain *m)
         if (!before.contains(z))
             return QTest::qWaitForWindowExposed(z, DesktopMs) ? z : nullptr;
     return nullptr;
+}
+
+// What is wrong with the main window's status line as it stands: its text
+// wider than its room, a part of it outside the window or under another
+// control, or the line over a part of the grid.
+QString StatusFault(const frmMain *m)
+{
+    const QLabel *l = m->Panel1[6];
+    const QFontMetrics fm(l->font());
+    const int need = fm.horizontalAdvance(l->text()) + std::max(0, l->indent());
+    const QRect at(l->mapTo(m, QPoint()), l->size());
+    if (need > l->contentsRect().width() || fm.height() > l->contentsRect().height())
+        return QStringLiteral("\"%1\" needs %2 x %3 px, has %4 x %5")
+            .arg(l->text()).arg(need).arg(fm.height()).arg(l->contentsRect().width()).arg(l->contentsRect().height());
+    if (!m->rect().contains(at))
+        return QStringLiteral("the line at %1, %2 (%3 x %4) reaches out of the window")
+            .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height());
+    // The window's later children lie over its earlier ones.
+    const QObjectList &stack = l->parentWidget()->children();
+    for (qsizetype i = stack.indexOf(l) + 1; i < stack.size(); ++i)
+        if (const auto *w = qobject_cast<const QWidget *>(stack[i]); w && w->isVisible() && w->geometry().intersects(l->geometry()))
+            return QStringLiteral("%1 lies over the line").arg(w->objectName());
+    const QRect grid(m->FG->mapTo(m, QPoint()), m->FG->size());
+    if (grid.intersects(at))
+        return QStringLiteral("the line lies over the grid's foot (%1 px)").arg(grid.bottom() - at.top() + 1);
+    return QString();
 }
 
 } // namespace
@@ -838,6 +866,56 @@ private Q_SLOTS:
     }
 
 
+
+    // The status line tells what a run left undone whole, the word that
+    // tells the pages not fetched from those not stored too, at the design
+    // size and maximized, and so the longest other texts it shows; nothing
+    // lies over it, and it lies over no part of the grid, also once the
+    // grid's splitter has moved.
+    void statusLineWhole_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("design size") << false;
+        QTest::newRow("maximized") << true;
+    }
+    void statusLineWhole()
+    {
+        QFETCH(bool, maximized);
+        site = std::make_unique<UpdateFixture>();
+        QVERIFY(site->Init(4000));
+        frmMain *m = site->m;
+        m->ShowWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m, DesktopMs));
+        if (maximized)
+            QVERIFY(ShowMaximized(m));
+        // ZETA's page is refused; IBM's comes, but where the page cache
+        // should be lies a file.
+        site->SetStocks({"ZETA", "IBM"});
+        site->TickOnly({7});
+        QVERIFY(site->site->setFault("/t/z/ZETA.html", SampleSite::Fault::Status, 500, 0));
+        const QString cache = AppFolder + QStringLiteral("/Cache");
+        QVERIFY(QDir(cache).removeRecursively());
+        TestEnv::WriteAll(cache, "not a folder");
+        m->RunUpdate();
+        QCOMPARE(m->Panel1[6]->text(), QStringLiteral("1 of 2 pages could not be fetched; 1 could not be stored"));
+        QString fault = StatusFault(m);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // A run of thousands of pages, and the longest texts of a transfer
+        // and of the ticker.
+        for (const char *text : {"1024 of 1024 pages could not be fetched; 1024 could not be stored",
+                                 "The request has completed and all data has been received.",
+                                 "Wrong web address, Try updating ugain and click for full story.."}) {
+            m->Panel1[6]->setText(QString::fromLatin1(text));
+            fault = StatusFault(m);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        // The grid's splitter 40 pixels down, by the mouse.
+        SendMouse(m->Splitter, QEvent::MouseButtonPress, Qt::LeftButton, QPointF(100, 1));
+        SendMouse(m->Splitter, QEvent::MouseMove, Qt::LeftButton, QPointF(100, 41));
+        SendMouse(m->Splitter, QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(100, 41));
+        fault = StatusFault(m);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 
     // Every window fits the screen with all its buttons on it: its frame
     // inside the screen's free area, every button whole inside the window
