@@ -398,8 +398,9 @@ TW_BENCH(newsarticle)
         const QString name = QStringLiteral("newsarticle.") + QString::fromLatin1(c.name);
         bench::report(name + QStringLiteral(".bytes"), double(c.html.size()), QStringLiteral("bytes"));
         if (!shown) {
-            std::printf("%s: the text after the article's last tag never showed (%d lines on show)\n",
-                        qPrintable(name), w->Text2->document()->blockCount());
+            std::printf("%s: the text after the article's last tag never showed (%d lines on show, the first \"%s\")\n",
+                        qPrintable(name), w->Text2->document()->blockCount(),
+                        qPrintable(w->Text2->document()->firstBlock().text().left(120)));
         }
         bench::report(name + QStringLiteral(".longest_event_loop_stall"), bench::median(gaps),
                       QStringLiteral("ms (median of %1; target <= 50)").arg(gaps.size()));
