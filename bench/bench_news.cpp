@@ -8,11 +8,20 @@
 // in the reply reader alone; and a whole list just under the bound filling
 // the window: its time next to the Python client reading the same list, and
 // the longest time the event loop went without a turn meanwhile.
+//
+// HTML articles of 1, 3 and 15 MB and one nesting 50 000 <div> deep, each
+// clicked in the news window (leafnode): the longest time the event loop
+// went without a turn from the click until the article's last line is on
+// show, and that time, next to the same HTML parsed here once (the page
+// tree, the plain reference).
 #include "Bench.h"
 
 #include "common/HeapInUse.h"
+#include "common/LargePage.h"
 #include "common/NewsServer.h"
+#include "common/ThreadUsage.h"
 #include "core/AppFolder.h"
+#include "core/PageTree.h"
 #include "core/Settings.h"
 #include "platform/Dialogs.h"
 #include "platform/FlexGrid.h"
@@ -25,10 +34,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -305,4 +318,100 @@ TW_BENCH(newslist)
     bench::report(QStringLiteral("newslist.list_peak_rss_growth"), double(peak - rssBefore) / cap,
                   QStringLiteral("x the bound (the grid's rows included)"));
     bench::report(QStringLiteral("newslist.longest_event_loop_stall"), double(stalls.Longest()), QStringLiteral("ms"));
+}
+
+TW_BENCH(newsarticle)
+{
+    const QByteArray group = "misc.invest.reports";
+    struct Case {
+        const char *name;
+        QByteArray html;
+        QByteArray end;
+    };
+    const QList<Case> cases = {
+        {"html_1mb", tw::test::ReportArticle(1024 * 1024, "Ende 1"), "Ende 1"},
+        {"html_3mb", tw::test::ReportArticle(3 * 1024 * 1024, "Ende 3"), "Ende 3"},
+        {"html_15mb", tw::test::ReportArticle(15 * 1024 * 1024, "Ende 15"), "Ende 15"},
+        {"nested_50000", tw::test::NestedArticle(50000, "Nachher"), "Nachher"},
+    };
+    QList<tw::test::NewsServer::Article> articles;
+    for (int i = 0; i < cases.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        articles.append({group, i + 1,
+                         "Path: nntp.tw-tests.net!not-for-mail\nFrom: Ann <ann@example.test>\nNewsgroups: " + group
+                             + "\nSubject: Bericht " + n + "\nDate: Wed, 09 Dec 2026 10:00:00 +0000\nMessage-ID: <r" + n
+                             + "@tw-tests.net>\nMIME-Version: 1.0\nContent-Type: text/html; charset=UTF-8\n"
+                               "Content-Transfer-Encoding: 8bit\n\n"
+                             + cases[i].html});
+    }
+    tw::test::NewsServer server({{group, 1, int(cases.size()), "Bench"}}, articles);
+    if (!server.skipReason().isEmpty()) {
+        std::printf("newsarticle: %s\n", qPrintable(server.skipReason()));
+        return;
+    }
+    QTemporaryDir dir;
+    UseFolder(dir);
+    {
+        QFile list(AppFolder + QStringLiteral("/server.lst"));
+        if (list.open(QIODevice::WriteOnly))
+            list.write(group + '\n');
+    }
+    News *w = ConnectedWindow(server.hostPort());
+    if (!w) {
+        std::printf("newsarticle: could not connect to leafnode\n");
+        return;
+    }
+    w->FG_Groups->SetRow(1);
+    w->FG_Groups_DblClick();
+    WaitUntil([w, &cases] { return w->FG->Rows() >= 2 + int(cases.size()); }, 60000);
+    if (w->FG->Rows() < 2 + int(cases.size())) {
+        std::printf("newsarticle: the group's headers did not come\n");
+        delete w;
+        return;
+    }
+    constexpr int kReads = 3;
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case &c = cases[i];
+        const QString end = QString::fromUtf8(c.end);
+        const double parseMs = bench::medianMs(1, [&] { const PageTree tree(c.html); });
+        std::vector<double> gaps, works, shows;
+        bool shown = true;
+        // From the click: the text on show before (this article's, after
+        // the first run) goes too.
+        for (int run = 0; run < kReads && shown; ++run) {
+            StallMeter stalls;
+            std::optional<tw::test::LongestStretch> work;
+            QElapsedTimer t;
+            stalls.Start();
+            work.emplace();
+            t.start();
+            w->FG->SetRow(2 + i);
+            w->FG_Click();
+            shown = WaitUntil(
+                [&] { return w->Text2->document()->lastBlock().text().contains(end); }, 120000);
+            shows.push_back(double(t.nsecsElapsed()) / 1e6);
+            stalls.Stop();
+            QCoreApplication::processEvents(); // the last stretch ends
+            gaps.push_back(double(stalls.Longest()));
+            works.push_back(double(work->Us()) / 1000);
+        }
+        const QString name = QStringLiteral("newsarticle.") + QString::fromLatin1(c.name);
+        bench::report(name + QStringLiteral(".bytes"), double(c.html.size()), QStringLiteral("bytes"));
+        if (!shown) {
+            std::printf("%s: the text after the article's last tag never showed (%d lines on show, the first \"%s\")\n",
+                        qPrintable(name), w->Text2->document()->blockCount(),
+                        qPrintable(w->Text2->document()->firstBlock().text().left(120)));
+        }
+        bench::report(name + QStringLiteral(".longest_event_loop_stall"), bench::median(gaps),
+                      QStringLiteral("ms (median of %1; target <= 50)").arg(gaps.size()));
+        bench::report(name + QStringLiteral(".longest_work_between_turns"), bench::median(works),
+                      QStringLiteral("ms of the window thread's processor time (median of %1)").arg(works.size()));
+        bench::report(name + QStringLiteral(".until_shown"), bench::median(shows), QStringLiteral("ms"));
+        bench::report(name + QStringLiteral(".parse_alone"), parseMs, QStringLiteral("ms (the page tree, here)"));
+        if (parseMs > 0)
+            bench::report(name + QStringLiteral(".ratio_stall_to_parse"), bench::median(gaps) / parseMs,
+                          QStringLiteral("x"));
+    }
+    w->cmdDisconnect_Click();
+    delete w;
 }

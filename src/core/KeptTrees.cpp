@@ -213,6 +213,8 @@ Trees &Kept()
     return trees;
 }
 
+std::atomic<int> g_underWay = 0;
+
 } // namespace
 
 qint64 PageTree::KeptBytes() { return Kept().Bytes(); }
@@ -253,6 +255,8 @@ void PageTree::LetGoUnread()
 
 qint64 PageTree::AsideBytes() { return Kept().AsideBytes(); }
 
+int PageTree::AsideUnderWay() { return g_underWay; }
+
 int PageTree::AsideWorkers() { return std::clamp(QThread::idealThreadCount() - 2, 1, 2); }
 
 void PageTree::StartAside(const QByteArray &page)
@@ -266,10 +270,14 @@ void PageTree::StartAside(const QByteArray &page)
     static QThreadPool workers;
     static const bool sized = (workers.setMaxThreadCount(AsideWorkers()), true);
     Q_UNUSED(sized);
-    workers.start([job] {
+    ++g_underWay;
+    workers.start([job]() mutable {
         job->tree = std::make_shared<const PageTree>(job->page);
         job->done = true;
         Kept().FreeOut();
+        // A job no reader holds any more goes here, with its tree.
+        job.reset();
+        --g_underWay;
         // Wakes the waiting event loop.
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, [] {}, Qt::QueuedConnection);

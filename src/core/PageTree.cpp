@@ -58,6 +58,18 @@ bool IsBlock(GumboTag tag)
     }
 }
 
+// Elements whose text a browser shows with its line breaks and blanks as
+// the page has them.
+bool KeepsBlanks(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_PRE: case GUMBO_TAG_LISTING: case GUMBO_TAG_XMP: case GUMBO_TAG_PLAINTEXT: case GUMBO_TAG_TEXTAREA:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Elements none of whose text a browser shows: it runs scripts, so what
 // stands for a browser without them shows neither.
 bool IsHidden(GumboTag tag)
@@ -158,7 +170,10 @@ PageTree::PageTree(QByteArrayView page)
 
     using PageMemory::HeldBy;
     heapBytes_ = HeldBy(nodes_) + HeldBy(attrs_) + HeldBy(data_) + HeldBy(names_) + HeldBy(shown_)
-                 + HeldBy(shownNode_) + HeldBy(grids_) + HeldBy(gridRows_) + HeldBy(slots_) + HeldBy(rowIndex_);
+                 + HeldBy(shownNode_) + HeldBy(grids_) + HeldBy(gridRows_) + HeldBy(slots_) + HeldBy(rowIndex_)
+                 + HeldBy(pre_);
+    for (const Pre &p : pre_)
+        heapBytes_ += HeldBy(p.text);
     for (const Attr &a : attrs_)
         heapBytes_ += HeldBy(a.name) + HeldBy(a.value);
     for (const QString &d : data_)
@@ -181,6 +196,10 @@ void PageTree::Build(const void *gumboRoot)
     bool blank = false;
     int hidden = 0;
     int unsearched = 0;
+    // Inside preformatted text (KeepsBlanks): its text as the page has it,
+    // beside the shown text that every reader searches.
+    int kept = 0;
+    QString keptText;
     const auto put = [this](QChar c, int node) {
         shown_.append(c);
         shownNode_.push_back(node);
@@ -188,6 +207,8 @@ void PageTree::Build(const void *gumboRoot)
     const auto blockEdge = [&](int node) {
         if (hidden > 0)
             return;
+        if (kept > 0 && !keptText.isEmpty() && !keptText.endsWith(u'\n'))
+            keptText += u'\n';
         if (last == Last::Char) {
             put(kBlock, node);
             last = Last::Block;
@@ -239,7 +260,11 @@ void PageTree::Build(const void *gumboRoot)
                 put(u'\n', index);
                 last = Last::Break;
                 blank = false;
+                if (kept > 0)
+                    keptText += u'\n';
             }
+            if (KeepsBlanks(e.tag) && hidden == 0)
+                ++kept;
             if (IsHidden(e.tag))
                 ++hidden;
             if (IsUnsearched(e.tag)) {
@@ -263,6 +288,14 @@ void PageTree::Build(const void *gumboRoot)
                 break;
             for (const QChar c : data_.back()) {
                 const char16_t u = c.unicode();
+                if (kept > 0) {
+                    if (u == u'\n' || u == u'\t')
+                        keptText += c;
+                    else if (IsBlank(u))
+                        keptText += u' ';
+                    else if (!IsInvisible(u))
+                        keptText += c;
+                }
                 if (IsBlank(u)) {
                     blank = true;
                 } else if (!IsInvisible(u)) {
@@ -286,6 +319,14 @@ void PageTree::Build(const void *gumboRoot)
         if (f.node->type == GUMBO_NODE_ELEMENT || f.node->type == GUMBO_NODE_TEMPLATE) {
             if (IsHidden(f.node->v.element.tag))
                 --hidden;
+            if (KeepsBlanks(f.node->v.element.tag) && hidden == 0 && kept > 0 && --kept == 0) {
+                // Blanks and line breaks at its end show as nothing.
+                while (!keptText.isEmpty() && IsBlank(keptText.back().unicode()))
+                    keptText.chop(1);
+                if (!keptText.isEmpty())
+                    pre_.push_back({rec.shownBegin, rec.shownEnd, std::exchange(keptText, QString())});
+                keptText.clear();
+            }
             if (IsUnsearched(f.node->v.element.tag))
                 --unsearched;
             if (f.block)
@@ -452,7 +493,28 @@ QString PageTree::ShownRange(qsizetype from, qsizetype to, bool blockLines) cons
 {
     QString out;
     out.reserve(to - from);
+    // Read by lines, preformatted text shows as the page has it, its blanks
+    // at its ends too.
+    auto pre = pre_.cbegin(), lastPre = pre_.cbegin();
+    if (blockLines) {
+        lastPre = pre_.cend();
+        pre = std::lower_bound(pre_.cbegin(), lastPre, from, [](const Pre &p, qsizetype at) { return p.begin < at; });
+    }
+    // Where the preformatted texts put stand in out: the first begins, the
+    // last ends.
+    qsizetype keptFrom = -1, keptTo = -1;
     for (qsizetype i = from; i < to; ++i) {
+        if (pre != lastPre && pre->begin == i) {
+            const Pre &p = *pre++;
+            if (p.end <= to) {
+                if (keptFrom < 0)
+                    keptFrom = out.size();
+                out += p.text;
+                keptTo = out.size();
+                i = p.end - 1;
+                continue;
+            }
+        }
         const QChar c = shown_[i];
         if (c != kBlock) {
             out += c;
@@ -465,10 +527,12 @@ QString PageTree::ShownRange(qsizetype from, qsizetype to, bool blockLines) cons
             && next != kBlock)
             out += blockLines ? u'\n' : u' ';
     }
-    while (out.endsWith(u' '))
+    while (out.endsWith(u' ') && out.size() > keptTo)
         out.chop(1);
-    while (out.startsWith(u' '))
-        out.remove(0, 1);
+    qsizetype lead = 0;
+    while (lead < out.size() && out[lead] == u' ' && (keptFrom < 0 || lead < keptFrom))
+        ++lead;
+    out.remove(0, lead);
     return out;
 }
 

@@ -79,6 +79,10 @@ public:
     // What the parses started aside and not read hold: their pages, and
     // their trees once parsed.
     static qint64 AsideBytes();
+    // The parses started aside that are still under way, read, let go or
+    // not: a worker's ends once it has let go of what it holds. For tests,
+    // which wait for the work rather than for a time.
+    static int AsideUnderWay();
     // Two cores are left to the window's thread and to the rest of the
     // machine (the network and whatever answers on it), and two parses at
     // once are the most: more slow the fetches they wait for more than they
@@ -297,7 +301,8 @@ public:
     // The same parted at each <br>, each line trimmed, empty lines kept.
     QList<QByteArray> Lines(int n) const;
     // The shown text as a plain text shows it: each block on lines of its
-    // own, a <br> a line break (an HTML article read as text).
+    // own, a <br> a line break, preformatted text (<pre>) with its lines
+    // and blanks as the page has them (an HTML article read as text).
     QString ShownByLines(int n) const;
 
     // Where a label stands in the page's shown text.
@@ -408,5 +413,14 @@ private:
     // characters the node it comes from.
     QString shown_;
     std::vector<int> shownNode_;
+    // Each preformatted element that shows text (the outermost ones), by
+    // its place in the shown text, and its text as the page has it: its
+    // line breaks and blanks kept, those at its end dropped. The shown text
+    // holds it as any other, so readers find labels in it alike.
+    struct Pre {
+        qsizetype begin, end;
+        QString text;
+    };
+    std::vector<Pre> pre_;
     qint64 heapBytes_ = 0;
 };

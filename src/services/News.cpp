@@ -26,18 +26,25 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPromise>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QThreadPool>
 #include <QTimer>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -49,6 +56,11 @@ constexpr int kRowBatchMs = 100;
 // A large server's list is a million groups, many seconds of grid rows:
 // the event loop turns after each slice of them.
 constexpr int kListSlice = 2000;
+// So is an article of some MB in the text box, its lines laid out as they
+// go in, and freed as they go out: slices of its text (those going in cut
+// at a line's end), for a few ms a turn.
+constexpr qsizetype kTextSlice = 4 * 1024;
+constexpr int kTextTurnMs = 8;
 
 constexpr uint32_t kBlue = 0xFF0000; // 0x00BBGGRR
 constexpr uint32_t kRed = 0x0000FF;
@@ -226,6 +238,15 @@ void News::BuildControls()
     listSlice_->setSingleShot(true);
     listSlice_->setInterval(0);
     connect(listSlice_, &QTimer::timeout, this, &News::ShowListedSlice);
+    textSlice_ = new QTimer(this);
+    textSlice_->setSingleShot(true);
+    textSlice_->setInterval(0);
+    connect(textSlice_, &QTimer::timeout, this, &News::ShowTextSlice);
+    reading_ = new QFutureWatcher<QString>(this);
+    connect(reading_, &QFutureWatcherBase::finished, this, [this] {
+        if (reading_->future().resultCount() > 0)
+            ShowArticleText(reading_->result());
+    });
 
     connect(FG_Groups, &FlexGrid::DblClick, this, &News::FG_Groups_DblClick);
     connect(FG, &FlexGrid::Click, this, &News::FG_Click);
@@ -500,12 +521,77 @@ void News::FG_DblClick()
 
 void News::ShowBody(const Nntp::Reply &reply)
 {
+    // The text on show goes while the new one is read, a slice at a time:
+    // that of an article of some MB takes a while to free.
+    shownText_.clear();
+    shownAt_ = -1;
+    emptying_ = true;
+    Text2->document()->setUndoRedoEnabled(false);
+    textSlice_->start();
     if (reply.Code() != "222") {
-        Text2->setPlainText(NewsText::FromServer(reply.status));
+        reading_->setFuture(QtFuture::makeReadyFuture(NewsText::FromServer(reply.status)));
         return;
     }
+    // An article's text is read as a page is: an HTML one of a few MB takes
+    // its parse seconds, which the window spends answering.
     const auto form = bodyForms_.value(Nntp::ArticleNumber(reply.status));
-    Text2->setPlainText(NewsText::Body(reply.lines.Joined(), form.first, form.second));
+    auto read = std::make_shared<QPromise<QString>>();
+    reading_->setFuture(read->future());
+    read->start();
+    QThreadPool::globalInstance()->start([read, lines = reply.lines, form] {
+        read->addResult(NewsText::Body(lines.Joined(), form.first, form.second));
+        read->finish();
+    });
+}
+
+void News::ShowArticleText(const QString &text)
+{
+    shownText_ = text;
+    shownAt_ = 0;
+    if (!textSlice_->isActive())
+        ShowTextSlice();
+}
+
+void News::ShowTextSlice()
+{
+    QTextDocument *doc = Text2->document();
+    QElapsedTimer turn;
+    turn.start();
+    const auto more = [&] {
+        if (turn.elapsed() < kTextTurnMs)
+            return true;
+        textSlice_->start();
+        return false;
+    };
+    // Taken from the end, nothing after it moves.
+    for (int end; emptying_ && (end = doc->characterCount() - 1) > 0;) {
+        QTextCursor at(doc);
+        at.setPosition(end);
+        at.setPosition(std::max(0, end - int(kTextSlice)), QTextCursor::KeepAnchor);
+        at.removeSelectedText();
+        if (!more())
+            return;
+    }
+    emptying_ = false;
+    if (shownAt_ < 0) // the article is still being read
+        return;
+    QTextCursor at(doc);
+    at.movePosition(QTextCursor::End);
+    while (shownAt_ < shownText_.size()) {
+        qsizetype end = shownText_.size();
+        if (end - shownAt_ > kTextSlice) {
+            end = shownText_.indexOf(u'\n', shownAt_ + kTextSlice);
+            end = end < 0 ? shownText_.size() : end + 1;
+        }
+        at.insertText(QStringView(shownText_).sliced(shownAt_, end - shownAt_).toString());
+        shownAt_ = end;
+        if (shownAt_ < shownText_.size() && !more())
+            return;
+    }
+    shownText_.clear();
+    shownAt_ = -1;
+    doc->setUndoRedoEnabled(true);
+    emit ArticleShown();
 }
 
 // ---------------------------------------------------------------- splitter

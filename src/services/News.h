@@ -5,9 +5,11 @@
 // file's groups and those the user added on any list, less those removed)
 // or the server; opening a group walks its articles one header
 // at a time into the article grid, which takes the rows in a batch a few
-// times a second; a click on an article shows its text. The server's list
-// goes into the group grid a slice at a time, so that the window answers
-// while a long one fills it. The talk with the server is the NewsClient's:
+// times a second; a click on an article shows its text, read on a worker
+// (an HTML article is a page to parse) while the window goes on answering.
+// The server's list goes into the group grid, and an article's text into
+// its box, a slice at a time, so that the window answers while a long one
+// fills it. The talk with the server is the NewsClient's:
 // the window asks it, says in the status line what it reports and shows
 // what it reads.
 #include "services/NewsClient.h"
@@ -21,6 +23,7 @@
 #include <utility>
 
 class FlexGrid;
+template <typename T> class QFutureWatcher;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -97,6 +100,11 @@ public:
     // The shipped list, put into AppFolder when it is missing there.
     static void EnsureNewsList();
 
+signals:
+    // The article asked for last is on show (its text, or the server's
+    // refusal).
+    void ArticleShown();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -118,6 +126,8 @@ private:
     void AddArticleRow(const Nntp::Header &h);
     void ShowWalkedRows();
     void ShowBody(const Nntp::Reply &reply);
+    void ShowArticleText(const QString &text);
+    void ShowTextSlice();
     // What the client reports, in the window.
     void WireClient();
     void ShowLink(NewsClient::Link link);
@@ -151,5 +161,15 @@ private:
     // Server lists still going into the group grid, each from its next line.
     QList<Nntp::Lines::const_iterator> listed_;
     QTimer *listSlice_ = nullptr;
+    // The text of the article asked for last, being read; an article asked
+    // for before it is not shown when read.
+    QFutureWatcher<QString> *reading_ = nullptr;
+    // The text on show going out of the text box (emptying_), then the
+    // text of the article read going in, a slice a turn, from its character
+    // shownAt_ (-1 while it is being read).
+    bool emptying_ = false;
+    QString shownText_;
+    qsizetype shownAt_ = -1;
+    QTimer *textSlice_ = nullptr;
     std::unique_ptr<clsFormResize> resizer_;
 };

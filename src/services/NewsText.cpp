@@ -10,7 +10,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QRegularExpression>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -100,21 +99,31 @@ std::optional<QByteArray> Decoded(GMimeObject *object, bool *utf8 = nullptr)
     return decoded;
 }
 
+// A part of an article of several parts, and the nearest alternative
+// (multipart/alternative) it stands in, if any: the same text in other
+// forms.
+struct Leaf {
+    GMimeObject *part;
+    GMimeObject *alternative;
+};
+
 // The parts of an article of several parts, in order, those of a part of
 // several parts in its place. A forwarded article is one part. Nesting
 // deeper than any program writes is not followed.
-void Leaves(GMimeObject *object, QList<GMimeObject *> &leaves, int depth = 0)
+void Leaves(GMimeObject *object, QList<Leaf> &leaves, GMimeObject *alternative = nullptr, int depth = 0)
 {
     constexpr int DeepestNesting = 32;
     if (!GMIME_IS_MULTIPART(object)) {
-        leaves.append(object);
+        leaves.append(Leaf{object, alternative});
         return;
     }
     if (depth >= DeepestNesting)
         return;
+    if (g_mime_content_type_is_type(g_mime_object_get_content_type(object), "multipart", "alternative"))
+        alternative = object;
     GMimeMultipart *multipart = GMIME_MULTIPART(object);
     for (int i = 0; i < g_mime_multipart_get_count(multipart); ++i)
-        Leaves(g_mime_multipart_get_part(multipart, i), leaves, depth + 1);
+        Leaves(g_mime_multipart_get_part(multipart, i), leaves, alternative, depth + 1);
 }
 
 // The line that names a file an article carries: its type and its name.
@@ -126,16 +135,22 @@ QString FileLine(const QString &type, const QString &name)
     return line + u']';
 }
 
-// The line of a part not shown as text, named by its disposition's file
-// name or else its type's name, whatever kind of part it is (an attached
-// message too); GMime decodes names in RFC 2231 or encoded words.
-QString PartLine(GMimeObject *object)
+// The file name a part carries: its disposition's, else its type's;
+// GMime decodes names in RFC 2231 or encoded words. Empty when it has none.
+QString FileName(GMimeObject *object)
 {
-    const GText type(g_mime_content_type_get_mime_type(g_mime_object_get_content_type(object)));
     const char *name = g_mime_object_get_content_disposition_parameter(object, "filename");
     if (!name || !*name)
         name = g_mime_object_get_content_type_parameter(object, "name");
-    return FileLine(FromServer(type ? type.get() : ""), FromServer(name ? name : ""));
+    return FromServer(name ? name : "");
+}
+
+// The line of a part not shown as text, named by its file name or else its
+// type's name, whatever kind of part it is (an attached message too).
+QString PartLine(GMimeObject *object)
+{
+    const GText type(g_mime_content_type_get_mime_type(g_mime_object_get_content_type(object)));
+    return FileLine(FromServer(type ? type.get() : ""), FileName(object));
 }
 
 bool IsText(GMimeObject *object, const char *subtype)
@@ -144,65 +159,169 @@ bool IsText(GMimeObject *object, const char *subtype)
            && g_mime_content_type_is_type(g_mime_object_get_content_type(object), "text", subtype);
 }
 
+// A file the article carries rather than its text: a part the poster
+// attached, or one that names a file (a text file attached inline too).
+bool IsAttachment(GMimeObject *object)
+{
+    GMimeContentDisposition *disposition = g_mime_object_get_content_disposition(object);
+    return (disposition && g_mime_content_disposition_is_attachment(disposition)) || !FileName(object).isEmpty();
+}
+
 // A line of a uuencoded file: a length character, then that many bytes'
 // worth of characters of the encoding (some encoders add one or two more).
 // An empty line is one of no bytes that lost its blank on the way.
-bool IsUuLine(QStringView line)
+bool IsUuLine(QByteArrayView line)
 {
-    for (QChar c : line)
-        if (c.unicode() < 0x20 || c.unicode() > 0x60)
+    for (const char c : line)
+        if (uchar(c) < 0x20 || uchar(c) > 0x60)
             return false;
     if (line.isEmpty())
         return true;
-    const int bytes = (line[0].unicode() - 0x20) & 0x3f;
+    const int bytes = (uchar(line[0]) - 0x20) & 0x3f;
     return bytes <= 45 && line.size() >= 1 + (bytes * 4 + 2) / 3 && line.size() <= 1 + (bytes + 2) / 3 * 4 + 2;
 }
 
-// A text without the files a poster's program uuencoded into it, each
-// "begin <mode> <name>", its lines, a line of no bytes and "end"; names:
-// those files' names, in order.
-QString WithoutUuencoded(const QString &text, QStringList &names)
+// A line of a file in base64 ("uuencode -m"): characters of the encoding.
+bool IsBase64Line(QByteArrayView line)
 {
-    static const QRegularExpression begin(QStringLiteral("^begin [0-7]{3,4} (.*\\S.*)$"));
-    const QStringList lines = text.split(u'\n');
-    QStringList kept;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QRegularExpressionMatch m = begin.match(lines[i]);
+    if (line.isEmpty())
+        return false;
+    for (const char c : line)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/'
+              || c == '='))
+            return false;
+    return true;
+}
+
+// The name on the first line of a uuencoded file, after its word and mode
+// ("begin 644 chart 1.gif", "begin-base64 644 chart 1.gif"); empty when the
+// line is no such line.
+QByteArrayView NameAfterMode(QByteArrayView line, QByteArrayView word)
+{
+    if (!line.startsWith(word))
+        return {};
+    line = line.sliced(word.size());
+    qsizetype digits = 0;
+    while (digits < line.size() && line[digits] >= '0' && line[digits] <= '7')
+        ++digits;
+    if (digits < 3 || digits > 4 || digits >= line.size() || line[digits] != ' ')
+        return {};
+    return line.sliced(digits + 1).trimmed();
+}
+
+// The name on the first line of a yEnc file ("=ybegin line=128 size=2040
+// name=chart 1.gif"): all after "name=", which comes last; empty when the
+// line is no such line.
+QByteArrayView YencName(QByteArrayView line)
+{
+    if (!line.startsWith("=ybegin "))
+        return {};
+    const qsizetype name = line.indexOf(" name=");
+    if (name < 0 || !line.first(name).contains(" size="))
+        return {};
+    return line.sliced(name + 6).trimmed();
+}
+
+bool IsYencEnd(QByteArrayView line) { return line == "=yend" || line.startsWith("=yend "); }
+
+// A file a poster's program encoded into a text: its last line and name.
+struct Encoded {
+    qsizetype last;
+    QByteArrayView name;
+};
+
+// The file that begins at line i: uuencoded ("begin <mode> <name>", its
+// lines, a line of no bytes and "end"), in base64 ("begin-base64 <mode>
+// <name>", its lines and "===="), or in yEnc ("=ybegin ... name=<name>"
+// to "=yend", a part of a file too); nullopt when none does.
+std::optional<Encoded> FileAt(const QList<QByteArrayView> &lines, qsizetype i)
+{
+    if (const QByteArrayView name = NameAfterMode(lines[i], "begin "); !name.isEmpty()) {
         qsizetype end = i + 1;
-        if (m.hasMatch()) {
-            while (end < lines.size() && lines[end] != QLatin1String("end") && IsUuLine(lines[end]))
-                ++end;
-        }
-        const bool file = m.hasMatch() && end < lines.size() && end > i + 1 && lines[end] == QLatin1String("end")
-                          && (lines[end - 1].isEmpty() || lines[end - 1] == u"`" || lines[end - 1] == u" ");
+        while (end < lines.size() && lines[end] != "end" && IsUuLine(lines[end]))
+            ++end;
+        if (end < lines.size() && end > i + 1 && lines[end] == "end"
+            && (lines[end - 1].isEmpty() || lines[end - 1] == "`" || lines[end - 1] == " "))
+            return Encoded{end, name};
+    } else if (const QByteArrayView name = NameAfterMode(lines[i], "begin-base64 "); !name.isEmpty()) {
+        qsizetype end = i + 1;
+        while (end < lines.size() && lines[end] != "====" && IsBase64Line(lines[end]))
+            ++end;
+        if (end < lines.size() && lines[end] == "====")
+            return Encoded{end, name};
+    } else if (const QByteArrayView name = YencName(lines[i]); !name.isEmpty()) {
+        // Its lines are any bytes but a keyword line's.
+        for (qsizetype end = i + 1; end < lines.size() && !lines[end].startsWith("=ybegin "); ++end)
+            if (IsYencEnd(lines[end]))
+                return Encoded{end, name};
+    }
+    return std::nullopt;
+}
+
+// A text without the files a poster's program encoded into it; names:
+// those files' names, in order. Taken out of the bytes, before they are
+// read: a yEnc file's 8-bit lines say nothing of the text's encoding.
+QByteArray WithoutFiles(QByteArrayView text, QStringList &names)
+{
+    if (!text.contains("begin"))
+        return text.toByteArray();
+    QList<QByteArrayView> lines;
+    for (qsizetype at = 0;;) {
+        const qsizetype nl = text.indexOf('\n', at);
+        lines.append(text.sliced(at, (nl < 0 ? text.size() : nl) - at));
+        if (nl < 0)
+            break;
+        at = nl + 1;
+    }
+    QList<QByteArrayView> kept;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const std::optional<Encoded> file = FileAt(lines, i);
         if (!file) {
             kept << lines[i];
             continue;
         }
-        names << m.captured(1).trimmed();
-        i = end;
+        names << FromServer(file->name);
+        i = file->last;
         // The blank lines about it become one.
         if (!kept.isEmpty() && kept.last().isEmpty() && i + 1 < lines.size() && lines[i + 1].isEmpty())
             ++i;
     }
-    return names.isEmpty() ? text : kept.join(u'\n');
+    if (names.isEmpty())
+        return text.toByteArray();
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (i > 0)
+            out += '\n';
+        out += kept[i];
+    }
+    return out;
 }
 
-// A plain text as it shows: its uuencoded files one line each behind it,
-// then the files the text came with (files); else as it is.
-QString PlainText(const QString &text, const QStringList &files = {})
+// A text as it shows with the lines of the files around it: the text, a
+// blank line, a line for each file.
+QString WithFiles(QString shown, const QStringList &lines)
 {
-    QStringList names;
-    QString shown = WithoutUuencoded(text, names);
-    if (names.isEmpty() && files.isEmpty())
-        return text;
+    if (lines.isEmpty())
+        return shown;
     while (shown.endsWith(u'\n'))
         shown.chop(1);
+    return shown + (shown.isEmpty() ? QString() : QStringLiteral("\n\n")) + lines.join(u'\n');
+}
+
+// A plain text as it shows, read as FromServer reads it: the files encoded
+// into it one line each behind it, then the files the text came with
+// (files); else as it is.
+QString PlainText(QByteArrayView text, const QStringList &files = {})
+{
+    QStringList names;
+    const QByteArray kept = WithoutFiles(text, names);
+    if (names.isEmpty() && files.isEmpty())
+        return FromServer(text);
     QStringList lines;
     for (const QString &name : std::as_const(names))
         lines << FileLine(QStringLiteral("application/octet-stream"), name);
-    lines += files;
-    return shown + (shown.isEmpty() ? QString() : QStringLiteral("\n\n")) + lines.join(u'\n');
+    return WithFiles(FromServer(kept), lines + files);
 }
 
 // An HTML part as a newsreader shows it when no plain text comes with it:
@@ -219,39 +338,48 @@ QString HtmlText(GMimeObject *object)
     return tree.ShownByLines(0);
 }
 
-// An article of several parts (an attachment, an HTML copy): its first
-// plain text, or its first HTML text where it has none, then a line for
-// each other part. One whose parts cannot be told apart reads as
-// undeclared text.
+// An article of several parts (an attachment, an HTML copy): its text,
+// then a line for each other part. The text is the first text part that
+// is no file (IsAttachment); where it stands among other forms of the same
+// text (an alternative), the plain one of them. One whose parts cannot be
+// told apart reads as undeclared text.
 QString Parts(GMimeObject *object, QByteArrayView text)
 {
-    QList<GMimeObject *> leaves;
+    QList<Leaf> leaves;
     Leaves(object, leaves);
     if (leaves.isEmpty())
         return FromServer(text);
-    const auto first = [&leaves](const char *subtype) -> GMimeObject * {
-        for (GMimeObject *leaf : std::as_const(leaves))
-            if (IsText(leaf, subtype))
-                return leaf;
-        return nullptr;
+    const auto isText = [](GMimeObject *part, const char *subtype) {
+        return IsText(part, subtype) && !IsAttachment(part);
     };
-    GMimeObject *const textPart = first("plain");
-    GMimeObject *const htmlPart = textPart ? nullptr : first("html");
-    QString shown;
+    GMimeObject *message = nullptr;
+    for (const Leaf &leaf : std::as_const(leaves)) {
+        if (!isText(leaf.part, "plain") && !isText(leaf.part, "html"))
+            continue;
+        message = leaf.part;
+        if (leaf.alternative && !isText(message, "plain"))
+            for (const Leaf &other : std::as_const(leaves))
+                if (other.alternative == leaf.alternative && isText(other.part, "plain")) {
+                    message = other.part;
+                    break;
+                }
+        break;
+    }
+    QByteArray plain;
+    QString html;
     QStringList others;
-    for (GMimeObject *leaf : std::as_const(leaves)) {
-        if (leaf == textPart) {
-            QByteArray decoded = Decoded(leaf).value_or(QByteArray());
-            while (decoded.endsWith('\n'))
-                decoded.chop(1);
-            shown = FromServer(decoded);
-        } else if (leaf == htmlPart) {
-            shown = HtmlText(leaf);
+    for (const Leaf &leaf : std::as_const(leaves)) {
+        if (leaf.part != message) {
+            others << PartLine(leaf.part);
+        } else if (IsText(message, "plain")) {
+            plain = Decoded(message).value_or(QByteArray());
+            while (plain.endsWith('\n'))
+                plain.chop(1);
         } else {
-            others << PartLine(leaf);
+            html = HtmlText(message);
         }
     }
-    return PlainText(shown, others);
+    return PlainText(message && !IsText(message, "plain") ? html.toUtf8() : plain, others);
 }
 
 } // namespace
@@ -267,7 +395,7 @@ QString HeaderValue(QByteArrayView raw)
 QString Body(QByteArrayView text, QByteArrayView contentType, QByteArrayView transferEncoding)
 {
     if (contentType.isEmpty() && transferEncoding.isEmpty())
-        return PlainText(FromServer(text));
+        return PlainText(text);
     GMimeParserOptions *options = Options();
     QByteArray part;
     if (!contentType.isEmpty())
@@ -290,7 +418,7 @@ QString Body(QByteArrayView text, QByteArrayView contentType, QByteArrayView tra
         return FromServer(text);
     if (decoded->endsWith('\n') && !text.endsWith('\n'))
         decoded->chop(1);
-    return PlainText(FromServer(*decoded));
+    return PlainText(*decoded);
 }
 
 } // namespace NewsText

@@ -25,15 +25,19 @@ QString HeaderValue(QByteArrayView raw);
 // Content-Type and Content-Transfer-Encoding headers (as sent; empty when
 // the article has none): the transfer encoding undone and a text type's
 // declared charset read. An article of several parts (multipart/mixed,
-// multipart/alternative, nested ones too) shows its first text/plain part
-// so, or where it has none its first text/html part as text, then a blank
+// multipart/alternative, nested ones too) shows its text so: the first
+// text/plain or text/html part that is no file (neither attached nor named
+// by a file name), within an alternative its text/plain form; then a blank
 // line and one line for each other part by its type and file name:
 // "[Attachment: application/pdf, report.pdf]". An HTML text shows what a
-// browser shows of it (PageTree), a block a line. A file uuencoded into a
-// plain text ("begin 644 name" to "end") shows as one such line
-// ("[Attachment: application/octet-stream, name]") behind the text. Text
-// of no declared charset, and any other single part, is read as
-// FromServer reads it.
+// browser shows of it (PageTree), a block a line, preformatted text with
+// its lines and blanks. A file encoded into a plain text by a poster's
+// program (uuencoded: "begin 644 name" to "end"; in base64:
+// "begin-base64 644 name" to "===="; yEnc: "=ybegin ... name=name" to
+// "=yend") shows as one such line
+// ("[Attachment: application/octet-stream, name]") behind the text. Text of
+// no declared charset, and any other single part, is read as FromServer
+// reads it.
 QString Body(QByteArrayView text, QByteArrayView contentType, QByteArrayView transferEncoding);
 
 } // namespace NewsText

@@ -16,6 +16,7 @@
 
 using tw::test::Buy;
 using tw::test::HttpReply;
+using tw::test::LongestStretch;
 using tw::test::LoopbackServer;
 using tw::test::SavedSet;
 using tw::test::SampleSite;
@@ -39,29 +40,6 @@ public:
 private:
     tw::test::CreatedNames<int> names_;
     QStringList seen_;
-};
-
-// The longest stretch of processor time the window's thread spends between
-// two turns of its event loop while it lives. Processor time, not the
-// clock: a busy machine that keeps the thread waiting does not lengthen it.
-class LongestStretch {
-public:
-    LongestStretch()
-    {
-        last_ = ThreadUsage::Now().cpuUs;
-        QObject::connect(&beat_, &QTimer::timeout, [this] {
-            const qint64 now = ThreadUsage::Now().cpuUs;
-            longest_ = qMax(longest_, now - last_);
-            last_ = now;
-        });
-        beat_.start(0);
-    }
-    qint64 Us() const { return longest_; }
-
-private:
-    QTimer beat_;
-    qint64 last_ = 0;
-    qint64 longest_ = 0;
 };
 
 // A page of the site grown past a megabyte by rows after everything its

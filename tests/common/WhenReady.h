@@ -8,6 +8,11 @@
 
 namespace tw::test {
 
+// How long a case waits for work it started to be done (a peer's end, a
+// window's close, a reply, a parse on a worker): far beyond what any
+// machine takes, however busy, only so that every wait has an end.
+constexpr int kWorkMs = 5 * 60 * 1000;
+
 // Calls action once, from the event loop, as soon as ready() holds; checks
 // every 10 ms while context lives.
 inline void WhenReady(QObject *context, const std::function<bool()> &ready, const std::function<void()> &action)

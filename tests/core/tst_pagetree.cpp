@@ -9,9 +9,12 @@
 #include "core/PageTree.h"
 #include "core/ReadAhead.h"
 #include "common/ThreadUsage.h"
+#include "platform/Wait.h"
 
 #include <QScopeGuard>
+#include <optional>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <QTest>
@@ -40,6 +43,16 @@ class tst_pagetree : public QObject {
     {
         PageTree::SetTimeBound(24 * 3600 * 1000);
         return qScopeGuard([] { PageTree::SetTimeBound(0); });
+    }
+    // How long a wait for work on workers may last before the case fails:
+    // far beyond what any machine takes, only so that a wait has an end.
+    static constexpr int kWorkMs = 10 * 60 * 1000;
+    // Waits for the parses started aside to end, and for what was handed to
+    // workers to free to be freed.
+    [[nodiscard]] static bool AsideDone()
+    {
+        return WaitUntil([] { return PageTree::AsideUnderWay() == 0; }, kWorkMs)
+               && QThreadPool::globalInstance()->waitForDone(kWorkMs);
     }
 
 private Q_SLOTS:
@@ -149,6 +162,46 @@ private Q_SLOTS:
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, text);
         QCOMPARE(TextOf("<table><tr>" + page, "td"), text);
+    }
+
+    // An article read as text: a block a line, and preformatted text with
+    // its lines and blanks as a browser shows them; the readers' text of
+    // the same page stays one blank between words, so labels are found in
+    // it as before.
+    void shownByLines_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QByteArray>("text");  // a reader's
+        QTest::addColumn<QByteArray>("label"); // a reader finds
+        QTest::newRow("a price table")
+            << QByteArray("<p>Kurse:</p><pre>\nSymbol  Kurs\nZETA   12.50\n\n  BETA    8.10\n</pre><p>Gruss</p>")
+            << QStringLiteral("Kurse:\nSymbol  Kurs\nZETA   12.50\n\n  BETA    8.10\nGruss")
+            << QByteArray("Kurse: Symbol Kurs ZETA 12.50 BETA 8.10 Gruss") << QByteArray("Symbol Kurs ZETA 12.50");
+        QTest::newRow("first on the page, its first blanks kept")
+            << QByteArray("<pre>   a  b\n c</pre>") << QStringLiteral("   a  b\n c") << QByteArray("a b c")
+            << QByteArray("a b c");
+        QTest::newRow("tags, a line break, a block and a script inside")
+            << QByteArray("<pre><b>a</b>  <a href=x>b</a><br>c<div>d</div>e<script>x()</script>  f</pre>")
+            << QStringLiteral("a  b\nc\nd\ne  f") << QByteArray("a b c d e f") << QByteArray("a b<br>c");
+        QTest::newRow("xmp, textarea and listing alike")
+            << QByteArray("<xmp><b>a</b>  b</xmp><textarea>\n c\n  d</textarea><listing>e  f</listing>")
+            << QStringLiteral("<b>a</b>  b\n c\n  d\ne  f") << QByteArray("<b>a</b> b c d e f") << QByteArray("<b>a</b> b");
+        QTest::newRow("its last blanks and lines show nothing")
+            << QByteArray("<pre>a  \n\n</pre>b <pre>  </pre> c") << QStringLiteral("a\nb\nc") << QByteArray("a b c")
+            << QByteArray("b");
+        QTest::newRow("in a cell") << QByteArray("<table><tr><td>x<td><pre>1  2\n3  4</pre></table>")
+                                   << QStringLiteral("x\n1  2\n3  4") << QByteArray("x 1 2 3 4") << QByteArray("1 2 3 4");
+    }
+    void shownByLines()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, label);
+        const PageTree t(page);
+        QTEST(t.ShownByLines(0), "lines");
+        QTEST(t.Text(0), "text");
+        QVERIFY(!t.Shown(0).contains(u"  "));
+        QVERIFY(t.Find(label));
     }
 
     // The tree a browser builds, whatever end tags the page leaves out.
@@ -508,15 +561,63 @@ private Q_SLOTS:
         QCOMPARE(t.TitleText(), title);
     }
 
-    // Nesting far deeper than any real page's is read without a crash; a
-    // page whose parse would take hours (its time grows with the square of
-    // the depth) gives up at the parse's bound and reads as empty.
+    // Nesting far deeper than a browser follows reads whole, the text
+    // before, inside and after it, in about the time a page of its size
+    // takes: its parse's processor time is a small multiple of that of a
+    // page as long that nests nowhere (measured here, so a slow machine
+    // does not change the outcome), where the time of a parse grows with
+    // the square of the depth.
+    void deepNesting_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("flat"); // as long, nesting nowhere
+        QTest::addColumn<QString>("shown");
+        constexpr int kDepth = 50000;
+        const QByteArray before = "<p>Vorher</p>", after = "<p>Nachher</p>";
+        QTest::newRow("closed again") << before + QByteArray("<div>").repeated(kDepth) + "tief"
+                                             + QByteArray("</div>").repeated(kDepth) + after
+                                      << before + QByteArray("<div></div>").repeated(kDepth) + "tief" + after
+                                      << QStringLiteral("Vorher\ntief\nNachher");
+        QTest::newRow("left open") << before + QByteArray("<div>").repeated(kDepth) + "tief" + after
+                                   << before + QByteArray("<br>a").repeated(kDepth) + "tief" + after
+                                   << QStringLiteral("Vorher\ntief\nNachher");
+        QTest::newRow("quoted replies, a table inside")
+            << before + QByteArray("<blockquote>").repeated(kDepth) + "<table><tr><td>tief</table>"
+                   + QByteArray("</blockquote>").repeated(kDepth) + after
+            << before + QByteArray("<blockquote></blockquote>").repeated(kDepth) + "<table><tr><td>tief</table>" + after
+            << QStringLiteral("Vorher\ntief\nNachher");
+    }
     void deepNesting()
     {
-        const auto nested = [](int depth) { return QByteArray("<div>").repeated(depth) + "deep"; };
-        QCOMPARE(PageTree(nested(3000)).Text(0), QByteArray("deep"));
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, flat);
+        QFETCH(QString, shown);
+        const auto bound = Unbounded();
+        const auto cpuUs = [](const QByteArray &bytes, std::optional<PageTree> &tree) {
+            const tw::test::ThreadUsage before = tw::test::ThreadUsage::Now();
+            tree.emplace(bytes);
+            return (tw::test::ThreadUsage::Now() - before).cpuUs;
+        };
+        std::optional<PageTree> t, reference;
+        const qint64 flatUs = cpuUs(flat, reference);
+        const qint64 deepUs = cpuUs(page, t);
+        QCOMPARE(t->ShownByLines(0), shown);
+        QCOMPARE(t->Find("Nachher").at, t->Text(0).size() - 7);
+        QVERIFY2(deepUs < 4 * flatUs, qPrintable(QStringLiteral("%1 us, as long a page nesting nowhere %2 us")
+                                                     .arg(deepUs)
+                                                     .arg(flatUs)));
+    }
+
+    // A page whose parse would take hours (the time of a tag's attributes
+    // grows with the square of their count) gives up at the parse's bound
+    // and reads as empty.
+    void parseBound()
+    {
+        QByteArray tag = "<p";
+        for (int i = 0; i < 200000; ++i)
+            tag += " a" + QByteArray::number(i);
         PageTree::SetTimeBound(300);
-        const PageTree t(nested(400000)); // about 400 s of parsing
+        const PageTree t("<p>before</p>" + tag + ">after");
         PageTree::SetTimeBound(0);
         QCOMPARE(t.Count(), 1);
         QCOMPARE(t.Text(0), QByteArray());
@@ -664,10 +765,12 @@ private Q_SLOTS:
         QCOMPARE(tree->Text(first), QByteArray("Row 0"));
         const std::weak_ptr<const PageTree> read = std::exchange(tree, nullptr);
         QCoreApplication::processEvents();
-        if (kept)
+        if (kept) {
             QVERIFY(!read.expired());
-        else // freed on a worker
-            QTRY_VERIFY(read.expired());
+        } else { // freed on a worker
+            QVERIFY(QThreadPool::globalInstance()->waitForDone(kWorkMs));
+            QVERIFY(read.expired());
+        }
     }
 
     // Pages started aside while the job fetches the next ones: each reader
@@ -721,19 +824,25 @@ private Q_SLOTS:
         QCOMPARE(read, order);
         QVERIFY2(readingUs < inlineParse, qPrintable(QStringLiteral("%1 of %2 us").arg(readingUs).arg(inlineParse)));
 
-        // Started and never read: no more than the count are held.
-        QList<std::weak_ptr<const PageTree>> unread;
-        for (int i = 0; i < int(PageTree::AsideCount) + 2; ++i) {
-            const QByteArray page = tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(i));
-            PageTree::StartAside(page);
-        }
-        QCoreApplication::processEvents();
+        // Started and never read: no more than the count are held. Within a
+        // run, so that no idle moment lets them go meanwhile; once their
+        // parses are done, what they hold changes only as they are read.
+        const PageMemory::Busy run;
+        for (int i = 0; i < int(PageTree::AsideCount) + 2; ++i)
+            PageTree::StartAside(tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(i)));
+        QVERIFY(AsideDone());
+        const qint64 held = PageTree::AsideBytes();
         // the first two were dropped: read now, they are parsed again here
         const QByteArray first = tw::test::TablePage(64 * 1024, "Unread0");
         const QByteArray last = tw::test::TablePage(64 * 1024, "Unread" + QByteArray::number(PageTree::AsideCount + 1));
-        const qint64 lastUs = cpuUs([&] { PageTree::Of(last); });
-        const qint64 firstUs = cpuUs([&] { PageTree::Of(first); });
-        QVERIFY2(lastUs < firstUs, qPrintable(QStringLiteral("%1 vs %2 us").arg(lastUs).arg(firstUs)));
+        const auto firstTree = PageTree::Of(first);
+        QCOMPARE(firstTree->Text(firstTree->Next("td", 0)), QByteArray("Unread0 0"));
+        QCOMPARE(PageTree::AsideBytes(), held);
+        // the last one's reader takes the tree parsed for it
+        QVERIFY(PageTree::Of(last)->Count() > 1);
+        QVERIFY2(PageTree::AsideBytes() <= held - last.size(),
+                 qPrintable(QStringLiteral("%1 of %2 bytes held").arg(PageTree::AsideBytes()).arg(held)));
+        PageTree::LetGoUnread();
     }
 
     // The kept trees with their pages stay within the cache's bound, as
@@ -804,6 +913,8 @@ private Q_SLOTS:
             ++trims->all;
             if (QThread::currentThread() == qApp->thread())
                 ++trims->here;
+            // Wakes the case waiting for it.
+            QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
         });
         PageMemory::SetIdleMs(1);
         const auto restore = qScopeGuard([] {
@@ -835,7 +946,7 @@ private Q_SLOTS:
             ahead.Finish();
         }
         QCOMPARE(during, QList<int>({0, 0, 0}));
-        QTRY_VERIFY(trims->all > 0);
+        QVERIFY(WaitUntil([&trims] { return trims->all > 0; }, kWorkMs));
         QCOMPARE(trims->here.load(), 0);
     }
 
@@ -870,13 +981,17 @@ private Q_SLOTS:
             for (const QByteArray &p : std::as_const(pages))
                 PageTree::StartAside(p);
             // once parsed, the trees are counted with their pages
-            QTRY_VERIFY(PageTree::AsideBytes() > 2 * onlyPages);
+            QVERIFY(AsideDone());
+            QVERIFY(PageTree::AsideBytes() > 2 * onlyPages);
             PageMemory::GiveBackNow();
         }
         QCOMPARE(PageTree::AsideBytes(), 0);
-        // Freed on workers, as each parse ends.
-        QTRY_VERIFY2(tw::test::HeapInUse() - heap < 2 * kMb,
-                     qPrintable(QStringLiteral("%1 MB held").arg((tw::test::HeapInUse() - heap) / kMb)));
+        // Freed on workers, as each parse ends; the address sanitizer's
+        // count of the heap has what another thread freed a little later.
+        QVERIFY(AsideDone());
+        QTRY_VERIFY2_WITH_TIMEOUT(tw::test::HeapInUse() - heap < 2 * kMb,
+                                  qPrintable(QStringLiteral("%1 MB held").arg((tw::test::HeapInUse() - heap) / kMb)),
+                                  kWorkMs);
     }
 
     // A stretch of the shown text between two places: what follows a label

@@ -2,10 +2,12 @@
 // Driving the newsgroup window in tests: opening it, clicking its label
 // buttons and grid rows with real mouse events, reading its grids.
 #include "../shell/MouseEvents.h"
+#include "common/WhenReady.h"
 #include "platform/FlexGrid.h"
 #include "services/News.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tw::test {
@@ -15,7 +17,7 @@ inline News *OpenNews()
     News *w = News::Load();
     w->show();
     w->activateWindow();
-    return QTest::qWaitForWindowActive(w) ? w : nullptr;
+    return QTest::qWaitForWindowActive(w, tw::test::kWorkMs) ? w : nullptr;
 }
 
 inline void ClickLabel(QWidget *label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); }
@@ -31,6 +33,19 @@ inline void DoubleClickRow(FlexGrid *g, int row, int col = 1)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Whether the article asked for last came on show; the spy was made
+// before it was asked for.
+inline bool ArticleShown(QSignalSpy &shown) { return !shown.isEmpty() || shown.wait(kWorkMs); }
+
+// Clicks an article's row and waits until its text is on show: it is read
+// on a worker.
+inline bool ShowArticle(News *w, int row)
+{
+    QSignalSpy shown(w, &News::ArticleShown);
+    ClickRow(w->FG, row);
+    return ArticleShown(shown);
 }
 
 // Column col of every row below the header.

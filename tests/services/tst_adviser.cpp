@@ -2,12 +2,14 @@
 // weekly-fetch box, and a new fetch from the sample site.
 #include "collect/UpdateFixture.h"
 #include "common/TestRegistry.h"
+#include "common/WhenReady.h"
 #include "core/Hosts.h"
 #include "platform/BoxValue.h"
 #include "platform/Dialogs.h"
 #include "platform/Geometry.h"
 #include "platform/Help.h"
 #include "platform/Ras.h"
+#include "platform/Winsock.h"
 #include "services/frmAdviser.h"
 
 #include <QCheckBox>
@@ -50,7 +52,7 @@ class tst_adviser : public QObject {
             return nullptr;
         w->show();
         QApplication::setActiveWindow(w);
-        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+        return QTest::qWaitForWindowActive(w, tw::test::kWorkMs) ? w : nullptr;
     }
 
 private Q_SLOTS:
@@ -105,9 +107,9 @@ private Q_SLOTS:
         QList<QPointer<QWidget>> modals;
         frmMain::SetModalHook([&](QWidget *w) { modals.append(w); });
         f.m->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.m));
+        QVERIFY(QTest::qWaitForWindowExposed(f.m, tw::test::kWorkMs));
         Click(f.m->Panel1[3]);
-        QTRY_COMPARE(modals.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(modals.size(), 1, tw::test::kWorkMs);
         auto *w = qobject_cast<frmAdviser *>(modals[0].data());
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), f.m);
@@ -167,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(!Options::Loaded()->chkUpdate[19]->isChecked());
         QCOMPARE(f.env->Get(UpdateName(5)), QStringLiteral("0"));
         Click(w->cmdClose);
-        QTRY_VERIFY(!frmAdviser::Loaded());
+        QTRY_VERIFY_WITH_TIMEOUT(!frmAdviser::Loaded(), tw::test::kWorkMs);
 
         QVERIFY(f.Restart());
 
@@ -177,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(!Options::Loaded()->chkUpdate[19]->isChecked());
         QVERIFY(!Options::Loaded()->chkUpdate[5]->isChecked());
         Click(w->cmdClose);
-        QTRY_VERIFY(!frmAdviser::Loaded());
+        QTRY_VERIFY_WITH_TIMEOUT(!frmAdviser::Loaded(), tw::test::kWorkMs);
 
         f.m->RunUpdate();
         const QList<QByteArray> lines = f.RequestLines();
@@ -209,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{QStringLiteral("<hidden>"), QStringLiteral("Downloading Data.."),
                                     QStringLiteral("<hidden>")}));
         QVERIFY(w->cmdUpdate->isEnabled());
-        QTRY_VERIFY(TestEnv::ReadAll(TipFile()).contains("Weekly Tickerwatch advice"));
+        QTRY_VERIFY_WITH_TIMEOUT(TestEnv::ReadAll(TipFile()).contains("Weekly Tickerwatch advice"), tw::test::kWorkMs);
         QCOMPARE(f.RequestLines(), QList<QByteArray>{"GET /zandor/tip.txt"});
         QCOMPARE(f.site->requests()[0].left(f.site->requests()[0].indexOf(' ', 4)),
                  "GET " + Hosts::Url(QStringLiteral("AdviceHost"), QStringLiteral("/zandor/tip.txt")).toLatin1());
@@ -236,7 +238,8 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::Log()[0].title, QStringLiteral("Not Connected"));
         QVERIFY(w->lblInfo->isHidden());
         QVERIFY(w->cmdUpdate->isEnabled());
-        QTest::qWait(100);
+        // No fetch started, none can reach the site later.
+        QCOMPARE(f.m->Winsock1->State(), int(Winsock::sckClosed));
         QVERIFY(f.site->requests().isEmpty());
         QCOMPARE(TestEnv::ReadAll(TipFile()), kTip);
     }
@@ -253,10 +256,10 @@ private Q_SLOTS:
         QCOMPARE(Help::Requests()[0].contextId, 1007);
         Help::Reset();
         QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, tw::test::kWorkMs));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
         QVERIFY(!frmAdviser::Loaded());
-        QTRY_VERIFY(!window);
+        QTRY_VERIFY_WITH_TIMEOUT(!window, tw::test::kWorkMs);
     }
 
     // "&Get Free Tip" during an Update run cuts the run's page: that page

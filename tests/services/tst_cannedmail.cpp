@@ -75,7 +75,7 @@ class tst_cannedmail : public QObject {
             return nullptr;
         w->show();
         w->activateWindow();
-        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+        return QTest::qWaitForWindowActive(w, tw::test::kWorkMs) ? w : nullptr;
     }
 
 private Q_SLOTS:
@@ -297,7 +297,7 @@ private Q_SLOTS:
         StandInOpener opener("exit 4");
         Dialogs::QueueInput(QStringLiteral("ann.lee+tw@example.test"));
         f.m->findChild<QAction *>(QStringLiteral("mnuEmail_1"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(Shell::Watching() == 0 && Shell::Running() == 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(Shell::Watching() == 0 && Shell::Running() == 0, tw::test::kWorkMs);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Dialogs::Log().size(), 2);
         QVERIFY(Dialogs::Log()[0].input);
@@ -328,7 +328,7 @@ private Q_SLOTS:
         LabelRecorder status(f.m->Panel1[6]);
         f.m->RunUpdate();
         QVERIFY2(Dialogs::Log().isEmpty(), qPrintable(Dialogs::Log().value(0).text));
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QCOMPARE(peer.lines(), (QList<QByteArray>{"HELO " + Hosts::HeloDomain.toLatin1(), "quit"}));
         QCOMPARE(f.env->Get(QStringLiteral("Q_Message")), QStringLiteral("5.70|12/9/2026||||||||"));
         QVERIFY(!status.Seen().contains(QStringLiteral("Mail Sent")));
@@ -357,7 +357,7 @@ private Q_SLOTS:
 
         Thanks *t = Thanks::ShowModeless();
         t->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(t));
+        QVERIFY(QTest::qWaitForWindowActive(t, tw::test::kWorkMs));
         QTest::mouseClick(t->cmdClose, Qt::LeftButton);
         QVERIFY(!Thanks::Loaded());
         QCOMPARE(f.env->Get(QStringLiteral("Q_Message")), QStringLiteral("5.70|12/9/2026|ann@example.test|||||||"));
@@ -445,7 +445,7 @@ private Q_SLOTS:
 
         t = Thanks::ShowModeless();
         t->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(t));
+        QVERIFY(QTest::qWaitForWindowActive(t, tw::test::kWorkMs));
         Type(t->txtZip, QStringLiteral("12345"));
         Type(t->txtComments, QStringLiteral("a|b"));
         QTest::mouseClick(t->cmdClose, Qt::LeftButton);

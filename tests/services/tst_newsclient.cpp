@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(Column(w->FG, 5, 2), (QStringList{"2", "3"}));
 
         // The body in three pieces shows once, unstuffed, without its status and end lines.
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(peer.lines().last(), QByteArray("BODY 2"));
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("line one\n.dot\nline three"));
     }
@@ -137,11 +137,13 @@ private slots:
         QVERIFY(w);
         // While the walk waits for its NEXT, the first row comes on show:
         // click it, then let the reply go.
+        QSignalSpy shown(w, &News::ArticleShown);
         WhenReady(w, [&] { return peer.lines().size() == 5 && w->FG->Rows() == 3; }, [&] {
             ClickRow(w->FG, 2);
             peer.Release();
         });
         DoubleClickRow(w->FG_Groups, 1);
+        QVERIFY(ArticleShown(shown));
         QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP misc.invest.stocks", "STAT 2", "HEAD", "NEXT",
                                                   "BODY 2", "HEAD", "NEXT"}));
         QVERIFY(!peer.overtaken());
@@ -204,8 +206,8 @@ private slots:
         if (disconnect)
             WhenReady(w, [&] { return peer.lines().size() == 5; }, [&] { ClickLabel(w->cmdDisconnect); });
         DoubleClickRow(w->FG_Groups, 1);
-        QTRY_COMPARE(w->FG->Rows(), 2 + int(subjects.size()));
-        QTRY_COMPARE(StatusOf(w), status);
+        QTRY_COMPARE_WITH_TIMEOUT(w->FG->Rows(), 2 + int(subjects.size()), tw::test::kWorkMs);
+        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(w), status, tw::test::kWorkMs);
         QCOMPARE(Column(w->FG, 1, 2), subjects);
         QCOMPARE(bool(w->NewsConnected), !disconnect);
         QCOMPARE(peer.lines().size(), 1 + turns.size());
@@ -351,7 +353,7 @@ private slots:
         QCOMPARE(w->NewsConnected, 0);
         QVERIFY(w->cmdConnect->isEnabled());
         QVERIFY(!w->cmdDisconnect->isEnabled());
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         // MODE READER goes once the server has greeted, and nothing after a refusal.
         const bool greeted = greeting.reply.startsWith("200") || greeting.reply.startsWith("201");
         QCOMPARE(peer.received(), greeted ? QByteArray("MODE READER\r\n") : QByteArray());
@@ -427,7 +429,7 @@ private slots:
         QCOMPARE(Dialogs::Log().size(), 1); // the question before the list
         QCOMPARE(w->NewsConnected, 0);
         QVERIFY(w->cmdConnect->isEnabled());
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QVERIFY2(w->MostBuffered() <= Nntp::MaxReply + Nntp::MaxLine, qPrintable(QString::number(w->MostBuffered())));
         if (reply.floodBytes)
             QVERIFY(peer.flooded() < reply.floodBytes);
@@ -482,7 +484,7 @@ private slots:
     {
         ScriptedPeer peer;
         peer.greeting = {"200 ready\r\n"};
-        peer.turns = {{"411 no such group\r\n", "GROUP alt.b"}};
+        peer.turns = {{"411 no such group\r\n", "GROUP alt.b"}, {"411 no such group\r\n", "GROUP alt.c"}};
         WriteMyList("alt.a\n\nalt.b \n");
         News *w = ConnectTo(peer);
         QVERIFY(w);
@@ -506,8 +508,10 @@ private slots:
             ClickLabel(w->lblGroups[17]);
             DoubleClickRow(w->FG_Groups, w->FG_Groups->Rows() - 1);
         }
-        QTest::qWait(100);
-        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP alt.b"}));
+        // A group that goes: what the window sent before it, the server has
+        // read by its answer.
+        DoubleClickRow(w->FG_Groups, 3);
+        QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "GROUP alt.b", "GROUP alt.c"}));
     }
 
     // Remove Group takes the row pointed at, each click the row current
@@ -736,9 +740,9 @@ private slots:
             QTest::keyClick(w->FG_Groups, Qt::Key_Escape);
         else
             w->close();
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QCOMPARE(peer.lines(), (QList<QByteArray>{"MODE READER", "QUIT"}));
-        QTRY_VERIFY(!w);
+        QTRY_VERIFY_WITH_TIMEOUT(!w, tw::test::kWorkMs);
         QVERIFY(!News::Loaded());
     }
 

@@ -6,15 +6,20 @@
 // shown as a newsreader shows it.
 #include "NewsWindow.h"
 #include "common/InnPeer.h"
+#include "common/LargePage.h"
 #include "common/TestEnv.h"
 #include "common/TestRegistry.h"
+#include "common/ThreadUsage.h"
 #include "core/AppFolder.h"
 #include "platform/Dialogs.h"
+#include "services/NewsText.h"
 
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <memory>
+#include <utility>
+#include <zlib.h>
 
 using namespace tw::test;
 
@@ -34,6 +39,28 @@ QByteArray Run(const QString &program, const QStringList &args, const QByteArray
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return "failed: " + p.readAllStandardError();
     return p.readAllStandardOutput();
+}
+
+// A file as a binary newsreader posts it in yEnc: each byte plus 42, the
+// bytes a line cannot hold (NUL, LF, CR, "=", and a dot, tab or blank
+// opening a line) escaped by "=" and plus 64 more, lines of 128.
+QByteArray Yenc(const QByteArray &file, const QByteArray &name)
+{
+    QByteArray out = "=ybegin line=128 size=" + QByteArray::number(file.size()) + " name=" + name + '\n';
+    QByteArray line;
+    for (const char c : file) {
+        const char e = char(uchar(c) + 42);
+        if (e == '\0' || e == '\n' || e == '\r' || e == '=' || (line.isEmpty() && (e == '.' || e == '\t' || e == ' ')))
+            line += '=' + QByteArray(1, char(uchar(e) + 64));
+        else
+            line += e;
+        if (line.size() >= 128)
+            out += std::exchange(line, QByteArray()) + '\n';
+    }
+    if (!line.isEmpty())
+        out += line + '\n';
+    const auto crc = crc32(0, reinterpret_cast<const Bytef *>(file.constData()), uInt(file.size()));
+    return out + "=yend size=" + QByteArray::number(file.size()) + " crc32=" + QByteArray::number(quint32(crc), 16) + '\n';
 }
 
 // Article n of a group: its subject says its number.
@@ -137,7 +164,7 @@ private slots:
         DoubleClickRow(w->FG_Groups, 1);
         QCOMPARE(Column(w->FG, 5, 2), (QStringList{"1", "3"}));
         QCOMPARE(StatusOf(w), QStringLiteral("Finished downloading headers."));
-        ClickRow(w->FG, 3);
+        QVERIFY(ShowArticle(w, 3));
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("text 3"));
         // Once a connection, right after its greeting.
         ClickLabel(w->cmdDisconnect);
@@ -336,6 +363,15 @@ private slots:
             << QStringLiteral("Kurse") << QStringLiteral("ann@example.test")
             << QStringLiteral("Kurs\u00fcbersicht anbei.\n\n[Attachment: text/html]\n"
                               "[Attachment: image/png, Kurs\u00fcbersicht.png]");
+        // A binary newsreader's yEnc file in a plain article of UTF-8 text.
+        QByteArray file;
+        for (int i = 0; i < 600; ++i)
+            file += char(i * 7);
+        QTest::newRow("a yEnc file")
+            << QByteArray("Subject: Chart\nFrom: ann@example.test\n")
+            << "Gr\xc3\xbc\xc3\x9f" "e, der Chart:\n\n" + Yenc(file, "chart 1.gif") + "\n-- \nAnn\n"
+            << QStringLiteral("Chart") << QStringLiteral("ann@example.test")
+            << QStringLiteral("Gr\u00fc\u00dfe, der Chart:\n\n-- \nAnn\n\n[Attachment: application/octet-stream, chart 1.gif]");
         QTest::newRow("a picture named in its type")
             << mime + "Subject: Chart\nContent-Type: multipart/mixed;\n"
                       "\tboundary=\"----=_NextPart_000_0007_01DB4A2E.5C3B2F60\"\n"
@@ -353,16 +389,17 @@ private slots:
             << QStringLiteral("Chart f\u00fcr heute.\n\n[Attachment: image/gif, chart.gif]");
     }
     // Articles as posting programs write them, made here by those
-    // programs: Python's email package (an HTML text with a PDF, an HTML
-    // text alone, a message forwarded as an attachment, named in RFC 2231
-    // or in its type) and uuencode (a file in a plain text, and in a
-    // declared one). Each shows its text as a newsreader shows it: an HTML
-    // text read (tags dropped, references read), every file in one line by
-    // its name.
+    // programs: Python's email package (an HTML text with a PDF or a text
+    // file, an HTML text alone, one with a table in <pre>, a message
+    // forwarded as an attachment, named in RFC 2231 or in its type) and
+    // uuencode (a file in a plain text, and in a declared one; in base64).
+    // Each shows its text as a newsreader shows it: an HTML text read (tags
+    // dropped, references read, preformatted lines kept), every file in one
+    // line by its name, never as the text.
     void articlesAsProgramsWriteThem_data()
     {
         QTest::addColumn<QByteArray>("script"); // its article follows its standard input
-        QTest::addColumn<bool>("uuencoded"); // a file uuencode made is its standard input
+        QTest::addColumn<QStringList>("uuencode"); // its arguments: the file it encodes is the standard input
         QTest::addColumn<QString>("text");
         const QByteArray html = "'<html><head><title>Kurse</title><style>p{color:red}</style></head><body>"
                                 "<p>Gr&uuml;&szlig;e aus <b>Z&uuml;rich</b>,</p>"
@@ -373,44 +410,60 @@ private slots:
             << "m.set_content(" + html + ", subtype='html')\n"
                "m.add_attachment(b'%PDF-1.4\\n%\\xe4\\xfc\\xf6\\xdf\\n', maintype='application', subtype='pdf',\n"
                "                 filename='Bericht Q3.pdf')\n"
-            << false << read + QStringLiteral("\n\n[Attachment: application/pdf, Bericht Q3.pdf]");
+            << QStringList() << read + QStringLiteral("\n\n[Attachment: application/pdf, Bericht Q3.pdf]");
         QTest::newRow("HTML alone") << "m.set_content(" + html + ", subtype='html', cte='quoted-printable')\n"
-                                    << false << read;
+                                    << QStringList() << read;
+        // A text file attached to an HTML text is no text of the article.
+        QTest::newRow("HTML and a text file")
+            << "m.set_content(" + html + ", subtype='html')\n"
+               "m.add_attachment('Symbol;Kurs\\nZETA;12,50\\n', filename='kurse.txt')\n"
+            << QStringList() << read + QStringLiteral("\n\n[Attachment: text/plain, kurse.txt]");
+        QTest::newRow("HTML with a price table in <pre>")
+            << QByteArray("m.set_content('<p>Kurse:</p><pre>\\nSymbol  Kurs   +/-\\nZETA   12.50  +0.25\\n"
+                          "BETA    8.10  -0.05\\n</pre>', subtype='html')\n")
+            << QStringList()
+            << QStringLiteral("Kurse:\nSymbol  Kurs   +/-\nZETA   12.50  +0.25\nBETA    8.10  -0.05");
         const QByteArray inner = "inner = EmailMessage()\n"
                                  "inner['From'] = 'bob@example.test'\n"
                                  "inner['Subject'] = 'Kurse'\n"
                                  "inner.set_content('Die Kurse von heute.')\n"
                                  "m.set_content('Siehe die weitergeleitete Nachricht.')\n";
         QTest::newRow("a forward as attachment, its name in RFC 2231")
-            << inner + "m.add_attachment(inner, filename='Kurs\u00fcbersicht vom 3. M\u00e4rz.eml')\n" << false
+            << inner + "m.add_attachment(inner, filename='Kurs\u00fcbersicht vom 3. M\u00e4rz.eml')\n" << QStringList()
             << QStringLiteral("Siehe die weitergeleitete Nachricht.\n\n"
                               "[Attachment: message/rfc822, Kurs\u00fcbersicht vom 3. M\u00e4rz.eml]");
         QTest::newRow("a forward as attachment, named in its type")
             << inner + "m.add_attachment(inner, disposition='inline')\n"
                        "m.get_payload()[1].set_param('name', 'Kurse.eml')\n"
-            << false << QStringLiteral("Siehe die weitergeleitete Nachricht.\n\n[Attachment: message/rfc822, Kurse.eml]");
+            << QStringList() << QStringLiteral("Siehe die weitergeleitete Nachricht.\n\n[Attachment: message/rfc822, Kurse.eml]");
         QTest::newRow("uuencoded in a plain article")
             << QByteArray("m = Message()\nfor k, v in head: m[k] = v\n"
                           "m.set_payload('Der Chart von heute:\\n\\n' + sys.stdin.read() + '\\n-- \\nAnn\\n')\n")
-            << true << QStringLiteral("Der Chart von heute:\n\n-- \nAnn\n\n[Attachment: application/octet-stream, chart 1.gif]");
+            << QStringList{"chart 1.gif"}
+            << QStringLiteral("Der Chart von heute:\n\n-- \nAnn\n\n[Attachment: application/octet-stream, chart 1.gif]");
+        QTest::newRow("in base64 in a plain article")
+            << QByteArray("m = Message()\nfor k, v in head: m[k] = v\n"
+                          "m.set_payload('Der Chart von heute:\\n\\n' + sys.stdin.read() + '\\n-- \\nAnn\\n')\n")
+            << QStringList{"-m", "chart 1.gif"}
+            << QStringLiteral("Der Chart von heute:\n\n-- \nAnn\n\n[Attachment: application/octet-stream, chart 1.gif]");
         QTest::newRow("uuencoded in a declared text, behind a PDF")
             << QByteArray("m.set_content('Der Chart:\\n' + sys.stdin.read() + 'Gru\u00df, Ann\\n')\n"
                           "m.add_attachment(b'%PDF-1.4\\n', maintype='application', subtype='pdf', filename='a.pdf')\n")
-            << true
+            << QStringList{"chart 1.gif"}
             << QStringLiteral("Der Chart:\nGru\u00df, Ann\n\n[Attachment: application/octet-stream, chart 1.gif]\n"
                               "[Attachment: application/pdf, a.pdf]");
     }
     void articlesAsProgramsWriteThem()
     {
         QFETCH(QByteArray, script);
-        QFETCH(bool, uuencoded);
+        QFETCH(QStringList, uuencode);
         QFETCH(QString, text);
         // A file of every byte value, longer than one line of the encoding.
         QByteArray file;
         for (int i = 0; i < 300; ++i)
             file += char(i * 7);
-        const QByteArray input = uuencoded ? Run("/usr/bin/uuencode", {QStringLiteral("chart 1.gif")}, file) : QByteArray();
-        QVERIFY2(!uuencoded || input.startsWith("begin 6"), input.constData());
+        const QByteArray input = uuencode.isEmpty() ? QByteArray() : Run("/usr/bin/uuencode", uuencode, file);
+        QVERIFY2(uuencode.isEmpty() || input.startsWith("begin"), input.constData());
         const QByteArray article = Run("/usr/bin/python3", {QStringLiteral("-c"), QString::fromUtf8(
             "import sys\n"
             "from email.message import EmailMessage, Message\n"
@@ -427,9 +480,70 @@ private slots:
         QVERIFY(w);
         DoubleClickRow(w->FG_Groups, 1);
         QCOMPARE(Column(w->FG, 1, 2), QStringList{"Kurse"});
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(peer.lines().last(), QByteArray("BODY 1"));
         QCOMPARE(w->Text2->toPlainText(), text);
+    }
+
+    // An HTML article is read on a worker, as a page is, and shows whole:
+    // one nested 50 000 <div> deep its text before, inside and after the
+    // nesting, a report of a MB to its last line. The window's thread
+    // spends no stretch of work near what reading the article takes here,
+    // beyond what taking the same bytes as plain text from this server
+    // costs it (processor time, both measured here, so a slow machine does
+    // not change the outcome).
+    void htmlArticlesReadAside_data()
+    {
+        QTest::addColumn<QByteArray>("html");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("nested 50 000 deep") << NestedArticle(50000, "Nachher") << QStringLiteral("Vorher\ntief")
+                                            << QStringLiteral("tief\nNachher");
+        QTest::newRow("a report of a MB") << ReportArticle(1024 * 1024, "Ende des Berichts")
+                                          << QStringLiteral("Marktbericht\nAbsatz 0: Die Aktie von Zeta Corp.")
+                                          << QStringLiteral("+0.7%\nEnde des Berichts");
+    }
+    void htmlArticlesReadAside()
+    {
+        QFETCH(QByteArray, html);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QByteArray type = "text/html; charset=UTF-8";
+        const ThreadUsage before = ThreadUsage::Now();
+        const QString read = NewsText::Body(html, type, "8bit");
+        const qint64 readUs = (ThreadUsage::Now() - before).cpuUs;
+        InnPeer peer;
+        const auto article = [&html](quint64 n, const QByteArray &type) {
+            return InnPeer::Article(n, "From: ann@example.test\nSubject: Bericht " + QByteArray::number(n)
+                                           + "\nMIME-Version: 1.0\nContent-Type: " + type
+                                           + "\nContent-Transfer-Encoding: 8bit\nDate: Wed, 09 Dec 2026 10:00:00 +0000\n",
+                                    html);
+        };
+        peer.groups = {{"misc.test", 1, 2, {{1, article(1, "text/plain; charset=UTF-8")}, {2, article(2, type)}}}};
+        News *w = ConnectTo(peer, "misc.test\n");
+        QVERIFY(w);
+        DoubleClickRow(w->FG_Groups, 1);
+        QCOMPARE(Column(w->FG, 1, 2), (QStringList{"Bericht 1", "Bericht 2"}));
+        const auto longestWhileShowing = [w](int row) {
+            const LongestStretch stretch;
+            if (!ShowArticle(w, row))
+                return qint64(-1);
+            QCoreApplication::processEvents(); // the last stretch ends
+            return stretch.Us();
+        };
+        const qint64 plain = longestWhileShowing(2);
+        QCOMPARE(w->Text2->toPlainText(), QString::fromUtf8(html).chopped(1));
+        const qint64 longest = longestWhileShowing(3);
+        const QString text = w->Text2->toPlainText();
+        QCOMPARE(text, read);
+        QVERIFY2(text.startsWith(first), qPrintable(text.left(200)));
+        QVERIFY2(text.endsWith(last), qPrintable(text.right(200)));
+        QVERIFY(plain >= 0);
+        QVERIFY2(longest < plain + readUs / 4,
+                 qPrintable(QStringLiteral("%1 us of work at once (%2 us for the plain text), reading the article %3 us")
+                                .arg(longest)
+                                .arg(plain)
+                                .arg(readUs)));
     }
 
     void articlesShowAsPosted()
@@ -450,7 +564,7 @@ private slots:
         QCOMPARE(Column(w->FG, 3, 2), QStringList{from});
         // INN adds no Lines: header: the count is 0, as for any article without one.
         QCOMPARE(Column(w->FG, 4, 2), QStringList{"0"});
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(peer.lines().last(), QByteArray("BODY 1"));
         QCOMPARE(w->Text2->toPlainText(), text);
     }

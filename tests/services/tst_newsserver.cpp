@@ -31,7 +31,7 @@ class tst_newsserver : public QObject {
     {
         const QPointer<News> before(w);
         ClickLabel(w->cmdClose);
-        return QTest::qWaitFor([&] { return !before; }, 10000) ? OpenNews() : nullptr;
+        return QTest::qWaitFor([&] { return !before; }, tw::test::kWorkMs) ? OpenNews() : nullptr;
     }
 
     // A server of these groups in place of the one init() started, and
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(w->FG->TextMatrix(3, 1), QStringLiteral("Second"));
         QCOMPARE(w->FG->TextMatrix(3, 5), QStringLiteral("3"));
 
-        ClickRow(w->FG, 2);
+        QVERIFY(ShowArticle(w, 2));
         QCOMPARE(w->Text2->toPlainText(), QStringLiteral("line one\n.dot\nline three"));
     }
 
@@ -253,8 +253,8 @@ private slots:
         w->FG_Groups->setFocus();
         Dialogs::QueueAnswer(Dialogs::vbYes);
         ClickLabel(w->lblGroups[14]);
-        QTRY_VERIFY(w->Frm[2]->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(w), QStringLiteral("List Download"), 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->Frm[2]->isVisible(), tw::test::kWorkMs);
+        QTRY_COMPARE_WITH_TIMEOUT(StatusOf(w), QStringLiteral("List Download"), tw::test::kWorkMs);
         QVERIFY2(insertedAfterAnswer > 0, "the key waited for the whole list");
         QCOMPARE(Column(w->FG_Groups, 1), QStringList{"misc.invest.stocks"} + names);
     }

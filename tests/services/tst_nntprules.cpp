@@ -277,6 +277,31 @@ private slots:
                           "Subject: inner\n\ninner text\n--b--")
             << QByteArray("multipart/mixed; boundary=b") << QByteArray()
             << QStringLiteral("see below\n\n[Attachment: message/rfc822, Kurs\u00fcbersicht.eml]");
+        // A file is never the text: a part attached or named by a file name
+        // is a line; the text is the first text part that is no file,
+        // within an alternative its plain form.
+        const QByteArray html = "--b\nContent-Type: text/html; charset=utf-8\n\n<p>Kurse im Anhang.</p>\n";
+        const QByteArray kurse = "Content-Type: text/plain; charset=utf-8";
+        for (const auto &[name, head] :
+             {std::pair{"a text file attached to an HTML text", kurse + "\nContent-Disposition: attachment; filename=\"kurse.txt\""},
+              std::pair{"a text file named in its type alone", kurse + "; name=\"kurse.txt\""},
+              std::pair{"a text file shown inline by name", kurse + "\nContent-Disposition: inline; filename=kurse.txt"}})
+            QTest::newRow(name) << html + "--b\n" + head + "\n\nZETA;12,50\n--b--" << QByteArray("multipart/mixed; boundary=b")
+                                << QByteArray() << QStringLiteral("Kurse im Anhang.\n\n[Attachment: text/plain, kurse.txt]");
+        QTest::newRow("an attached text alone")
+            << "--b\n" + kurse + "\nContent-Disposition: attachment; filename=kurse.txt\n\nZETA;12,50\n--b--"
+            << QByteArray("multipart/mixed; boundary=b") << QByteArray() << QStringLiteral("[Attachment: text/plain, kurse.txt]");
+        QTest::newRow("an HTML text before a plain one") << html + "--b\n" + kurse + "\n\nZETA;12,50\n--b--"
+                                                         << QByteArray("multipart/mixed; boundary=b") << QByteArray()
+                                                         << QStringLiteral("Kurse im Anhang.\n\n[Attachment: text/plain]");
+        QTest::newRow("an alternative, its HTML form first")
+            << QByteArray("--a\nContent-Type: text/html\n\n<p>x <b>y</b></p>\n--a\nContent-Type: text/plain\n\nx *y*\n--a--")
+            << QByteArray("multipart/alternative; boundary=a") << QByteArray() << QStringLiteral("x *y*\n\n[Attachment: text/html]");
+        // Preformatted text keeps its lines and blanks.
+        QTest::newRow("a price table in <pre>")
+            << QByteArray("<p>Kurse:</p>\n<pre>\nSymbol  Kurs   +/-\nZETA   12.50  +0.25\n\tBETA    8.10  -0.05\n</pre><p>Gru&szlig;</p>")
+            << QByteArray("text/html; charset=utf-8") << QByteArray()
+            << QStringLiteral("Kurse:\nSymbol  Kurs   +/-\nZETA   12.50  +0.25\n\tBETA    8.10  -0.05\nGru\u00df");
         // A uuencoded file: one line for it, its block taken out of the text.
         const QByteArray uu = "begin 644 a b.gif\n#86)C\n`\nend\n";
         QTest::newRow("uuencoded, no MIME headers") << "see\n\n" + uu + "\n-- \nAnn" << QByteArray() << QByteArray()
@@ -288,13 +313,31 @@ private slots:
         QTest::newRow("uuencoded in a plain part")
             << "--b\nContent-Type: text/plain\n\nx\n" + uu + "--b--" << QByteArray("multipart/mixed; boundary=b")
             << QByteArray() << QStringLiteral("x\n\n[Attachment: application/octet-stream, a b.gif]");
+        // Files in base64 or yEnc: one line each, as a uuencoded one. The
+        // text around a yEnc file (8-bit lines) is read on its own.
+        QTest::newRow("a file in base64")
+            << QByteArray("see\nbegin-base64 644 kurse 3.csv\nU3ltYm9sO0t1cnMKWkVUQTsxMiw1MAo=\n====\nAnn")
+            << QByteArray() << QByteArray()
+            << QStringLiteral("see\nAnn\n\n[Attachment: application/octet-stream, kurse 3.csv]");
+        QTest::newRow("a yEnc file in undeclared UTF-8")
+            << QByteArray("Gr\xc3\xbc\xc3\x9f" "e,\n\n=ybegin line=128 size=6 name=chart 1.gif\n"
+                          "q\x93\xa3\x2a=}\xff\n=yend size=6 crc32=2d0c5a4e\n\n-- \nAnn")
+            << QByteArray() << QByteArray()
+            << QStringLiteral("Gr\u00fc\u00dfe,\n\n-- \nAnn\n\n[Attachment: application/octet-stream, chart 1.gif]");
+        QTest::newRow("a part of a yEnc file, in a declared text")
+            << QByteArray("Teil 2:\n=ybegin part=2 total=3 line=128 size=9000 name=kurse.zip\n=ypart begin=3001 end=6000\n"
+                          "\xe9\x80\x9f\n\xa0\n=yend size=3000 part=2 pcrc32=abcdef01")
+            << QByteArray("text/plain; charset=iso-8859-1") << QByteArray("8bit")
+            << QStringLiteral("Teil 2:\n\n[Attachment: application/octet-stream, kurse.zip]");
         // Texts that only look like one stay as they are.
         for (const QByteArray &text :
              {QByteArray("begin 644 a.gif\n#86)C\n`\n"), QByteArray("begin 644 a.gif\n#86)C\nend"),
               QByteArray("begin 644 a.gif\nthis is text\n`\nend"), QByteArray("begin 644\n`\nend"),
               QByteArray("begin the meeting\n`\nend"), QByteArray("begin 644 a.gif\nend"),
-              QByteArray("begin 644 a.gif\n#86)C\nM\n`\nend")})
-            QTest::newRow(("looks uuencoded: " + text.left(text.indexOf('\n', 6))).constData())
+              QByteArray("begin 644 a.gif\n#86)C\nM\n`\nend"), QByteArray("begin-base64 644 a.csv\nU3lt\n"),
+              QByteArray("begin-base64 644 b.csv\nnot base64\n===="), QByteArray("=ybegin line=128 size=4 name=a\nxyzw"),
+              QByteArray("=ybegin line=128 name=a\nxyzw\n=yend"), QByteArray("=ybegin size=4 name=a\nxy\n=ybegin size=2 name=b")})
+            QTest::newRow(("looks like a file: " + text.left(text.indexOf('\n', 6))).constData())
                 << text << QByteArray() << QByteArray() << QString::fromLatin1(text);
         QTest::newRow("several parts, no boundary named")
             << QByteArray("--b\nContent-Type: text/plain\n\nx\n--b--") << QByteArray("multipart/mixed")

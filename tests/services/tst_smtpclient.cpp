@@ -7,8 +7,10 @@
 #include "common/TestEnv.h"
 #include "common/UserInput.h"
 #include "common/TestRegistry.h"
+#include "common/WhenReady.h"
 #include "core/Hosts.h"
 #include "platform/Dialogs.h"
+#include "platform/Wait.h"
 #include "platform/Winsock.h"
 #include "services/frmEmail.h"
 
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHostAddress>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpSocket>
 #include <QTest>
 #include <ctime>
 #include <memory>
@@ -38,11 +42,12 @@ Q_DECLARE_METATYPE(ScriptedPeer::Turn)
 
 namespace {
 
-// The wait for a reply in the cases that wait one out; elsewhere it is far
-// longer than any reply here takes, however busy the machine, so only a
-// client that waits for a reply it should not can take half as long.
+// The wait for a reply in the cases that wait one out; elsewhere it never
+// ends within a case's time, so a client that waits for a reply it should
+// not holds its case until the test's own limit fails it, however fast or
+// busy the machine.
 constexpr int kWaitOutMs = 3000;
-constexpr int kLongWaitMs = 60000;
+constexpr int kLongWaitMs = 24 * 3600 * 1000;
 
 // A server that takes the mail; each reply a little late, so a client that
 // does not wait for it is caught sending early.
@@ -52,6 +57,19 @@ void Accepting(ScriptedPeer &p, int delayMs = 0)
     p.turns = {{"250 hello\r\n", {}, delayMs},  {"250 ok\r\n", {}, delayMs},
                {"250 ok\r\n", {}, delayMs},     {"354 go ahead\r\n", {}, delayMs},
                {"250 queued\r\n", ".", delayMs}, {"221 bye\r\n", {}, delayMs, 0, 0, Then::Close}};
+}
+
+// The connections the peer took before it takes one more, made here: it
+// takes them in the order they came, so one a client made before is
+// counted, however late the event loop turned.
+int ConnectionsBefore(const ScriptedPeer &peer)
+{
+    QTcpSocket probe;
+    probe.connectToHost(QHostAddress::LocalHost, peer.port());
+    const int before = peer.connections();
+    if (!WaitUntil([&] { return peer.connections() > before && probe.bytesAvailable() > 0; }, tw::test::kWorkMs))
+        return -1;
+    return peer.connections() - 1;
 }
 
 QByteArray Body(const QByteArray &mail)
@@ -138,7 +156,7 @@ class tst_smtpclient : public QObject {
         frmEmail *w = frmEmail::Load();
         w->show();
         w->activateWindow();
-        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+        return QTest::qWaitForWindowActive(w, tw::test::kWorkMs) ? w : nullptr;
     }
     // Into the box as a user would: a click, then the keys.
     static void Type(QWidget *box, const QString &text)
@@ -209,7 +227,7 @@ private Q_SLOTS:
         Fill(w, peer.hostPort());
         const QPointer<frmEmail> window(w);
         QTest::mouseClick(w->cmdSend, Qt::LeftButton);
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QCOMPARE(MaskedId(peer.received()),
                  QByteArray("HELO ") + Hosts::HeloDomain.toLatin1()
                      + "\r\nmail from: ann@example.test\r\nrcpt to: bob@example.test\r\ndata\r\n"
@@ -258,7 +276,7 @@ private Q_SLOTS:
         peer.turns = turns;
         frmEmail w;
         QVERIFY(Send(w, peer.hostPort()));
-        QTRY_COMPARE(peer.lines().size(), 18);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.lines().size(), 18, tw::test::kWorkMs);
         QCOMPARE(peer.lines().first(), "HELO " + Hosts::HeloDomain.toLatin1());
         QCOMPARE(peer.lines().last(), QByteArray("quit"));
         QVERIFY(!peer.overtaken());
@@ -307,10 +325,7 @@ private Q_SLOTS:
         frmEmail *w = Compose();
         QVERIFY(w);
         Fill(w, address);
-        QElapsedTimer clock;
-        clock.start();
         QTest::mouseClick(w->cmdSend, Qt::LeftButton);
-        QVERIFY2(clock.elapsed() < kLongWaitMs / 2, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].text,
                  QStringLiteral("SMTP service error, impromper response code. Code should have been: 250 Code "
@@ -324,7 +339,7 @@ private Q_SLOTS:
         if (realServer) {
             QVERIFY(server->mails().isEmpty());
         } else {
-            QTRY_VERIFY(peer.ended());
+            QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
             QCOMPARE(peer.lines().mid(1), (QList<QByteArray>{"mail from: ann@example.test",
                                                               "rcpt to: bob@example.test", "quit"}));
         }
@@ -404,15 +419,14 @@ private Q_SLOTS:
         clock.start();
         QVERIFY(!Send(w, peer.hostPort()));
         const qint64 ms = clock.elapsed();
+        // A silence is waited out, never cut short.
         if (waitsOut)
-            QVERIFY2(ms >= kWaitOutMs && ms < 2 * kWaitOutMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
-        else
-            QVERIFY2(ms < kLongWaitMs / 2, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+            QVERIFY2(ms >= kWaitOutMs, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         QCOMPARE(w.Winsock1->State(), int(Winsock::sckClosed));
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].text, box);
         QCOMPARE(w.StatusPanel->text(), QStringLiteral("Mail Not Sent"));
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QCOMPARE(SmtpServer::lines(MaskedId(peer.received())).mid(0, lines.size()), lines);
         QCOMPARE(peer.lines().size(), lines.size());
         QCOMPARE(peer.connections(), 1);
@@ -628,7 +642,7 @@ private Q_SLOTS:
         frmEmail w;
         QVERIFY(Send(w, peer.hostPort(), body));
         QVERIFY(Dialogs::Log().isEmpty());
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QCOMPARE(peer.lines().last(), QByteArray("quit"));
         QCOMPARE(peer.connections(), 1);
         QVERIFY(peer.received().size() > body.size());
@@ -656,7 +670,7 @@ private Q_SLOTS:
         QCOMPARE(Dialogs::Log()[0].text, QStringLiteral("SMTP service error, response too long"));
         QVERIFY2(w.MostBuffered() <= Smtp::MaxReply + Smtp::MaxReplyLine, qPrintable(QString::number(w.MostBuffered())));
         QCOMPARE(w.Winsock1->State(), int(Winsock::sckClosed));
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QVERIFY(peer.flooded() < greeting.floodBytes);
         QVERIFY(peer.received().isEmpty());
     }
@@ -713,8 +727,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(named), qPrintable(text));
         if (!box.isEmpty())
             QVERIFY2(text.contains(QStringLiteral(" in the ") + box + QStringLiteral(" box ")), qPrintable(text));
-        QTest::qWait(50);
-        QCOMPARE(peer.connections(), 0);
+        QCOMPARE(ConnectionsBefore(peer), 0);
     }
 
     // Typed into the compose window, such an address is refused with the
@@ -787,8 +800,7 @@ private Q_SLOTS:
         QVERIFY(Dialogs::Log()[0].text.startsWith(text));
         QCOMPARE(Dialogs::Log()[0].flags, int(Dialogs::vbCritical));
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-        QTest::qWait(50);
-        QCOMPARE(peer.connections(), 0);
+        QCOMPARE(ConnectionsBefore(peer), 0);
         QVERIFY(w->isVisible());
     }
 
@@ -816,7 +828,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->cmdSend, Qt::LeftButton);
         QVERIFY(poked);
         QCOMPARE(peer.connections(), 1);
-        QTRY_VERIFY(peer.ended());
+        QTRY_VERIFY_WITH_TIMEOUT(peer.ended(), tw::test::kWorkMs);
         QCOMPARE(peer.lines().last(), QByteArray("quit"));
         QVERIFY(Dialogs::Log().isEmpty());
         QVERIFY(window);

@@ -18,7 +18,6 @@
 #include "shell/Options.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -56,7 +55,7 @@ class tst_versioncheck : public QObject {
         Options *w = Options::Instance();
         w->show();
         QApplication::setActiveWindow(w);
-        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+        return QTest::qWaitForWindowExposed(w, tw::test::kWorkMs) ? w : nullptr;
     }
 
     static void Click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, Centre(w)); }
@@ -71,7 +70,7 @@ class tst_versioncheck : public QObject {
             return nullptr;
         Click(w->cmdUpgrade);
         frmUpgrade *u = frmUpgrade::Loaded();
-        return u && QTest::qWaitForWindowExposed(u) ? u : nullptr;
+        return u && QTest::qWaitForWindowExposed(u, tw::test::kWorkMs) ? u : nullptr;
     }
 
 private Q_SLOTS:
@@ -130,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(status.Seen(), (QStringList{QString(), QStringLiteral("Checking Tickerwatch Updates"), QString()}));
         QVERIFY(Dialogs::Log().isEmpty());
         QVERIFY(!Options::Loaded());
-        QTRY_VERIFY(!options);
+        QTRY_VERIFY_WITH_TIMEOUT(!options, tw::test::kWorkMs);
         QCOMPARE(env->Get(QStringLiteral("Fractions")), QStringLiteral("0"));
 
         frmUpgrade *u = frmUpgrade::Loaded();
@@ -205,20 +204,17 @@ private Q_SLOTS:
             QVERIFY(site->setFault("/Tkw58.txt", Fault(fault), fault == int(Fault::Delay) ? 200 : 0));
         else
             QVERIFY(site->setReply("/Tkw58.txt", interim + reply));
-        // A short silence for the case that waits one out; the others keep
-        // the program's, which no reply here comes near, however busy the
-        // machine. Half that is far from both.
-        if (fault == int(Fault::Silence))
-            VersionCheck::SetSilenceMs(1500);
+        // A short silence for the case that waits one out; for the others
+        // none that ends within the case's time, so a check that waits for
+        // a silence it should not holds its case until the test's own limit
+        // fails it, however fast or busy the machine.
+        VersionCheck::SetSilenceMs(fault == int(Fault::Silence) ? 1500 : 24 * 3600 * 1000);
         Options *w = ShownOptions();
         QVERIFY(w);
-        QElapsedTimer t;
-        t.start();
         Click(w->cmdUpgrade);
 
-        QVERIFY2(t.elapsed() < VersionCheck::DefaultSilenceMs / 2, qPrintable(QString::number(t.elapsed())));
         // A silence can end the check before a busy site has logged the request.
-        QTRY_COMPARE_WITH_TIMEOUT(site->requests().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(site->requests().size(), 1, tw::test::kWorkMs);
         QCOMPARE(Dialogs::Log().size(), 1);
         QCOMPARE(Dialogs::Log()[0].text, text);
         QCOMPARE(Dialogs::Log()[0].flags, flags);
@@ -293,7 +289,7 @@ private Q_SLOTS:
         case VersionCheck::Verdict::NewVersion:
             QVERIFY(Dialogs::Log().isEmpty());
             QVERIFY(frmUpgrade::Loaded());
-            QTRY_VERIFY(!options);
+            QTRY_VERIFY_WITH_TIMEOUT(!options, tw::test::kWorkMs);
             break;
         case VersionCheck::Verdict::LastVersion:
             QCOMPARE(Dialogs::Log().size(), 1);
@@ -376,7 +372,7 @@ private Q_SLOTS:
             QCOMPARE(frmUpgrade::Loaded(), u);
         } else {
             QVERIFY(!frmUpgrade::Loaded());
-            QTRY_VERIFY(!window);
+            QTRY_VERIFY_WITH_TIMEOUT(!window, tw::test::kWorkMs);
         }
         QVERIFY(!Options::Loaded());
     }
@@ -413,11 +409,11 @@ private Q_SLOTS:
         };
         QCOMPARE(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kBlue}));
         QTest::mouseMove(u->lblNav[1], Centre(u->lblNav[1]));
-        QTRY_COMPARE(colours(), (QList<QColor>{kBlue, kRed, kBlue, kBlue}));
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), (QList<QColor>{kBlue, kRed, kBlue, kBlue}), tw::test::kWorkMs);
         QTest::mouseMove(u->lblNav[3], Centre(u->lblNav[3]));
-        QTRY_COMPARE(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kRed}));
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kRed}), tw::test::kWorkMs);
         QTest::mouseMove(u, QPoint(u->width() - 3, 3));
-        QTRY_COMPARE(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kBlue}));
+        QTRY_COMPARE_WITH_TIMEOUT(colours(), (QList<QColor>{kBlue, kBlue, kBlue, kBlue}), tw::test::kWorkMs);
     }
 };
 
