@@ -63,12 +63,16 @@ QString HostLinks::Key(const Request &r) { return r.host.toLower() + u':' + QStr
 
 int HostLinks::Limit(const QString &key) const { return Limits().value(key, MaxPerHost); }
 
-int HostLinks::OpenTo(const QString &key)
+int HostLinks::OpenTo(const QString &key) const
+{
+    return int(std::count_if(links_.begin(), links_.end(), [&](const auto &l) { return l->key == key; }));
+}
+
+int HostLinks::OpenAnywhereTo(const QString &key)
 {
     int n = 0;
     for (const HostLinks *pool : Pools())
-        for (const auto &l : pool->links_)
-            n += l->key == key;
+        n += pool->OpenTo(key);
     return n;
 }
 
@@ -76,12 +80,11 @@ int HostLinks::OpenTo(const QString &key)
 // needs one.
 bool HostLinks::MakeRoom(const QString &key)
 {
-    for (HostLinks *pool : Pools())
-        for (const auto &l : pool->links_)
-            if (l->key == key && l->connected && !l->busy) {
-                pool->CloseLink(l.get());
-                return true;
-            }
+    for (const auto &l : links_)
+        if (l->key == key && l->connected && !l->busy) {
+            CloseLink(l.get());
+            return true;
+        }
     return false;
 }
 
@@ -253,32 +256,32 @@ void HostLinks::Pump()
     pumping = true;
     do {
         again = false;
-        int ahead = 0;
+        QHash<HostLinks *, int> ahead;
         std::vector<std::pair<HostLinks *, Ticket>> waiting;
         for (HostLinks *pool : Pools())
             for (const Ticket &t : pool->queue_) {
                 if (!t->finished && t->stage == Waiting)
                     waiting.emplace_back(pool, t);
                 else
-                    ahead += !t->awaited;
+                    ahead[pool] += !t->awaited;
             }
         std::stable_sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) {
             return a.second->awaited != b.second->awaited ? a.second->awaited : a.second->order < b.second->order;
         });
-        QList<QString> blocked;
+        QList<std::pair<HostLinks *, QString>> blocked; // by pool, as each counts its own
         for (const auto &[pool, t] : waiting) {
             if (!Pools().contains(pool) || t->finished || t->stage != Waiting)
                 continue;
-            if (!t->awaited && ahead >= Depth)
-                break;
-            const QString key = Key(t->request);
-            if (blocked.contains(key))
+            if (!t->awaited && ahead.value(pool) >= Depth)
+                continue;
+            const std::pair<HostLinks *, QString> host{pool, Key(t->request)};
+            if (blocked.contains(host))
                 continue;
             if (!pool->StartOn(t)) {
-                blocked.append(key);
+                blocked.append(host);
                 continue;
             }
-            ahead += !t->awaited;
+            ahead[pool] += !t->awaited;
         }
     } while (again);
     pumping = false;
@@ -522,6 +525,6 @@ void HostLinks::CloseLink(Link *l)
     --g_open;
     // What a host showed it takes holds while the program holds
     // connections to it.
-    if (OpenTo(key) == 0)
+    if (OpenAnywhereTo(key) == 0)
         Limits().remove(key);
 }

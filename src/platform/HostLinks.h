@@ -1,9 +1,10 @@
 #pragma once
 // The connections that carry both page transports' requests. Requests go
 // out in the order they were queued, over every pool of the program (the
-// transfer control's and the socket's), over at most MaxPerHost connections
-// to one host at once, counted over every pool too, and a connection whose
-// request and reply both allow it is kept for that host's next request. A
+// transfer control's and the socket's), each pool over at most MaxPerHost
+// connections to one host at once, as each control it stands in for held
+// its own, and a connection whose request and reply both allow it is kept
+// for that host's next request. A
 // caller queues the pages it will ask for next and then takes them one by
 // one, in its own order, however their replies came.
 //
@@ -36,8 +37,8 @@ class HostLinks : public QObject {
 public:
     // As many as browsers open to a host.
     static constexpr int MaxPerHost = 6;
-    // Pages fetched ahead and not yet taken, over every pool, as many as
-    // keep two rounds of connections busy while the callers read.
+    // Pages a pool fetches ahead and not yet taken, as many as keep two
+    // rounds of its connections busy while the callers read.
     static constexpr int Depth = 2 * MaxPerHost;
     // A kept connection with nothing to carry for this long is closed.
     static constexpr int IdleMs = 60000;
@@ -143,8 +144,9 @@ private:
     void Drop(const Ticket &t);
     void Tell(const Ticket &t);
     int Limit(const QString &key) const;
-    static int OpenTo(const QString &key);
-    static bool MakeRoom(const QString &key);
+    int OpenTo(const QString &key) const;
+    static int OpenAnywhereTo(const QString &key);
+    bool MakeRoom(const QString &key);
     static QString Key(const Request &r);
 
     std::deque<Ticket> queue_;

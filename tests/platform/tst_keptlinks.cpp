@@ -288,6 +288,32 @@ private Q_SLOTS:
         QCOMPARE(inet.OpenURL(urls[1]), HttpPeer::Body("/p1"));
     }
 
+    // Each control holds its own six connections to a host, as each
+    // control it stands in for did: a second one's pages do not wait for
+    // the first one's connections.
+    void eachControlItsOwnConnections()
+    {
+        HttpPeer peer;
+        peer.answer = [](const QByteArray &path, int) {
+            HttpPeer::Answer a{HttpPeer::Page(path)};
+            a.held = true;
+            return a;
+        };
+        DirectInet first(60), second(60);
+        const int before = HostLinks::Opened();
+        first.FetchAhead(Addresses(peer, 10, false, "/a"));
+        second.FetchAhead(Addresses(peer, 10, false, "/b"));
+        QCOMPARE(HostLinks::Opened() - before, 2 * HostLinks::MaxPerHost);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.paths().size(), 2 * HostLinks::MaxPerHost, tw::test::kWorkMs);
+        int fromFirst = 0;
+        for (const QByteArray &p : peer.paths())
+            fromFirst += p.startsWith("/a");
+        QCOMPARE(fromFirst, HostLinks::MaxPerHost);
+        first.Cancel();
+        second.Cancel();
+        QTRY_COMPARE_WITH_TIMEOUT(peer.open(), 0, tw::test::kWorkMs);
+    }
+
     // A host that takes two connections and turns any other away with
     // 503 gets every page all the same, and from then on no more than two.
     void fewerWhenTurnedAway()
