@@ -269,7 +269,10 @@ void Winsock::Readable()
     int err = 0;
     bool peerClosed = false;
     char buf[65536];
-    for (int turn = 0; turn < 64; ++turn) {
+    // At most 1 MB a turn of the event loop: what a handler does with the
+    // bytes (an article's lines, say) grows with them, and a fast server
+    // can have several MB waiting.
+    for (int turn = 0; turn < 16; ++turn) {
         const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
         if (n > 0) {
             inbox_.append(buf, n);
