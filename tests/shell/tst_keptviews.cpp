@@ -14,6 +14,7 @@
 // template that makes other pages fails here as data to read again, rather
 // than comparing views of other pages.
 #include "RewriteCheck.h"
+#include "common/DesktopLocale.h"
 #include "common/TestRegistry.h"
 
 #include <QFile>
@@ -29,9 +30,12 @@ private Q_SLOTS:
     void init() { QVERIFY(c.Init()); }
     void cleanup() { c.Cleanup(); }
 
-    // The plain site's views, each as the earlier readers read it.
+    // The plain site's views, each as the earlier readers read it. Views
+    // write dates in the desktop's form, so the run is on the desktop the
+    // data was read on.
     void plainSite()
     {
+        TW_DESKTOP_LOCALE(desktop, "C");
         RewriteCheck::Plain plain;
         c.PlainForTemplates(plain);
         if (QTest::currentTestFailed())
