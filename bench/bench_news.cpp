@@ -41,7 +41,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -150,6 +149,23 @@ void LoadList(News *w)
               600000);
 }
 
+// The news window of a user of its own in dir, its list the group,
+// connected to the server; nullptr (and why, under the bench's name) when not.
+News *GroupWindow(const char *bench, const tw::test::NewsServer &server, const QTemporaryDir &dir,
+                  const QByteArray &group)
+{
+    UseFolder(dir);
+    {
+        QFile list(AppFolder + QStringLiteral("/server.lst"));
+        if (list.open(QIODevice::WriteOnly))
+            list.write(group + '\n');
+    }
+    News *w = ConnectedWindow(server.hostPort());
+    if (!w)
+        std::printf("%s: could not connect to leafnode\n", bench);
+    return w;
+}
+
 } // namespace
 
 TW_BENCH(news)
@@ -161,18 +177,9 @@ TW_BENCH(news)
     }
 
     QTemporaryDir dir;
-    UseFolder(dir);
-    {
-        QFile list(AppFolder + QStringLiteral("/server.lst"));
-        if (list.open(QIODevice::WriteOnly))
-            list.write(kGroup + '\n');
-    }
-
-    News *w = ConnectedWindow(server.hostPort());
-    if (!w) {
-        std::printf("news: could not connect to leafnode\n");
+    News *w = GroupWindow("news", server, dir, kGroup);
+    if (!w)
         return;
-    }
 
     StallMeter stalls;
     std::vector<double> walkMs, pyMs, ratios;
@@ -350,17 +357,9 @@ TW_BENCH(newsarticle)
         return;
     }
     QTemporaryDir dir;
-    UseFolder(dir);
-    {
-        QFile list(AppFolder + QStringLiteral("/server.lst"));
-        if (list.open(QIODevice::WriteOnly))
-            list.write(group + '\n');
-    }
-    News *w = ConnectedWindow(server.hostPort());
-    if (!w) {
-        std::printf("newsarticle: could not connect to leafnode\n");
+    News *w = GroupWindow("newsarticle", server, dir, group);
+    if (!w)
         return;
-    }
     w->FG_Groups->SetRow(1);
     w->FG_Groups_DblClick();
     WaitUntil([w, &cases] { return w->FG->Rows() >= 2 + int(cases.size()); }, 60000);
@@ -377,23 +376,28 @@ TW_BENCH(newsarticle)
         std::vector<double> gaps, works, shows;
         bool shown = true;
         // From the click: the text on show before (this article's, after
-        // the first run) goes too.
+        // the first run) goes too, so the read ends when the window says
+        // the article is shown, not when its last line is (it may be the
+        // one before).
         for (int run = 0; run < kReads && shown; ++run) {
+            int shownCount = 0;
+            const QMetaObject::Connection counted =
+                QObject::connect(w, &News::ArticleShown, w, [&shownCount] { ++shownCount; });
             StallMeter stalls;
-            std::optional<tw::test::LongestStretch> work;
             QElapsedTimer t;
             stalls.Start();
-            work.emplace();
+            const tw::test::LongestStretch work;
             t.start();
             w->FG->SetRow(2 + i);
             w->FG_Click();
-            shown = WaitUntil(
-                [&] { return w->Text2->document()->lastBlock().text().contains(end); }, 120000);
+            shown = WaitUntil([&shownCount] { return shownCount > 0; }, 120000)
+                    && w->Text2->document()->lastBlock().text().contains(end);
+            QObject::disconnect(counted);
             shows.push_back(double(t.nsecsElapsed()) / 1e6);
             stalls.Stop();
             QCoreApplication::processEvents(); // the last stretch ends
             gaps.push_back(double(stalls.Longest()));
-            works.push_back(double(work->Us()) / 1000);
+            works.push_back(double(work.Us()) / 1000);
         }
         const QString name = QStringLiteral("newsarticle.") + QString::fromLatin1(c.name);
         bench::report(name + QStringLiteral(".bytes"), double(c.html.size()), QStringLiteral("bytes"));

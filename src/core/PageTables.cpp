@@ -31,11 +31,13 @@ int SpanValue(const std::optional<QString> &value)
 
 // --- the grids ---
 
-bool PageTree::ShowsText(int n) const
+bool PageTree::ShowsText(int n) const { return ShowsTextIn(ShownBegin(n), ShownEnd(n)); }
+
+bool PageTree::ShowsTextIn(qsizetype from, qsizetype to) const
 {
     // The shown text holds blanks, line breaks and block edges (all below
     // 0x21) besides what shows; nothing else shows as nothing.
-    for (qsizetype i = ShownBegin(n); i < ShownEnd(n); ++i)
+    for (qsizetype i = from; i < to; ++i)
         if (shown_[i].unicode() > 0x20)
             return true;
     return false;
@@ -296,15 +298,6 @@ int PageTree::HeadEnd(const QList<int> &rows, qsizetype i) const
 
 // --- what rows and cells show ---
 
-bool PageTree::RowShows(int row, Labels labels) const
-{
-    for (const int cell : Cells(row))
-        for (const QByteArrayView label : labels)
-            if (ShowsOnly(cell, label))
-                return true;
-    return false;
-}
-
 bool PageTree::PlainText(int n) const
 {
     for (int m = n + 1; m < End(n); ++m) {
@@ -350,12 +343,7 @@ int PageTree::TableBelow(int table) const
     if (cols == 0)
         return None;
     // Nothing shows between them (a heading there parts them).
-    const auto apart = [this, table](int n) {
-        for (qsizetype i = ShownEnd(table); i < ShownBegin(n); ++i)
-            if (shown_[i].unicode() > 0x20)
-                return true;
-        return false;
-    };
+    const auto apart = [this, table](int n) { return ShowsTextIn(ShownEnd(table), ShownBegin(n)); };
     for (int n = Next("table", End(table)); n != None && !apart(n); n = Next("table", n + 1)) {
         if (ColumnCount(n) == cols)
             return n;
@@ -387,11 +375,23 @@ PageTree::Table PageTree::Heads(Labels heads, int from, int to) const
 {
     // A table that shows the heads and no data under them is read only
     // where no other shows them.
-    Table t = HeadsWithData(heads, from, to, true);
-    return t.at != None ? t : HeadsWithData(heads, from, to, false);
+    const QList<HeadCandidate> found = HeadCandidates(heads, from, to);
+    Table t = Pick(found, true);
+    return t.at != None ? t : Pick(found, false);
 }
 
-PageTree::Table PageTree::HeadsWithData(Labels heads, int from, int to, bool withData) const
+bool PageTree::JoinBelow(int table, Table &t) const
+{
+    if (t.rows.isEmpty() || t.head != t.rows.size() - 1 || !PlainText(t.rows.last()))
+        return false;
+    const int below = TableBelow(table);
+    if (below == None)
+        return false;
+    t.rows += Rows(below);
+    return true;
+}
+
+QList<PageTree::HeadCandidate> PageTree::HeadCandidates(Labels heads, int from, int to) const
 {
     const int stop = to == None ? Count() : std::min(to, Count());
     // The tables whose own cells show a head, in order.
@@ -408,14 +408,9 @@ PageTree::Table PageTree::HeadsWithData(Labels heads, int from, int to, bool wit
             }
     }
 
-    struct Candidate {
-        Table table;
-        int shown = 0;
-        int data = 0;
-    };
-    QList<Candidate> found;
+    QList<HeadCandidate> found;
     for (const int table : std::as_const(tables)) {
-        Candidate c;
+        HeadCandidate c;
         const QList<int> rows = Rows(table);
         // The head: the row that shows the most heads, the last of such.
         // How many heads a row shows, and its first cell that shows one.
@@ -446,29 +441,35 @@ PageTree::Table PageTree::HeadsWithData(Labels heads, int from, int to, bool wit
         c.table.rows = rows;
         c.table.head = HeadEnd(rows, headRow);
         c.data = DataRows(*this, rows.mid(c.table.head + 1));
-        if (c.data == 0 && c.table.head == rows.size() - 1 && PlainText(rows.last()))
-            if (const int below = TableBelow(table); below != None) {
-                // Read as one, the last row that shows as many heads is the
-                // head (the rows below may repeat it under a heading row).
-                c.table.rows += Rows(below);
-                for (qsizetype i = rows.size(); i < c.table.rows.size(); ++i)
-                    if (shownIn(c.table.rows[i]).first >= c.shown)
-                        headRow = i;
-                c.table.head = HeadEnd(c.table.rows, headRow);
-                c.data = DataRows(*this, c.table.rows.mid(c.table.head + 1));
-            }
+        if (c.data == 0 && JoinBelow(table, c.table)) {
+            // Read as one, the last row that shows as many heads is the
+            // head (the rows below may repeat it under a heading row).
+            for (qsizetype i = rows.size(); i < c.table.rows.size(); ++i)
+                if (shownIn(c.table.rows[i]).first >= c.shown)
+                    headRow = i;
+            c.table.head = HeadEnd(c.table.rows, headRow);
+            c.data = DataRows(*this, c.table.rows.mid(c.table.head + 1));
+        }
+        found.append(c);
+    }
+    return found;
+}
+
+PageTree::Table PageTree::Pick(const QList<HeadCandidate> &candidates, bool withData)
+{
+    QList<HeadCandidate> found;
+    for (const HeadCandidate &c : candidates)
         if (c.data > 0 || !withData)
             found.append(c);
-    }
     // The most heads; among as many, a table of one row of data is a
     // summary where another holds more.
     int most = 0;
     bool fuller = false;
-    for (const Candidate &c : std::as_const(found))
+    for (const HeadCandidate &c : std::as_const(found))
         most = std::max(most, c.shown);
-    for (const Candidate &c : std::as_const(found))
+    for (const HeadCandidate &c : std::as_const(found))
         fuller = fuller || (c.shown == most && c.data > 1);
-    for (const Candidate &c : std::as_const(found))
+    for (const HeadCandidate &c : std::as_const(found))
         if (c.shown == most && (!fuller || c.data > 1))
             return c.table;
     return {};
@@ -483,9 +484,7 @@ PageTree::Table PageTree::Read(int table) const
     t.at = table;
     t.heading = true;
     t.head = HeadEnd(t.rows, 0);
-    if (t.head == t.rows.size() - 1 && PlainText(t.rows.last()))
-        if (const int below = TableBelow(table); below != None)
-            t.rows += Rows(below);
+    JoinBelow(table, t);
     return t;
 }
 
@@ -507,8 +506,13 @@ bool PageTree::Summarizes(const Table &box, const Table &full) const
 
 PageTree::Table PageTree::After(int n, int to) const
 {
+    // Where no table shows data: the first that has rows (a list of one
+    // column, a head with no rows under it).
+    Table first;
     for (int table = Next("table", n + 1, to); table != None; table = Next("table", table + 1, to)) {
         Table t = Read(table);
+        if (first.rows.isEmpty())
+            first = t;
         if (DataRows(*this, t.rows) == 0)
             continue;
         // A one-row summary repeating heads of a fuller table after it.
@@ -522,13 +526,10 @@ PageTree::Table PageTree::After(int n, int to) const
         t.at = n;
         return t;
     }
-    // No table shows data: the first that has rows (a list of one column,
-    // a head with no rows under it).
-    for (int table = Next("table", n + 1, to); table != None; table = Next("table", table + 1, to))
-        if (Table t = Read(table); !t.rows.isEmpty()) {
-            t.at = n;
-            return t;
-        }
+    if (!first.rows.isEmpty()) {
+        first.at = n;
+        return first;
+    }
     Table none;
     none.at = n;
     none.heading = true;
@@ -543,30 +544,27 @@ PageTree::Table PageTree::Below(int n) const
         return t;
     const int table = Enclosing(Parent(cell), "table");
     const QList<int> rows = Rows(table);
-    qsizetype row = -1;
-    for (qsizetype i = 0; i < rows.size() && row < 0; ++i)
-        if (Cells(rows[i]).contains(cell))
-            row = i;
+    // A rowspan carries a cell down only, so its own row holds it first.
+    const qsizetype row = rows.indexOf(Parent(cell));
     if (row < 0)
         return t;
     t.at = cell;
     t.rows = rows;
     t.head = HeadEnd(rows, row);
-    if (t.head == rows.size() - 1 && PlainText(rows.last()))
-        if (const int below = TableBelow(table); below != None)
-            t.rows += Rows(below);
+    JoinBelow(table, t);
     return t;
 }
 
 PageTree::Table PageTree::Under(QByteArrayView label, int from, int to) const
 {
-    if (Table t = HeadsWithData({label}, from, to, true); t.at != None)
+    const QList<HeadCandidate> found = HeadCandidates({label}, from, to);
+    if (Table t = Pick(found, true); t.at != None)
         return t;
     Table placed = Placed(label, from, to);
     if (!placed.rows.isEmpty())
         return placed;
     // A head with no data under it: the list is empty today.
-    if (Table t = HeadsWithData({label}, from, to, false); t.at != None)
+    if (Table t = Pick(found, false); t.at != None)
         return t;
     return placed;
 }

@@ -199,8 +199,6 @@ public:
     // Whether node n's whole shown text (as Text gives it, line breaks and
     // blanks one blank) is `text`.
     bool ShowsOnly(int n, QByteArrayView text) const;
-    // Whether one of the row's cells shows one of the labels whole.
-    bool RowShows(int row, Labels labels) const;
     // Whether a row shows data: text in two of its columns or more (a field
     // beside another), not all of it in links. A banner's, a frame's, a
     // title's or a column of links' row shows one text; a row of tabs or
@@ -361,12 +359,24 @@ private:
     void BuildGrids();
     // Whether node n shows any text.
     bool ShowsText(int n) const;
+    // Whether the shown text from `from` up to `to` shows anything.
+    bool ShowsTextIn(qsizetype from, qsizetype to) const;
     // Whether node n shows text outside links (a tab, a jump link, a menu
     // shows links alone).
     bool PlainText(int n) const;
-    // Heads: the tables with data under their heads, or (withData false)
-    // those without too.
-    Table HeadsWithData(Labels heads, int from, int to, bool withData) const;
+    // Heads: each table whose own cells show a head, its head row and how
+    // many heads and data rows it shows; the reader's one of them (with
+    // data under its heads, or where withData is false, also without).
+    struct HeadCandidate {
+        Table table;
+        int shown = 0;
+        int data = 0;
+    };
+    QList<HeadCandidate> HeadCandidates(Labels heads, int from, int to) const;
+    static Table Pick(const QList<HeadCandidate> &found, bool withData);
+    // The rows of the table directly below (TableBelow) put under t's where
+    // t's head is its last row and shows text outside links; whether they were.
+    bool JoinBelow(int table, Table &t) const;
     // Under: where the page shows the label outside whole cells.
     Table Placed(QByteArrayView label, int from, int to) const;
     // Whether box is a one-row summary of full: one row under its head,

@@ -35,7 +35,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
     int r = 0;
     for (int row : std::as_const(rows)) {
         int k = 0;
-        for (int cell : p.Columns(row)) {
+        for (const QByteArray &text : CellTexts(p, row)) {
             if (r == 1) {
                 t.Look(1, 0).backColor = White;
                 t.SetText(1, 1, "Top Daily Earnings");
@@ -51,7 +51,7 @@ void ReadSurprises(QByteArray &page, SheetTable &t)
             if (r >= 2)
                 LinkLooks(t, r, links);
             if (k < 5)
-                t.PlaceCell(r, k, cell == PageTree::None ? QByteArray() : p.Text(cell));
+                t.PlaceCell(r, k, text);
             ++k;
         }
         ++r;

@@ -24,8 +24,6 @@ QHash<QString, int> &Limits()
 
 quint64 g_order = 0;
 int g_opened = 0;
-int g_open = 0;
-int g_mostOpen = 0;
 qint64 g_received = 0;
 
 } // namespace
@@ -55,8 +53,6 @@ HostLinks::~HostLinks()
     queue_.clear();
     while (!links_.empty())
         CloseLink(links_.back().get());
-    // Another pool may have waited for room.
-    Pump();
 }
 
 QString HostLinks::Key(const Request &r) { return r.host.toLower() + u':' + QString::number(r.port); }
@@ -89,7 +85,6 @@ bool HostLinks::MakeRoom(const QString &key)
 }
 
 int HostLinks::Opened() { return g_opened; }
-int HostLinks::MostOpen() { return g_mostOpen; }
 qint64 HostLinks::BytesReceived() { return g_received; }
 
 HostLinks::Tickets HostLinks::Queue(const QList<std::pair<QString, Request>> &pages)
@@ -242,9 +237,9 @@ void HostLinks::Bound(const Ticket &t)
     }
 }
 
-// Requests go out by their order over every pool, one a caller waits on
-// first; a host that cannot take one now holds back its later ones too, so
-// each host's requests go out in their order.
+// Each pool's requests go out by their order, one a caller waits on first;
+// a host that cannot take one now holds back the pool's later ones to it
+// too, so each host's requests go out in their order.
 void HostLinks::Pump()
 {
     static bool pumping = false;
@@ -349,7 +344,6 @@ HostLinks::Link *HostLinks::NewLink(const QString &key, const Request &r, QStrin
     }
     links_.push_back(std::move(owned));
     ++g_opened;
-    g_mostOpen = qMax(g_mostOpen, ++g_open);
     return l;
 }
 
@@ -522,7 +516,6 @@ void HostLinks::CloseLink(Link *l)
         l->idle->deleteLater();
     }
     links_.erase(it);
-    --g_open;
     // What a host showed it takes holds while the program holds
     // connections to it.
     if (OpenAnywhereTo(key) == 0)

@@ -1,18 +1,19 @@
 #pragma once
-// The connections that carry both page transports' requests. Requests go
-// out in the order they were queued, over every pool of the program (the
-// transfer control's and the socket's), each pool over at most MaxPerHost
-// connections to one host at once, as each control it stands in for held
-// its own, and a connection whose request and reply both allow it is kept
-// for that host's next request. A
+// The connections that carry a page transport's requests: a pool for each
+// (the transfer control's, the socket's), as each control it stands in for
+// held its own. A pool's requests go out in the order they were queued,
+// over at most MaxPerHost connections to one host at once, and a connection
+// whose request and reply both allow it is kept for that host's next
+// request. A
 // caller queues the pages it will ask for next and then takes them one by
 // one, in its own order, however their replies came.
 //
 // How a host asks for fewer connections: one that refuses a new connection,
 // or answers "503 Service Unavailable" or "429 Too Many Requests", while the
-// program holds other connections to it has shown how many it takes; from
-// then on the program opens no more to it than those others, for as long as
-// it holds connections to it, and asks for that page once more within them. A host that closes after every reply
+// pool holds other connections to it has shown how many it takes; from
+// then on no pool opens more to it than those others, for as long as the
+// program holds connections to it, and that page is asked for once more
+// within them. A host that closes after every reply
 // (Connection: close, HTTP/1.0) asks for no kept connection, not for fewer:
 // each of its pages goes on a connection of its own, as the socket's always
 // do. A reset or a close before any byte of reply is a failure of that
@@ -115,10 +116,8 @@ public:
     // How long a transfer may make no progress, and take as a whole.
     void SetSilenceMs(int ms);
 
-    // Connections the pools made, and the most open at once, since the
-    // program started (for the benchmark and the tests).
+    // Connections the pools made since the program started (for the tests).
     static int Opened();
-    static int MostOpen();
     // Bytes of replies received by every pool so far.
     static qint64 BytesReceived();
 

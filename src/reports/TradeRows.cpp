@@ -78,15 +78,8 @@ Walked Insiders(Renderer renderer, QByteArrayView raw)
         if (count++ > 0)
             rows += "<tr>\r\n";
         QList<QByteArray> values;
-        for (int c : row == None ? QList<int>() : p.Columns(row)) {
-            if (c == None) {
-                values.append(QByteArray());
-                continue;
-            }
-            if (const QByteArray address = SheetFrame::LinkAddress(p, c); !address.isEmpty())
-                values.append(address);
-            values.append(p.Text(c));
-        }
+        for (int c : row == None ? QList<int>() : p.Columns(row))
+            values += SheetFrame::LinkedTexts(p, c);
         for (int n = 0; n < values.size(); ++n)
             rows += cell(n, values[n], values.value(1));
         rows += "</tr>\r\n";

@@ -104,16 +104,11 @@ void ReadIT(QByteArray &page, const QByteArray &name, SheetTable &t)
         t.AddRow();
         first = 2;
     }
+    // A linked cell is two: the link's address (the insider's page), then
+    // the cell's text.
     WalkRows(t, p, table.Under(), first, LinkColumns::Of(u"IT"), [&p](int cell, const auto &place, int, int) {
-        if (cell == PageTree::None) {
-            place(QByteArray());
-            return;
-        }
-        // A linked cell is two: the link's address (the insider's page),
-        // then the cell's text.
-        if (const QByteArray address = LinkAddress(p, cell); !address.isEmpty())
-            place(address);
-        place(p.Text(cell));
+        for (const QByteArray &value : LinkedTexts(p, cell))
+            place(value);
     });
 
     t.alignments = {4, 1, 1, 1, 4, 1, 7, 7};

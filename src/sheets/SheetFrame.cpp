@@ -312,6 +312,17 @@ QByteArray RowLine(const PageTree &page, int row, bool skipEmpty, LinkWords word
     return line;
 }
 
+QList<QByteArray> LinkedTexts(const PageTree &page, int cell)
+{
+    if (cell == PageTree::None)
+        return {QByteArray()};
+    QList<QByteArray> values;
+    if (QByteArray address = LinkAddress(page, cell); !address.isEmpty())
+        values.append(std::move(address));
+    values.append(page.Text(cell));
+    return values;
+}
+
 QByteArray LinkAddress(const PageTree &page, int n)
 {
     for (int a = page.Next("a", n, page.End(n)); a != PageTree::None; a = page.Next("a", a + 1, page.End(n))) {

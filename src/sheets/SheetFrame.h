@@ -226,6 +226,10 @@ QByteArray RowLine(const PageTree &page, int row, bool skipEmpty = false, LinkWo
 // when that link has no address or there is no link. A bare <a> is passed
 // over.
 QByteArray LinkAddress(const PageTree &page, int n);
+// A cell's values as a trade row holds them: a linked cell two (the link's
+// address, then its text), any other its text, a column a colspan covers
+// (None) one empty value.
+QList<QByteArray> LinkedTexts(const PageTree &page, int cell);
 // A cell's shown text without the broker research pages' link words that
 // are no data, where they stand as words ("Newstar" keeps its letters), and
 // without its commas; the blanks they leave are one and trimmed.

@@ -27,9 +27,12 @@
 namespace {
 
 // The socket's request for an address, to its host: one page a connection.
-HostLinks::Request SocketRequest(const QString &host, int port, const QString &url)
+// A page fetched ahead is taken only by an equal request, so both ways to it
+// read the host from the address alike.
+HostLinks::Request SocketRequest(const QString &url)
 {
-    return {host, port, HttpPage::GetRequest(url), false};
+    const QUrl u(url);
+    return {u.host(), u.port(80), HttpPage::GetRequest(url), false};
 }
 
 } // namespace
@@ -73,7 +76,7 @@ std::shared_ptr<void> frmMain::FetchAhead(const Pages &pages)
     QList<std::pair<QString, HostLinks::Request>> requests;
     for (const QString &url : pages.urls) {
         const QUrl u(url);
-        const HostLinks::Request request = SocketRequest(u.host(), u.port(80), url);
+        const HostLinks::Request request = SocketRequest(url);
         if (!request.bytes.isEmpty())
             requests.append({url, request});
     }
@@ -171,7 +174,7 @@ bool frmMain::SocketFetch(const QString &site, const QString &pathAndQuery, cons
     if (!BeginSocketFetch(site, pathAndQuery, file, status, minimum, shortAnswer))
         return false;
     const int mine = socketFetches_;
-    const HostLinks::Request request = SocketRequest(Hosts::HostName(site), Hosts::Port(site), RequestURL);
+    const HostLinks::Request request = SocketRequest(RequestURL);
     if (request.bytes.isEmpty()) {
         CountPage(Kept::Nothing);
         return false;

@@ -265,7 +265,7 @@ private Q_SLOTS:
         t.start();
         f.m->RunUpdate();
         QVERIFY2(t.elapsed() < 30000, QByteArray::number(t.elapsed()));
-        QTRY_COMPARE(peer->open(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(peer->open(), 0, tw::test::kWorkMs);
         QCOMPARE(peer->paths().size(), HostLinks::MaxPerHost);
         for (const QByteArray &s : symbols)
             QCOMPARE(TestEnv::ReadAll(File(j, s)), kBefore);

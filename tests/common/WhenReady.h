@@ -12,6 +12,9 @@ namespace tw::test {
 // window's close, a reply, a parse on a worker): far beyond what any
 // machine takes, however busy, only so that every wait has an end.
 constexpr int kWorkMs = 5 * 60 * 1000;
+// A bound no case reaches: a wait that should never end holds the case
+// until the test's own limit fails it.
+constexpr int kNoEndMs = 24 * 3600 * 1000;
 
 // Calls action once, from the event loop, as soon as ready() holds; checks
 // every 10 ms while context lives.

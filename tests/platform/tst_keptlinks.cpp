@@ -191,7 +191,7 @@ private Q_SLOTS:
         QCOMPARE(inet.OpenURL(urls[0]), HttpPeer::Body("/p0"));
         if (between >= 0) {
             peer.EndIdle(Then(between));
-            QTRY_COMPARE(peer.open(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(peer.open(), 0, tw::test::kWorkMs);
         }
         QCOMPARE(inet.OpenURL(urls[1]), page1 ? HttpPeer::Body("/p1") : QByteArray());
         QCOMPARE(inet.LastSucceeded(), page1);
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QVERIFY2(t.elapsed() < 30000, QByteArray::number(t.elapsed()));
         QCOMPARE(inet.ResponseInfo(), QStringLiteral("Request cancelled"));
         QVERIFY(!inet.StillExecuting());
-        QTRY_COMPARE(peer.open(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(peer.open(), 0, tw::test::kWorkMs);
         QCOMPARE(peer.paths().size(), HostLinks::MaxPerHost);
         peer.answer = [](const QByteArray &path, int) { return HttpPeer::Answer{HttpPeer::Page(path)}; };
         QCOMPARE(inet.OpenURL(urls[1]), HttpPeer::Body("/p1"));

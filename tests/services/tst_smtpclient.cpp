@@ -47,7 +47,6 @@ namespace {
 // not holds its case until the test's own limit fails it, however fast or
 // busy the machine.
 constexpr int kWaitOutMs = 3000;
-constexpr int kLongWaitMs = 24 * 3600 * 1000;
 
 // A server that takes the mail; each reply a little late, so a client that
 // does not wait for it is caught sending early.
@@ -199,7 +198,7 @@ private Q_SLOTS:
     {
         env = std::make_unique<TestEnv>();
         env->CreateKeys();
-        frmEmail::SetReplyTimeoutMs(kLongWaitMs);
+        frmEmail::SetReplyTimeoutMs(tw::test::kNoEndMs);
         oldTz = qgetenv("TZ");
         qputenv("TZ", "CST6");
         tzset();

@@ -208,7 +208,7 @@ private Q_SLOTS:
         // none that ends within the case's time, so a check that waits for
         // a silence it should not holds its case until the test's own limit
         // fails it, however fast or busy the machine.
-        VersionCheck::SetSilenceMs(fault == int(Fault::Silence) ? 1500 : 24 * 3600 * 1000);
+        VersionCheck::SetSilenceMs(fault == int(Fault::Silence) ? 1500 : tw::test::kNoEndMs);
         Options *w = ShownOptions();
         QVERIFY(w);
         Click(w->cmdUpgrade);

@@ -58,6 +58,13 @@ public:
     // Each HTML page of a plain run: its address and the reply the site
     // gives for it.
     using Pages = QList<std::pair<QByteArray, QByteArray>>;
+
+    // A page in a hash naming the pages a check read: its address and its
+    // body, the site's port left out.
+    static void AddPage(QCryptographicHash &hash, const QByteArray &address, const QByteArray &reply)
+    {
+        hash.addData(address + '\n' + PageRewrites::WithoutPort(SampleSite::Body(reply)));
+    }
     // A look at a page the rewrite made (its address, plain reply,
     // rewritten reply).
     using PageCheck = std::function<void(const QByteArray &, const QByteArray &, const QByteArray &)>;
@@ -194,7 +201,7 @@ public:
         QCryptographicHash hash(QCryptographicHash::Sha1);
         QStringList kept; // the stocks whose quote page shows no news
         const PageCheck check = [&](const QByteArray &address, const QByteArray &reply, const QByteArray &made) {
-            hash.addData(address + '\n' + PageRewrites::WithoutPort(made.sliced(made.indexOf("\r\n\r\n") + 4)));
+            AddPage(hash, address, made);
             const QList<QByteArray> words = TemplatePageWords(made);
             const auto without = p.withoutNews.constFind(reply);
             const bool news = without == p.withoutNews.cend() || ShowsNews(words);

@@ -132,7 +132,7 @@ private:
     {
         QCryptographicHash hash(QCryptographicHash::Sha1);
         for (const auto &[address, reply] : pages)
-            hash.addData(address + '\n' + PageRewrites::WithoutPort(reply.sliced(reply.indexOf("\r\n\r\n") + 4)));
+            RewriteCheck::AddPage(hash, address, reply);
         return hash.result().toHex();
     }
 

@@ -124,8 +124,7 @@ private Q_SLOTS:
         QSet<QByteArray> drawn, together;
         for (int seed = 1; seed <= kSeeds; ++seed)
             for (const auto &[address, reply] : std::as_const(pages)) {
-                const qsizetype body = reply.indexOf("\r\n\r\n") + 4;
-                const QList<QByteArray> forms = PageRewrites::TemplateForms(quint32(seed), reply.sliced(body));
+                const QList<QByteArray> forms = PageRewrites::TemplateForms(quint32(seed), SampleSite::Body(reply));
                 for (const QByteArray &form : forms) {
                     drawn.insert(form);
                     for (const QByteArray &other : forms)
