@@ -149,6 +149,21 @@ private Q_SLOTS:
                 QVERIFY(head.contains("\r\nConnection: close\r\n"));
     }
 
+    // A site's host written in capitals (as a user may type an address):
+    // each socket page fetched ahead is the one its job takes, so each is
+    // asked for once.
+    void socketHostInCapitals()
+    {
+        QVERIFY(Hosts::SetOverride(Hosts::AllSites, QStringLiteral("LOCALHOST:%1").arg(peer->port())));
+        const QList<QByteArray> symbols = AheadSymbols(10);
+        f.SetStocks(symbols);
+        for (int b : {5, 7, 8})
+            Options::Instance()->chkUpdate[b]->setCheckState(Qt::Checked);
+        f.m->RunUpdate();
+        QCOMPARE(f.m->Panel1[6]->text(), QString());
+        QCOMPARE(peer->paths().size(), 3 * symbols.size());
+    }
+
     // Against the sample site: keeping its connections, the transfer
     // control's jobs use one per slot for the whole run; closing them after
     // every reply, or breaking every one reused, costs more connections but
